@@ -1,0 +1,173 @@
+#include "core/editor/channel_table.h"
+
+#include <QtGlobal>
+
+namespace mzc {
+
+ChannelListTexts ChannelListTexts::simplifiedChinese() {
+    ChannelListTexts t;
+    t.off = QStringLiteral("关闭");
+    t.options = {{{QStringLiteral("低"), QStringLiteral("高")},
+                  {QStringLiteral("关闭"), QStringLiteral("载波")},
+                  {QStringLiteral("窄带"), QStringLiteral("宽带")},
+                  {QStringLiteral("无"), QStringLiteral("有")}}};
+    return t;
+}
+
+ChannelTable::ChannelTable(QObject* parent)
+    : QAbstractTableModel(parent)
+    , headers_{QStringLiteral("信道"), QStringLiteral("接收频率"), QStringLiteral("亚音频"),
+               QStringLiteral("发射频率"), QStringLiteral("亚音频"), QStringLiteral("功率"),
+               QStringLiteral("禁发"), QStringLiteral("宽\\窄带"), QStringLiteral("扫描添加")} {}
+
+const ChannelRow& ChannelTable::row(int channel) const {
+    Q_ASSERT(channel >= 1 && channel <= channelCount);
+    return rows_[static_cast<std::size_t>(channel - 1)];
+}
+
+void ChannelTable::setRow(int channel, const ChannelRow& value) {
+    Q_ASSERT(channel >= 1 && channel <= channelCount);
+    auto& slot = rows_[static_cast<std::size_t>(channel - 1)];
+    if (slot == value) {
+        return;
+    }
+    slot = value;
+    emitRowChanged(channel);
+}
+
+void ChannelTable::setRows(const std::array<ChannelRow, channelCount>& value) {
+    if (rows_ == value) {
+        return;
+    }
+    rows_ = value;
+    emitAllChanged();
+}
+
+void ChannelTable::clearNo(int channel) {
+    ChannelRow cleared = row(channel);
+    cleared.clearCells();
+    cleared.optionIndex = {};
+    setRow(channel, cleared);
+}
+
+void ChannelTable::clearGrid() {
+    for (int channel = 1; channel <= channelCount; ++channel) {
+        clearNo(channel);
+    }
+}
+
+void ChannelTable::clearGrid1() {
+    for (int channel = 1; channel <= channelCount; ++channel) {
+        if (row(channel).isProgrammed()) {
+            ChannelRow cleared = row(channel);
+            cleared.clearCells();
+            setRow(channel, cleared);
+        }
+    }
+}
+
+QString ChannelTable::channelNumberText(int channel) {
+    return QStringLiteral("%1").arg(channel, 2, 10, QLatin1Char('0'));
+}
+
+QString ChannelTable::cellText(int channel, int column) const {
+    const ChannelRow& r = row(channel);
+    const auto signallingText = [this](const Signalling& s) {
+        switch (s.kind) {
+        case Signalling::Kind::Off:
+            return listTexts_.off;
+        case Signalling::Kind::Code:
+            return s.code;
+        case Signalling::Kind::Empty:
+            break;
+        }
+        return QString();
+    };
+    switch (column) {
+    case ChannelColumn:
+        return channelNumberText(channel);
+    case RxFrequencyColumn:
+        return r.rxFrequency;
+    case RxQtDqtColumn:
+        return signallingText(r.rxQtDqt);
+    case TxFrequencyColumn:
+        return r.txFrequency;
+    case TxQtDqtColumn:
+        return signallingText(r.txQtDqt);
+    default:
+        break;
+    }
+    if (isOptionColumn(column) && r.isProgrammed()) {
+        const auto option = static_cast<std::size_t>(column - PowerColumn);
+        const qint16 index = r.optionIndex[option];
+        if (index == 0 || index == 1) {
+            return listTexts_.options[option][static_cast<std::size_t>(index)];
+        }
+    }
+    return {};
+}
+
+void ChannelTable::setListTexts(const ChannelListTexts& texts) {
+    if (listTexts_ == texts) {
+        return;
+    }
+    listTexts_ = texts;
+    emitAllChanged();
+}
+
+void ChannelTable::setHeaderText(int column, const QString& text) {
+    if (column < 0 || column >= ColumnCount || headers_[static_cast<std::size_t>(column)] == text) {
+        return;
+    }
+    headers_[static_cast<std::size_t>(column)] = text;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+QString ChannelTable::headerText(int column) const {
+    if (column < 0 || column >= ColumnCount) {
+        return {};
+    }
+    return headers_[static_cast<std::size_t>(column)];
+}
+
+int ChannelTable::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : channelCount; }
+
+int ChannelTable::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant ChannelTable::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() < 0 || index.row() >= channelCount) {
+        return {};
+    }
+    if (role == Qt::DisplayRole) {
+        return cellText(index.row() + 1, index.column());
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    }
+    return {};
+}
+
+QVariant ChannelTable::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    if (orientation == Qt::Horizontal) {
+        return headerText(section);
+    }
+    return channelNumberText(section + 1);
+}
+
+Qt::ItemFlags ChannelTable::flags(const QModelIndex& index) const {
+    if (!index.isValid() || index.column() == ChannelColumn) {
+        return Qt::ItemIsEnabled;
+    }
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void ChannelTable::emitRowChanged(int channel) {
+    emit dataChanged(index(channel - 1, 0), index(channel - 1, ColumnCount - 1));
+}
+
+void ChannelTable::emitAllChanged() { emit dataChanged(index(0, 0), index(channelCount - 1, ColumnCount - 1)); }
+
+} // namespace mzc

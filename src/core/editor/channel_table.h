@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/editor/channel_row.h"
+
+#include <QAbstractTableModel>
+#include <array>
+
+namespace mzc {
+
+// Texts of the language-dependent list entries that channel cells show: the
+// Off entry of the tone list and the two entries of each option column.
+struct ChannelListTexts {
+    QString off;
+    std::array<std::array<QString, 2>, channelOptionCount> options;
+
+    static ChannelListTexts simplifiedChinese();
+    friend bool operator==(const ChannelListTexts&, const ChannelListTexts&) = default;
+};
+
+// The 16 channels of the radio as a table model. Model row r is channel r + 1;
+// column 0 is the channel number, columns 1..8 the channel's cells.
+class ChannelTable : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    static constexpr int channelCount = 16;
+    enum Column : int {
+        ChannelColumn = 0,
+        RxFrequencyColumn = 1,
+        RxQtDqtColumn = 2,
+        TxFrequencyColumn = 3,
+        TxQtDqtColumn = 4,
+        PowerColumn = 5,
+        ForbidColumn = 6,
+        BandwidthColumn = 7,
+        ScanColumn = 8,
+        ColumnCount = 9
+    };
+
+    explicit ChannelTable(QObject* parent = nullptr);
+
+    // Channel numbers are 1..16.
+    const ChannelRow& row(int channel) const;
+    void setRow(int channel, const ChannelRow& value);
+    const std::array<ChannelRow, channelCount>& rows() const { return rows_; }
+    void setRows(const std::array<ChannelRow, channelCount>& value);
+
+    // Empties cells 1..8 of one channel and resets its option positions to 0.
+    void clearNo(int channel);
+    // clearNo for every channel (a band change).
+    void clearGrid();
+    // Empties cells 1..8 of every channel in use; option positions stay (New).
+    void clearGrid1();
+
+    // The text a cell shows in the current list texts.
+    QString cellText(int channel, int column) const;
+
+    const ChannelListTexts& listTexts() const { return listTexts_; }
+    // Re-renders every language-dependent cell with the new list texts.
+    void setListTexts(const ChannelListTexts& texts);
+    void setHeaderText(int column, const QString& text);
+    QString headerText(int column) const;
+
+    static QString channelNumberText(int channel);
+    static bool isOptionColumn(int column) { return column >= PowerColumn && column <= ScanColumn; }
+    static ChannelOption optionForColumn(int column) { return static_cast<ChannelOption>(column - PowerColumn); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    void emitRowChanged(int channel);
+    void emitAllChanged();
+
+    std::array<ChannelRow, channelCount> rows_{};
+    ChannelListTexts listTexts_ = ChannelListTexts::simplifiedChinese();
+    std::array<QString, ColumnCount> headers_;
+};
+
+} // namespace mzc

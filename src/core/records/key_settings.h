@@ -1,0 +1,13 @@
+#pragma once
+
+namespace mzc {
+
+// Functions of the two programmable side keys, positions 0..11 of the key list.
+struct KeySettings {
+    int pf1 = 10; // instant cancel static noise
+    int pf2 = 6;  // scan
+
+    friend bool operator==(const KeySettings&, const KeySettings&) = default;
+};
+
+} // namespace mzc

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace mzc {
+
+// Transmit power calibration, slider values 0..255.
+struct PowerCalibration {
+    int txHightPower = 208;
+    int txLowPower = 92;
+
+    friend bool operator==(const PowerCalibration&, const PowerCalibration&) = default;
+};
+
+} // namespace mzc
