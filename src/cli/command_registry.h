@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace mzc::cli {
+
+// Exit statuses of the command-line tool.
+namespace Exit {
+inline constexpr int Ok = 0;
+inline constexpr int LinkFailed = 1;
+inline constexpr int UsageOrFile = 2;
+} // namespace Exit
+
+// A subcommand: takes the arguments after its name, returns the exit status.
+struct Command {
+    std::string usage; // one line, shown by --help
+    std::function<int(const QStringList& args)> run;
+};
+
+// Every subcommand registers itself here from its own source file.
+std::map<std::string, Command>& commands();
+
+struct CommandRegistration {
+    CommandRegistration(const std::string& name, Command command) { commands().emplace(name, std::move(command)); }
+};
+
+// Prints one line to standard error.
+void printError(const QString& message);
+
+} // namespace mzc::cli

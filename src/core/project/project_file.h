@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/image/codeplug_image.h"
+
+#include <QString>
+#include <optional>
+
+namespace mzc {
+
+class EditingState;
+
+// A project file: the 5-byte header "KPL48" and the 848-byte image, 853 bytes.
+namespace ProjectFile {
+inline constexpr int headerSize = 5;
+inline constexpr int fileSize = headerSize + CodeplugImage::size;
+inline constexpr char header[] = "KPL48";
+
+enum class ReadError { None, CannotOpen, WrongType };
+
+struct ReadResult {
+    ReadError error = ReadError::None;
+    QString detail; // the system's reason when the file could not be read
+    CodeplugImage image;
+};
+
+// The bytes Save writes for an image.
+QByteArray build(const CodeplugImage& image);
+// Reads a project file; a file shorter than 853 bytes or with another header is WrongType.
+ReadResult read(const QString& path);
+// Encodes the state and writes the file atomically; on failure returns the cause.
+std::optional<QString> write(const QString& path, const CodeplugImage& image);
+// Reads and decodes a project file into the state; the state is untouched on error.
+ReadResult open(const QString& path, EditingState& state);
+} // namespace ProjectFile
+
+} // namespace mzc
