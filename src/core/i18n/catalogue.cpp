@@ -1,0 +1,313 @@
+#include "core/i18n/catalogue.h"
+
+#include "core/i18n/traditional.h"
+
+#include <array>
+
+namespace mzc {
+
+namespace {
+
+using P = CaptionProperty;
+
+// One row of the table as written in the source: UTF-8 texts, no Qt types, so
+// the table is plain constant data.
+struct Row {
+    const char* window;
+    const char* control;
+    int controlIndex;
+    P property;
+    int index;
+    const char* simplified;
+    const char* english;
+};
+
+// The owner line of the main window and the developer line of the about box have
+// no English text: in English they are empty.
+constexpr const char* ownerLine = "本软件版权归明泽通信所有  www.example.com/mz-c216";
+constexpr const char* developerLine = "明泽通信软件部开发";
+
+// clang-format off
+constexpr Row rows[] = {
+    // The main window: caption, menus, grid headers, tool bar, frames and labels.
+    {"Form1", "",              -1, P::WindowTitle, -1, "MZ-C216 对讲机编程软件 V1.20", "MZ-C216 Radio Software V1.20"},
+    {"Form1", "mnuFile",       -1, P::Text, -1, "文件(&F)",   "File(&F)"},
+    {"Form1", "mnuNew",        -1, P::Text, -1, "新建(&N)",   "New(&N)"},
+    {"Form1", "mnuOpen",       -1, P::Text, -1, "打开(&O)",   "Open(&O)"},
+    {"Form1", "mnuAssave",     -1, P::Text, -1, "保存(&S)",   "Save(&S)"},
+    {"Form1", "mnuQuit",       -1, P::Text, -1, "退出(&Q)",   "Quit(&Q)"},
+    {"Form1", "mnupro",        -1, P::Text, -1, "编程(&P)",   "Programming(&P)"},
+    {"Form1", "mnureadFre",    -1, P::Text, -1, "读频(&R)",   "Read Frequency(&R)"},
+    {"Form1", "mnuwriteFre",   -1, P::Text, -1, "写频(&W)",   "Write Frequency(&W)"},
+    {"Form1", "mnudtmf",       -1, P::Text, -1, "可选功能",   "Optional function "},
+    {"Form1", "Key_enactment", -1, P::Text, -1, "键设定",     "Keys set "},
+    {"Form1", "mnusetin",      -1, P::Text, -1, "嵌入信息",   "Embedded information"},
+    {"Form1", "mnudebug",      -1, P::Text, -1, "调试(&D)",   "Debug(&D)"},
+    {"Form1", "mnutestfre",    -1, P::Text, -1, "测试频率",   "Debug frequency"},
+    {"Form1", "mnuset",        -1, P::Text, -1, "设置(&S)",   "Settings(&S)"},
+    {"Form1", "mnulock",       -1, P::Text, -1, "锁定(&L)",   "Lock(&L)"},
+    {"Form1", "mnucom",        -1, P::Text, -1, "通信端口(&V)", "Communication port(&V)"},
+    {"Form1", "mnuLanguage",   -1, P::Text, -1, "语言选择(&L)", "Languages(&L)"},
+    {"Form1", "mnuChineseJ",   -1, P::Text, -1, "简体中文",   "Chinese(Simplified)"},
+    {"Form1", "mnuChineseF",   -1, P::Text, -1, "繁体中文",   "Chinese(Traditional)"},
+    {"Form1", "mnuEnglish",    -1, P::Text, -1, "英文",       "Englist"},
+    {"Form1", "mnuhelp",       -1, P::Text, -1, "帮助(&H)",   "Help(&H)"},
+    {"Form1", "mnumainhelp",   -1, P::Text, -1, "帮助主题  F1", "The help topic  F1 \""},
+    {"Form1", "mnuabout",      -1, P::Text, -1, "关于",       "About"},
+    {"Form1", "Grid1", -1, P::Header, 0, "信道",     "Channel"},
+    {"Form1", "Grid1", -1, P::Header, 1, "接收频率", "RX frequency"},
+    {"Form1", "Grid1", -1, P::Header, 2, "亚音频",   "QT/DQT"},
+    {"Form1", "Grid1", -1, P::Header, 3, "发射频率", "TX frequency"},
+    {"Form1", "Grid1", -1, P::Header, 4, "亚音频",   "QT/DQT"},
+    {"Form1", "Grid1", -1, P::Header, 5, "功率",     "Power"},
+    {"Form1", "Grid1", -1, P::Header, 6, "禁发",     "Forbid"},
+    {"Form1", "Grid1", -1, P::Header, 7, "宽\\窄带", "Band"},
+    {"Form1", "Grid1", -1, P::Header, 8, "扫描添加", "Scan"},
+    {"Form1", "Toolbar1", -1, P::ToolTip, 1, "新建", "New"},
+    {"Form1", "Toolbar1", -1, P::ToolTip, 2, "打开", "Open"},
+    {"Form1", "Toolbar1", -1, P::ToolTip, 3, "保存", "Save"},
+    {"Form1", "Toolbar1", -1, P::ToolTip, 5, "读频", "Read frequency"},
+    {"Form1", "Toolbar1", -1, P::ToolTip, 6, "写频", "Write frequency"},
+    {"Form1", "Frame1", -1, P::Text, -1, "机型选择",     "Model"},
+    {"Form1", "Frame2", -1, P::Text, -1, "功能设置",     "Function Set"},
+    {"Form1", "Label2", -1, P::Text, -1, ownerLine,      ""},
+    {"Form1", "Label3", -1, P::Text, -1, "频段",         "Channel"},
+    {"Form1", "Label4", -1, P::Text, -1, "语言通知",     "Language:"},
+    {"Form1", "Label5", -1, P::Text, -1, "发射超时",     "Time-out:"},
+    {"Form1", "Label1", -1, P::Text, -1, "发射超时预警", "Time-out Warn:"},
+    {"Form1", "Label6", -1, P::Text, -1, "静噪等级",     "Squelch Grade:"},
+    {"Form1", "Label7", -1, P::Text, -1, "省电",         "Battery Save:"},
+    {"Form1", "Label8", -1, P::Text, -1, "提示音",       "Beep:"},
+    // The main window's lists.
+    {"Form1", "Combo8", -1, P::ListItem, 0, "关闭", "Off"},
+    {"Form1", "Combo5",  5, P::ListItem, 0, "低",   "Low"},
+    {"Form1", "Combo5",  5, P::ListItem, 1, "高",   "Hight"},
+    {"Form1", "Combo5",  6, P::ListItem, 0, "关闭", "Off"},
+    {"Form1", "Combo5",  6, P::ListItem, 1, "载波", "Carrow"},
+    {"Form1", "Combo5",  7, P::ListItem, 0, "窄带", "Narrow"},
+    {"Form1", "Combo5",  7, P::ListItem, 1, "宽带", "Wide"},
+    {"Form1", "Combo5",  8, P::ListItem, 0, "无",   "No"},
+    {"Form1", "Combo5",  8, P::ListItem, 1, "有",   "Have"},
+    {"Form1", "Combo2", -1, P::ListItem, 0, "关",   "Off"},
+    {"Form1", "Combo2", -1, P::ListItem, 1, "中文", "Chinese"},
+    {"Form1", "Combo2", -1, P::ListItem, 2, "英文", "Englist"},
+    {"Form1", "Combo4", -1, P::ListItem, 0, "关闭", "Off"},
+    {"Form1", "Combo6", -1, P::ListItem, 0, "禁止", "Off"},
+    {"Form1", "Combo6", -1, P::ListItem, 1, "使能", "On"},
+    {"Form1", "Combo7", -1, P::ListItem, 0, "禁止", "Off"},
+    {"Form1", "Combo7", -1, P::ListItem, 1, "使能", "On"},
+    // Power calibration.
+    {"Form2", "Frame1",   -1, P::Text, -1, "发射高功率", "TX-Hight Power"},
+    {"Form2", "Frame2",   -1, P::Text, -1, "发射低功率", "TX-Low Power"},
+    {"Form2", "Label3",   -1, P::Text, -1, "最小", "Low"},
+    {"Form2", "Label6",   -1, P::Text, -1, "最小", "Low"},
+    {"Form2", "Label7",   -1, P::Text, -1, "最大", "Hight"},
+    {"Form2", "Label8",   -1, P::Text, -1, "最大", "Hight"},
+    {"Form2", "Command1", -1, P::Text, -1, "确定", "OK"},
+    // Access code.
+    {"Form3", "Label1",   -1, P::Text, -1, "请输入密码", "Password:"},
+    {"Form3", "Command1", -1, P::Text, -1, "确定", "OK"},
+    // Test frequencies.
+    {"Form4", "mfgrid1",  -1, P::Header, 0, "频道",     "Channel"},
+    {"Form4", "mfgrid1",  -1, P::Header, 1, "接收频率", "RX Frequency"},
+    {"Form4", "mfgrid1",  -1, P::Header, 2, "发射频率", "TX Frequency"},
+    {"Form4", "Command1", -1, P::Text, -1, "确定", "OK"},
+    {"Form4", "Command2", -1, P::Text, -1, "取消", "Cancel"},
+    // Optional functions.
+    {"Form5", "",         -1, P::WindowTitle, -1, "可选功能", "Optional Function"},
+    {"Form5", "Frame2",   -1, P::Text, -1, "扫描", "Scan"},
+    {"Form5", "Check3",   -1, P::Text, -1, "取消操作", "Cancel operation"},
+    {"Form5", "Check4",   -1, P::Text, -1, "接收时禁止VOX", "Received banned VOX"},
+    {"Form5", "Label8",   -1, P::Text, -1, "VOX功能", "VOX Function"},
+    {"Form5", "Label10",  -1, P::Text, -1, "VOX增益电平", "VOX GBIN"},
+    {"Form5", "Label9",   -1, P::Text, -1, "VOX延迟时间", "VOX Delay time"},
+    {"Form5", "Label7",   -1, P::Text, -1, "VOX可进行音调", "VOX volume control"},
+    {"Form5", "Label4",   -1, P::Text, -1, "PTT ID", "PTT ID"},
+    {"Form5", "Label11",  -1, P::Text, -1, "开机提示音", "Startup Beep"},
+    {"Form5", "Label14",  -1, P::Text, -1, "优先", "Priority"},
+    {"Form5", "Label15",  -1, P::Text, -1, "优先信道", "Preferred channel"},
+    {"Form5", "Label17",  -1, P::Text, -1, "回扫时间A", "Retrace Time A"},
+    {"Form5", "Label16",  -1, P::Text, -1, "回扫时间B", "Retrace Time B"},
+    {"Form5", "Label18",  -1, P::Text, -1, "返回信道", "Return channel"},
+    {"Form5", "Label19",  -1, P::Text, -1, "扫描接收恢复延时时间(秒)", "Scan receive delay time(S)"},
+    {"Form5", "Label20",  -1, P::Text, -1, "扫描发射恢复延时时间(秒)", "Scan launch delay time(S)"},
+    {"Form5", "Command1", -1, P::Text, -1, "确定", "OK"},
+    {"Form5", "Command2", -1, P::Text, -1, "取消", "Cancel"},
+    {"Form5", "Combo4",  -1, P::ListItem, 0, "发射开始", "Launch Start"},
+    {"Form5", "Combo4",  -1, P::ListItem, 1, "发射结束", "Launch End"},
+    {"Form5", "Combo4",  -1, P::ListItem, 2, "两者", "Both"},
+    {"Form5", "Combo6",  -1, P::ListItem, 0, "禁止", "Off"},
+    {"Form5", "Combo6",  -1, P::ListItem, 1, "使能", "On"},
+    {"Form5", "Combo7",  -1, P::ListItem, 0, "关闭", "Off"},
+    {"Form5", "Combo9",  -1, P::ListItem, 0, "禁止", "Off"},
+    {"Form5", "Combo9",  -1, P::ListItem, 1, "使能", "On"},
+    {"Form5", "Combo10", -1, P::ListItem, 0, "禁止", "Off"},
+    {"Form5", "Combo10", -1, P::ListItem, 1, "使能", "On"},
+    {"Form5", "Combo11", -1, P::ListItem, 0, "无", "No"},
+    {"Form5", "Combo11", -1, P::ListItem, 1, "固定", "Fixed"},
+    {"Form5", "Combo11", -1, P::ListItem, 2, "选定", "Selected"},
+    {"Form5", "Combo13", -1, P::ListItem, 0, "空", "Empty"},
+    {"Form5", "Combo14", -1, P::ListItem, 0, "空", "Empty"},
+    {"Form5", "Combo15", -1, P::ListItem, 0, "选定", "Selected"},
+    {"Form5", "Combo15", -1, P::ListItem, 1, "选定+当前", "Selected+Current"},
+    {"Form5", "Combo15", -1, P::ListItem, 2, "优先", "priority"},
+    {"Form5", "Combo15", -1, P::ListItem, 3, "优先+当前", "priority+Current"},
+    // Key settings.
+    {"Form6", "",         -1, P::WindowTitle, -1, "键设定", "Keys Set"},
+    {"Form6", "Command1", -1, P::Text, -1, "确定", "OK"},
+    {"Form6", "Command2", -1, P::Text, -1, "取消", "Cancel"},
+    // Embedded information.
+    {"Form7", "",         -1, P::WindowTitle, -1, "嵌入信息", "Embedded Information"},
+    {"Form7", "Command1", -1, P::Text, -1, "确定", "OK"},
+    {"Form7", "Command2", -1, P::Text, -1, "取消", "Cancel"},
+    // About box.
+    {"frmAbout", "lblTitle",       -1, P::Text, -1, "MZ-C216 对讲机编程软件", "MZ-C216 Radio Software "},
+    {"frmAbout", "lblVersion",     -1, P::Text, -1, "简体中文版 V1.00", "English version V1.00"},
+    {"frmAbout", "Label2",         -1, P::Text, -1, "发布：2012.05", "Issue：2012.05"},
+    {"frmAbout", "lblDescription", -1, P::Text, -1, developerLine, ""},
+    {"frmAbout", "cmdOK",          -1, P::Text, -1, "确定", "OK"},
+};
+
+// The functions of the two programmable keys; both key lists of the key settings
+// dialog carry the same twelve entries.
+constexpr std::array<std::array<const char*, 2>, 12> keyFunctions{{
+    {"自动拨号", "Automatic dial-up"},
+    {"OFF", "OFF"},
+    {"按键锁定", "Keys lock"},
+    {"按键锁定及备份", "Key lock & backup"},
+    {"监听", "Surveillance"},
+    {"监听瞬时", "Surveillance instant"},
+    {"扫描", "Scan"},
+    {"扫描+暂时删除", "Scan & Delete temporary"},
+    {"照明灯开关", "Floodlight switch"},
+    {"取消静噪", "Cancel static noise"},
+    {"瞬时取消静噪", "Instant cancel static noise"},
+    {"暂时删除", "Delete temporary"},
+}};
+constexpr const char* keyLists[] = {"Combo1", "Combo2"};
+
+// Lists whose items are a number in decimal, a space and a unit.
+struct NumberedList {
+    const char* window;
+    const char* control;
+    int firstIndex; // list position of the first numbered item
+    int count;
+    int firstNumber;
+    int step;
+    const char* simplifiedUnit;
+    const char* englishUnit;
+};
+
+constexpr NumberedList numberedLists[] = {
+    {"Form1", "Combo3", 0, 40, 15, 15, "秒", "S"},    // transmit time-out 15..600 s
+    {"Form1", "Combo4", 1, 10, 1, 1, "秒", "S"},      // time-out pre-alert 1..10 s
+    {"Form1", "Combo9", 0, 10, 0, 1, "级", "Group"},  // squelch grade 0..9
+};
+// clang-format on
+
+QList<CatalogueEntry> buildCatalogue() {
+    QList<CatalogueEntry> table;
+    for (const Row& r : rows) {
+        table.append({QString::fromLatin1(r.window), QString::fromLatin1(r.control), r.controlIndex, r.property,
+                      r.index, QString::fromUtf8(r.simplified), QString::fromUtf8(r.english)});
+    }
+    for (const char* list : keyLists) {
+        for (int i = 0; i < static_cast<int>(keyFunctions.size()); ++i) {
+            const auto& texts = keyFunctions[static_cast<std::size_t>(i)];
+            table.append({QStringLiteral("Form6"), QString::fromLatin1(list), -1, P::ListItem, i,
+                          QString::fromUtf8(texts[0]), QString::fromUtf8(texts[1])});
+        }
+    }
+    for (const NumberedList& list : numberedLists) {
+        for (int i = 0; i < list.count; ++i) {
+            const QString number = QString::number(list.firstNumber + i * list.step);
+            table.append({QString::fromLatin1(list.window), QString::fromLatin1(list.control), -1, P::ListItem,
+                          list.firstIndex + i, number + QLatin1Char(' ') + QString::fromUtf8(list.simplifiedUnit),
+                          number + QLatin1Char(' ') + QString::fromUtf8(list.englishUnit)});
+        }
+    }
+    return table;
+}
+
+QString textIn(const CatalogueEntry& entry, UiLanguage language) {
+    if (language == Language::Traditional) {
+        return toTraditional(entry.simplified);
+    }
+    return entry.text(language);
+}
+
+} // namespace
+
+const QList<CatalogueEntry>& catalogue() {
+    static const QList<CatalogueEntry> table = buildCatalogue();
+    return table;
+}
+
+QList<CatalogueEntry> catalogueOf(const QString& window) {
+    QList<CatalogueEntry> out;
+    for (const CatalogueEntry& e : catalogue()) {
+        if (e.window == window) {
+            out.append(e);
+        }
+    }
+    return out;
+}
+
+std::optional<CatalogueEntry> catalogueEntry(const QString& window, const QString& control, int controlIndex,
+                                             CaptionProperty property, int index) {
+    for (const CatalogueEntry& e : catalogue()) {
+        if (e.window == window && e.control == control && e.controlIndex == controlIndex && e.property == property &&
+            e.index == index) {
+            return e;
+        }
+    }
+    return std::nullopt;
+}
+
+QString catalogueText(const QString& window, const QString& control, int controlIndex, CaptionProperty property,
+                      int index, UiLanguage language) {
+    const auto entry = catalogueEntry(window, control, controlIndex, property, index);
+    return entry ? textIn(*entry, language) : QString();
+}
+
+ChannelListTexts channelListTexts(UiLanguage language) {
+    const QString form1 = QStringLiteral("Form1");
+    ChannelListTexts texts;
+    texts.off = catalogueText(form1, QStringLiteral("Combo8"), -1, P::ListItem, 0, language);
+    for (int option = 0; option < channelOptionCount; ++option) {
+        for (int position = 0; position < 2; ++position) {
+            texts.options[static_cast<std::size_t>(option)][static_cast<std::size_t>(position)] =
+                catalogueText(form1, QStringLiteral("Combo5"), ChannelTable::PowerColumn + option, P::ListItem,
+                              position, language);
+        }
+    }
+    return texts;
+}
+
+std::optional<QString> buttonCaption(int buttonId, UiLanguage language) {
+    if (language != Language::Simplified && language != Language::English && language != Language::Traditional) {
+        return std::nullopt;
+    }
+    // Simplified, English and Traditional captions by button id 1..7. The
+    // Traditional ones are fixed texts, so a message never waits for the converter.
+    static constexpr std::array<std::array<const char*, 3>, 7> captions{{
+        {"确定", "OK", "確定"},
+        {"取消", "Cancel", "取消"},
+        {"放弃", "Abort", "放棄"},
+        {"重试", "Retry", "重試"},
+        {"忽略", "Ignore", "忽略"},
+        {"是", "Yes", "是"},
+        {"否", "No", "否"},
+    }};
+    if (buttonId < 1 || buttonId > static_cast<int>(captions.size())) {
+        return std::nullopt;
+    }
+    const std::size_t column = language == Language::Simplified ? 0 : language == Language::English ? 1 : 2;
+    return QString::fromUtf8(captions[static_cast<std::size_t>(buttonId - 1)][column]);
+}
+
+QString makerWebAddress() { return QStringLiteral("https://www.example.com/mz-c216"); }
+
+QString savedFileCaption(const QString& path) { return applicationTitle() + QLatin1Char('-') + path; }
+
+} // namespace mzc

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/editor/channel_table.h"
+#include "core/i18n/ui_language.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace mzc {
+
+// Which text of a control a catalogue entry sets.
+enum class CaptionProperty : quint8 {
+    WindowTitle, // the window's own caption; the entry's control is empty
+    Text,        // caption of a label, button, check box, frame or menu item
+    ToolTip,     // tool tip of a tool bar button; index = button position, counting from 1
+    Header,      // header cell of a grid column; index = column
+    ListItem,    // item of a list; index = item position
+};
+
+// One caption of one control in the two stored languages. Traditional Chinese is
+// never stored: it is made from the Simplified text when it is needed.
+struct CatalogueEntry {
+    QString window;           // objectName of the top-level window ("Form1", "frmAbout")
+    QString control;          // objectName of the control; empty for the window itself
+    int controlIndex = -1;    // position in a control array ("Combo5" 5..8), -1 when none
+    CaptionProperty property = CaptionProperty::Text;
+    int index = -1;           // list item, header column or tool bar button; -1 when unused
+    QString simplified;
+    QString english;
+
+    // The text applyCaptions sets: Simplified for language 0, English for anything else.
+    const QString& text(UiLanguage language) const { return language == Language::Simplified ? simplified : english; }
+};
+
+// Controls that form an array share one objectName and carry their position in
+// this dynamic property (the four option editors "Combo5" carry 5..8).
+inline constexpr char controlIndexProperty[] = "index";
+
+// Every caption, header, tool tip and list item that changes with the language,
+// for every window of the program, in one table (built once on first use).
+const QList<CatalogueEntry>& catalogue();
+
+// The entries of one window.
+QList<CatalogueEntry> catalogueOf(const QString& window);
+
+// The one entry for (window, control, control index, property, index), if any.
+std::optional<CatalogueEntry> catalogueEntry(const QString& window, const QString& control, int controlIndex,
+                                             CaptionProperty property, int index);
+
+// The text of one entry in the given language, Traditional converted from Simplified;
+// empty when the catalogue has no such entry.
+QString catalogueText(const QString& window, const QString& control, int controlIndex, CaptionProperty property,
+                      int index, UiLanguage language);
+
+// The Off entry of the tone list and the option texts of the channel table in a
+// language (Traditional converted from Simplified).
+ChannelListTexts channelListTexts(UiLanguage language);
+
+// Captions of message box buttons by button id in a language; nothing for a
+// language other than 0..2, where the buttons keep the platform's captions.
+std::optional<QString> buttonCaption(int buttonId, UiLanguage language);
+
+// The maker's web page that the owner line of the main window and the about box open.
+QString makerWebAddress();
+
+// The title the main window takes after a save: the application title, "-" and the file.
+QString savedFileCaption(const QString& path);
+
+} // namespace mzc
