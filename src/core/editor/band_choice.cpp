@@ -1,0 +1,45 @@
+#include "core/editor/band_choice.h"
+
+#include "core/editor/band_list.h"
+#include "core/editor/editing_state.h"
+#include "core/i18n/prompter.h"
+#include "core/i18n/ui_language.h"
+
+namespace mzc {
+
+QString bandChangeQuestion() {
+    return localText(QStringLiteral("改变频段将清除频道列表，确定吗？"),
+                     QStringLiteral("Change frequency channel list will remove, sure?"));
+}
+
+QString bandChangeTitle() { return localText(QStringLiteral("注意！"), QStringLiteral("Attention!")); }
+
+BandChange chooseBand(EditingState& state, int position, Prompter& prompter) {
+    if (position < 0 || position >= bandCount) {
+        return BandChange::Unchanged;
+    }
+    FunctionSettings& settings = state.functionSettings;
+    // The limits follow the selected band whatever the answer.
+    settings.model = position;
+    if (position == settings.confirmedModelIndex) {
+        return BandChange::Unchanged;
+    }
+    const int answer =
+        prompter.localMessageBox(bandChangeQuestion(), MessageType::OkCancelQuestion, bandChangeTitle());
+    if (answer != ButtonId::Ok) {
+        return BandChange::Kept;
+    }
+    state.channels.clearGrid();
+    settings.confirmedModelIndex = position;
+    return BandChange::Cleared;
+}
+
+void loadBand(EditingState& state, int position) {
+    if (position < 0 || position >= bandCount) {
+        return;
+    }
+    state.functionSettings.confirmedModelIndex = position;
+    state.functionSettings.model = position;
+}
+
+} // namespace mzc

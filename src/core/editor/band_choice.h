@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace mzc {
+
+class EditingState;
+class Prompter;
+
+// What choosing a band did to the channel table.
+enum class BandChange {
+    Unchanged, // the band the table was confirmed for: nothing asked
+    Cleared,   // the user agreed: every channel is emptied
+    Kept,      // the user declined: the channels stay, the new limits apply
+};
+
+// The user chose the band at a list position (0..6): the new band's limits apply
+// at once; when it differs from the confirmed band, asks whether to clear the
+// channel table (OK empties every channel and confirms the band, Cancel keeps
+// the table and the old confirmed band).
+BandChange chooseBand(EditingState& state, int position, Prompter& prompter);
+
+// A read or an open set the band: confirmed first, then selected, so nothing is
+// asked and nothing is cleared.
+void loadBand(EditingState& state, int position);
+
+// The question asked before the channel table is cleared, and its title.
+QString bandChangeQuestion();
+QString bandChangeTitle();
+
+} // namespace mzc

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace mzc {
+
+// The frequency limits of a band in whole MHz: low is included, high is not.
+struct BandLimits {
+    int low = 0;
+    int high = 0;
+
+    friend bool operator==(const BandLimits&, const BandLimits&) = default;
+};
+
+// The limits a band list text gives: characters 1..3 and 5..7 read as numbers
+// ("136-174MHz" -> 136, 174). A part that does not begin with digits reads as 0.
+BandLimits bandLimitsFromText(const QString& listText);
+
+// The limits of the band at a position of the band list (0..6); positions
+// outside the list give the limits of the first band.
+BandLimits bandLimits(int model);
+
+} // namespace mzc

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/editor/band_limits.h"
+
+#include <QChar>
+#include <QString>
+#include <optional>
+
+namespace mzc {
+
+class ChannelTable;
+class Prompter;
+
+// A frequency as a whole number of 10 Hz steps: the fifth decimal of MHz.
+using Frequency = qint64;
+inline constexpr int frequencyDecimals = 5;
+inline constexpr Frequency frequencyStepsPerMHz = 100000;
+// The frequency editor takes at most a three-digit MHz part, the point and five decimals.
+inline constexpr int frequencyTextLength = 9;
+
+// The frequency of a text in plain decimal notation, rounded half up to five
+// decimals; nothing when the text is not a number.
+std::optional<Frequency> parseFrequency(const QString& text);
+// "ddd.ddddd".
+QString formatFrequency(Frequency frequency);
+
+// Moves a frequency down onto the channel raster: to the nearer lower point of
+// the 5 kHz and the 6.25 kHz raster; a frequency on either raster stays.
+Frequency snapFrequency(Frequency frequency);
+
+// Whether a typed character may enter the frequency editor: digits and the
+// decimal point. Control characters (backspace, editing keys) are not filtered.
+bool frequencyKeyAllowed(QChar c);
+
+// What ending a frequency edit did.
+enum class FrequencyEditResult {
+    Written,   // the snapped frequency is in the cell (a new channel got its defaults)
+    Deleted,   // the receive frequency was emptied: the channel is cleared
+    Unchanged, // empty transmit frequency or not a number: the cell keeps its text
+    OutOfBand, // outside the band: the message was shown, the cell keeps its text
+};
+
+// Ends the edit of a frequency cell (column 1 or 3 of channel 1..16) with the
+// editor's text, checking it against the band limits and telling the user
+// through the prompter when it lies outside them.
+FrequencyEditResult endFrequencyEdit(ChannelTable& table, int channel, int column, const QString& text,
+                                     BandLimits limits, Prompter& prompter);
+
+// The out-of-band message in the current language.
+QString outOfBandText();
+
+} // namespace mzc

@@ -1,0 +1,114 @@
+// Tone entry: the tone list, the key filter and the normalisation of typed
+// CTCSS tones and DCS codes at the end of an edit.
+#include "core/editor/tone_entry.h"
+
+#include <QtTest>
+
+using namespace mzc;
+
+class TestToneEntry : public QObject {
+    Q_OBJECT
+
+private slots:
+    void list() {
+        const QStringList list = toneList(QStringLiteral("Off"));
+        QCOMPARE(list.size(), 261);
+        QCOMPARE(list.at(0), QStringLiteral("Off"));
+        QCOMPARE(list.at(1), QStringLiteral("67.0"));
+        QCOMPARE(list.at(13), QStringLiteral("100.0"));
+        QCOMPARE(list.at(50), QStringLiteral("254.1"));
+        QCOMPARE(list.at(51), QStringLiteral("D023N"));
+        QCOMPARE(list.at(155), QStringLiteral("D754N"));
+        QCOMPARE(list.at(156), QStringLiteral("D023I"));
+        QCOMPARE(list.at(260), QStringLiteral("D754I"));
+        QStringList unique = list;
+        QCOMPARE(unique.removeDuplicates(), 0);
+    }
+
+    void keyFilter_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result"); // empty: discarded
+        for (const char c : QByteArrayView("0123456789.DNI")) {
+            QTest::addRow("'%c' passes", c) << QString(QLatin1Char(c)) << QString(QLatin1Char(c));
+        }
+        QTest::newRow("d upper-cased") << "d" << "D";
+        QTest::newRow("n upper-cased") << "n" << "N";
+        QTest::newRow("i upper-cased") << "i" << "I";
+        QTest::newRow("backspace passes") << "\b" << "\b";
+        for (const char c : QByteArrayView("aAeEoOxXzZ,+-*/ ")) {
+            QTest::addRow("'%c' discarded", c) << QString(QLatin1Char(c)) << QString();
+        }
+    }
+    void keyFilter() {
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        const auto out = toneKeyFilter(typed.at(0));
+        QCOMPARE(out.has_value(), !result.isEmpty());
+        if (out) {
+            QCOMPARE(QString(*out), result);
+        }
+    }
+
+    void endEdit_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("position"); // -1: typed, not chosen
+        QTest::addColumn<QString>("cell");  // "<keep>": the previous tone stays, "<off>": Off
+        const QString keep = QStringLiteral("<keep>");
+        QTest::newRow("100") << "100" << -1 << "100.0";
+        QTest::newRow("67") << "67" << -1 << "67.0";
+        QTest::newRow("254.1 upper limit") << "254.1" << -1 << "254.1";
+        QTest::newRow("254.2 above") << "254.2" << -1 << keep;
+        QTest::newRow("254.15 above") << "254.15" << -1 << keep;
+        QTest::newRow("66.9 below") << "66.9" << -1 << keep;
+        QTest::newRow("100.1 not in list") << "100.1" << -1 << "100.1";
+        QTest::newRow("88.55 rounded") << "88.55" << -1 << "88.6";
+        QTest::newRow("88.5N refused") << "88.5N" << -1 << keep;
+        QTest::newRow("empty") << "" << -1 << keep;
+        QTest::newRow("D23N") << "D23N" << -1 << "D023N";
+        QTest::newRow("lower case pasted") << "d23n" << -1 << "D023N";
+        QTest::newRow("D7I") << "D7I" << -1 << "D007I";
+        QTest::newRow("D999N") << "D999N" << -1 << "D777N";
+        QTest::newRow("D800N") << "D800N" << -1 << "D777N";
+        QTest::newRow("D089N unchanged") << "D089N" << -1 << "D089N";
+        QTest::newRow("D0023N extra zero dropped") << "D0023N" << -1 << "D023N";
+        QTest::newRow("D12345678901234567890N") << "D12345678901234567890N" << -1 << "D777N";
+        QTest::newRow("D023 no suffix") << "D023" << -1 << keep;
+        QTest::newRow("DN no code") << "DN" << -1 << keep;
+        QTest::newRow("D2.3N not digits") << "D2.3N" << -1 << keep;
+        QTest::newRow("list D754I") << "D754I" << 260 << "D754I";
+        QTest::newRow("list 88.5") << "88.5" << 9 << "88.5";
+        QTest::newRow("list Off") << "关闭" << 0 << "<off>";
+    }
+    void endEdit() {
+        QFETCH(QString, typed);
+        QFETCH(int, position);
+        QFETCH(QString, cell);
+        const auto result = endToneEdit(typed, position < 0 ? std::nullopt : std::optional<int>(position));
+        if (cell == QLatin1String("<keep>")) {
+            QVERIFY(!result.has_value());
+        } else if (cell == QLatin1String("<off>")) {
+            QVERIFY(result.has_value());
+            QVERIFY(result->isOff());
+        } else {
+            QVERIFY(result.has_value());
+            QCOMPARE(*result, Signalling::fromCode(cell));
+        }
+    }
+
+    void listPositions_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("first CTCSS") << 1 << "67.0";
+        QTest::newRow("first DCS N") << 51 << "D023N";
+        QTest::newRow("last DCS I") << 260 << "D754I";
+    }
+    void listPositions() {
+        QFETCH(int, position);
+        QFETCH(QString, code);
+        QCOMPARE(toneForListPosition(position), Signalling::fromCode(code));
+        QVERIFY(toneForListPosition(0).isOff());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestToneEntry)
+#include "test_tone_entry.moc"
