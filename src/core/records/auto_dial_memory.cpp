@@ -1,0 +1,14 @@
+#include "core/records/auto_dial_memory.h"
+
+#include "core/i18n/prompter.h"
+#include "core/records/key_filters.h"
+
+namespace mzc {
+
+void checkAutoDialMemoryLength(const QString& text, Prompter& prompter) {
+    if (text.size() > KeyFilters::autoDialLimit) {
+        prompter.localMessageBox(QStringLiteral("存储器只能存储16位！"), MessageType::Critical, QString());
+    }
+}
+
+} // namespace mzc

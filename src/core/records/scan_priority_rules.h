@@ -1,0 +1,52 @@
+#pragma once
+
+namespace mzc {
+
+class ChannelTable;
+class Prompter;
+
+// The choice of scan priority and preferred channel in the optional functions.
+// With the priority Fixed the preferred channel must be a programmed channel
+// (one whose receive frequency is not empty); the rules keep it so and tell the
+// user when a choice is refused.
+class ScanPriorityRules {
+public:
+    static constexpr int noPriority = 0;
+    static constexpr int fixedPriority = 1;
+    static constexpr int selectedPriority = 2;
+
+    // The two list positions the dialog shows.
+    struct Choice {
+        int priority = noPriority;
+        int preferredChannel = 0; // position n is channel n + 1
+        friend bool operator==(const Choice&, const Choice&) = default;
+    };
+
+    ScanPriorityRules(const ChannelTable& channels, Prompter& prompter);
+
+    // The channel (1..16) chosen the last time the priority became Fixed; 0 until then.
+    int fixedChannel() const { return fixedChannel_; }
+
+    // The priority list changed to `priority` while the preferred channel list
+    // shows `current.preferredChannel`. Fixed moves the preferred channel to the
+    // lowest programmed channel; with none programmed it says so and the
+    // priority goes back to No.
+    Choice priorityChosen(int priority, Choice current);
+
+    // The preferred channel list changed to `preferredChannel`. With the priority
+    // Fixed an empty channel is refused with a message and the list goes back to
+    // the fixed channel.
+    Choice preferredChannelChosen(int preferredChannel, Choice current);
+
+    // The lowest programmed channel (1..16), 0 when no channel is programmed.
+    int lowestProgrammedChannel() const;
+
+private:
+    bool isProgrammed(int channel) const;
+
+    const ChannelTable& channels_;
+    Prompter& prompter_;
+    int fixedChannel_ = 0;
+};
+
+} // namespace mzc
