@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/link/port_name.h"
+#include "core/link/port_open_result.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace mzc {
+
+class Prompter;
+class Transport;
+class VirtualRadio;
+
+// The port menu's logic: which port is open, which entry carries the check
+// mark, and the port to reopen at the next start. The menu holds COM1..COM8
+// and, below them, any other named port (a device found on the system, or the
+// virtual radio "sim"); exactly the entry of the open port is checked.
+//
+// Choosing an entry closes the open port and opens the chosen one. Only a
+// successful open changes selectedPort (COM1..COM8, 0 = none yet) or
+// selectedPortName (the other ports); a failed one leaves no entry checked and
+// tells the user through the Prompter.
+class PortSelection : public QObject {
+    Q_OBJECT
+
+public:
+    using Opener = std::function<PortOpenResult(const PortName&)>;
+
+    explicit PortSelection(Prompter& prompter, QObject* parent = nullptr);
+    ~PortSelection() override;
+
+    // How ports are opened; the default opens serial devices and the virtual radio.
+    void setOpener(Opener opener);
+
+    // The handler of the menu item COMn, n = 1..8.
+    void selectPort(int n);
+    // The handler of any other entry: a device path, "COMn" or "sim". True when it opened.
+    bool selectNamedPort(const QString& name);
+    // At start-up: reopens the saved port. A saved other port (savedName not
+    // empty) goes first; otherwise n = 1..8 reopens COMn and anything else does nothing.
+    void openSavedPort(int n, const QString& savedName = {});
+
+    int selectedPort() const { return selectedPort_; }
+    void setSelectedPort(int n) { selectedPort_ = n; }
+    // The other port last opened, kept beside selectedPort; empty after COMn opened.
+    QString selectedPortName() const { return selectedPortName_; }
+
+    // The entry with the check mark (the open port), if any.
+    std::optional<PortName> checkedPort() const { return checked_; }
+    bool isChecked(int n) const;
+    bool isChecked(const QString& name) const;
+
+    // The open port, or null.
+    Transport* transport() const { return transport_.get(); }
+    bool isOpen() const;
+
+    // The radio behind "sim"; it keeps its memory for the whole run.
+    std::shared_ptr<VirtualRadio> virtualRadio() const { return virtualRadio_; }
+
+signals:
+    void checkMarksChanged();
+    // The open port changed (null when none is open). The previous transport
+    // is deleted after this signal.
+    void transportChanged(mzc::Transport* transport);
+
+private:
+    bool select(const PortName& name);
+    void setChecked(std::optional<PortName> port);
+
+    Prompter& prompter_;
+    Opener opener_;
+    std::shared_ptr<VirtualRadio> virtualRadio_;
+    std::unique_ptr<Transport> transport_;
+    std::optional<PortName> checked_;
+    int selectedPort_ = 0;
+    QString selectedPortName_;
+};
+
+} // namespace mzc

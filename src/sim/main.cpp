@@ -1,0 +1,102 @@
+// mzc216-sim: the virtual radio on a pseudo-terminal.
+
+#include "core/editor/editing_state.h"
+#include "core/image/image_codec.h"
+#include "core/project/project_file.h"
+#include "sim/pty_radio_line.h"
+#include "sim/sim_options.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+int stopPipe[2] = {-1, -1};
+
+extern "C" void onStopSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(stopPipe[1], &byte, 1);
+}
+
+void printLine(std::FILE* out, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), out);
+    std::fputc('\n', out);
+    std::fflush(out);
+}
+
+bool installStopHandlers() {
+    if (::pipe2(stopPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        return false;
+    }
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        if (sigaction(signal, &action, nullptr) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("mzc216-sim"));
+    const auto parsed = mzc::sim::parseSimOptions(QCoreApplication::arguments());
+    if (!parsed.options) {
+        printLine(parsed.exitCode == 0 ? stdout : stderr,
+                  parsed.exitCode == 0 ? parsed.message : QStringLiteral("mzc216-sim: ") + parsed.message);
+        return parsed.exitCode;
+    }
+    const mzc::sim::SimOptions& options = *parsed.options;
+
+    mzc::VirtualRadio radio;
+    if (options.loadPath.isEmpty()) {
+        const mzc::EditingState fresh;
+        radio.loadImage(mzc::encodeImage(fresh));
+    } else {
+        const auto file = mzc::ProjectFile::read(options.loadPath);
+        if (file.error != mzc::ProjectFile::ReadError::None) {
+            printLine(stderr, QStringLiteral("mzc216-sim: %1: %2")
+                                  .arg(options.loadPath,
+                                       file.error == mzc::ProjectFile::ReadError::WrongType
+                                           ? QStringLiteral("not a project file")
+                                           : file.detail));
+            return 2;
+        }
+        radio.loadImage(file.image);
+    }
+    radio.setBandCode(options.bandCode);
+    radio.setFaults(options.faults);
+
+    if (!installStopHandlers()) {
+        std::perror("mzc216-sim: signal handlers");
+        return 1;
+    }
+    mzc::sim::PtyRadioLine line(radio, options.paced, options.log);
+    if (const auto error = line.open()) {
+        printLine(stderr, QStringLiteral("mzc216-sim: cannot create a pseudo-terminal: ") + *error);
+        return 1;
+    }
+    printLine(stdout, line.devicePath());
+    if (options.faults.breakFrame > 0) {
+        printLine(stderr, QStringLiteral("mzc216-sim: note: a pseudo-terminal carries no break; the break is "
+                                         "requested but the program on the other side will not see it"));
+    }
+
+    line.run(stopPipe[0]);
+
+    if (!options.dumpPath.isEmpty()) {
+        if (const auto error = mzc::ProjectFile::write(options.dumpPath, radio.image())) {
+            printLine(stderr, QStringLiteral("mzc216-sim: cannot write %1: %2").arg(options.dumpPath, *error));
+            return 1;
+        }
+    }
+    return 0;
+}
