@@ -2,6 +2,7 @@
 
 #include "core/image/codeplug_image.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -27,6 +28,9 @@ struct ReadResult {
 QByteArray build(const CodeplugImage& image);
 // Reads a project file; a file shorter than 853 bytes or with another header is WrongType.
 ReadResult read(const QString& path);
+// The same check on bytes already read (bytes beyond 853 are ignored); the detail
+// of WrongType says which check failed.
+ReadResult parse(QByteArrayView bytes);
 // Encodes the state and writes the file atomically; on failure returns the cause.
 std::optional<QString> write(const QString& path, const CodeplugImage& image);
 // Reads and decodes a project file into the state; the state is untouched on error.

@@ -1,0 +1,83 @@
+#include "core/project/project_file.h"
+
+#include "core/image/image_codec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <cstring>
+
+namespace mzc::ProjectFile {
+
+QByteArray build(const CodeplugImage& image) {
+    QByteArray out;
+    out.reserve(fileSize);
+    out.append(header, headerSize);
+    out.append(image.toByteArray());
+    return out;
+}
+
+ReadResult parse(QByteArrayView bytes) {
+    ReadResult result;
+    // A file shorter than 853 bytes is refused as a wrong file type (issue 2 mends the
+    // Part here: such a file used to be half decoded).
+    if (bytes.size() < fileSize) {
+        result.error = ReadError::WrongType;
+        result.detail = QStringLiteral("%1 bytes, a project file has %2").arg(bytes.size()).arg(fileSize);
+        return result;
+    }
+    if (std::memcmp(bytes.data(), header, headerSize) != 0) {
+        result.error = ReadError::WrongType;
+        result.detail = QStringLiteral("the header is not KPL48");
+        return result;
+    }
+    result.image = CodeplugImage::fromBytes(bytes.sliced(headerSize, CodeplugImage::size));
+    return result;
+}
+
+ReadResult read(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ReadResult result;
+        result.error = ReadError::CannotOpen;
+        result.detail = file.errorString();
+        return result;
+    }
+    // Bytes beyond 853 are ignored.
+    const QByteArray bytes = file.read(fileSize);
+    if (file.error() != QFileDevice::NoError) {
+        ReadResult result;
+        result.error = ReadError::CannotOpen;
+        result.detail = file.errorString();
+        return result;
+    }
+    return parse(bytes);
+}
+
+std::optional<QString> write(const QString& path, const CodeplugImage& image) {
+    const QString name = QDir::toNativeSeparators(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return QStringLiteral("cannot write %1: %2").arg(name, file.errorString());
+    }
+    const QByteArray bytes = build(image);
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return QStringLiteral("cannot write %1: %2").arg(name, reason);
+    }
+    if (!file.commit()) {
+        return QStringLiteral("cannot write %1: %2").arg(name, file.errorString());
+    }
+    return std::nullopt;
+}
+
+ReadResult open(const QString& path, EditingState& state) {
+    ReadResult result = read(path);
+    if (result.error == ReadError::None) {
+        decodeImage(result.image, state);
+    }
+    return result;
+}
+
+} // namespace mzc::ProjectFile

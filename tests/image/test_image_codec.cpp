@@ -1,0 +1,701 @@
+// encodeImage and decodeImage: the layout of Parts 1.2 and 1.3, their edge cases,
+// the range checks, round trips over random states and decoding of random buffers.
+
+#include "core/editor/band_list.h"
+#include "core/editor/editing_state.h"
+#include "core/image/image_codec.h"
+#include "core/project/project_file.h"
+#include "core/project/state_document.h"
+#include "image/image_fixtures.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+#include <functional>
+
+using namespace mzc;
+using mzc::test::StateGenerator;
+
+namespace {
+
+QByteArray encoded(const EditingState& state) {
+    return encodeImage(state).toByteArray();
+}
+
+QByteArray hex(const char* text) {
+    return QByteArray::fromHex(text);
+}
+
+ChannelRow programmed(const char* rx, const char* tx, Signalling rxTone, Signalling txTone, int power,
+                      int forbid, int bandwidth, int scan) {
+    ChannelRow row;
+    row.rxFrequency = QString::fromLatin1(rx);
+    row.txFrequency = QString::fromLatin1(tx);
+    row.rxQtDqt = std::move(rxTone);
+    row.txQtDqt = std::move(txTone);
+    row.optionIndex = {static_cast<qint16>(power), static_cast<qint16>(forbid),
+                       static_cast<qint16>(bandwidth), static_cast<qint16>(scan)};
+    return row;
+}
+
+// A start-up image with some bytes replaced.
+QByteArray startupWith(std::initializer_list<std::pair<int, QByteArray>> patches) {
+    QByteArray image = mzc::test::startupImageBytes();
+    for (const auto& [offset, bytes] : patches) {
+        image.replace(offset, bytes.size(), bytes);
+    }
+    return image;
+}
+
+using Getter = std::function<QVariant(const EditingState&)>;
+using Setter = std::function<void(EditingState&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Getter)
+Q_DECLARE_METATYPE(Setter)
+
+class TestImageCodec : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startupStateEncodesAsTheParts() {
+        EditingState state;
+        const QByteArray image = encoded(state);
+        const QByteArray expected = mzc::test::startupImageBytes();
+        QCOMPARE(image.size(), 848);
+        for (int i = 0; i < 848; ++i) {
+            if (image[i] != expected[i]) {
+                QFAIL(qPrintable(QStringLiteral("offset %1: %2 instead of %3")
+                                     .arg(i)
+                                     .arg(quint8(image[i]), 2, 16, QLatin1Char('0'))
+                                     .arg(quint8(expected[i]), 2, 16, QLatin1Char('0'))));
+            }
+        }
+        QCOMPARE(encodeImage(state).toHex(), QString::fromLatin1(expected.toHex().toUpper()));
+    }
+
+    void startupImageDecodesToStartupState() {
+        EditingState expected;
+        // The empty delay boxes are stored as 0, which reads back as "0".
+        expected.optionalFunctions.scanReceiveDelayTime = QStringLiteral("0");
+        expected.optionalFunctions.scanLaunchDelayTime = QStringLiteral("0");
+        EditingState state;
+        // Change everything first, then decode the start-up image over it.
+        StateGenerator(7).fill(state);
+        decodeImage(mzc::test::startupImageBytes(), state);
+        QCOMPARE(mzc::test::firstDifference(state, expected), QString());
+    }
+
+    void channelEdgeCases() {
+        EditingState state;
+        std::array<ChannelRow, 16> rows{};
+        rows[0] = programmed("136.12500", "136.12500", Signalling::fromCode(QStringLiteral("88.5")),
+                             Signalling::fromCode(QStringLiteral("D023N")), 1, 0, 1, 1);
+        state.channels.setRows(rows);
+        const QByteArray image = encoded(state);
+        QCOMPARE(image.left(16), hex("00256113002561137503132"
+                                     "8F0F0FCFF"));
+        QCOMPARE(quint8(image[366]), quint8(0x01));
+        QCOMPARE(quint8(image[367]), quint8(0x00));
+    }
+
+    void emptyTableEncoding() {
+        EditingState state;
+        const QByteArray image = encoded(state);
+        for (int n = 0; n < 16; ++n) {
+            QCOMPARE(image.mid(16 * n, 16), hex("FFFFFFFFFFFFFFFFFFFFFFFFF8F0FCFF"));
+        }
+        QCOMPARE(image.mid(366, 2), hex("0000"));
+    }
+
+    void scanBitmapOrder() {
+        EditingState state;
+        state.optionalFunctions.scanReceiveDelayTime = QStringLiteral("0");
+        state.optionalFunctions.scanLaunchDelayTime = QStringLiteral("0");
+        std::array<ChannelRow, 16> rows{};
+        for (int n : {1, 8, 9, 16}) {
+            rows[static_cast<std::size_t>(n - 1)] =
+                programmed("435.00000", "435.00000", Signalling::off(), Signalling::off(), 0, 1, 1, 1);
+        }
+        rows[1] = programmed("435.00000", "435.00000", Signalling::off(), Signalling::off(), 0, 1, 1, 0);
+        state.channels.setRows(rows);
+        const QByteArray image = encoded(state);
+        QCOMPARE(image.mid(366, 2), hex("8181"));
+        // Power Low, forbid Carrier, bandwidth Wide: F8 D0.
+        QCOMPARE(image.mid(0, 16), hex("0000504300005043"
+                                       "FFFFFFFFF8D0FCFF"));
+        EditingState back;
+        decodeImage(image, back);
+        QCOMPARE(back.channels.row(2).option(ChannelOption::Scan), qint16(0));
+        QCOMPARE(back.channels.row(9).option(ChannelOption::Scan), qint16(1));
+        QCOMPARE(mzc::test::firstDifference(back, state), QString());
+    }
+
+    void optionPositionOutsideTheList() {
+        // A position other than 0 or 1 shows an empty cell, so it is stored as an
+        // empty cell: power, forbid and bandwidth 1, scan 0; the record keeps its size.
+        EditingState state;
+        std::array<ChannelRow, 16> rows{};
+        rows[0] = programmed("435.00000", "", Signalling::off(), Signalling::empty(), 2, -1, 7, 5);
+        state.channels.setRows(rows);
+        const QByteArray image = encoded(state);
+        QCOMPARE(image.mid(0, 16), hex("00005043FFFFFFFFFFFFFFFFF8F0FCFF"));
+        QCOMPARE(image.mid(366, 2), hex("0000"));
+    }
+
+    void channelNotInUseIgnoresItsOptions() {
+        EditingState state;
+        std::array<ChannelRow, 16> rows{};
+        rows[4].optionIndex = {0, 0, 0, 1}; // positions kept while not in use
+        state.channels.setRows(rows);
+        const QByteArray image = encoded(state);
+        QCOMPARE(image.mid(64, 16), hex("FFFFFFFFFFFFFFFFFFFFFFFFF8F0FCFF"));
+        QCOMPARE(image.mid(366, 2), hex("0000"));
+    }
+
+    void emptyRxEmptiesTheWholeRow() {
+        EditingState state;
+        std::array<ChannelRow, 16> rows{};
+        rows[2] = programmed("400.00000", "400.00000", Signalling::fromCode(QStringLiteral("67.0")),
+                             Signalling::off(), 1, 0, 0, 1);
+        state.channels.setRows(rows);
+        // Channel 3's RX frequency is FFFFFFFF but the rest of its record holds values.
+        const QByteArray image = startupWith({{32, hex("FFFFFFFF00000044"
+                                                       "9E020E29F0C0FCFF")},
+                                              {366, hex("04")}});
+        decodeImage(image, state);
+        const ChannelRow& row = state.channels.row(3);
+        QVERIFY(!row.isProgrammed());
+        QVERIFY(row.txFrequency.isEmpty());
+        QVERIFY(row.rxQtDqt.isEmpty());
+        QVERIFY(row.txQtDqt.isEmpty());
+        QCOMPARE(state.channels.cellText(3, ChannelTable::ScanColumn), QString());
+        // Its option positions are left as they were.
+        QCOMPARE(row.optionIndex, (std::array<qint16, 4>{1, 0, 0, 1}));
+    }
+
+    void emptyTxFrequency_data() {
+        QTest::addColumn<QByteArray>("txWord");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("FFFF gives an empty cell") << hex("FFFF") << int(Signalling::Kind::Empty) << QString();
+        QTest::newRow("a word gives its tone") << hex("7503") << int(Signalling::Kind::Code) << "88.5";
+    }
+    void emptyTxFrequency() {
+        QFETCH(QByteArray, txWord);
+        QFETCH(int, kind);
+        QFETCH(QString, code);
+        EditingState state;
+        decodeImage(startupWith({{0, hex("00055043FFFFFFFFFFFF") + txWord + hex("F8F0FCFF")}}), state);
+        const ChannelRow& row = state.channels.row(1);
+        QCOMPARE(row.rxFrequency, QStringLiteral("435.00500"));
+        QVERIFY(row.txFrequency.isEmpty());
+        QVERIFY(row.rxQtDqt.isOff());
+        QCOMPARE(int(row.txQtDqt.kind), kind);
+        QCOMPARE(row.txQtDqt.code, code);
+    }
+
+    void offSignallingWithTxFrequency() {
+        EditingState state;
+        decodeImage(startupWith({{0, hex("0050004300500043FFFFFFFFF0E0FCFF")}}), state);
+        const ChannelRow& row = state.channels.row(1);
+        QVERIFY(row.rxQtDqt.isOff());
+        QVERIFY(row.txQtDqt.isOff());
+        // F0: forbid Off; E0: power High, bandwidth Narrow. Scan bit 0: No.
+        QCOMPARE(row.optionIndex, (std::array<qint16, 4>{1, 0, 0, 0}));
+        QCOMPARE(state.channels.cellText(1, ChannelTable::RxQtDqtColumn), QStringLiteral("关闭"));
+    }
+
+    void oddFrequencyAndToneDigits() {
+        EditingState state;
+        decodeImage(startupWith({{0, hex("ABCDEF12"
+                                         "12345678"
+                                         "1320"
+                                         "0500"
+                                         "F8F0FCFF")}}),
+                    state);
+        const ChannelRow& row = state.channels.row(1);
+        QCOMPARE(row.rxFrequency, QStringLiteral("12E.FCDAB"));
+        QCOMPARE(row.txFrequency, QStringLiteral("785.63412"));
+        QCOMPARE(row.rxQtDqt.code, QStringLiteral("D023N"));
+        QCOMPARE(row.txQtDqt.code, QStringLiteral(".5"));
+        // They encode back to the same frequency bytes and to words that read the same.
+        const QByteArray again = encoded(state);
+        QCOMPARE(again.left(8), hex("ABCDEF1212345678"));
+        EditingState back;
+        decodeImage(again, back);
+        QCOMPARE(mzc::test::firstDifference(back, state), QString());
+    }
+
+    // Settings: a stored byte and what it decodes to ("unchanged" rows keep a marker value).
+    void settingDecoding_data() {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<Setter>("before");
+        QTest::addColumn<Getter>("get");
+        QTest::addColumn<QVariant>("expected");
+
+        const Getter timeOut = [](const EditingState& s) { return QVariant(s.functionSettings.timeOut); };
+        const Setter timeOut5 = [](EditingState& s) { s.functionSettings.timeOut = 5; };
+        QTest::newRow("timeOut 00 -> no selection")
+            << 288 << hex("00") << timeOut5 << timeOut << QVariant(-1);
+        QTest::newRow("timeOut 01 -> 0") << 288 << hex("01") << timeOut5 << timeOut << QVariant(0);
+        QTest::newRow("timeOut 28 -> 39") << 288 << hex("28") << timeOut5 << timeOut << QVariant(39);
+        QTest::newRow("timeOut 29 ignored") << 288 << hex("29") << timeOut5 << timeOut << QVariant(5);
+
+        const Getter delay = [](const EditingState& s) {
+            return QVariant(s.optionalFunctions.firstDigitDelay);
+        };
+        const Setter delay7 = [](EditingState& s) { s.optionalFunctions.firstDigitDelay = 7; };
+        QTest::newRow("firstDigitDelay 0A -> 100 ms") << 258 << hex("0A") << delay7 << delay << QVariant(0);
+        QTest::newRow("firstDigitDelay 23 -> 350 ms") << 258 << hex("23") << delay7 << delay << QVariant(5);
+        QTest::newRow("firstDigitDelay 64 -> 1000 ms") << 258 << hex("64") << delay7 << delay << QVariant(18);
+        QTest::newRow("firstDigitDelay 09 ignored") << 258 << hex("09") << delay7 << delay << QVariant(7);
+        QTest::newRow("firstDigitDelay 65 ignored") << 258 << hex("65") << delay7 << delay << QVariant(7);
+        QTest::newRow("firstDigitDelay 0C off the grid")
+            << 258 << hex("0C") << delay7 << delay << QVariant(7);
+
+        const Getter group = [](const EditingState& s) {
+            return QVariant(s.optionalFunctions.groupCallCode);
+        };
+        const Setter group3 = [](EditingState& s) { s.optionalFunctions.groupCallCode = 3; };
+        QTest::newRow("groupCallCode 00 off") << 262 << hex("00") << group3 << group << QVariant(0);
+        QTest::newRow("groupCallCode FF off") << 262 << hex("FF") << group3 << group << QVariant(0);
+        QTest::newRow("groupCallCode 31") << 262 << hex("31") << group3 << group << QVariant(1);
+        QTest::newRow("groupCallCode 36 D") << 262 << hex("36") << group3 << group << QVariant(6);
+        QTest::newRow("groupCallCode 30 ignored") << 262 << hex("30") << group3 << group << QVariant(3);
+        QTest::newRow("groupCallCode 37 ignored") << 262 << hex("37") << group3 << group << QVariant(3);
+        QTest::newRow("groupCallCode 01 ignored") << 262 << hex("01") << group3 << group << QVariant(3);
+
+        const Getter retrace = [](const EditingState& s) {
+            return QVariant(s.optionalFunctions.retraceTimeA);
+        };
+        const Setter retrace9 = [](EditingState& s) { s.optionalFunctions.retraceTimeA = 9; };
+        QTest::newRow("retraceTimeA FF -> 0") << 338 << hex("FF") << retrace9 << retrace << QVariant(0);
+        QTest::newRow("retraceTimeA 00 -> 0") << 338 << hex("00") << retrace9 << retrace << QVariant(0);
+        QTest::newRow("retraceTimeA 5B -> 91") << 338 << hex("5B") << retrace9 << retrace << QVariant(91);
+        QTest::newRow("retraceTimeA 5C ignored") << 338 << hex("5C") << retrace9 << retrace << QVariant(9);
+        const Getter retraceB = [](const EditingState& s) {
+            return QVariant(s.optionalFunctions.retraceTimeB);
+        };
+        QTest::newRow("retraceTimeB FF -> 0")
+            << 339 << hex("FF") << Setter([](EditingState& s) { s.optionalFunctions.retraceTimeB = 9; })
+            << retraceB << QVariant(0);
+
+        const Getter rxDelay = [](const EditingState& s) {
+            return QVariant(s.optionalFunctions.scanReceiveDelayTime);
+        };
+        const Setter rxDelayText = [](EditingState& s) {
+            s.optionalFunctions.scanReceiveDelayTime = QStringLiteral("x");
+        };
+        QTest::newRow("scanReceiveDelayTime 2C01 -> 300")
+            << 341 << hex("2C01") << rxDelayText << rxDelay << QVariant(QStringLiteral("300"));
+        QTest::newRow("scanReceiveDelayTime 0000 -> 0")
+            << 341 << hex("0000") << rxDelayText << rxDelay << QVariant(QStringLiteral("0"));
+        QTest::newRow("scanReceiveDelayTime 2D01 ignored")
+            << 341 << hex("2D01") << rxDelayText << rxDelay << QVariant(QStringLiteral("x"));
+        QTest::newRow("scanReceiveDelayTime FFFF ignored")
+            << 341 << hex("FFFF") << rxDelayText << rxDelay << QVariant(QStringLiteral("x"));
+        const Getter txDelay = [](const EditingState& s) {
+            return QVariant(s.optionalFunctions.scanLaunchDelayTime);
+        };
+        QTest::newRow("scanLaunchDelayTime 0501 -> 261") << 343 << hex("0501") << Setter([](EditingState&) {})
+                                                         << txDelay << QVariant(QStringLiteral("261"));
+
+        const Getter preferred = [](const EditingState& s) {
+            return QVariant(s.optionalFunctions.preferredChannel);
+        };
+        const Setter preferred4 = [](EditingState& s) { s.optionalFunctions.preferredChannel = 4; };
+        QTest::newRow("preferredChannel 00") << 337 << hex("00") << preferred4 << preferred << QVariant(0);
+        QTest::newRow("preferredChannel 0F") << 337 << hex("0F") << preferred4 << preferred << QVariant(15);
+        QTest::newRow("preferredChannel 10 ignored")
+            << 337 << hex("10") << preferred4 << preferred << QVariant(4);
+        QTest::newRow("preferredChannel FF ignored")
+            << 337 << hex("FF") << preferred4 << preferred << QVariant(4);
+
+        const Getter beep = [](const EditingState& s) { return QVariant(s.optionalFunctions.startupBeep); };
+        QTest::newRow("startupBeep FE -> 0")
+            << 302 << hex("FE") << Setter([](EditingState&) {}) << beep << QVariant(0);
+        QTest::newRow("startupBeep 01 -> 1 (bits 7..1 ignored)")
+            << 302 << hex("01") << Setter([](EditingState& s) { s.optionalFunctions.startupBeep = 0; })
+            << beep << QVariant(1);
+        QTest::newRow("startupBeep 00 -> 0")
+            << 302 << hex("00") << Setter([](EditingState&) {}) << beep << QVariant(0);
+
+        const Getter pf1 = [](const EditingState& s) { return QVariant(s.keySettings.pf1); };
+        QTest::newRow("pf1 0B") << 269 << hex("0B") << Setter([](EditingState&) {}) << pf1 << QVariant(11);
+        QTest::newRow("pf1 0C ignored")
+            << 269 << hex("0C") << Setter([](EditingState&) {}) << pf1 << QVariant(10);
+        const Getter pf2 = [](const EditingState& s) { return QVariant(s.keySettings.pf2); };
+        QTest::newRow("pf2 00") << 270 << hex("00") << Setter([](EditingState&) {}) << pf2 << QVariant(0);
+        QTest::newRow("pf2 FF ignored")
+            << 270 << hex("FF") << Setter([](EditingState&) {}) << pf2 << QVariant(6);
+
+        const Getter high = [](const EditingState& s) { return QVariant(s.powerCalibration.txHightPower); };
+        const Getter low = [](const EditingState& s) { return QVariant(s.powerCalibration.txLowPower); };
+        QTest::newRow("txHightPower any value")
+            << 371 << hex("FF") << Setter([](EditingState&) {}) << high << QVariant(255);
+        QTest::newRow("txLowPower 00")
+            << 376 << hex("00") << Setter([](EditingState&) {}) << low << QVariant(0);
+
+        // The single-byte lists with their limits (accepted below the limit, ignored at it).
+        struct Limit {
+            const char* name;
+            int offset;
+            int limit;
+            std::function<int&(EditingState&)> ref;
+        };
+        const Limit limits[] = {
+            {"dtmfRate", 256, 4, [](EditingState& s) -> int& { return s.optionalFunctions.dtmfRate; }},
+            {"firstDigitTime", 257, 4,
+             [](EditingState& s) -> int& { return s.optionalFunctions.firstDigitTime; }},
+            {"starHashTone", 259, 4,
+             [](EditingState& s) -> int& { return s.optionalFunctions.starHashTone; }},
+            {"dKeySetting", 260, 17, [](EditingState& s) -> int& { return s.optionalFunctions.dKeySetting; }},
+            {"dtmfSideTone", 261, 2,
+             [](EditingState& s) -> int& { return s.optionalFunctions.dtmfSideTone; }},
+            {"autoResetTimer", 263, 16,
+             [](EditingState& s) -> int& { return s.optionalFunctions.autoResetTimer; }},
+            {"language", 287, 3, [](EditingState& s) -> int& { return s.functionSettings.language; }},
+            {"timeOutWarn", 289, 11, [](EditingState& s) -> int& { return s.functionSettings.timeOutWarn; }},
+            {"pttId", 290, 3, [](EditingState& s) -> int& { return s.optionalFunctions.pttId; }},
+            {"squelchGrade", 292, 10,
+             [](EditingState& s) -> int& { return s.functionSettings.squelchGrade; }},
+            {"batterySave", 293, 2, [](EditingState& s) -> int& { return s.functionSettings.batterySave; }},
+            {"beep", 294, 2, [](EditingState& s) -> int& { return s.functionSettings.beep; }},
+            {"cancelOperation", 295, 2,
+             [](EditingState& s) -> int& { return s.optionalFunctions.cancelOperation; }},
+            {"receivedBannedVox", 296, 2,
+             [](EditingState& s) -> int& { return s.optionalFunctions.receivedBannedVox; }},
+            {"voxFunction", 297, 2, [](EditingState& s) -> int& { return s.optionalFunctions.voxFunction; }},
+            {"voxGbin", 298, 11, [](EditingState& s) -> int& { return s.optionalFunctions.voxGbin; }},
+            {"voxDelayTime", 299, 6,
+             [](EditingState& s) -> int& { return s.optionalFunctions.voxDelayTime; }},
+            {"voxVolumeControl", 300, 2,
+             [](EditingState& s) -> int& { return s.optionalFunctions.voxVolumeControl; }},
+            {"priority", 336, 3, [](EditingState& s) -> int& { return s.optionalFunctions.priority; }},
+            {"returnChannel", 340, 4,
+             [](EditingState& s) -> int& { return s.optionalFunctions.returnChannel; }},
+        };
+        for (const Limit& l : limits) {
+            const auto ref = l.ref;
+            const Setter marker = [ref](EditingState& s) { ref(s) = 77; };
+            const Getter get = [ref](const EditingState& s) {
+                return QVariant(ref(const_cast<EditingState&>(s)));
+            };
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2 accepted").arg(QLatin1String(l.name)).arg(l.limit - 1)))
+                << l.offset << QByteArray(1, char(l.limit - 1)) << marker << get << QVariant(l.limit - 1);
+            QTest::newRow(qPrintable(QStringLiteral("%1 0 accepted").arg(QLatin1String(l.name))))
+                << l.offset << QByteArray(1, char(0)) << marker << get << QVariant(0);
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 ignored").arg(QLatin1String(l.name)).arg(l.limit)))
+                << l.offset << QByteArray(1, char(l.limit)) << marker << get << QVariant(77);
+            QTest::newRow(qPrintable(QStringLiteral("%1 FF ignored").arg(QLatin1String(l.name))))
+                << l.offset << QByteArray(1, char(0xFF)) << marker << get << QVariant(77);
+        }
+    }
+    void settingDecoding() {
+        QFETCH(int, offset);
+        QFETCH(QByteArray, stored);
+        QFETCH(Setter, before);
+        QFETCH(Getter, get);
+        QFETCH(QVariant, expected);
+        EditingState state;
+        before(state);
+        decodeImage(startupWith({{offset, stored}}), state);
+        QCOMPARE(get(state), expected);
+    }
+
+    void settingEncoding_data() {
+        QTest::addColumn<Setter>("set");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("timeOut 0 -> 01")
+            << Setter([](EditingState& s) { s.functionSettings.timeOut = 0; }) << 288 << hex("01");
+        QTest::newRow("timeOut none -> 00")
+            << Setter([](EditingState& s) { s.functionSettings.timeOut = -1; }) << 288 << hex("00");
+        QTest::newRow("timeOut 39 -> 28")
+            << Setter([](EditingState& s) { s.functionSettings.timeOut = 39; }) << 288 << hex("28");
+        QTest::newRow("firstDigitDelay 350 ms -> 23")
+            << Setter([](EditingState& s) { s.optionalFunctions.firstDigitDelay = 5; }) << 258 << hex("23");
+        QTest::newRow("firstDigitDelay 1000 ms -> 64")
+            << Setter([](EditingState& s) { s.optionalFunctions.firstDigitDelay = 18; }) << 258 << hex("64");
+        QTest::newRow("groupCallCode D -> 36")
+            << Setter([](EditingState& s) { s.optionalFunctions.groupCallCode = 6; }) << 262 << hex("36");
+        QTest::newRow("groupCallCode * -> 31")
+            << Setter([](EditingState& s) { s.optionalFunctions.groupCallCode = 1; }) << 262 << hex("31");
+        QTest::newRow("retraceTimeA 0 -> FF")
+            << Setter([](EditingState& s) { s.optionalFunctions.retraceTimeA = 0; }) << 338 << hex("FF");
+        QTest::newRow("retraceTimeB 91 -> 5B")
+            << Setter([](EditingState& s) { s.optionalFunctions.retraceTimeB = 91; }) << 339 << hex("5B");
+        QTest::newRow("scanReceiveDelayTime 300 -> 2C 01") << Setter([](EditingState& s) {
+            s.optionalFunctions.scanReceiveDelayTime = QStringLiteral("300");
+        }) << 341 << hex("2C01");
+        QTest::newRow("scanLaunchDelayTime abc -> 0") << Setter([](EditingState& s) {
+            s.optionalFunctions.scanLaunchDelayTime = QStringLiteral("abc");
+        }) << 343 << hex("0000");
+        QTest::newRow("scanLaunchDelayTime -1 -> FF FF")
+            << Setter([](EditingState& s) { s.optionalFunctions.scanLaunchDelayTime = QStringLiteral("-1"); })
+            << 343 << hex("FFFF");
+        QTest::newRow("scan delay clamped high") << Setter([](EditingState& s) {
+            s.optionalFunctions.scanLaunchDelayTime = QStringLiteral("99999");
+        }) << 343 << hex("FF7F");
+        QTest::newRow("scan delay clamped low") << Setter([](EditingState& s) {
+            s.optionalFunctions.scanLaunchDelayTime = QStringLiteral("-40000");
+        }) << 343 << hex("0080");
+        QTest::newRow("startupBeep 0 -> FE")
+            << Setter([](EditingState& s) { s.optionalFunctions.startupBeep = 0; }) << 302 << hex("FE");
+        QTest::newRow("preferredChannel 15 -> 0F")
+            << Setter([](EditingState& s) { s.optionalFunctions.preferredChannel = 15; }) << 337 << hex("0F");
+        QTest::newRow("band 136-174MHz -> 01")
+            << Setter([](EditingState& s) { s.functionSettings.model = 5; }) << 429 << hex("01F8FF");
+        QTest::newRow("band copy at 828")
+            << Setter([](EditingState& s) { s.functionSettings.model = 5; }) << 828 << hex("01FFFFFF");
+        QTest::newRow("band 600-720MHz -> 73")
+            << Setter([](EditingState& s) { s.functionSettings.model = 6; }) << 429 << hex("73");
+        QTest::newRow("ID code, launch codes at start-up") << Setter([](EditingState&) {}) << 272
+                                                           << hex("FFFFFFFFFFFFFFFFFFFF"
+                                                                  "FFFFFFFFFF"
+                                                                  "0102010100"
+                                                                  "010101010101010101"
+                                                                  "FFFFFF"
+                                                                  "31FFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"
+                                                                  "32FFFFFFFFFFFFFFFFFFFFFFFFFFFFFF");
+        QTest::newRow("auto-dial 1020")
+            << Setter([](EditingState& s) { s.optionalFunctions.autoDialMemory[0] = QStringLiteral("1020"); })
+            << 496 << hex("313A323AFFFFFFFFFFFFFFFFFFFFFFFF32");
+        QTest::newRow("auto-dial of 17 characters keeps 16") << Setter([](EditingState& s) {
+            s.optionalFunctions.autoDialMemory[7] = QStringLiteral("12345678901234567");
+        }) << 608 << hex("3132333435363738393A313233343536");
+        QTest::newRow("ID code of 11 characters keeps 10")
+            << Setter([](EditingState& s) { s.optionalFunctions.idCode = QStringLiteral("0123456789A"); })
+            << 272 << hex("30313233343536373839FF");
+        QTest::newRow("test frequencies") << Setter([](EditingState& s) {
+            s.testFrequencies.pairs[1].rxFrequency = QStringLiteral("435.12500");
+            s.testFrequencies.pairs[1].txFrequency = QStringLiteral("440.00625");
+        }) << 624
+                                          << hex("FFFFFFFFFFFFFFFF"
+                                                 "00255143"
+                                                 "25060044"
+                                                 "FFFF");
+        QTest::newRow("embedded information")
+            << Setter([](EditingState& s) {
+                   s.embeddedInfo.infoLine1 = QStringLiteral("MZ 中");
+                   s.embeddedInfo.infoLine2 = QStringLiteral("0123456789012345678901234567890123");
+               })
+            << 780
+            << hex("FFFFFFFF"
+                   "30313233343536373839303132333435363738393031323334353637383930314B504C523438");
+        QTest::newRow("embedded line start")
+            << Setter([](EditingState& s) { s.embeddedInfo.infoLine1 = QStringLiteral("MZ 中"); }) << 752
+            << hex("4D5A20D6D0FF");
+        QTest::newRow("power calibration") << Setter([](EditingState& s) {
+            s.powerCalibration.txHightPower = 255;
+            s.powerCalibration.txLowPower = 0;
+        }) << 368 << hex("FFFFFFFFFFFFFFFF00FF");
+    }
+    void settingEncoding() {
+        QFETCH(Setter, set);
+        QFETCH(int, offset);
+        QFETCH(QByteArray, expected);
+        EditingState state;
+        set(state);
+        QCOMPARE(encoded(state).mid(offset, expected.size()).toHex().toUpper(), expected.toHex().toUpper());
+    }
+
+    void bandDecoding_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("model");
+        for (int i = 0; i < 7; ++i) {
+            QTest::newRow(bandList[static_cast<std::size_t>(i)].text)
+                << int(bandList[static_cast<std::size_t>(i)].code) << i;
+        }
+        QTest::newRow("unknown 00 leaves the band") << 0x00 << 3;
+        QTest::newRow("unknown FF leaves the band") << 0xFF << 3;
+    }
+    void bandDecoding() {
+        QFETCH(int, code);
+        QFETCH(int, model);
+        EditingState state;
+        state.functionSettings.model = 3;
+        state.functionSettings.confirmedModelIndex = 3;
+        // Offset 828 is not read.
+        decodeImage(startupWith({{429, QByteArray(1, char(code))}, {828, hex("73")}}), state);
+        QCOMPARE(state.functionSettings.model, model);
+        QCOMPARE(state.functionSettings.confirmedModelIndex, model);
+    }
+
+    void textDecoding_data() {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<Getter>("get");
+        QTest::addColumn<QString>("expected");
+        const Getter info1 = [](const EditingState& s) { return QVariant(s.embeddedInfo.infoLine1); };
+        const Getter memory1 = [](const EditingState& s) {
+            return QVariant(s.optionalFunctions.autoDialMemory[0]);
+        };
+        const Getter id = [](const EditingState& s) { return QVariant(s.optionalFunctions.idCode); };
+        const Getter start = [](const EditingState& s) {
+            return QVariant(s.optionalFunctions.launchStartCode);
+        };
+        QTest::newRow("FF in the middle of a line") << 752 << hex("4142FF4344") << info1 << "ABCD";
+        QTest::newRow("Chinese line") << 752 << hex("D6D0CEC4") << info1 << QStringLiteral("中文");
+        QTest::newRow("auto-dial 1020") << 496 << hex("313A323A") << memory1 << "1020";
+        QTest::newRow("auto-dial all FF is empty") << 496 << QByteArray(16, char(0xFF)) << memory1 << "";
+        QTest::newRow("ID code") << 272 << hex("2A23FF41") << id << "*#A";
+        QTest::newRow("launch start code") << 304 << hex("FF39") << start << "9";
+    }
+    void textDecoding() {
+        QFETCH(int, offset);
+        QFETCH(QByteArray, stored);
+        QFETCH(Getter, get);
+        QFETCH(QString, expected);
+        EditingState state;
+        decodeImage(startupWith({{offset, stored}}), state);
+        QCOMPARE(get(state).toString(), expected);
+    }
+
+    void testFrequencyDecoding() {
+        EditingState state;
+        state.testFrequencies.pairs[0].rxFrequency = QStringLiteral("999.99999");
+        decodeImage(startupWith({{624, hex("FFFFFFFF"
+                                           "00255143"
+                                           "00000040")}}),
+                    state);
+        QCOMPARE(state.testFrequencies.pairs[0].rxFrequency, QString());
+        QCOMPARE(state.testFrequencies.pairs[0].txFrequency, QStringLiteral("435.12500"));
+        QCOMPARE(state.testFrequencies.pairs[1].rxFrequency, QStringLiteral("400.00000"));
+    }
+
+    void decodingClearsTheCalibrationLockAndNotifiesOnce() {
+        EditingState state;
+        state.setCalibrationUnlocked(true);
+        QSignalSpy lock(&state, &EditingState::calibrationLockChanged);
+        QSignalSpy records(&state, &EditingState::recordsChanged);
+        QSignalSpy cells(&state.channels, &ChannelTable::dataChanged);
+        EditingState source;
+        StateGenerator(3).fill(source);
+        decodeImage(encodeImage(source), state);
+        QVERIFY(!state.calibrationUnlocked());
+        QCOMPARE(lock.count(), 1);
+        QCOMPARE(records.count(), 1);
+        QCOMPARE(cells.count(), 1);
+        QCOMPARE(mzc::test::firstDifference(state, source), QString());
+    }
+
+    void bytesBeyond816AreNotRead() {
+        EditingState a;
+        EditingState b;
+        QByteArray image = encoded(a);
+        decodeImage(image, a);
+        image.append(QByteArray(176, char(0x00))); // 1024 bytes as a read hands over
+        for (int i = 816; i < 848; ++i) {
+            image[i] = char(0x00);
+        }
+        decodeImage(image, b);
+        QCOMPARE(mzc::test::firstDifference(a, b), QString());
+    }
+
+    void shortBufferStopsAtTheFirstFieldBeyondItsEnd() {
+        EditingState source;
+        StateGenerator(11).fill(source);
+        source.functionSettings.language = 0;
+        source.optionalFunctions.idCode = QStringLiteral("123");
+        const QByteArray image = encoded(source);
+        EditingState state;
+        // 300 bytes: channels, DTMF block, keys and ID code are decoded; the function
+        // settings at 287..302 are not all there, so decoding stops before them.
+        decodeImage(QByteArrayView(image).first(300), state);
+        QCOMPARE(state.channels.row(16).rxFrequency, source.channels.row(16).rxFrequency);
+        QCOMPARE(state.optionalFunctions.idCode, QStringLiteral("123"));
+        QCOMPARE(state.keySettings, source.keySettings);
+        QCOMPARE(state.functionSettings.language, 1);
+        // Scan positions come from the bitmap, which was not reached.
+        for (int n = 1; n <= 16; ++n) {
+            QCOMPARE(state.channels.row(n).option(ChannelOption::Scan), qint16(0));
+        }
+        // A record cut by the end of the data is not decoded.
+        EditingState partial;
+        decodeImage(QByteArrayView(image).first(16 * 2 + 8), partial);
+        QCOMPARE(partial.channels.row(3), ChannelRow());
+        QCOMPARE(partial.channels.row(2).rxFrequency, source.channels.row(2).rxFrequency);
+        // Nothing at all.
+        EditingState none;
+        none.setCalibrationUnlocked(true);
+        decodeImage(QByteArrayView(), none);
+        QVERIFY(!none.calibrationUnlocked());
+        QCOMPARE(mzc::test::firstDifference(none, EditingState()), QString());
+    }
+
+    void roundTripRandomStates() {
+        StateGenerator gen(20240601);
+        for (int i = 0; i < 3000; ++i) {
+            EditingState source;
+            gen.fill(source);
+            const CodeplugImage image = encodeImage(source);
+            EditingState back;
+            decodeImage(image, back);
+            const QString diff = mzc::test::firstDifference(back, source);
+            if (!diff.isEmpty()) {
+                QFAIL(qPrintable(QStringLiteral("state %1: %2").arg(i).arg(diff)));
+            }
+            QCOMPARE(encodeImage(back), image);
+        }
+    }
+
+    void randomImagesDecodeToStatesThatEncodeAgain() {
+        // Whatever an image holds, the state it decodes to encodes to an image that
+        // decodes to the same state, and its document reads back (dump, then build).
+        StateGenerator gen(99);
+        for (int i = 0; i < 2000; ++i) {
+            const QByteArray bytes = i % 2 ? gen.bytes(848) : gen.imageLike(848);
+            // Start from the state in which the start-up's empty delay boxes already
+            // read as what they store ("" is stored as 0, which reads back as "0").
+            EditingState first;
+            first.optionalFunctions.scanReceiveDelayTime = QStringLiteral("0");
+            first.optionalFunctions.scanLaunchDelayTime = QStringLiteral("0");
+            decodeImage(bytes, first);
+            const CodeplugImage again = encodeImage(first);
+            EditingState second;
+            second.optionalFunctions.scanReceiveDelayTime = QStringLiteral("0");
+            second.optionalFunctions.scanLaunchDelayTime = QStringLiteral("0");
+            decodeImage(again, second);
+            const QString diff = mzc::test::firstDifference(second, first);
+            if (!diff.isEmpty()) {
+                QFAIL(qPrintable(QStringLiteral("image %1 (%2): %3")
+                                     .arg(i)
+                                     .arg(QString::fromLatin1(bytes.toHex()), diff)));
+            }
+            EditingState fromDocument;
+            const auto error = fromStateDocument(toStateDocument(first), fromDocument);
+            if (error) {
+                QFAIL(qPrintable(QStringLiteral("image %1: %2").arg(i).arg(*error)));
+            }
+            QCOMPARE(encodeImage(fromDocument), again);
+        }
+    }
+
+    void randomBuffersDoNotCrash() {
+        // Meaningful under the asan preset: any bytes, any length.
+        StateGenerator gen(4242);
+        EditingState state;
+        for (int i = 0; i < 5000; ++i) {
+            const int length = gen.below(1101);
+            QByteArray bytes = i % 3 ? gen.imageLike(length) : gen.bytes(length);
+            decodeImage(bytes, state);
+            if (i % 2 && length >= 5) {
+                bytes.replace(0, 5, "KPL48");
+            }
+            const ProjectFile::ReadResult result = ProjectFile::parse(bytes);
+            QCOMPARE(result.error == ProjectFile::ReadError::None,
+                     length >= 853 && bytes.startsWith("KPL48"));
+            if (result.error == ProjectFile::ReadError::None) {
+                decodeImage(result.image, state);
+            }
+            encodeImage(state);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImageCodec)
+#include "test_image_codec.moc"
