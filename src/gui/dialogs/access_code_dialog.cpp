@@ -1,0 +1,57 @@
+#include "gui/dialogs/access_code_dialog.h"
+
+#include "core/records/calibration_lock.h"
+#include "gui/dialogs/dialog_controls.h"
+#include "gui/dialogs/setting_dialog.h"
+#include "gui/dialogs/twips.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace mzc {
+
+AccessCodeDialog::AccessCodeDialog(CalibrationLock& lock, Prompter& prompter, QWidget* parent)
+    : QDialog(parent)
+    , lock_(lock)
+    , prompter_(prompter) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Password"));
+    setModal(false);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    code_ = new QLineEdit(this);
+    code_->setObjectName(QStringLiteral("Text1"));
+    code_->setEchoMode(QLineEdit::Password);
+    code_->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    code_->setMinimumWidth(twips(2400));
+    QPushButton* ok = makeButton(QStringLiteral("Command1"), QStringLiteral("确定"), this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &AccessCodeDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeCaption(QStringLiteral("Label1"), QStringLiteral("请输入密码"), code_, this));
+    layout->addWidget(code_);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+}
+
+void AccessCodeDialog::open() {
+    if (!isVisible()) {
+        code_->clear();
+        show();
+    }
+    raise();
+    activateWindow();
+    code_->setFocus();
+}
+
+void AccessCodeDialog::accept() {
+    const QString code = code_->text();
+    code_->clear();
+    // Hidden before the lock answers, so a wrong code's message stands alone.
+    QDialog::accept();
+    lock_.enterAccessCode(code, prompter_);
+}
+
+} // namespace mzc

@@ -1,0 +1,51 @@
+#include "gui/dialogs/grid_cell_delegate.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace mzc {
+
+GridCellDelegate::GridCellDelegate(Hooks hooks, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , hooks_(std::move(hooks)) {}
+
+QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                        const QModelIndex& index) const {
+    // No editor: the edit does not start.
+    if (!hooks_.canEdit(index)) {
+        return nullptr;
+    }
+    QLineEdit* editor = hooks_.makeEditor(parent);
+    editor->setFrame(false);
+    editor->setAlignment(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()));
+    editor_ = editor;
+    return editor;
+}
+
+void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* line = static_cast<QLineEdit*>(editor);
+    line->setText(index.data(Qt::EditRole).toString());
+    line->selectAll();
+}
+
+void GridCellDelegate::discardEdit() {
+    if (editor_) {
+        emit closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
+    hooks_.editEnded(index, static_cast<QLineEdit*>(editor)->text());
+}
+
+void setUpGridEditing(QTableWidget& grid, GridCellDelegate* delegate) {
+    grid.setItemDelegate(delegate);
+    grid.setSelectionMode(QAbstractItemView::SingleSelection);
+    grid.setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
+                         QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // A press on the cell that is already current opens it as well (an open edit just keeps the focus).
+    QObject::connect(&grid, &QAbstractItemView::pressed, &grid,
+                     [&grid](const QModelIndex& index) { grid.edit(index); });
+}
+
+} // namespace mzc

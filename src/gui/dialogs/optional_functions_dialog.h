@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/records/scan_priority_rules.h"
+#include "gui/dialogs/setting_dialog.h"
+
+#include <QList>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace mzc {
+
+class CalibrationLock;
+class GridCellDelegate;
+class Prompter;
+class ScanDelayField;
+
+// Form5: the optional functions (VOX, scan, PTT ID and start-up beep, DTMF, the
+// eight auto-dial memories, the launch codes and the ID code), all of them on
+// screen. Choosing the priority Fixed or a preferred channel runs the scan
+// priority rules; three captions of the scan frame are the knock labels of the
+// calibration lock.
+class OptionalFunctionsDialog : public SettingDialog {
+    Q_OBJECT
+
+public:
+    OptionalFunctionsDialog(EditingState& state, CalibrationLock& lock, Prompter& prompter, QWidget* parent);
+
+    // The knock labels, in knock order.
+    const QList<QLabel*>& knockLabels() const { return knockLabels_; }
+    int fixedChannel() const { return rules_.fixedChannel(); }
+
+protected:
+    void fill() override;
+    void store() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QGroupBox* makeVoxFrame();
+    QGroupBox* makeScanFrame();
+    QGroupBox* makeDtmfFrame();
+    QTableWidget* makeAutoDialGrid();
+    QLineEdit* makeCodeBox(const QString& name, qsizetype limit);
+
+    void showChoice(ScanPriorityRules::Choice choice);
+    void priorityActivated(int position);
+    void preferredChannelActivated(int position);
+    void autoDialEditEnded(int row, const QString& text);
+
+    CalibrationLock& lock_;
+    Prompter& prompter_;
+    ScanPriorityRules rules_;
+    ScanPriorityRules::Choice shown_;
+    QList<QLabel*> knockLabels_;
+
+    // VOX, PTT ID and start-up beep
+    QComboBox* voxFunction_ = nullptr;
+    QComboBox* voxGbin_ = nullptr;
+    QComboBox* voxDelayTime_ = nullptr;
+    QComboBox* voxVolumeControl_ = nullptr;
+    QCheckBox* cancelOperation_ = nullptr;
+    QCheckBox* receivedBannedVox_ = nullptr;
+    QComboBox* pttId_ = nullptr;
+    QComboBox* startupBeep_ = nullptr;
+    // scan
+    QComboBox* priority_ = nullptr;
+    QComboBox* preferredChannel_ = nullptr;
+    QComboBox* retraceTimeA_ = nullptr;
+    QComboBox* retraceTimeB_ = nullptr;
+    QComboBox* returnChannel_ = nullptr;
+    ScanDelayField* scanReceiveDelay_ = nullptr;
+    ScanDelayField* scanLaunchDelay_ = nullptr;
+    // DTMF
+    QComboBox* dtmfRate_ = nullptr;
+    QComboBox* firstDigitTime_ = nullptr;
+    QComboBox* firstDigitDelay_ = nullptr;
+    QComboBox* starHashTone_ = nullptr;
+    QComboBox* dKeySetting_ = nullptr;
+    QComboBox* dtmfSideTone_ = nullptr;
+    QComboBox* groupCallCode_ = nullptr;
+    QComboBox* autoResetTimer_ = nullptr;
+    QTableWidget* autoDial_ = nullptr;
+    GridCellDelegate* autoDialDelegate_ = nullptr;
+    // codes
+    QLineEdit* launchStartCode_ = nullptr;
+    QLineEdit* launchEndCode_ = nullptr;
+    QLineEdit* idCode_ = nullptr;
+};
+
+} // namespace mzc

@@ -1,0 +1,107 @@
+#include "gui/dialogs/power_calibration_dialog.h"
+
+#include "core/editor/editing_state.h"
+#include "gui/dialogs/dialog_controls.h"
+#include "gui/dialogs/twips.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSlider>
+
+namespace mzc {
+
+namespace {
+
+struct PowerFrame {
+    QGroupBox* frame;
+    QSlider* slider;
+    QLabel* value;
+};
+
+// One frame: the value label above the middle of the slider, "最小" at its left
+// end and "最大" at its right end.
+PowerFrame makePowerFrame(const QString& frameName, const QString& title, const QString& sliderName,
+                          const QString& valueName, const QString& lowName, const QString& highName,
+                          QWidget* parent) {
+    QGroupBox* frame = makeFrame(frameName, title, parent);
+    auto* slider = new QSlider(Qt::Horizontal, frame);
+    slider->setObjectName(sliderName);
+    slider->setRange(0, 255);
+    slider->setSingleStep(1);
+    slider->setPageStep(5);
+    slider->setMinimumWidth(twips(2775));
+    auto* value = new QLabel(frame);
+    value->setObjectName(valueName);
+    value->setAlignment(Qt::AlignCenter);
+    QObject::connect(slider, &QSlider::valueChanged, value,
+                     [value](int position) { value->setText(QString::number(position)); });
+
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(twips(240), twips(120), twips(240), twips(120));
+    grid->addWidget(value, 0, 1);
+    grid->addWidget(makeCaption(lowName, QStringLiteral("最小"), slider, frame), 1, 0);
+    grid->addWidget(slider, 1, 1);
+    grid->addWidget(makeCaption(highName, QStringLiteral("最大"), nullptr, frame), 1, 2);
+    grid->setColumnStretch(1, 1);
+    return {frame, slider, value};
+}
+
+} // namespace
+
+PowerCalibrationDialog::PowerCalibrationDialog(EditingState& state, QWidget* parent)
+    : SettingDialog(QStringLiteral("Form2"), QStringLiteral("Debug"), state, Buttons::OkOnly, parent) {
+    const PowerFrame high =
+        makePowerFrame(QStringLiteral("Frame1"), QStringLiteral("发射高功率"), QStringLiteral("Slider1"),
+                       QStringLiteral("Lblpower1"), QStringLiteral("Label3"), QStringLiteral("Label7"), this);
+    const PowerFrame low =
+        makePowerFrame(QStringLiteral("Frame2"), QStringLiteral("发射低功率"), QStringLiteral("Slider3"),
+                       QStringLiteral("Lblpower3"), QStringLiteral("Label6"), QStringLiteral("Label8"), this);
+    high_ = high.slider;
+    low_ = low.slider;
+    highValue_ = high.value;
+    lowValue_ = low.value;
+    contentLayout()->setContentsMargins(twips(480), twips(120), twips(480), twips(120));
+    contentLayout()->addWidget(high.frame);
+    contentLayout()->addSpacing(twips(225));
+    contentLayout()->addWidget(low.frame);
+
+    // The access code: a small button beside OK and Ctrl+Shift+P.
+    QPushButton* code = makeButton(QStringLiteral("cmdPassword"), QStringLiteral("..."), this);
+    code->setMinimumWidth(0);
+    code->setFixedWidth(code->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
+    code->setAutoDefault(false);
+    code->setToolTip(QStringLiteral("Password"));
+    buttonRow()->insertWidget(buttonRow()->count() - 1, code);
+    connect(code, &QPushButton::clicked, this, &PowerCalibrationDialog::accessCodeRequested);
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);
+    connect(shortcut, &QShortcut::activated, this, &PowerCalibrationDialog::accessCodeRequested);
+
+    connect(&state, &EditingState::calibrationLockChanged, this, &PowerCalibrationDialog::followLock);
+    followLock(state.calibrationUnlocked());
+}
+
+void PowerCalibrationDialog::followLock(bool unlocked) {
+    high_->setEnabled(unlocked);
+    low_->setEnabled(unlocked);
+}
+
+void PowerCalibrationDialog::fill() {
+    followLock(state().calibrationUnlocked());
+    const PowerCalibration& power = state().powerCalibration;
+    high_->setValue(power.txHightPower);
+    low_->setValue(power.txLowPower);
+    // A slider that keeps its value sends no change; the labels are set here too.
+    highValue_->setText(QString::number(high_->value()));
+    lowValue_->setText(QString::number(low_->value()));
+}
+
+void PowerCalibrationDialog::store() {
+    state().powerCalibration.txHightPower = high_->value();
+    state().powerCalibration.txLowPower = low_->value();
+}
+
+} // namespace mzc

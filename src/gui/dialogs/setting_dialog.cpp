@@ -1,0 +1,67 @@
+#include "gui/dialogs/setting_dialog.h"
+
+#include "core/editor/editing_state.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+
+namespace mzc {
+
+QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setMinimumWidth(button->fontMetrics().averageCharWidth() * 12);
+    return button;
+}
+
+SettingDialog::SettingDialog(const QString& name, const QString& title, EditingState& state, Buttons buttons,
+                             QWidget* parent)
+    : QDialog(parent)
+    , state_(state) {
+    setObjectName(name);
+    setWindowTitle(title);
+    setModal(false);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* outer = new QVBoxLayout(this);
+    content_ = new QVBoxLayout;
+    outer->addLayout(content_, 1);
+    buttonRow_ = new QHBoxLayout;
+    buttonRow_->addStretch(1);
+    QPushButton* ok = makeButton(QStringLiteral("Command1"), QStringLiteral("确定"), this);
+    ok->setDefault(true);
+    buttonRow_->addWidget(ok);
+    connect(ok, &QPushButton::clicked, this, &SettingDialog::accept);
+    if (buttons == Buttons::OkCancel) {
+        QPushButton* cancel = makeButton(QStringLiteral("Command2"), QStringLiteral("取消"), this);
+        buttonRow_->addWidget(cancel);
+        connect(cancel, &QPushButton::clicked, this, &SettingDialog::reject);
+    }
+    buttonRow_->addStretch(1);
+    outer->addLayout(buttonRow_);
+
+    connect(&state_, &EditingState::recordsChanged, this, [this] {
+        if (isVisible()) {
+            fill();
+        }
+    });
+}
+
+void SettingDialog::open() {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    fill();
+    show();
+    raise();
+    activateWindow();
+}
+
+void SettingDialog::accept() {
+    store();
+    QDialog::accept();
+}
+
+} // namespace mzc

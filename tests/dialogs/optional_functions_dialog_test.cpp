@@ -1,0 +1,370 @@
+// The optional functions dialog with real gestures: the scan priority rules,
+// the code boxes and the auto-dial grid with their key filters, the scan delay
+// boxes, the knock, OK and Cancel, and that every group is on screen.
+#include "dialog_fixture.h"
+#include "gestures.h"
+#include "gui/dialogs/optional_functions_dialog.h"
+#include "gui/dialogs/power_calibration_dialog.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QToolButton>
+#include <QtTest>
+
+namespace mzc {
+
+using test::DialogFixture;
+
+namespace {
+
+const QString m1 = QStringLiteral("当设定为‘固定’时信道不可为空，请重设！");
+const QString m2 = QStringLiteral("不可选择空信道，请重新选择！");
+const QString m3 = QStringLiteral("存储器只能存储16位！");
+
+} // namespace
+
+class OptionalFunctionsDialogTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DialogFixture> f;
+    OptionalFunctionsDialog* dialog = nullptr;
+
+    template <typename T = QWidget>
+    T* control(const char* name) const {
+        T* found = dialog->findChild<T*>(QString::fromLatin1(name));
+        if (!found) {
+            qFatal("no control %s", name);
+        }
+        return found;
+    }
+    QComboBox* list(const char* name) const { return control<QComboBox>(name); }
+    QLineEdit* box(const char* name) const { return control<QLineEdit>(name); }
+    QTableWidget* grid() const { return control<QTableWidget>("mfgrid1"); }
+
+    void program(const QList<int>& channels) {
+        for (const int channel : channels) {
+            ChannelRow row;
+            row.rxFrequency = QStringLiteral("435.00000");
+            row.txFrequency = row.rxFrequency;
+            f->state.channels.setRow(channel, row);
+        }
+    }
+    void openDialog() {
+        f->dialogs.openOptionalFunctions();
+        QVERIFY(test::activate(*dialog));
+    }
+    void press(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+
+private slots:
+    void init() {
+        f = std::make_unique<DialogFixture>();
+        dialog = f->dialogs.optionalFunctions();
+        QVERIFY(!dialog->isVisible());
+    }
+    void cleanup() { f.reset(); }
+
+    void startUpValues() {
+        openDialog();
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("可选功能"));
+        const std::pair<const char*, int> positions[] = {
+            {"Combo6", 1},  {"Combo7", 1},  {"Combo8", 1},  {"Combo9", 1},  {"Combo4", 1},  {"Combo10", 1},
+            {"Combo11", 0}, {"Combo12", 1}, {"Combo13", 1}, {"Combo14", 1}, {"Combo15", 1}, {"Combo0", 0},
+            {"Combo16", 1}, {"Combo18", 0}, {"Combo17", 1}, {"Combo19", 1}, {"Combo20", 1}, {"Combo22", 0},
+            {"Combo21", 0}};
+        for (const auto& [name, position] : positions) {
+            QVERIFY2(list(name)->currentIndex() == position, name);
+        }
+        QCOMPARE(list("Combo12")->currentText(), QStringLiteral("02"));
+        QCOMPARE(list("Combo13")->currentText(), QStringLiteral("0.50 S"));
+        QVERIFY(control<QCheckBox>("Check3")->isChecked());
+        QVERIFY(control<QCheckBox>("Check4")->isChecked());
+        QCOMPARE(box("Text5")->text(), QString());
+        QCOMPARE(box("Text3")->text(), QStringLiteral("1"));
+        QCOMPARE(box("Text4")->text(), QStringLiteral("2"));
+        QCOMPARE(box("Text1")->text(), QString());
+        for (int row = 0; row < 8; ++row) {
+            QCOMPARE(grid()->item(row, 0)->text(), QString::number(row + 1));
+            QCOMPARE(grid()->item(row, 1)->text(), QString::number(row + 1));
+        }
+    }
+
+    void lists() {
+        QCOMPARE(list("Combo13")->count(), 92);
+        QCOMPARE(list("Combo13")->itemText(0), QStringLiteral("空"));
+        QCOMPARE(list("Combo13")->itemText(2), QStringLiteral("0.55 S"));
+        QCOMPARE(list("Combo14")->itemText(91), QStringLiteral("5.00 S"));
+        QCOMPARE(list("Combo18")->count(), 19);
+        QCOMPARE(list("Combo18")->itemText(18), QStringLiteral("1000MS"));
+        QCOMPARE(list("Combo19")->count(), 17);
+        QCOMPARE(list("Combo19")->itemText(16), QStringLiteral("16秒"));
+        QCOMPARE(list("Combo21")->count(), 16);
+        QCOMPARE(list("Combo7")->itemText(10), QStringLiteral("10"));
+        QCOMPARE(list("Combo12")->itemText(15), QStringLiteral("16"));
+        QCOMPARE(list("Combo22")->itemText(6), QStringLiteral("D"));
+    }
+
+    // Every group lies inside the dialog, and the dialog fits a small screen.
+    void everyGroupOnScreen() {
+        openDialog();
+        const QRect inside = dialog->rect();
+        for (const char* name : {"Frame1", "Frame2", "Frame3", "mfgrid1", "Text3", "Text4", "Text1", "Label12",
+                                 "Label13", "Label1", "Combo4", "Combo10", "Command1", "Command2"}) {
+            QWidget* widget = control(name);
+            QVERIFY2(widget->isVisible(), name);
+            const QRect at(widget->mapTo(dialog, QPoint(0, 0)), widget->size());
+            QVERIFY2(inside.contains(at), name);
+        }
+        QVERIFY(dialog->width() <= 1280);
+        QVERIFY(dialog->height() <= 720);
+        // All eight memories show without scrolling.
+        QVERIFY(grid()->visualItemRect(grid()->item(7, 1)).bottom() <= grid()->viewport()->height());
+    }
+
+    void fixedWithoutProgrammedChannel() {
+        openDialog();
+        test::chooseItem(*list("Combo12"), 5);
+        test::chooseItem(*list("Combo11"), 1);
+        QCOMPARE(f->prompter.texts(), QStringList{m1});
+        QCOMPARE(f->prompter.shown[0].title, QStringLiteral("提示"));
+        QCOMPARE(list("Combo11")->currentIndex(), 0);
+        QCOMPARE(list("Combo12")->currentIndex(), 5);
+    }
+
+    void fixedAndPreferredChannel() {
+        program({3, 7});
+        openDialog();
+        test::chooseItem(*list("Combo12"), 6);
+        test::chooseItem(*list("Combo11"), 1);
+        QCOMPARE(list("Combo12")->currentText(), QStringLiteral("03"));
+        QCOMPARE(dialog->fixedChannel(), 3);
+        test::chooseItem(*list("Combo12"), 4);
+        QCOMPARE(list("Combo12")->currentText(), QStringLiteral("03"));
+        test::chooseItem(*list("Combo12"), 6);
+        QCOMPARE(list("Combo12")->currentText(), QStringLiteral("07"));
+        test::chooseItem(*list("Combo12"), 4);
+        QCOMPARE(list("Combo12")->currentText(), QStringLiteral("03"));
+        QCOMPARE(f->prompter.texts(), (QStringList{m2, m2}));
+        QCOMPARE(f->prompter.shown[0].title, QString());
+        press("Command1");
+        QCOMPARE(f->state.optionalFunctions.priority, 1);
+        QCOMPARE(f->state.optionalFunctions.preferredChannel, 2);
+    }
+
+    void emptyChannelWithoutFixed_data() {
+        QTest::addColumn<int>("priority");
+        QTest::newRow("No") << 0;
+        QTest::newRow("Selected") << 2;
+    }
+    void emptyChannelWithoutFixed() {
+        QFETCH(int, priority);
+        program({3});
+        openDialog();
+        test::chooseItem(*list("Combo11"), priority);
+        test::chooseItem(*list("Combo12"), 9);
+        QCOMPARE(list("Combo12")->currentIndex(), 9);
+        QVERIFY(f->prompter.shown.isEmpty());
+    }
+
+    void fillRunsTheRules_data() {
+        QTest::addColumn<QList<int>>("programmed");
+        QTest::addColumn<int>("priority");
+        QTest::addColumn<QString>("preferred");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("fixed on an empty channel") << QList<int>{4, 9} << 1 << QStringLiteral("04") << QStringList{m2};
+        QTest::newRow("fixed on a programmed channel") << QList<int>{4, 9} << 1 << QStringLiteral("09")
+                                                       << QStringList{};
+        QTest::newRow("fixed without programmed channels") << QList<int>{} << 0 << QStringLiteral("12")
+                                                           << QStringList{m1};
+    }
+    void fillRunsTheRules() {
+        QFETCH(QList<int>, programmed);
+        QFETCH(int, priority);
+        QFETCH(QString, preferred);
+        QFETCH(QStringList, messages);
+        program(programmed);
+        f->state.optionalFunctions.priority = 1;
+        f->state.optionalFunctions.preferredChannel = programmed.isEmpty() ? 11 : 8;
+        if (messages.contains(m2)) {
+            f->state.optionalFunctions.preferredChannel = 5;
+        }
+        openDialog();
+        QCOMPARE(list("Combo11")->currentIndex(), priority);
+        QCOMPARE(list("Combo12")->currentText(), preferred);
+        QCOMPARE(f->prompter.texts(), messages);
+    }
+
+    void codeBoxes_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("lower case") << QByteArray("Text3") << QStringLiteral("abcd") << QStringLiteral("ABCD");
+        QTest::newRow("not DTMF") << QByteArray("Text4") << QStringLiteral("e1f*g#h") << QStringLiteral("1*#");
+        QTest::newRow("eleventh ID character") << QByteArray("Text1") << QStringLiteral("0123456789A")
+                                               << QStringLiteral("0123456789");
+        QTest::newRow("seventeenth launch character")
+            << QByteArray("Text3") << QStringLiteral("0123456789ABCD*#1") << QStringLiteral("0123456789ABCD*#");
+    }
+    void codeBoxes() {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        openDialog();
+        test::retype(*box(name.constData()), typed);
+        QCOMPARE(box(name.constData())->text(), shown);
+        press("Command1");
+        const OptionalFunctions& r = f->state.optionalFunctions;
+        QCOMPARE(name == "Text3" ? r.launchStartCode : name == "Text4" ? r.launchEndCode : r.idCode, shown);
+    }
+
+    void fullCodeBoxSelectionAndBackspace() {
+        openDialog();
+        QLineEdit* id = box("Text1");
+        test::retype(*id, QStringLiteral("0123456789"));
+        id->setSelection(2, 3);
+        QTest::keyClicks(id, QStringLiteral("d"));
+        QCOMPARE(id->text(), QStringLiteral("01D56789"));
+        test::retype(*id, QStringLiteral("0123456789"));
+        QTest::keyClick(id, Qt::Key_Backspace);
+        QCOMPARE(id->text(), QStringLiteral("012345678"));
+        // Enter is discarded: nothing is typed and the dialog stays open.
+        QTest::keyClick(id, Qt::Key_Return);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(f->state.optionalFunctions.idCode, QString());
+    }
+
+    void pasteIntoACodeBoxIsFiltered() {
+        openDialog();
+        QLineEdit* start = box("Text3");
+        test::retype(*start, QString());
+        QGuiApplication::clipboard()->setText(QStringLiteral("12ab-x*#0123456789"));
+        QTest::keyClick(start, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(start->text(), QStringLiteral("12AB*#0123456789"));
+    }
+
+    void autoDialMemories() {
+        openDialog();
+        test::editCell(*grid(), 2, 1, QStringLiteral("a1e#*d"));
+        QCOMPARE(grid()->item(2, 1)->text(), QStringLiteral("A1#*D"));
+        QVERIFY(f->prompter.shown.isEmpty());
+        // 17 characters: the warning after the edit; the text stays.
+        test::editCell(*grid(), 4, 1, QStringLiteral("0123456789ABCD*#1"));
+        QTRY_COMPARE(f->prompter.texts(), QStringList{m3});
+        QCOMPARE(f->prompter.shown[0].type, MessageType::Critical);
+        QCOMPARE(grid()->item(4, 1)->text(), QStringLiteral("0123456789ABCD*#1"));
+        // The number column does not edit.
+        test::clickCell(*grid(), 1, 0);
+        QVERIFY(!test::cellEditor(*grid()));
+        press("Command1");
+        QCOMPARE(f->state.optionalFunctions.autoDialMemory[2], QStringLiteral("A1#*D"));
+        QCOMPARE(f->state.optionalFunctions.autoDialMemory[4], QStringLiteral("0123456789ABCD*#1"));
+    }
+
+    void scanDelays() {
+        openDialog();
+        auto* receive = box("Text5");
+        auto* control5 = dialog->findChild<QWidget*>(QStringLiteral("VScroll1"));
+        QVERIFY(control5);
+        auto* up = control5->findChild<QToolButton*>(QStringLiteral("up"));
+        auto* down = control5->findChild<QToolButton*>(QStringLiteral("down"));
+        QTest::mouseClick(up, Qt::LeftButton);
+        QCOMPARE(receive->text(), QStringLiteral("1"));
+        test::retype(*receive, QStringLiteral("0299"));
+        QTest::keyClick(receive, Qt::Key_Up);
+        QCOMPARE(receive->text(), QStringLiteral("300"));
+        QVERIFY(!up->isEnabled());
+        QTest::keyClick(receive, Qt::Key_Up);
+        QCOMPARE(receive->text(), QStringLiteral("300"));
+        QTest::mouseClick(down, Qt::LeftButton);
+        QCOMPARE(receive->text(), QStringLiteral("299"));
+        test::retype(*box("Text6"), QStringLiteral("abc"));
+        press("Command1");
+        QCOMPARE(f->state.optionalFunctions.scanReceiveDelayTime, QStringLiteral("299"));
+        QCOMPARE(f->state.optionalFunctions.scanLaunchDelayTime, QStringLiteral("abc"));
+    }
+
+    void cancelAndCloseBoxDiscard_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("close box") << true;
+    }
+    void cancelAndCloseBoxDiscard() {
+        QFETCH(bool, closeBox);
+        openDialog();
+        const OptionalFunctions before = f->state.optionalFunctions;
+        test::chooseItem(*list("Combo8"), 5);
+        QTest::mouseClick(control<QCheckBox>("Check3"), Qt::LeftButton);
+        test::retype(*box("Text1"), QStringLiteral("99"));
+        test::editCell(*grid(), 0, 1, QStringLiteral("555"));
+        if (closeBox) {
+            QVERIFY(dialog->close());
+        } else {
+            press("Command2");
+        }
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(f->state.optionalFunctions, before);
+        openDialog();
+        QCOMPARE(list("Combo8")->currentIndex(), 1);
+        QVERIFY(control<QCheckBox>("Check3")->isChecked());
+        QCOMPARE(box("Text1")->text(), QString());
+        QCOMPARE(grid()->item(0, 1)->text(), QStringLiteral("1"));
+    }
+
+    void openWhileVisibleKeepsEdits() {
+        openDialog();
+        test::chooseItem(*list("Combo8"), 4);
+        f->dialogs.openOptionalFunctions();
+        QCOMPARE(list("Combo8")->currentIndex(), 4);
+    }
+
+    void knockOpensTheCalibrationLock() {
+        double now = 1000;
+        f->lock.setClock([&now] { return now; });
+        openDialog();
+        const QList<QLabel*> labels = dialog->knockLabels();
+        QCOMPARE(labels.size(), 3);
+        QStringList names;
+        for (QLabel* label : labels) {
+            names << label->objectName();
+            QCOMPARE(label->parentWidget()->objectName(), QStringLiteral("Frame2"));
+        }
+        QCOMPARE(names, (QStringList{QStringLiteral("Label14"), QStringLiteral("Label16"),
+                                     QStringLiteral("Label18")}));
+        QTest::mouseClick(labels[2], Qt::LeftButton);
+        now += 2;
+        QTest::mouseClick(labels[2], Qt::LeftButton);
+        QTest::mouseClick(labels[0], Qt::LeftButton);
+        QVERIFY(!f->lock.isOpen());
+        now += 2.5;
+        QTest::mouseClick(labels[1], Qt::LeftButton);
+        QVERIFY(f->lock.isOpen());
+        QVERIFY(f->lock.relockButtonVisible());
+        QVERIFY(f->dialogs.powerCalibration()->findChild<QSlider*>(QStringLiteral("Slider1"))->isEnabled());
+        // The clicks change nothing else.
+        QVERIFY(f->prompter.shown.isEmpty());
+        QCOMPARE(list("Combo11")->currentIndex(), 0);
+    }
+
+    void slowKnockDoesNotOpen() {
+        double now = 50;
+        f->lock.setClock([&now] { return now; });
+        openDialog();
+        const QList<QLabel*> labels = dialog->knockLabels();
+        QTest::mouseClick(labels[0], Qt::LeftButton);
+        QTest::mouseClick(labels[1], Qt::LeftButton);
+        now += 5.5;
+        QTest::mouseClick(labels[2], Qt::LeftButton);
+        QVERIFY(!f->lock.isOpen());
+        QVERIFY(f->lock.knockPending(2));
+        QVERIFY(!f->lock.knockPending(0));
+    }
+};
+
+} // namespace mzc
+
+QTEST_MAIN(mzc::OptionalFunctionsDialogTest)
+#include "optional_functions_dialog_test.moc"
