@@ -124,6 +124,17 @@ void PtyRadioLine::run(int stopFd) {
             return;
         }
         if (fds[1].revents != 0) {
+            // Bytes still on their way were sent; the radio takes them before it stops.
+            readInput(Clock::now());
+            QByteArray rest;
+            for (const auto& pending : incoming_) {
+                rest.append(pending.second);
+            }
+            incoming_.clear();
+            if (!rest.isEmpty()) {
+                radio_.receive(rest);
+                printFrames();
+            }
             return;
         }
         if ((fds[0].revents & POLLIN) != 0) {

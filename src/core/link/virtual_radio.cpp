@@ -47,6 +47,11 @@ void VirtualRadio::loadImage(const CodeplugImage& image) {
     std::copy(bytes.cbegin(), bytes.cend(), memory_.begin());
 }
 
+void VirtualRadio::setMemory(QByteArrayView bytes) {
+    const QByteArrayView used = bytes.first(std::min<qsizetype>(bytes.size(), memorySize));
+    std::copy(used.begin(), used.end(), memory_.begin());
+}
+
 QByteArray VirtualRadio::identification() const {
     QByteArray id = faults_.noModelWord ? QByteArrayLiteral("MZ-16") : QByteArray(P::modelWord);
     id.append(static_cast<char>(bandCode_));

@@ -67,6 +67,8 @@ public:
     const QByteArray& memory() const { return memory_; }
     // The first 848 bytes become the image; the rest of the memory is FF.
     void loadImage(const CodeplugImage& image);
+    // The memory from address 0x0010 on; bytes beyond 1024 are ignored, missing ones stay.
+    void setMemory(QByteArrayView bytes);
     CodeplugImage image() const { return CodeplugImage::fromBytes(memory_); }
 
     // The eight identification bytes the radio sends.

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "core/image/codeplug_image.h"
+#include "core/link/link_session.h"
+#include "core/link/session_observer.h"
+#include "core/link/transport.h"
+#include "core/link/virtual_radio.h"
+
+#include <QByteArray>
+#include <QList>
+#include <deque>
+
+namespace mzc::test {
+
+// A line to a virtual radio that the test drives by hand: what the session
+// writes reaches the radio at once, and the radio's answers wait until the test
+// pumps them, one receive event per answer piece. Bytes and breaks can also be
+// put on the line directly.
+class ScriptedLine : public Transport {
+    Q_OBJECT
+
+public:
+    VirtualRadio radio;
+    bool open = true;
+    bool radioAnswers = true;  // false: the test plays the radio itself
+    QList<QByteArray> writes;  // every writeBytes call, in order
+
+    bool isOpen() const override { return open; }
+    void writeBytes(QByteArrayView bytes) override {
+        writes.append(bytes.toByteArray());
+        if (radioAnswers) {
+            const auto actions = radio.receive(bytes);
+            pending_.insert(pending_.end(), actions.cbegin(), actions.cend());
+        }
+    }
+    bool flush() override { return open; }
+    QString portName() const override { return QStringLiteral("scripted"); }
+
+    // Delivers the radio's answers (and whatever they cause) until the line is
+    // quiet; a flooding radio gets floodChunks chunks of noise. Returns the
+    // number of receive events.
+    int pump(int floodChunks = 0) {
+        int events = 0;
+        while (!pending_.empty() || (radio.flooding() && floodChunks > 0)) {
+            if (pending_.empty()) {
+                --floodChunks;
+                emit bytesReceived(radio.noise(1024));
+            } else {
+                const VirtualRadio::Action action = pending_.front();
+                pending_.pop_front();
+                if (action.kind == VirtualRadio::Action::Kind::Break) {
+                    emit breakReceived();
+                    emit bytesReceived(QByteArray(1, '\0'));
+                } else {
+                    emit bytesReceived(action.bytes);
+                }
+            }
+            ++events;
+        }
+        return events;
+    }
+
+    void inject(const QByteArray& bytes) { emit bytesReceived(bytes); }
+    void injectBreak() { emit breakReceived(); }
+
+    QByteArray lastWrite() const { return writes.isEmpty() ? QByteArray() : writes.constLast(); }
+    // The start addresses of the frames written that begin with the letter.
+    QList<int> frameAddresses(char letter) const {
+        QList<int> addresses;
+        for (const QByteArray& w : writes) {
+            if (w.size() >= 4 && w.at(0) == letter) {
+                addresses.append((static_cast<quint8>(w.at(1)) << 8) | static_cast<quint8>(w.at(2)));
+            }
+        }
+        return addresses;
+    }
+    int count(const QByteArray& frame) const { return static_cast<int>(writes.count(frame)); }
+
+private:
+    std::deque<VirtualRadio::Action> pending_;
+};
+
+// Records everything a session tells its window.
+class RecordingObserver : public SessionObserver {
+public:
+    QList<int> progressValues;
+    QList<bool> commandsEnabled;
+    QList<SessionResult> results;
+    QList<QString> statusTexts;
+    QList<bool> statusVisible;
+    QList<bool> progressVisible;
+    int progressMaximum = -1;
+    int started = 0;
+
+    void statusTextChanged(const QString& text) override { statusTexts.append(text); }
+    void statusVisibleChanged(bool visible) override { statusVisible.append(visible); }
+    void progressVisibleChanged(bool visible) override { progressVisible.append(visible); }
+    void progressRangeChanged(int /*minimum*/, int maximum) override { progressMaximum = maximum; }
+    void progressValueChanged(int value) override { progressValues.append(value); }
+    void commandsEnabledChanged(bool enabled) override { commandsEnabled.append(enabled); }
+    void sessionStarted(SessionCommand) override { ++started; }
+    void sessionFinished(SessionResult result) override { results.append(result); }
+};
+
+// An image in which every byte value occurs, FF, 00, 06 and the protocol
+// letters included, so that a byte moved, dropped or doubled anywhere shows.
+inline CodeplugImage patternImage(int seed = 0) {
+    CodeplugImage image;
+    for (int k = 0; k < CodeplugImage::size; ++k) {
+        image.set(k, static_cast<quint8>((k * 7 + seed) % 256));
+    }
+    return image;
+}
+
+// A whole radio memory (1024 bytes) in the same manner.
+inline QByteArray patternMemory(int seed = 0) {
+    QByteArray memory(VirtualRadio::memorySize, '\0');
+    for (int k = 0; k < memory.size(); ++k) {
+        memory[k] = static_cast<char>((k * 7 + seed) % 256);
+    }
+    return memory;
+}
+
+} // namespace mzc::test

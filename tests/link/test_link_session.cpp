@@ -1,0 +1,660 @@
+// The read and write session state machine against a virtual radio on a
+// hand-driven line, with hand-driven timer ticks.
+
+#include "common/scripted_prompter.h"
+#include "core/editor/band_list.h"
+#include "core/editor/editing_state.h"
+#include "core/i18n/ui_language.h"
+#include "core/image/image_codec.h"
+#include "core/link/link_protocol.h"
+#include "core/link/link_session.h"
+#include "core/link/link_texts.h"
+#include "core/project/state_document.h"
+#include "link/link_test_support.h"
+
+#include <QtTest>
+#include <functional>
+
+using namespace mzc;
+using namespace mzc::test;
+
+Q_DECLARE_METATYPE(mzc::VirtualRadio::Faults)
+Q_DECLARE_METATYPE(mzc::SessionCommand)
+
+namespace {
+
+// A prompter that can act while a question is open (as a modal box lets
+// timer ticks and serial events through).
+class HookedPrompter : public ScriptedPrompter {
+public:
+    std::function<void()> whileOpen;
+    int localMessageBox(const QString& text, int type, const QString& title) override {
+        if (whileOpen) {
+            whileOpen();
+        }
+        return ScriptedPrompter::localMessageBox(text, type, title);
+    }
+};
+
+struct Bench {
+    EditingState state;
+    HookedPrompter prompter;
+    ScriptedLine line;
+    RecordingObserver observer;
+    LinkSession session{state, prompter};
+
+    Bench() {
+        session.setManualTimers(true);
+        session.setTransport(&line);
+        session.setObserver(&observer);
+    }
+
+    // Starts a session and lets the radio answer until the line is quiet.
+    void run(SessionCommand command, int floodChunks = 0) {
+        QVERIFY(session.startSession(command));
+        line.pump(floodChunks);
+    }
+
+    // Timer1 ticks until the session ends; the number of ticks it took.
+    int tickUntilEnd(int limit = 20) {
+        for (int n = 1; n <= limit; ++n) {
+            session.onTimeoutTick();
+            if (!observer.results.isEmpty()) {
+                return n;
+            }
+        }
+        return -1;
+    }
+};
+
+QByteArray bytes(std::initializer_list<int> values) {
+    QByteArray out;
+    for (const int v : values) {
+        out.append(static_cast<char>(v));
+    }
+    return out;
+}
+
+const QByteArray endFrame(1, 'E');
+
+QList<int> expectedWriteAddresses(bool calibration) {
+    QList<int> addresses;
+    for (int a = 0x0010; a <= 0x0170; a += 0x10) {
+        addresses.append(a);
+    }
+    if (calibration) {
+        addresses.append(0x0180);
+    }
+    addresses.append(0x01B8);
+    for (int a = 0x0200; a <= 0x0350; a += 0x10) {
+        addresses.append(a);
+    }
+    return addresses;
+}
+
+VirtualRadio::Faults faults(std::function<void(VirtualRadio::Faults&)> set) {
+    VirtualRadio::Faults f;
+    set(f);
+    return f;
+}
+
+} // namespace
+
+class TestLinkSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { setUiLanguage(Language::English); }
+
+    void startWithoutOpenPort_data();
+    void startWithoutOpenPort();
+    void readSession_data();
+    void readSession();
+    void readKeepsBandForUnknownCode();
+    void writeSession_data();
+    void writeSession();
+    void timeoutEndsSession_data();
+    void timeoutEndsSession();
+    void identificationMatch_data();
+    void identificationMatch();
+    void answerOutOfTurnIsNotTaken_data();
+    void answerOutOfTurnIsNotTaken();
+    void breakDropsOldestByte();
+    void bandQuestion_data();
+    void bandQuestion();
+    void timeoutSuspendedWhileQuestionOpen();
+    void floodIsBounded();
+    void blinkingEnd_data();
+    void blinkingEnd();
+    void statusBlinksDuringSession();
+    void startWhileBusyIsIgnored();
+    void texts_data();
+    void texts();
+};
+
+void TestLinkSession::startWithoutOpenPort_data() {
+    QTest::addColumn<bool>("withTransport");
+    QTest::newRow("no port") << false;
+    QTest::newRow("port closed") << true;
+}
+
+void TestLinkSession::startWithoutOpenPort() {
+    QFETCH(bool, withTransport);
+    Bench b;
+    b.line.open = false;
+    if (!withTransport) {
+        b.session.setTransport(nullptr);
+    }
+    QVERIFY(!b.session.startSession(SessionCommand::Read));
+    QCOMPARE(b.prompter.shown.size(), 1);
+    QCOMPARE(b.prompter.shown[0].text, QStringLiteral("Communication port not open, please first selection menu "
+                                                      "'communication port' to open its serial ports!"));
+    QCOMPARE(b.prompter.shown[0].type, MessageType::Information);
+    QVERIFY(b.prompter.shown[0].title.isEmpty());
+    QVERIFY(b.line.writes.isEmpty());
+    QVERIFY(b.session.commandsEnabled());
+    QVERIFY(!b.session.busy());
+    QVERIFY(b.observer.commandsEnabled.isEmpty());
+    QCOMPARE(b.observer.started, 0);
+}
+
+void TestLinkSession::readSession_data() {
+    QTest::addColumn<VirtualRadio::Faults>("radioFaults");
+    QTest::addColumn<int>("bandCode");
+    QTest::addColumn<int>("expectedBand");
+
+    QTest::newRow("plain") << VirtualRadio::Faults{} << 0x33 << 0;
+    QTest::newRow("answers in 2 pieces") << faults([](auto& f) { f.splitPieces = 2; }) << 0x33 << 0;
+    QTest::newRow("answers in 3 pieces") << faults([](auto& f) { f.splitPieces = 3; }) << 0x33 << 0;
+    QTest::newRow("answers byte by byte") << faults([](auto& f) { f.splitPieces = 68; }) << 0x33 << 0;
+    QTest::newRow("break before wake-up ack") << faults([](auto& f) { f.breakFrame = 1; }) << 0x33 << 0;
+    QTest::newRow("break before identification") << faults([](auto& f) { f.breakFrame = 2; }) << 0x33 << 0;
+    QTest::newRow("break before first block") << faults([](auto& f) { f.breakFrame = 4; }) << 0x33 << 0;
+    QTest::newRow("break and split block") << faults([](auto& f) {
+        f.breakFrame = 6;
+        f.splitPieces = 4;
+    }) << 0x33 << 0;
+    for (int i = 0; i < bandCount; ++i) {
+        const Band& band = bandList[static_cast<std::size_t>(i)];
+        QTest::addRow("band code %02X", band.code) << VirtualRadio::Faults{} << int(band.code) << i;
+    }
+}
+
+void TestLinkSession::readSession() {
+    QFETCH(VirtualRadio::Faults, radioFaults);
+    QFETCH(int, bandCode);
+    QFETCH(int, expectedBand);
+
+    Bench b;
+    const QByteArray memory = patternMemory(3);
+    b.line.radio.setMemory(memory);
+    b.line.radio.setBandCode(static_cast<quint8>(bandCode));
+    b.line.radio.setFaults(radioFaults);
+    b.state.setCalibrationUnlocked(true);
+
+    b.run(SessionCommand::Read);
+
+    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::Success});
+    QVERIFY(b.prompter.shown.isEmpty());
+    // Bytes on the line: wake-up, 0x02, 0x06, then 16 requests each followed by 0x06, then 'E'.
+    QCOMPARE(b.line.writes.first(), QByteArray("QV-PROG"));
+    QCOMPARE(b.line.writes.at(1), bytes({0x02}));
+    QCOMPARE(b.line.writes.at(2), bytes({0x06}));
+    QList<int> requested;
+    for (int a = 0x0010; a <= 0x03D0; a += 0x40) {
+        requested.append(a);
+    }
+    QCOMPARE(b.line.frameAddresses('R'), requested);
+    QCOMPARE(b.line.writes.at(3), bytes({0x52, 0x00, 0x10, 0x40}));
+    QCOMPARE(b.line.writes.at(b.line.writes.size() - 3), bytes({0x52, 0x03, 0xD0, 0x40}));
+    QCOMPARE(b.line.writes.size(), 3 + 16 * 2 + 1);
+    QCOMPARE(b.line.lastWrite(), endFrame);
+    QCOMPARE(b.line.count(endFrame), 1);
+
+    // The image exactly as sent, 1024 bytes.
+    QCOMPARE(b.session.readImage().size(), 1024);
+    QCOMPARE(b.session.readImage(), memory);
+
+    // Decoded into the editor, the radio's band taken without a question.
+    EditingState expected;
+    decodeImage(QByteArrayView(memory), expected);
+    expected.functionSettings.model = expectedBand;
+    expected.functionSettings.confirmedModelIndex = expectedBand;
+    QCOMPARE(b.state.functionSettings, expected.functionSettings);
+    QCOMPARE(toStateDocument(b.state), toStateDocument(expected));
+    QCOMPARE(b.session.radioBand(), expectedBand);
+    QVERIFY(!b.state.calibrationUnlocked());
+
+    // Progress: 17 steps of 25 up to 425, then the bar is hidden.
+    QCOMPARE(b.observer.progressMaximum, 460);
+    QCOMPARE(b.observer.progressValues.size(), 17);
+    QCOMPARE(b.observer.progressValues.constLast(), 425);
+    QCOMPARE(b.observer.progressVisible, (QList<bool>{true, false}));
+    QCOMPARE(b.session.statusText(), QStringLiteral("Read frequency success!"));
+    QVERIFY(b.session.resultShown());
+    QVERIFY(b.session.inactive());
+    QVERIFY(!b.session.timeoutTimerEnabled());
+    QVERIFY(b.session.blinkTimerEnabled());
+    QVERIFY(!b.session.commandsEnabled());
+}
+
+void TestLinkSession::readKeepsBandForUnknownCode() {
+    // An unknown band code leaves the band of the previous identification.
+    Bench b;
+    b.line.radio.setBandCode(0x43);
+    b.run(SessionCommand::Read);
+    for (int i = 0; i < LinkSession::blinkTickLimit; ++i) {
+        b.session.onBlinkTick();
+    }
+    QCOMPARE(b.state.functionSettings.model, 2);
+    b.line.radio.setBandCode(0x99);
+    b.run(SessionCommand::Read);
+    QCOMPARE(b.observer.results.size(), 2);
+    QCOMPARE(b.observer.results.constLast(), SessionResult::Success);
+    QCOMPARE(b.session.radioBand(), 2);
+    QCOMPARE(b.state.functionSettings.model, 2);
+    QCOMPARE(b.state.functionSettings.confirmedModelIndex, 2);
+}
+
+void TestLinkSession::writeSession_data() {
+    QTest::addColumn<bool>("calibration");
+    QTest::addColumn<VirtualRadio::Faults>("radioFaults");
+
+    QTest::newRow("calibration locked") << false << VirtualRadio::Faults{};
+    QTest::newRow("calibration unlocked") << true << VirtualRadio::Faults{};
+    QTest::newRow("acks in pieces after a break") << false << faults([](auto& f) {
+        f.breakFrame = 9;
+        f.splitPieces = 2;
+    });
+}
+
+void TestLinkSession::writeSession() {
+    QFETCH(bool, calibration);
+    QFETCH(VirtualRadio::Faults, radioFaults);
+
+    Bench b;
+    decodeImage(patternImage(1), b.state);
+    b.state.functionSettings.model = 0;
+    b.state.setCalibrationUnlocked(calibration);
+    const QByteArray before = patternMemory(5);
+    b.line.radio.setMemory(before);
+    b.line.radio.setFaults(radioFaults);
+    const QByteArray image = encodeImage(b.state).toByteArray();
+
+    b.run(SessionCommand::Write);
+
+    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::Success});
+    QVERIFY(b.prompter.shown.isEmpty());
+    const QList<int> addresses = expectedWriteAddresses(calibration);
+    QCOMPARE(addresses.size(), calibration ? 47 : 46);
+    QCOMPARE(b.line.frameAddresses('W'), addresses);
+    QCOMPARE(b.line.writes.at(3), bytes({0x57, 0x00, 0x10, 0x10}) + image.first(16));
+    const QByteArray bandBlock = bytes({0x57, 0x01, 0xB8, 0x10}) + image.sliced(0x1A8, 16);
+    QCOMPARE(b.line.count(bandBlock), 1);
+    QCOMPARE(b.line.lastWrite(), endFrame);
+    QCOMPARE(b.line.count(endFrame), 1);
+
+    // The radio holds the written blocks and nothing else changed.
+    QByteArray expected = before;
+    for (const int a : addresses) {
+        expected.replace(a - 0x10, 16, image.sliced(a - 0x10, 16));
+    }
+    QCOMPARE(b.line.radio.memory(), expected);
+
+    // Progress: 46 steps of 10 reach 460; a 47th acknowledgement adds nothing.
+    QCOMPARE(b.observer.progressValues.constLast(), 460);
+    QCOMPARE(b.observer.progressValues.size(), 46);
+    QCOMPARE(b.session.statusText(), QStringLiteral("Write frequency success!"));
+    QCOMPARE(b.observer.progressVisible, (QList<bool>{true, false}));
+}
+
+void TestLinkSession::timeoutEndsSession_data() {
+    QTest::addColumn<SessionCommand>("command");
+    QTest::addColumn<VirtualRadio::Faults>("radioFaults");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("address");
+
+    using Step = LinkSession::Step;
+    for (const SessionCommand command : {SessionCommand::Read, SessionCommand::Write}) {
+        const char* kind = command == SessionCommand::Read ? "read" : "write";
+        QTest::addRow("%s: no radio", kind) << command << faults([](auto& f) { f.silent = true; })
+                                            << int(Step::WakeUp) << 0;
+        QTest::addRow("%s: identification without MZ216", kind)
+            << command << faults([](auto& f) { f.noModelWord = true; }) << int(Step::Identification) << 0;
+        QTest::addRow("%s: identification of 9 bytes", kind)
+            << command << faults([](auto& f) { f.strayByteFrame = 2; }) << int(Step::Identification) << 0;
+        QTest::addRow("%s: wake-up ack and more", kind)
+            << command << faults([](auto& f) { f.strayByteFrame = 1; }) << int(Step::WakeUp) << 0;
+        QTest::addRow("%s: stall after the identification", kind)
+            << command << faults([](auto& f) { f.stallAfterFrames = 2; }) << int(Step::IdentificationAcknowledge)
+            << 0;
+        QTest::addRow("%s: noise instead of answers", kind)
+            << command << faults([](auto& f) { f.floodFrame = 3; }) << int(Step::IdentificationAcknowledge) << 0;
+    }
+    QTest::newRow("read: wrong address in reply") << SessionCommand::Read
+                                                  << faults([](auto& f) { f.wrongReadAddress = true; })
+                                                  << int(Step::ReadBlock) << 0x0010;
+    QTest::newRow("read: stall after 5 frames") << SessionCommand::Read
+                                                << faults([](auto& f) { f.stallAfterFrames = 5; })
+                                                << int(Step::ReadBlock) << 0x0050;
+    QTest::newRow("read: block ack and more") << SessionCommand::Read
+                                              << faults([](auto& f) { f.strayByteFrame = 7; })
+                                              << int(Step::BlockAcknowledge) << 0x0050;
+    QTest::newRow("read: stall in the middle") << SessionCommand::Read
+                                               << faults([](auto& f) { f.stallAfterFrames = 20; })
+                                               << int(Step::BlockAcknowledge) << 0x0210;
+    QTest::newRow("write: stall after 10 blocks") << SessionCommand::Write
+                                                  << faults([](auto& f) { f.stallAfterFrames = 13; })
+                                                  << int(Step::WriteBlock) << 0x00B0;
+    QTest::newRow("write: block ack and more") << SessionCommand::Write
+                                               << faults([](auto& f) { f.strayByteFrame = 4; })
+                                               << int(Step::WriteBlock) << 0x0010;
+}
+
+void TestLinkSession::timeoutEndsSession() {
+    QFETCH(SessionCommand, command);
+    QFETCH(VirtualRadio::Faults, radioFaults);
+    QFETCH(int, step);
+    QFETCH(int, address);
+
+    Bench b;
+    b.line.radio.setMemory(patternMemory(9));
+    b.line.radio.setFaults(radioFaults);
+    const QByteArray stateBefore = toStateDocument(b.state);
+    b.run(command, 4);
+    QVERIFY(!b.session.commandsEnabled());
+    QVERIFY(b.observer.results.isEmpty());
+
+    // Five ticks pass; the sixth ends the session.
+    QCOMPARE(b.tickUntilEnd(), LinkSession::timeoutTickLimit);
+    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::CommunicationError});
+    QCOMPARE(b.prompter.shown.size(), 1);
+    QCOMPARE(b.prompter.shown[0].text, QStringLiteral("Communication error, please check the intercom model, fault, "
+                                                      "attachment and computer serial choice!"));
+    QCOMPARE(b.prompter.shown[0].type, MessageType::Critical);
+    QCOMPARE(b.line.lastWrite(), endFrame);
+    QCOMPARE(b.line.count(endFrame), 1);
+    QCOMPARE(int(b.session.lastFailure().step), step);
+    QCOMPARE(b.session.lastFailure().address, address);
+
+    // The commands come back at once; nothing blinks; the editor is unchanged.
+    QVERIFY(b.session.commandsEnabled());
+    QVERIFY(!b.session.busy());
+    QVERIFY(!b.session.statusVisible());
+    QVERIFY(!b.session.progressVisible());
+    QCOMPARE(toStateDocument(b.state), stateBefore);
+
+    // Late answers of that session are ignored.
+    const qsizetype written = b.line.writes.size();
+    b.line.radio.setFaults({});
+    b.line.inject(bytes({0x06}));
+    b.line.inject(b.line.radio.identification());
+    QCOMPARE(b.line.writes.size(), written);
+    QCOMPARE(b.observer.results.size(), 1);
+}
+
+void TestLinkSession::identificationMatch_data() {
+    QTest::addColumn<QList<QByteArray>>("batches");
+    QTest::addColumn<bool>("accepted");
+
+    const QByteArray word("MZ216");
+    QTest::newRow("model word first") << QList<QByteArray>{word + bytes({0x33, 0, 0})} << true;
+    QTest::newRow("model word last") << QList<QByteArray>{bytes({1, 2, 3}) + word} << true;
+    QTest::newRow("split over two batches") << QList<QByteArray>{QByteArray("MZ2"), QByteArray("16") + bytes({0x33, 0, 0})}
+                                            << true;
+    QTest::newRow("7 bytes") << QList<QByteArray>{word + bytes({0x33, 0})} << false;
+    QTest::newRow("9 bytes") << QList<QByteArray>{word + bytes({0x33, 0, 0, 0})} << false;
+    QTest::newRow("8 bytes without the word") << QList<QByteArray>{QByteArray("MZ-16") + bytes({0x33, 0, 0})}
+                                              << false;
+    // "MZ216" in hex is 4D5A323136; shifted by half a byte it is not the model word.
+    QTest::newRow("model word shifted by a nibble")
+        << QList<QByteArray>{bytes({0x04, 0xD5, 0xA3, 0x23, 0x13, 0x60, 0x33, 0x00})} << false;
+}
+
+void TestLinkSession::identificationMatch() {
+    QFETCH(QList<QByteArray>, batches);
+    QFETCH(bool, accepted);
+
+    Bench b;
+    b.line.radioAnswers = false;
+    QVERIFY(b.session.startSession(SessionCommand::Read));
+    b.line.inject(bytes({0x06}));
+    QCOMPARE(b.line.lastWrite(), bytes({0x02}));
+    for (const QByteArray& batch : batches) {
+        b.line.inject(batch);
+    }
+    QCOMPARE(!b.session.handshakePending(), accepted);
+    QCOMPARE(b.line.lastWrite(), accepted ? bytes({0x06}) : bytes({0x02}));
+    QCOMPARE(b.session.idleTicks(), 0);
+}
+
+void TestLinkSession::answerOutOfTurnIsNotTaken_data() {
+    QTest::addColumn<bool>("blockFirst");
+    QTest::newRow("acknowledgement instead of the block") << false;
+    QTest::newRow("block repeated after its acknowledgement") << true;
+}
+
+void TestLinkSession::answerOutOfTurnIsNotTaken() {
+    // An acknowledgement in answer to a read request must not skip the block,
+    // and a block repeated after its acknowledgement must not be stored twice.
+    QFETCH(bool, blockFirst);
+    Bench b;
+    b.line.radioAnswers = false;
+    QVERIFY(b.session.startSession(SessionCommand::Read));
+    b.line.inject(bytes({0x06}));
+    b.line.inject(b.line.radio.identification());
+    b.line.inject(bytes({0x06}));
+    QCOMPARE(b.line.lastWrite(), LinkProtocol::readRequestFrame(0x0010));
+    const QByteArray block = LinkProtocol::dataBlockFrame(0x0010, QByteArray(64, 'x'));
+    if (blockFirst) {
+        b.line.inject(block);
+        QCOMPARE(b.line.lastWrite(), bytes({0x06}));
+    }
+    const qsizetype written = b.line.writes.size();
+    b.line.inject(blockFirst ? block : bytes({0x06}));
+    QCOMPARE(b.line.writes.size(), written);
+    QCOMPARE(b.session.readImage().size(), blockFirst ? 64 : 0);
+    QCOMPARE(b.tickUntilEnd(), LinkSession::timeoutTickLimit);
+    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::CommunicationError});
+}
+
+void TestLinkSession::breakDropsOldestByte() {
+    // After a break the oldest byte waiting is dropped, whatever it is.
+    Bench b;
+    b.line.radioAnswers = false;
+    QVERIFY(b.session.startSession(SessionCommand::Read));
+    b.line.inject(bytes({0x15}));
+    QVERIFY(b.line.writes.size() == 1);
+    b.line.injectBreak();
+    QVERIFY(b.session.breakSeen());
+    b.line.inject(bytes({0x06}));
+    QVERIFY(!b.session.breakSeen());
+    QCOMPARE(b.line.lastWrite(), bytes({0x02}));
+}
+
+void TestLinkSession::bandQuestion_data() {
+    QTest::addColumn<int>("radioBand");
+    QTest::addColumn<int>("chosenBand");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("same band: no question") << 3 << 3 << int(ButtonId::No) << 0 << int(SessionResult::Success);
+    QTest::newRow("600-720MHz radio, same band") << 6 << 6 << int(ButtonId::No) << 0 << int(SessionResult::Success);
+    QTest::newRow("other band, Yes") << 1 << 0 << int(ButtonId::Yes) << 1 << int(SessionResult::Success);
+    QTest::newRow("other band, No") << 1 << 0 << int(ButtonId::No) << 1 << int(SessionResult::BandRefused);
+    QTest::newRow("600-720MHz radio, other band, No")
+        << 6 << 5 << int(ButtonId::No) << 1 << int(SessionResult::BandRefused);
+}
+
+void TestLinkSession::bandQuestion() {
+    QFETCH(int, radioBand);
+    QFETCH(int, chosenBand);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(int, result);
+
+    Bench b;
+    b.line.radio.setBandCode(bandList[static_cast<std::size_t>(radioBand)].code);
+    const QByteArray before = b.line.radio.memory();
+    b.state.functionSettings.model = chosenBand;
+    b.prompter.answers = {answer};
+    b.run(SessionCommand::Write);
+
+    QCOMPARE(b.prompter.shown.size(), questions);
+    if (questions > 0) {
+        QCOMPARE(b.prompter.shown[0].text,
+                 QStringLiteral("Frequency band with discrepancies, do you wish to continue?"));
+        QCOMPARE(b.prompter.shown[0].type, MessageType::YesNoInformation);
+    }
+    QCOMPARE(b.observer.results, QList<SessionResult>{static_cast<SessionResult>(result)});
+    QCOMPARE(b.line.lastWrite(), endFrame);
+    QCOMPARE(b.session.radioBand(), chosenBand);
+    if (result == int(SessionResult::BandRefused)) {
+        // Nothing was written; the question stays in the status line as the result.
+        QVERIFY(b.line.frameAddresses('W').isEmpty());
+        QCOMPARE(b.line.radio.memory(), before);
+        QCOMPARE(b.session.statusText(), b.prompter.shown[0].text);
+        QVERIFY(!b.session.progressVisible());
+        QVERIFY(b.session.resultShown());
+        QVERIFY(!b.session.commandsEnabled());
+        QCOMPARE(b.observer.progressValues, QList<int>{10});
+    } else {
+        QCOMPARE(b.line.frameAddresses('W').size(), 46);
+    }
+}
+
+void TestLinkSession::timeoutSuspendedWhileQuestionOpen() {
+    Bench b;
+    b.line.radio.setBandCode(bandList[1].code);
+    b.prompter.answers = {ButtonId::Yes};
+    b.prompter.whileOpen = [&] {
+        // The user thinks for ten seconds while stray bytes arrive.
+        for (int i = 0; i < 20; ++i) {
+            b.session.onTimeoutTick();
+        }
+        b.line.inject(bytes({0x06}));
+        QVERIFY(b.session.questionOpen());
+        QCOMPARE(b.session.idleTicks(), 0);
+        QVERIFY(b.observer.results.isEmpty());
+    };
+    b.run(SessionCommand::Write);
+    QCOMPARE(b.prompter.shown.size(), 1);
+    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::Success});
+    QCOMPARE(b.line.frameAddresses('W'), expectedWriteAddresses(false));
+}
+
+void TestLinkSession::floodIsBounded() {
+    Bench b;
+    b.line.radio.setFaults(faults([](auto& f) { f.floodFrame = 2; }));
+    b.run(SessionCommand::Read, 100);
+    QVERIFY(b.session.rxOverflowed());
+    QCOMPARE(b.session.rxBytes().size(), LinkSession::receiveLimit);
+    QCOMPARE(b.tickUntilEnd(), LinkSession::timeoutTickLimit);
+    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::CommunicationError});
+    QVERIFY(b.session.lastFailure().overflowed);
+    QCOMPARE(b.line.lastWrite(), endFrame);
+    QCOMPARE(b.session.rxBytes().size(), 0);
+}
+
+void TestLinkSession::blinkingEnd_data() {
+    QTest::addColumn<SessionCommand>("command");
+    QTest::addColumn<int>("radioBand");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("read") << SessionCommand::Read << 0 << QStringLiteral("Read frequency success!");
+    QTest::newRow("write") << SessionCommand::Write << 0 << QStringLiteral("Write frequency success!");
+    QTest::newRow("band refused") << SessionCommand::Write << 2
+                                  << QStringLiteral("Frequency band with discrepancies, do you wish to continue?");
+}
+
+void TestLinkSession::blinkingEnd() {
+    QFETCH(SessionCommand, command);
+    QFETCH(int, radioBand);
+    QFETCH(QString, status);
+
+    Bench b;
+    b.line.radio.setBandCode(bandList[static_cast<std::size_t>(radioBand)].code);
+    b.prompter.answers = {ButtonId::No};
+    b.run(command);
+    QCOMPARE(b.observer.results.size(), 1);
+    QCOMPARE(b.session.statusText(), status);
+    QCOMPARE(b.observer.commandsEnabled, QList<bool>{false});
+
+    // The result blinks for ten ticks of 200 ms; the commands stay disabled.
+    for (int i = 1; i < LinkSession::blinkTickLimit; ++i) {
+        const bool visible = b.session.statusVisible();
+        b.session.onBlinkTick();
+        QCOMPARE(b.session.statusVisible(), !visible);
+        QCOMPARE(b.session.blinkTicks(), i);
+        QVERIFY(!b.session.commandsEnabled());
+        QVERIFY(b.session.busy());
+        b.session.onTimeoutTick(); // Timer1 is off: no effect
+        QCOMPARE(b.observer.results.size(), 1);
+    }
+    b.session.onBlinkTick();
+    QCOMPARE(b.observer.commandsEnabled, (QList<bool>{false, true}));
+    QVERIFY(!b.session.statusVisible());
+    QVERIFY(!b.session.resultShown());
+    QCOMPARE(b.session.blinkTicks(), 0);
+    QVERIFY(!b.session.busy());
+    QVERIFY(b.prompter.shown.size() <= 1);
+}
+
+void TestLinkSession::statusBlinksDuringSession() {
+    Bench b;
+    b.line.radioAnswers = false;
+    QVERIFY(b.session.startSession(SessionCommand::Read));
+    QCOMPARE(b.session.statusText(), QStringLiteral("Is communication, please later……"));
+    QCOMPARE(b.observer.started, 1);
+    for (int i = 0; i < 6; ++i) {
+        b.session.onBlinkTick();
+        QCOMPARE(b.session.statusVisible(), i % 2 == 0);
+        QCOMPARE(b.session.blinkTicks(), 0);
+    }
+    QCOMPARE(b.observer.statusVisible, (QList<bool>{true, false, true, false, true, false}));
+}
+
+void TestLinkSession::startWhileBusyIsIgnored() {
+    Bench b;
+    b.line.radioAnswers = false;
+    QVERIFY(b.session.startSession(SessionCommand::Read));
+    const qsizetype written = b.line.writes.size();
+    QVERIFY(!b.session.startSession(SessionCommand::Write));
+    QCOMPARE(b.line.writes.size(), written);
+    QCOMPARE(b.session.commandLetter(), 'R');
+}
+
+void TestLinkSession::texts_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("communicating");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("Simplified") << 0 << QStringLiteral("正在通信,请稍后……")
+                                << QStringLiteral("通信出错，请检查对讲机型号、故障、连线及计算机串口的选择！");
+    QTest::newRow("Traditional") << 2 << QStringLiteral("正在通信,請稍後……")
+                                 << QStringLiteral("通信出錯，請檢查對講機型號、故障、連線及計算機串口的選擇！");
+    QTest::newRow("English") << 1 << QStringLiteral("Is communication, please later……")
+                             << QStringLiteral("Communication error, please check the intercom model, fault, "
+                                               "attachment and computer serial choice!");
+    QTest::newRow("other value") << 7 << QStringLiteral("Is communication, please later……")
+                                 << QStringLiteral("Communication error, please check the intercom model, fault, "
+                                                   "attachment and computer serial choice!");
+}
+
+void TestLinkSession::texts() {
+    QFETCH(int, language);
+    QFETCH(QString, communicating);
+    QFETCH(QString, error);
+
+    setUiLanguage(static_cast<UiLanguage>(language));
+    Bench b;
+    b.line.radio.setFaults(faults([](auto& f) { f.silent = true; }));
+    b.run(SessionCommand::Read);
+    QCOMPARE(b.session.statusText(), communicating);
+    b.tickUntilEnd();
+    QCOMPARE(b.prompter.texts(), QStringList{error});
+}
+
+QTEST_GUILESS_MAIN(TestLinkSession)
+#include "test_link_session.moc"

@@ -1,0 +1,264 @@
+// Port names, the port menu's check marks and the messages of a failed open.
+
+#include "common/scripted_prompter.h"
+#include "core/i18n/ui_language.h"
+#include "core/link/port_opener.h"
+#include "core/link/port_selection.h"
+#include "core/link/sim_transport.h"
+
+#include <QSet>
+#include <QSignalSpy>
+#include <QTemporaryFile>
+#include <QtTest>
+
+using namespace mzc;
+using namespace Qt::Literals::StringLiterals;
+using namespace mzc::test;
+
+namespace {
+
+// Opens the ports named in `available` (as the virtual radio), fails the others.
+struct FakePorts {
+    QSet<QString> available;
+    PortOpenError failure = PortOpenError::InUse;
+    QString failingDevice;
+    QStringList opened;
+
+    PortSelection::Opener opener() {
+        return [this](const PortName& name) {
+            opened.append(name.displayName());
+            PortOpenResult result;
+            result.device = failingDevice.isEmpty() ? name.device : failingDevice;
+            if (available.contains(name.displayName())) {
+                result.transport = std::make_unique<SimTransport>(nullptr);
+            } else {
+                result.error = failure;
+            }
+            return result;
+        };
+    }
+};
+
+} // namespace
+
+class TestPortSelection : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { setUiLanguage(Language::English); }
+    void parse_data();
+    void parse();
+    void choices_data();
+    void choices();
+    void firstStartDoesNothing();
+    void transportFollowsSelection();
+    void permissionMessage_data();
+    void permissionMessage();
+    void missingDeviceMessage();
+};
+
+void TestPortSelection::parse_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("device");
+
+    QTest::newRow("COM1") << u"COM1"_s << true << int(PortName::Kind::Numbered) << 1 << comPortDevice(1);
+    QTest::newRow("com8") << u"com8"_s << true << int(PortName::Kind::Numbered) << 8 << comPortDevice(8);
+    QTest::newRow("COM9") << u"COM9"_s << false << 0 << 0 << QString();
+    QTest::newRow("COM0") << u"COM0"_s << false << 0 << 0 << QString();
+    QTest::newRow("empty") << u""_s << false << 0 << 0 << QString();
+    QTest::newRow("sim") << u"sim"_s << true << int(PortName::Kind::VirtualRadio) << 0 << QString();
+    QTest::newRow("USB cable") << u"/dev/ttyUSB0"_s << true << int(PortName::Kind::Device) << 0 << u"/dev/ttyUSB0"_s;
+    QTest::newRow("pseudo-terminal") << u"/dev/pts/3"_s << true << int(PortName::Kind::Device) << 0 << u"/dev/pts/3"_s;
+#ifndef Q_OS_WIN
+    QTest::newRow("device of COM3") << u"/dev/ttyS2"_s << true << int(PortName::Kind::Numbered) << 3 << u"/dev/ttyS2"_s;
+#endif
+}
+
+void TestPortSelection::parse() {
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(int, kind);
+    QFETCH(int, number);
+    QFETCH(QString, device);
+    const auto name = PortName::parse(text);
+    QCOMPARE(name.has_value(), valid);
+    if (valid) {
+        QCOMPARE(int(name->kind), kind);
+        QCOMPARE(name->number, number);
+        QCOMPARE(name->device, device);
+    }
+}
+
+void TestPortSelection::choices_data() {
+    // Each step: the entry chosen ("3" for COM3, anything else a named entry),
+    // with "!" in front when that port cannot be opened at that moment.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("checked"); // display name or empty
+    QTest::addColumn<int>("selectedPort");
+    QTest::addColumn<QString>("selectedName");
+    QTest::addColumn<QStringList>("messages");
+
+    const auto inUse = [](const QString& label) {
+        return QStringLiteral("Serial port %1 has been other programs use, please choose other serial or turn off "
+                              "its program.")
+            .arg(label);
+    };
+    QTest::newRow("open COM2") << QStringList{u"2"_s} << u"COM2"_s << 2 << QString() << QStringList{};
+    QTest::newRow("reopen the checked port") << QStringList{u"2"_s, u"2"_s} << u"COM2"_s << 2 << QString() << QStringList{};
+    QTest::newRow("switch ports") << QStringList{u"2"_s, u"7"_s} << u"COM7"_s << 7 << QString() << QStringList{};
+    QTest::newRow("failed open keeps the saved port")
+        << QStringList{u"2"_s, u"!5"_s} << QString() << 2 << QString() << QStringList{inUse(u"5"_s)};
+    QTest::newRow("checked port gone") << QStringList{u"2"_s, u"!2"_s} << QString() << 2 << QString()
+                                       << QStringList{inUse(u"2"_s)};
+    QTest::newRow("recover after a failure") << QStringList{u"!4"_s, u"4"_s} << u"COM4"_s << 4 << QString()
+                                             << QStringList{inUse(u"4"_s)};
+    QTest::newRow("virtual radio") << QStringList{u"3"_s, u"sim"_s} << u"sim"_s << 3 << u"sim"_s << QStringList{};
+    QTest::newRow("numbered port after a named one")
+        << QStringList{u"sim"_s, u"1"_s} << u"COM1"_s << 1 << QString() << QStringList{};
+    QTest::newRow("device that cannot be opened")
+        << QStringList{u"1"_s, u"!/dev/ttyUSB9"_s} << QString() << 1 << QString() << QStringList{inUse(u"/dev/ttyUSB9"_s)};
+    QTest::newRow("name that is no port") << QStringList{u"1"_s, u"COM12"_s} << u"COM1"_s << 1 << QString()
+                                          << QStringList{inUse(u"COM12"_s)};
+}
+
+void TestPortSelection::choices() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, checked);
+    QFETCH(int, selectedPort);
+    QFETCH(QString, selectedName);
+    QFETCH(QStringList, messages);
+
+    ScriptedPrompter prompter;
+    FakePorts ports;
+    PortSelection selection(prompter);
+    selection.setOpener(ports.opener());
+    for (QString step : steps) {
+        const bool fails = step.startsWith(QLatin1Char('!'));
+        step.remove(QLatin1Char('!'));
+        bool isNumber = false;
+        const int n = step.toInt(&isNumber);
+        const QString display = isNumber ? QStringLiteral("COM%1").arg(n) : step;
+        if (fails) {
+            ports.available.remove(display);
+        } else {
+            ports.available.insert(display);
+        }
+        if (isNumber) {
+            selection.selectPort(n);
+        } else {
+            selection.selectNamedPort(step);
+        }
+    }
+    QCOMPARE(selection.checkedPort() ? selection.checkedPort()->displayName() : QString(), checked);
+    for (int n = 1; n <= 8; ++n) {
+        QCOMPARE(selection.isChecked(n), checked == QStringLiteral("COM%1").arg(n));
+    }
+    QCOMPARE(selection.isOpen(), !checked.isEmpty());
+    QCOMPARE(selection.selectedPort(), selectedPort);
+    QCOMPARE(selection.selectedPortName(), selectedName);
+    QCOMPARE(prompter.texts(), messages);
+    for (const auto& shown : prompter.shown) {
+        QCOMPARE(shown.type, 64);
+        QVERIFY(shown.title.isEmpty());
+    }
+}
+
+void TestPortSelection::firstStartDoesNothing() {
+    ScriptedPrompter prompter;
+    FakePorts ports;
+    PortSelection selection(prompter);
+    selection.setOpener(ports.opener());
+    selection.openSavedPort(0);
+    QVERIFY(ports.opened.isEmpty());
+    QVERIFY(prompter.shown.isEmpty());
+    QVERIFY(!selection.checkedPort());
+    QCOMPARE(selection.selectedPort(), 0);
+
+    // A saved port that is gone: one message, nothing checked.
+    selection.openSavedPort(6);
+    QCOMPARE(prompter.shown.size(), 1);
+    QVERIFY(!selection.checkedPort());
+    QCOMPARE(selection.selectedPort(), 0);
+
+    // A saved other port goes before the number.
+    ports.available.insert(QStringLiteral("sim"));
+    selection.openSavedPort(6, QStringLiteral("sim"));
+    QVERIFY(selection.isChecked(QStringLiteral("sim")));
+    QCOMPARE(ports.opened, (QStringList{u"COM6"_s, u"sim"_s}));
+}
+
+void TestPortSelection::transportFollowsSelection() {
+    ScriptedPrompter prompter;
+    PortSelection selection(prompter);
+    QSignalSpy changes(&selection, &PortSelection::transportChanged);
+    QVERIFY(selection.selectNamedPort(QStringLiteral("sim")));
+    QCOMPARE(changes.size(), 1);
+    auto* first = qobject_cast<SimTransport*>(selection.transport());
+    QVERIFY(first);
+    // The virtual radio keeps its memory when the port is reopened.
+    QCOMPARE(&first->radio(), selection.virtualRadio().get());
+    QVERIFY(selection.selectNamedPort(QStringLiteral("sim")));
+    QCOMPARE(changes.size(), 3); // closed, then opened again
+    QCOMPARE(changes.at(1).at(0).value<Transport*>(), nullptr);
+    auto* second = qobject_cast<SimTransport*>(selection.transport());
+    QVERIFY(second);
+    QCOMPARE(&second->radio(), selection.virtualRadio().get());
+}
+
+void TestPortSelection::permissionMessage_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("pattern"); // %1 device, %2 group
+
+    QTest::newRow("English") << 1
+                             << u"No permission to open serial port 3 (%1). The device belongs to the group '%2': "_s
+                                "add your user to that group (for example: sudo usermod -aG %2 $USER), then log in "
+                                "again.";
+    QTest::newRow("Simplified") << 0
+                                << QStringLiteral("没有权限打开串行端口3（%1）。该设备属于用户组“%2”，请把您的用户加入该组"
+                                                  "（例如：sudo usermod -aG %2 $USER），然后重新登录。");
+    QTest::newRow("Traditional") << 2
+                                 << QStringLiteral("沒有權限打開串行端口3（%1）。該設備屬於用戶組“%2”，請把您的用戶加入該組"
+                                                   "（例如：sudo usermod -aG %2 $USER），然後重新登錄。");
+}
+
+void TestPortSelection::permissionMessage() {
+    QFETCH(int, language);
+    QFETCH(QString, pattern);
+    setUiLanguage(static_cast<UiLanguage>(language));
+
+    // A real file stands for the device, so its owning group is real too.
+    QTemporaryFile device;
+    QVERIFY(device.open());
+    const QString group = QFileInfo(device.fileName()).group();
+    QVERIFY(!group.isEmpty());
+
+    ScriptedPrompter prompter;
+    FakePorts ports;
+    ports.failure = PortOpenError::PermissionDenied;
+    ports.failingDevice = device.fileName();
+    PortSelection selection(prompter);
+    selection.setOpener(ports.opener());
+    selection.selectPort(3);
+    QCOMPARE(prompter.texts(), QStringList{pattern.arg(device.fileName(), group)});
+    QCOMPARE(selection.selectedPort(), 0);
+    QVERIFY(!selection.checkedPort());
+}
+
+void TestPortSelection::missingDeviceMessage() {
+    // The real serial port code on a device that does not exist.
+    ScriptedPrompter prompter;
+    PortSelection selection(prompter);
+    QVERIFY(!selection.selectNamedPort(QStringLiteral("/dev/mzc216-no-such-port")));
+    QCOMPARE(prompter.texts(),
+             QStringList{QStringLiteral("Serial port /dev/mzc216-no-such-port has been other programs use, please "
+                                        "choose other serial or turn off its program.")});
+    const auto result = openPort(*PortName::parse(QStringLiteral("/dev/mzc216-no-such-port")));
+    QVERIFY(!result.transport);
+    QCOMPARE(result.error, PortOpenError::NotFound);
+}
+
+QTEST_GUILESS_MAIN(TestPortSelection)
+#include "test_port_selection.moc"

@@ -1,0 +1,175 @@
+// Sessions through the real serial port code against the virtual radio program
+// on a pseudo-terminal, with real timers.
+
+#include "common/scripted_prompter.h"
+#include "core/editor/editing_state.h"
+#include "core/i18n/ui_language.h"
+#include "core/image/image_codec.h"
+#include "core/link/link_session.h"
+#include "core/link/serial_transport.h"
+#include "core/project/project_file.h"
+#include "link/link_test_support.h"
+#include "link/sim_process.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace mzc;
+using namespace mzc::test;
+
+namespace {
+
+// Runs one session with real timers until its result.
+std::optional<SessionResult> runSession(LinkSession& session, RecordingObserver& observer, SessionCommand command) {
+    if (!session.startSession(command) ||
+        !QTest::qWaitFor([&] { return !observer.results.isEmpty(); }, 10000)) {
+        return std::nullopt;
+    }
+    return observer.results.constFirst();
+}
+
+QList<int> writtenAddresses(const QStringList& frames) {
+    QList<int> addresses;
+    for (const QString& frame : frames) {
+        if (frame.startsWith(QLatin1String("W "))) {
+            addresses.append(frame.mid(2, 4).toInt(nullptr, 16));
+        }
+    }
+    return addresses;
+}
+
+} // namespace
+
+class TestSerialLink : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { setUiLanguage(Language::English); }
+    void fullRead_data();
+    void fullRead();
+    void fullWrite_data();
+    void fullWrite();
+    void silentRadioTimesOut();
+
+private:
+    QTemporaryDir dir_;
+    QString loadPath_;
+};
+
+void TestSerialLink::initTestCase() {
+    QVERIFY(QFileInfo::exists(simProgram()));
+    QVERIFY(dir_.isValid());
+    loadPath_ = dir_.filePath(QStringLiteral("radio.DAT"));
+    QVERIFY(!ProjectFile::write(loadPath_, patternImage(11)));
+}
+
+void TestSerialLink::fullRead_data() {
+    QTest::addColumn<QStringList>("simArguments");
+    QTest::newRow("plain") << QStringList{};
+    QTest::newRow("answers in 5 pieces") << QStringList{QStringLiteral("--split"), QStringLiteral("5")};
+    QTest::newRow("paced at 9600 baud") << QStringList{QStringLiteral("--paced")};
+}
+
+void TestSerialLink::fullRead() {
+    QFETCH(QStringList, simArguments);
+    SimProcess sim(simArguments + QStringList{QStringLiteral("--load"), loadPath_});
+    QVERIFY(sim.start());
+
+    auto opened = SerialTransport::open(sim.device, sim.device);
+    QVERIFY2(opened.transport, qPrintable(opened.detail));
+    EditingState state;
+    ScriptedPrompter prompter;
+    RecordingObserver observer;
+    LinkSession session(state, prompter);
+    session.setTransport(opened.transport.get());
+    session.setObserver(&observer);
+
+    QCOMPARE(runSession(session, observer, SessionCommand::Read), SessionResult::Success);
+    QVERIFY(opened.transport->flush());
+
+    // Every byte as the radio holds it: the image (FF and 00 bytes included)
+    // and FF beyond it.
+    const QByteArray image = patternImage(11).toByteArray();
+    QCOMPARE(session.readImage().size(), 1024);
+    QCOMPARE(session.readImage().first(848).toHex(), image.toHex());
+    QCOMPARE(session.readImage().sliced(848), QByteArray(1024 - 848, '\xFF'));
+    QVERIFY(prompter.shown.isEmpty());
+
+    QVERIFY(sim.stop());
+    const QStringList frames = sim.frames();
+    QCOMPARE(frames.first(), QStringLiteral("wake-up"));
+    QCOMPARE(frames.count(QStringLiteral("end")), 1);
+    QCOMPARE(frames.constLast(), QStringLiteral("end"));
+    QCOMPARE(frames.filter(QRegularExpression(QStringLiteral("^R "))).size(), 16);
+}
+
+void TestSerialLink::fullWrite_data() {
+    QTest::addColumn<bool>("calibration");
+    QTest::newRow("calibration locked") << false;
+    QTest::newRow("calibration unlocked") << true;
+}
+
+void TestSerialLink::fullWrite() {
+    QFETCH(bool, calibration);
+    const QString dumpPath = dir_.filePath(QStringLiteral("dump-%1.DAT").arg(calibration));
+    SimProcess sim({QStringLiteral("--load"), loadPath_, QStringLiteral("--dump"), dumpPath});
+    QVERIFY(sim.start());
+
+    auto opened = SerialTransport::open(sim.device, sim.device);
+    QVERIFY2(opened.transport, qPrintable(opened.detail));
+    EditingState state;
+    decodeImage(patternImage(77), state);
+    state.functionSettings.model = 0;
+    state.setCalibrationUnlocked(calibration);
+    const QByteArray image = encodeImage(state).toByteArray();
+    ScriptedPrompter prompter;
+    RecordingObserver observer;
+    LinkSession session(state, prompter);
+    session.setTransport(opened.transport.get());
+    session.setObserver(&observer);
+
+    QCOMPARE(runSession(session, observer, SessionCommand::Write), SessionResult::Success);
+    QVERIFY(opened.transport->flush());
+    QVERIFY(prompter.shown.isEmpty());
+    QVERIFY(sim.stop());
+
+    // The radio's memory: the written blocks byte for byte, everything else as it was.
+    const QList<int> addresses = writtenAddresses(sim.frames());
+    QCOMPARE(addresses.size(), calibration ? 47 : 46);
+    QCOMPARE(addresses.contains(0x0180), calibration);
+    QByteArray expected = patternImage(11).toByteArray();
+    for (const int a : addresses) {
+        expected.replace(a - 0x10, 16, image.sliced(a - 0x10, 16));
+    }
+    const auto dumped = ProjectFile::read(dumpPath);
+    QCOMPARE(dumped.error, ProjectFile::ReadError::None);
+    QCOMPARE(dumped.image.toByteArray().toHex(), expected.toHex());
+}
+
+void TestSerialLink::silentRadioTimesOut() {
+    SimProcess sim({QStringLiteral("--silent")});
+    QVERIFY(sim.start());
+    auto opened = SerialTransport::open(sim.device, sim.device);
+    QVERIFY(opened.transport);
+    EditingState state;
+    const QByteArray before = encodeImage(state).toByteArray();
+    ScriptedPrompter prompter;
+    RecordingObserver observer;
+    LinkSession session(state, prompter);
+    session.setTransport(opened.transport.get());
+    session.setObserver(&observer);
+
+    QCOMPARE(runSession(session, observer, SessionCommand::Read), SessionResult::CommunicationError);
+    QVERIFY(opened.transport->flush());
+    QCOMPARE(prompter.shown.size(), 1);
+    QCOMPARE(prompter.shown[0].type, 16);
+    QVERIFY(session.commandsEnabled());
+    QCOMPARE(encodeImage(state).toByteArray(), before);
+    QVERIFY(sim.stop());
+    QCOMPARE(sim.frames(), (QStringList{QStringLiteral("wake-up"), QStringLiteral("end")}));
+}
+
+QTEST_GUILESS_MAIN(TestSerialLink)
+#include "test_serial_link.moc"
