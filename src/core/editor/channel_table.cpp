@@ -157,6 +157,15 @@ QVariant ChannelTable::headerData(int section, Qt::Orientation orientation, int 
     return channelNumberText(section + 1);
 }
 
+bool ChannelTable::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role) {
+    if (orientation != Qt::Horizontal || (role != Qt::EditRole && role != Qt::DisplayRole) || section < 0 ||
+        section >= ColumnCount) {
+        return false;
+    }
+    setHeaderText(section, value.toString());
+    return true;
+}
+
 Qt::ItemFlags ChannelTable::flags(const QModelIndex& index) const {
     if (!index.isValid() || index.column() == ChannelColumn) {
         return Qt::ItemIsEnabled;

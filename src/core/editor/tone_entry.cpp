@@ -1,5 +1,6 @@
 #include "core/editor/tone_entry.h"
 
+#include "core/editor/channel_table.h"
 #include "core/editor/decimal_number.h"
 
 #include <array>
@@ -126,6 +127,15 @@ std::optional<Signalling> endToneEdit(const QString& text, std::optional<int> li
         return ctcss(t);
     }
     return dcs(t);
+}
+
+void writeTone(ChannelTable& table, int channel, int column, const Signalling& tone) {
+    if (column != ChannelTable::RxQtDqtColumn && column != ChannelTable::TxQtDqtColumn) {
+        return;
+    }
+    ChannelRow row = table.row(channel);
+    (column == ChannelTable::RxQtDqtColumn ? row.rxQtDqt : row.txQtDqt) = tone;
+    table.setRow(channel, row);
 }
 
 } // namespace mzc

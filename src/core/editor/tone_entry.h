@@ -31,4 +31,8 @@ Signalling toneForListPosition(int position);
 // DCS codes as "D" + three digits (above 777 becomes 777) + "N" or "I".
 std::optional<Signalling> endToneEdit(const QString& text, std::optional<int> listPosition);
 
+class ChannelTable;
+// Writes a tone into the signalling cell (column 2 or 4) of a channel.
+void writeTone(ChannelTable& table, int channel, int column, const Signalling& tone);
+
 } // namespace mzc

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDialog>
+
+namespace mzc {
+
+// The about box "frmAbout": title, language edition and version, release date
+// and the developer line (which opens the maker's web page). Modeless; OK and
+// the close box only hide it, so it is the same box the next time.
+class AboutBox : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit AboutBox(QWidget* parent = nullptr);
+
+    // Shows the box, or brings it to the front when it is already shown.
+    void present();
+};
+
+} // namespace mzc

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLabel>
+
+namespace mzc {
+
+// A label that opens something when clicked, or when Enter or Space is pressed
+// while it has the focus (the owner line of the main window, the developer line
+// of the about box).
+class LinkLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit LinkLabel(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace mzc

@@ -1,0 +1,116 @@
+#include "gui/app/main_actions.h"
+
+#include "core/i18n/catalogue.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStyle>
+#include <QToolBar>
+
+namespace mzc {
+
+namespace {
+
+QString designed(const char* control) {
+    return catalogueText(QStringLiteral("Form1"), QString::fromLatin1(control), -1, CaptionProperty::Text, -1,
+                         Language::Simplified);
+}
+
+QMenu* menu(QMainWindow& window, const char* name) {
+    auto* m = window.menuBar()->addMenu(designed(name));
+    m->setObjectName(QString::fromLatin1(name));
+    return m;
+}
+
+QAction* item(QMainWindow& window, QMenu* menu, const char* name, const QKeySequence& shortcut = {}) {
+    auto* a = new QAction(designed(name), &window);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(shortcut);
+    menu->addAction(a);
+    return a;
+}
+
+void separator(QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); }
+
+QAction* button(QMainWindow& window, QToolBar* bar, const char* key, QStyle::StandardPixmap icon, int position) {
+    auto* a = new QAction(window.style()->standardIcon(icon), QString::fromLatin1(key), &window);
+    a->setObjectName(QString::fromLatin1(key));
+    a->setToolTip(catalogueText(QStringLiteral("Form1"), QStringLiteral("Toolbar1"), -1, CaptionProperty::ToolTip,
+                                position, Language::Simplified));
+    bar->addAction(a);
+    return a;
+}
+
+} // namespace
+
+QList<QAction*> MainActions::sessionCommands() const { return {mnureadFre, mnuwriteFre, buttonRead, buttonWrite}; }
+
+MainActions createMainActions(QMainWindow& window) {
+    MainActions a;
+    a.mnuFile = menu(window, "mnuFile");
+    a.mnuNew = item(window, a.mnuFile, "mnuNew", QKeySequence::New);
+    a.mnuOpen = item(window, a.mnuFile, "mnuOpen", QKeySequence::Open);
+    a.mnuAssave = item(window, a.mnuFile, "mnuAssave", QKeySequence::Save);
+    separator(a.mnuFile, "mnuline");
+    a.mnuQuit = item(window, a.mnuFile, "mnuQuit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    a.mnupro = menu(window, "mnupro");
+    a.mnureadFre = item(window, a.mnupro, "mnureadFre", QKeySequence(Qt::CTRL | Qt::Key_R));
+    a.mnuwriteFre = item(window, a.mnupro, "mnuwriteFre", QKeySequence(Qt::CTRL | Qt::Key_W));
+    separator(a.mnupro, "mnuline1");
+    a.mnudtmf = item(window, a.mnupro, "mnudtmf");
+    a.keyEnactment = item(window, a.mnupro, "Key_enactment");
+    a.mnusetin = item(window, a.mnupro, "mnusetin");
+    a.mnudebug = item(window, a.mnupro, "mnudebug");
+    a.mnutestfre = item(window, a.mnupro, "mnutestfre");
+    for (QAction* dialog : {a.mnudtmf, a.keyEnactment, a.mnusetin, a.mnudebug, a.mnutestfre}) {
+        dialog->setEnabled(false);
+    }
+
+    a.mnuset = menu(window, "mnuset");
+    a.mnulock = item(window, a.mnuset, "mnulock");
+    a.mnulock->setCheckable(true);
+
+    a.mnucom = menu(window, "mnucom");
+
+    a.mnuLanguage = menu(window, "mnuLanguage");
+    a.mnuChineseJ = item(window, a.mnuLanguage, "mnuChineseJ");
+    a.mnuChineseF = item(window, a.mnuLanguage, "mnuChineseF");
+    a.mnuEnglish = item(window, a.mnuLanguage, "mnuEnglish");
+    auto* languages = new QActionGroup(&window);
+    for (QAction* language : {a.mnuChineseJ, a.mnuChineseF, a.mnuEnglish}) {
+        language->setCheckable(true);
+        languages->addAction(language);
+    }
+
+    a.mnuhelp = menu(window, "mnuhelp");
+    // The caption names F1 itself, so the key is a window shortcut rather than
+    // the item's, which would show it twice.
+    a.mnumainhelp = item(window, a.mnuhelp, "mnumainhelp");
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &window);
+    f1->setObjectName(QStringLiteral("mnumainhelpKey"));
+    QObject::connect(f1, &QShortcut::activated, a.mnumainhelp, &QAction::trigger);
+    a.mnuabout = item(window, a.mnuhelp, "mnuabout");
+
+    a.toolbar = window.addToolBar(QString());
+    a.toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    a.toolbar->setMovable(false);
+    a.toolbar->setFloatable(false);
+    a.toolbar->toggleViewAction()->setVisible(false);
+    a.toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+    a.buttonNew = button(window, a.toolbar, "new", QStyle::SP_FileIcon, 1);
+    a.buttonOpen = button(window, a.toolbar, "open", QStyle::SP_DialogOpenButton, 2);
+    a.buttonSave = button(window, a.toolbar, "save", QStyle::SP_DialogSaveButton, 3);
+    a.toolbar->addSeparator()->setObjectName(QStringLiteral("Toolbar1Separator"));
+    a.buttonRead = button(window, a.toolbar, "read", QStyle::SP_ArrowDown, 5);
+    a.buttonWrite = button(window, a.toolbar, "write", QStyle::SP_ArrowUp, 6);
+    a.buttonTAnMa = button(window, a.toolbar, "TAnMa", QStyle::SP_DialogResetButton, 7);
+    a.buttonTAnMa->setVisible(false);
+    return a;
+}
+
+} // namespace mzc

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QToolBar;
+
+namespace mzc {
+
+// The menu bar and the tool bar of the main window. Every menu, item and tool
+// bar button carries its control name as objectName; their captions come from
+// the catalogue.
+struct MainActions {
+    QMenu* mnuFile = nullptr;
+    QAction* mnuNew = nullptr;
+    QAction* mnuOpen = nullptr;
+    QAction* mnuAssave = nullptr;
+    QAction* mnuQuit = nullptr;
+    QMenu* mnupro = nullptr;
+    QAction* mnureadFre = nullptr;
+    QAction* mnuwriteFre = nullptr;
+    // The setting dialogs; disabled until their windows are added.
+    QAction* mnudtmf = nullptr;
+    QAction* keyEnactment = nullptr; // "Key_enactment"
+    QAction* mnusetin = nullptr;
+    QAction* mnudebug = nullptr;
+    QAction* mnutestfre = nullptr;
+    QMenu* mnuset = nullptr;
+    QAction* mnulock = nullptr;
+    QMenu* mnucom = nullptr;
+    QMenu* mnuLanguage = nullptr;
+    QAction* mnuChineseJ = nullptr;
+    QAction* mnuChineseF = nullptr;
+    QAction* mnuEnglish = nullptr;
+    QMenu* mnuhelp = nullptr;
+    QAction* mnumainhelp = nullptr;
+    QAction* mnuabout = nullptr;
+
+    // Tool bar "Toolbar1": buttons by position 1..7, the fourth a separator.
+    QToolBar* toolbar = nullptr;
+    QAction* buttonNew = nullptr;
+    QAction* buttonOpen = nullptr;
+    QAction* buttonSave = nullptr;
+    QAction* buttonRead = nullptr;
+    QAction* buttonWrite = nullptr;
+    QAction* buttonTAnMa = nullptr; // hidden until the calibration lock opens
+
+    // The read and write commands of the menu and the tool bar.
+    QList<QAction*> sessionCommands() const;
+};
+
+// Creates the menus and the tool bar of the window, with designed (Simplified)
+// captions, shortcuts and tool bar icons.
+MainActions createMainActions(QMainWindow& window);
+
+} // namespace mzc

@@ -1,0 +1,307 @@
+#include "gui/app/main_window.h"
+
+#include "core/editor/band_choice.h"
+#include "core/i18n/prompter.h"
+#include "core/i18n/ui_language.h"
+#include "core/link/link_session.h"
+#include "core/link/port_selection.h"
+#include "core/project/parameter_file.h"
+#include "gui/app/about_box.h"
+#include "gui/app/band_frame.h"
+#include "gui/app/desktop_links.h"
+#include "gui/app/file_dialogs.h"
+#include "gui/app/function_panel.h"
+#include "gui/app/link_label.h"
+#include "gui/app/port_menu.h"
+#include "gui/app/project_commands.h"
+#include "gui/editor/channel_grid.h"
+#include "gui/i18n/language_controller.h"
+#include "gui/i18n/local_message_box.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace mzc {
+
+namespace {
+
+// Keeps a widget's place in the layout while it is hidden (the status line
+// blinks; the progress bar comes and goes).
+void keepPlaceWhenHidden(QWidget* w) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+}
+
+} // namespace
+
+MainWindow::MainWindow(const Services& services, QWidget* parent)
+    : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    if (services.prompter) {
+        prompter_ = services.prompter;
+    } else {
+        ownPrompter_ = std::make_unique<LocalMessageBox>(this);
+        prompter_ = ownPrompter_.get();
+    }
+    if (services.fileDialogs) {
+        fileDialogs_ = services.fileDialogs;
+    } else {
+        ownFileDialogs_ = std::make_unique<SystemFileDialogs>();
+        fileDialogs_ = ownFileDialogs_.get();
+    }
+    parameterPath_ = services.parameterPath.isEmpty() ? ParameterFile::defaultPath() : services.parameterPath;
+
+    session_ = std::make_unique<LinkSession>(state_, *prompter_);
+    session_->setObserver(this);
+    ports_ = std::make_unique<PortSelection>(*prompter_);
+    connect(ports_.get(), &PortSelection::transportChanged, this,
+            [this](Transport* transport) { session_->setTransport(transport); });
+    project_ = std::make_unique<ProjectCommands>(state_, *prompter_, *fileDialogs_, this);
+    languages_ = std::make_unique<LanguageController>(state_.channels);
+
+    buildWindow();
+    connectCommands();
+    startUp();
+}
+
+MainWindow::~MainWindow() {
+    // The session talks to the observer (this window) until it is gone.
+    session_->setObserver(nullptr);
+}
+
+void MainWindow::buildWindow() {
+    actions_ = createMainActions(*this);
+    portMenu_ = new PortMenu(actions_.mnucom, *ports_, this);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Form1Client"));
+    grid_ = new ChannelGrid(state_, *prompter_, central);
+    bandFrame_ = new BandFrame(central);
+    functionPanel_ = new FunctionPanel(state_.functionSettings, central);
+
+    statusLabel_ = new QLabel(central);
+    statusLabel_->setObjectName(QStringLiteral("Label"));
+    QFont bold = statusLabel_->font();
+    bold.setBold(true);
+    statusLabel_->setFont(bold);
+    keepPlaceWhenHidden(statusLabel_);
+    statusLabel_->hide();
+    progressBar_ = new QProgressBar(central);
+    progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar_->setTextVisible(false);
+    progressBar_->setMinimumWidth(220);
+    keepPlaceWhenHidden(progressBar_);
+    progressBar_->hide();
+    ownerLabel_ = new LinkLabel(central);
+    ownerLabel_->setObjectName(QStringLiteral("Label2"));
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(bandFrame_);
+    side->addWidget(functionPanel_);
+    side->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(grid_, 0, Qt::AlignTop);
+    top->addLayout(side);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(statusLabel_);
+    bottom->addWidget(progressBar_);
+    bottom->addStretch(1);
+    bottom->addWidget(ownerLabel_);
+    auto* root = new QVBoxLayout(central);
+    root->addLayout(top, 1);
+    root->addLayout(bottom);
+    setCentralWidget(central);
+
+    aboutBox_ = new AboutBox(this);
+    languages_->addWindow(this);
+    languages_->addWindow(aboutBox_);
+}
+
+void MainWindow::connectCommands() {
+    const MainActions& a = actions_;
+    for (QAction* action : {a.mnuNew, a.buttonNew}) {
+        connect(action, &QAction::triggered, this, &MainWindow::newProject);
+    }
+    for (QAction* action : {a.mnuOpen, a.buttonOpen}) {
+        connect(action, &QAction::triggered, this, &MainWindow::openProject);
+    }
+    for (QAction* action : {a.mnuAssave, a.buttonSave}) {
+        connect(action, &QAction::triggered, this, &MainWindow::saveProject);
+    }
+    for (QAction* action : {a.mnureadFre, a.buttonRead}) {
+        connect(action, &QAction::triggered, this, &MainWindow::readRadio);
+    }
+    for (QAction* action : {a.mnuwriteFre, a.buttonWrite}) {
+        connect(action, &QAction::triggered, this, &MainWindow::writeRadio);
+    }
+    connect(a.mnuQuit, &QAction::triggered, this, &QWidget::close);
+    connect(a.mnulock, &QAction::triggered, this, &MainWindow::setEditingLocked);
+    connect(a.mnuChineseJ, &QAction::triggered, languages_.get(), &LanguageController::chooseSimplified);
+    connect(a.mnuEnglish, &QAction::triggered, languages_.get(), &LanguageController::chooseEnglish);
+    connect(a.mnuChineseF, &QAction::triggered, languages_.get(), &LanguageController::chooseTraditional);
+    connect(languages_.get(), &LanguageController::languageChanged, this, &MainWindow::syncLanguageMarks);
+    connect(a.mnumainhelp, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(a.mnuabout, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(ownerLabel_, &LinkLabel::clicked, this, &openMakerPage);
+    connect(bandFrame_, &BandFrame::bandChosen, this, &MainWindow::chooseBand);
+    connect(&state_, &EditingState::recordsChanged, this, &MainWindow::refreshSettings);
+}
+
+void MainWindow::startUp() {
+    // The channel table is formatted and the time-out list filled by the
+    // widgets themselves; then, in order: the parameter file, the start-up
+    // values, the language, the saved port, band 0 and the defaults.
+    const Parameters parameters = ParameterFile::read(parameterPath_);
+    if (parameters.lock == 1) {
+        setEditingLocked(true);
+    } else if (parameters.lock == 0) {
+        setEditingLocked(false);
+    }
+    ports_->setSelectedPort(parameters.port);
+
+    state_.powerCalibration = PowerCalibration{};
+    state_.keySettings = KeySettings{};
+    state_.setCalibrationUnlocked(false);
+
+    languages_->applyAtStartUp(static_cast<UiLanguage>(parameters.language));
+
+    ports_->openSavedPort(parameters.port, parameters.portName);
+
+    loadBand(state_, 0);
+    state_.keySettings.pf1 = KeySettings{}.pf1;
+    state_.functionSettings = FunctionSettings{};
+    refreshSettings();
+    project_->markSaved();
+}
+
+bool MainWindow::isEditingLocked() const { return actions_.mnulock->isChecked(); }
+
+bool MainWindow::hasUnsavedChanges() const { return project_->hasUnsavedChanges(); }
+
+void MainWindow::setEditingLocked(bool locked) {
+    actions_.mnulock->setChecked(locked);
+    bandFrame_->setEnabled(!locked);
+    functionPanel_->setEnabled(!locked);
+    grid_->setEnabled(!locked);
+}
+
+void MainWindow::refreshSettings() {
+    bandFrame_->showBand(state_.functionSettings.model);
+    functionPanel_->refresh();
+}
+
+void MainWindow::chooseBand(int position) {
+    mzc::chooseBand(state_, position, *prompter_);
+    bandFrame_->showBand(state_.functionSettings.model);
+}
+
+void MainWindow::newProject() {
+    grid_->finishEdit();
+    project_->newProject();
+}
+
+void MainWindow::openProject() {
+    grid_->finishEdit();
+    if (project_->openProject()) {
+        refreshSettings();
+    }
+}
+
+void MainWindow::saveProject() {
+    grid_->finishEdit();
+    project_->saveProject();
+}
+
+void MainWindow::readRadio() {
+    grid_->finishEdit();
+    session_->startSession(SessionCommand::Read);
+}
+
+void MainWindow::writeRadio() {
+    grid_->finishEdit();
+    session_->startSession(SessionCommand::Write);
+}
+
+void MainWindow::showHelp() { openHelp(*prompter_); }
+
+void MainWindow::showAbout() { aboutBox_->present(); }
+
+void MainWindow::syncLanguageMarks() {
+    const UiLanguage language = uiLanguage();
+    actions_.mnuChineseJ->setChecked(language == Language::Simplified);
+    actions_.mnuChineseF->setChecked(language == Language::Traditional);
+    actions_.mnuEnglish->setChecked(language != Language::Simplified && language != Language::Traditional);
+}
+
+void MainWindow::statusTextChanged(const QString& text) { statusLabel_->setText(text); }
+
+void MainWindow::statusVisibleChanged(bool visible) { statusLabel_->setVisible(visible); }
+
+void MainWindow::progressVisibleChanged(bool visible) { progressBar_->setVisible(visible); }
+
+void MainWindow::progressRangeChanged(int minimum, int maximum) { progressBar_->setRange(minimum, maximum); }
+
+void MainWindow::progressValueChanged(int value) { progressBar_->setValue(value); }
+
+void MainWindow::commandsEnabledChanged(bool enabled) {
+    actions_.toolbar->setEnabled(enabled);
+    actions_.mnupro->menuAction()->setEnabled(enabled);
+    for (QAction* command : actions_.sessionCommands()) {
+        command->setEnabled(enabled);
+    }
+}
+
+void MainWindow::sessionStarted(SessionCommand command) {
+    lastCommand_ = command;
+    // The band list takes the focus, so that no cell editor stays open during the
+    // session; a locked window keeps its band frame disabled.
+    if (bandFrame_->isEnabled()) {
+        bandFrame_->bandList()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void MainWindow::sessionFinished(SessionResult result) {
+    if (lastCommand_ == SessionCommand::Read && result == SessionResult::Success) {
+        refreshSettings();
+        project_->markSaved();
+    }
+}
+
+void MainWindow::writeParameters() {
+    Parameters p;
+    p.lock = isEditingLocked() ? 1 : 0;
+    p.port = static_cast<quint8>(ports_->selectedPort());
+    p.language = static_cast<quint8>(uiLanguage());
+    p.portName = ports_->selectedPortName();
+    if (const auto error = ParameterFile::write(parameterPath_, p)) {
+        qWarning("Cannot write the parameter file %s: %s", qUtf8Printable(parameterPath_), qUtf8Printable(*error));
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    grid_->finishEdit();
+    if (!project_->confirmClose()) {
+        event->ignore();
+        return;
+    }
+    writeParameters();
+    // Closing the main window ends the program: the other windows go with it.
+    for (QWidget* window : languages_->windows()) {
+        if (window != this) {
+            window->hide();
+        }
+    }
+    event->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace mzc

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "core/editor/editing_state.h"
+#include "core/link/session_observer.h"
+#include "gui/app/main_actions.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+
+namespace mzc {
+
+class AboutBox;
+class BandFrame;
+class ChannelGrid;
+class FileDialogs;
+class FunctionPanel;
+class LanguageController;
+class LinkSession;
+class LinkLabel;
+class PortMenu;
+class PortSelection;
+class ProjectCommands;
+class Prompter;
+
+// What the main window uses that tests replace. Null or empty members take the
+// program's own: message boxes owned by the window, the system's file dialogs,
+// the parameter file in the per-user configuration folder.
+struct MainWindowServices {
+    Prompter* prompter = nullptr;
+    FileDialogs* fileDialogs = nullptr;
+    QString parameterPath;
+};
+
+// The main window "Form1": the channel grid, the band and function-settings
+// frames, menus, tool bar, status line and progress bar. It owns the editing
+// state of the radio and the radio link, restores the editing lock, the port and
+// the interface language from the parameter file when it opens, and saves them
+// when it closes.
+class MainWindow : public QMainWindow, public SessionObserver {
+    Q_OBJECT
+
+public:
+    using Services = MainWindowServices;
+    explicit MainWindow(const Services& services = Services(), QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    EditingState& editingState() { return state_; }
+    Prompter& prompter() { return *prompter_; }
+    LanguageController& languages() { return *languages_; }
+    LinkSession& session() { return *session_; }
+    PortSelection& ports() { return *ports_; }
+    PortMenu& portMenu() { return *portMenu_; }
+    const MainActions& actions() const { return actions_; }
+    ChannelGrid* grid() const { return grid_; }
+    BandFrame* bandFrame() const { return bandFrame_; }
+    FunctionPanel* functionPanel() const { return functionPanel_; }
+    AboutBox* aboutBox() const { return aboutBox_; }
+    ProjectCommands& projectCommands() { return *project_; }
+
+    bool isEditingLocked() const;
+    bool hasUnsavedChanges() const;
+
+    // Commands of the menus and the tool bar.
+    void newProject();
+    void openProject();
+    void saveProject();
+    void readRadio();
+    void writeRadio();
+    void setEditingLocked(bool locked);
+    void showHelp();
+    void showAbout();
+
+    // Shows the function settings and the band of the editing state again
+    // (after a read, an open or a loaded document).
+    void refreshSettings();
+
+    // SessionObserver
+    void statusTextChanged(const QString& text) override;
+    void statusVisibleChanged(bool visible) override;
+    void progressVisibleChanged(bool visible) override;
+    void progressRangeChanged(int minimum, int maximum) override;
+    void progressValueChanged(int value) override;
+    void commandsEnabledChanged(bool enabled) override;
+    void sessionStarted(SessionCommand command) override;
+    void sessionFinished(SessionResult result) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWindow();
+    void connectCommands();
+    void startUp();
+    void chooseBand(int position);
+    void writeParameters();
+    void syncLanguageMarks();
+
+    EditingState state_;
+    std::unique_ptr<Prompter> ownPrompter_;
+    Prompter* prompter_ = nullptr;
+    std::unique_ptr<FileDialogs> ownFileDialogs_;
+    FileDialogs* fileDialogs_ = nullptr;
+    QString parameterPath_;
+    quint8 storedLockByte_ = 0;
+
+    MainActions actions_;
+    ChannelGrid* grid_ = nullptr;
+    BandFrame* bandFrame_ = nullptr;
+    FunctionPanel* functionPanel_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    LinkLabel* ownerLabel_ = nullptr;
+    AboutBox* aboutBox_ = nullptr;
+
+    std::unique_ptr<LanguageController> languages_;
+    std::unique_ptr<PortSelection> ports_;
+    std::unique_ptr<LinkSession> session_;
+    PortMenu* portMenu_ = nullptr;
+    std::unique_ptr<ProjectCommands> project_;
+    SessionCommand lastCommand_ = SessionCommand::Read;
+};
+
+} // namespace mzc

@@ -1,0 +1,119 @@
+#include "gui/app/project_commands.h"
+
+#include "core/editor/editing_state.h"
+#include "core/i18n/catalogue.h"
+#include "core/i18n/prompter.h"
+#include "core/i18n/ui_language.h"
+#include "core/image/image_codec.h"
+#include "core/project/project_file.h"
+#include "gui/app/file_dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace mzc {
+
+namespace {
+// Yes, No and Cancel with the question icon: Save, Discard, Cancel.
+constexpr int yesNoCancelQuestion = 35;
+} // namespace
+
+ProjectCommands::ProjectCommands(EditingState& state, Prompter& prompter, FileDialogs& dialogs, QWidget* window)
+    : state_(state)
+    , prompter_(prompter)
+    , dialogs_(dialogs)
+    , window_(window)
+    , savedImage_(encodeImage(state)) {}
+
+void ProjectCommands::markSaved() { savedImage_ = encodeImage(state_); }
+
+bool ProjectCommands::hasUnsavedChanges() const { return encodeImage(state_) != savedImage_; }
+
+void ProjectCommands::newProject() {
+    const int answer = prompter_.localMessageBox(
+        localText(QStringLiteral("所有信道的数据将被清除！"), QStringLiteral("All channel data will be clear.")),
+        MessageType::OkCancelWarning, localText(QStringLiteral("警告"), QStringLiteral("Warnning")));
+    if (answer == ButtonId::Cancel) {
+        return;
+    }
+    state_.channels.clearGrid1();
+}
+
+bool ProjectCommands::openProject() {
+    const QString path = dialogs_.openFileName(window_, projectFileFilter());
+    if (path.isEmpty()) {
+        return false;
+    }
+    const ProjectFile::ReadResult result = ProjectFile::open(path, state_);
+    switch (result.error) {
+    case ProjectFile::ReadError::None:
+        markSaved();
+        return true;
+    case ProjectFile::ReadError::WrongType:
+        prompter_.localMessageBox(
+            localText(QStringLiteral("文件类型不对，无法打开。"), QStringLiteral("Document type not to open.")),
+            MessageType::Plain, QString());
+        return false;
+    case ProjectFile::ReadError::CannotOpen:
+        prompter_.localMessageBox(localText(QStringLiteral("无法打开文件“%1”：%2"),
+                                            QStringLiteral("Cannot open the file \"%1\": %2"))
+                                      .arg(QDir::toNativeSeparators(path), result.detail),
+                                  MessageType::Information, QString());
+        return false;
+    }
+    return false;
+}
+
+bool ProjectCommands::saveProject() {
+    QString path;
+    for (;;) {
+        path = dialogs_.saveFileName(window_, projectFileFilter());
+        if (path.isEmpty()) {
+            return false;
+        }
+        if (!QFileInfo::exists(path)) {
+            break;
+        }
+        const int answer = prompter_.localMessageBox(
+            localText(QStringLiteral("该文件已存在，是否覆盖？"), QStringLiteral("This file already exists, whether to cover?")),
+            MessageType::YesNoQuestion, QString());
+        if (answer == ButtonId::Yes) {
+            break;
+        }
+    }
+    const CodeplugImage image = encodeImage(state_);
+    if (const auto error = ProjectFile::write(path, image)) {
+        prompter_.localMessageBox(localText(QStringLiteral("无法保存文件“%1”：%2"),
+                                            QStringLiteral("Cannot save the file \"%1\": %2"))
+                                      .arg(QDir::toNativeSeparators(path), *error),
+                                  MessageType::Information, QString());
+        return false;
+    }
+    savedImage_ = image;
+    if (window_) {
+        window_->setWindowTitle(savedFileCaption(QDir::toNativeSeparators(path)));
+    }
+    return true;
+}
+
+bool ProjectCommands::confirmClose() {
+    while (hasUnsavedChanges()) {
+        const int answer = prompter_.localMessageBox(
+            localText(QStringLiteral("信道或设置已修改，是否保存？"),
+                      QStringLiteral("The channels or settings have changed. Save them?")),
+            yesNoCancelQuestion, QString());
+        if (answer == ButtonId::No) {
+            return true;
+        }
+        if (answer != ButtonId::Yes) {
+            return false;
+        }
+        if (saveProject()) {
+            return true;
+        }
+        // Save was cancelled or failed: ask again.
+    }
+    return true;
+}
+
+} // namespace mzc

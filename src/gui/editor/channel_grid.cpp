@@ -1,0 +1,351 @@
+#include "gui/editor/channel_grid.h"
+
+#include "core/editor/band_limits.h"
+#include "core/editor/channel_table.h"
+#include "core/editor/editing_state.h"
+#include "core/editor/frequency_entry.h"
+#include "core/editor/option_entry.h"
+#include "core/editor/tone_entry.h"
+#include "gui/editor/channel_grid_delegate.h"
+#include "gui/editor/frequency_editor.h"
+#include "gui/editor/option_editor.h"
+#include "gui/editor/tone_editor.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace mzc {
+
+namespace {
+
+// Whether a widget is the editor or lies inside it, its drop-down list included
+// (the list is a window of its own, so the parent chain crosses windows).
+bool isInside(const QWidget* widget, const QWidget* editor) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w == editor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+ChannelGrid::ChannelGrid(mzc::EditingState& state, Prompter& prompter, QWidget* parent)
+    : QTableView(parent)
+    , state_(state)
+    , prompter_(prompter) {
+    setObjectName(QStringLiteral("Grid1"));
+    setModel(&state_.channels);
+    setItemDelegate(new ChannelGridDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+
+    frequencyEditor_ = new FrequencyEditor(viewport());
+    frequencyEditor_->setFrame(false);
+    toneEditor_ = new ToneEditor(viewport());
+    for (int column = ChannelTable::PowerColumn; column <= ChannelTable::ScanColumn; ++column) {
+        auto* editor = new OptionEditor(column, viewport());
+        optionEditors_[static_cast<std::size_t>(column - ChannelTable::PowerColumn)] = editor;
+        connect(editor, &QComboBox::activated, this, [this, editor](int position) { optionChosen(editor, position); });
+        connect(editor, &OptionEditor::escapePressed, this, [this] {
+            cancelEdit();
+            returnFocus();
+        });
+    }
+    connect(frequencyEditor_, &FrequencyEditor::enterPressed, this, &ChannelGrid::finishEdit);
+    connect(toneEditor_, &ToneEditor::enterPressed, this, &ChannelGrid::finishEdit);
+    connect(toneEditor_, &QComboBox::activated, this, &ChannelGrid::toneChosen);
+    connect(frequencyEditor_, &FrequencyEditor::escapePressed, this, [this] {
+        cancelEdit();
+        returnFocus();
+    });
+    connect(toneEditor_, &ToneEditor::escapePressed, this, [this] {
+        cancelEdit();
+        returnFocus();
+    });
+    connect(qApp, &QApplication::focusChanged, this, &ChannelGrid::onFocusChanged);
+    // A read, an open or a loaded document replaces the table under an open editor.
+    connect(&state_, &mzc::EditingState::recordsChanged, this, &ChannelGrid::cancelEdit);
+    connect(&state_.channels, &QAbstractItemModel::headerDataChanged, this, &ChannelGrid::fitColumns);
+    connect(&state_.channels, &QAbstractItemModel::dataChanged, this, &ChannelGrid::fitColumns);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &ChannelGrid::placeEditor);
+    fitColumns();
+}
+
+OptionEditor* ChannelGrid::optionEditor(int column) const {
+    if (!ChannelTable::isOptionColumn(column)) {
+        return nullptr;
+    }
+    return optionEditors_[static_cast<std::size_t>(column - ChannelTable::PowerColumn)];
+}
+
+QWidget* ChannelGrid::activeEditor() const {
+    if (!active_) {
+        return nullptr;
+    }
+    switch (active_->editor) {
+    case CellEditor::Frequency:
+        return frequencyEditor_;
+    case CellEditor::Tone:
+        return toneEditor_;
+    case CellEditor::Option:
+        return optionEditor(active_->column);
+    }
+    return nullptr;
+}
+
+void ChannelGrid::fitColumns() {
+    // The widths of the design, widened where a header or a value of the current
+    // language would not fit.
+    const QFontMetrics cells(font());
+    const QFontMetrics headers(horizontalHeader()->font());
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 10;
+    const ChannelListTexts& texts = state_.channels.listTexts();
+    for (int column = 0; column < ChannelTable::ColumnCount; ++column) {
+        int width = columnWidthTwips[static_cast<std::size_t>(column)] / twipsPerPixel;
+        width = std::max(width, headers.horizontalAdvance(state_.channels.headerText(column)) + padding);
+        if (const auto editor = editorForColumn(column)) {
+            switch (*editor) {
+            case CellEditor::Frequency:
+                width = std::max(width, cells.horizontalAdvance(QStringLiteral("888.88888")) + padding);
+                break;
+            case CellEditor::Tone:
+                width = std::max({width, cells.horizontalAdvance(texts.off) + padding,
+                                  toneEditor_->minimumSizeHint().width()});
+                break;
+            case CellEditor::Option: {
+                const auto& entries = texts.options[static_cast<std::size_t>(column - ChannelTable::PowerColumn)];
+                for (const QString& entry : entries) {
+                    width = std::max(width, cells.horizontalAdvance(entry) + padding);
+                }
+                break;
+            }
+            }
+        }
+        if (columnWidth(column) != width) {
+            setColumnWidth(column, width);
+        }
+    }
+    const int rowHeight = std::max(rowHeightTwips / twipsPerPixel, cells.height() + 4);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    updateGeometry();
+}
+
+QSize ChannelGrid::sizeHint() const {
+    int width = 2 * frameWidth();
+    for (int column = 0; column < ChannelTable::ColumnCount; ++column) {
+        width += columnWidth(column);
+    }
+    const int height = 2 * frameWidth() + horizontalHeader()->sizeHint().height() +
+                       ChannelTable::channelCount * verticalHeader()->defaultSectionSize();
+    return {width, height};
+}
+
+QSize ChannelGrid::minimumSizeHint() const { return sizeHint(); }
+
+void ChannelGrid::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() != Qt::LeftButton) {
+        // The right button only gives the table the focus.
+        return;
+    }
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid() || index.column() == ChannelTable::ChannelColumn) {
+        return;
+    }
+    // A press selects exactly one cell and counts as the click at once, so
+    // dragging never extends the selection.
+    editing_.arm();
+    setCurrentIndex(index);
+    handleClick();
+}
+
+void ChannelGrid::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+void ChannelGrid::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void ChannelGrid::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_F2:
+        event->accept();
+        editing_.arm();
+        handleClick();
+        return;
+    default:
+        QTableView::keyPressEvent(event);
+    }
+}
+
+void ChannelGrid::handleClick() {
+    const QModelIndex current = currentIndex();
+    const auto edit = editing_.click(state_.channels, current.row() + 1, current.column());
+    if (!edit) {
+        return;
+    }
+    if (edit->column != current.column()) {
+        setCurrentIndex(model()->index(current.row(), edit->column));
+    }
+    openEditor(*edit);
+}
+
+void ChannelGrid::openEditor(const CellEdit& edit) {
+    if (active_) {
+        endEdit();
+    }
+    const QString text = state_.channels.cellText(edit.channel, edit.column);
+    active_ = edit;
+    switch (edit.editor) {
+    case CellEditor::Frequency:
+        frequencyEditor_->setText(text);
+        frequencyEditor_->selectAll();
+        break;
+    case CellEditor::Tone:
+        toneEditor_->prepare(text);
+        break;
+    case CellEditor::Option: {
+        // Selected while hidden: writes nothing.
+        const auto position = state_.channels.row(edit.channel).optionIndex[static_cast<std::size_t>(edit.column - ChannelTable::PowerColumn)];
+        optionEditor(edit.column)->setCurrentIndex(position);
+        break;
+    }
+    }
+    QWidget* editor = activeEditor();
+    placeEditor();
+    editor->show();
+    editor->raise();
+    editor->setFocus(Qt::OtherFocusReason);
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        combo->showPopup();
+    }
+}
+
+void ChannelGrid::placeEditor() {
+    QWidget* editor = activeEditor();
+    if (!editor) {
+        return;
+    }
+    const QRect cell = visualRect(model()->index(active_->channel - 1, active_->column));
+    if (active_->editor == CellEditor::Frequency) {
+        editor->setGeometry(cell);
+    } else {
+        editor->setGeometry(cell.x(), cell.y(), cell.width(), editor->sizeHint().height());
+    }
+}
+
+void ChannelGrid::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    placeEditor();
+}
+
+void ChannelGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        finishEdit();
+    }
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        fitColumns();
+    }
+}
+
+void ChannelGrid::returnFocus() { setFocus(Qt::OtherFocusReason); }
+
+void ChannelGrid::finishEdit() {
+    if (!active_) {
+        return;
+    }
+    if (QWidget* editor = activeEditor(); isInside(QApplication::focusWidget(), editor)) {
+        // Taking the focus ends the edit through onFocusChanged.
+        returnFocus();
+    }
+    if (active_) {
+        endEdit();
+    }
+}
+
+void ChannelGrid::cancelEdit() {
+    QWidget* editor = activeEditor();
+    active_.reset();
+    if (editor) {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            combo->hidePopup();
+        }
+        editor->hide();
+    }
+}
+
+void ChannelGrid::onFocusChanged(QWidget* /*old*/, QWidget* now) {
+    if (!active_ || !now) {
+        return;
+    }
+    // Menus and other pop-ups leave the edit open; the focus comes back.
+    if (isInside(now, activeEditor()) || now->window()->windowType() == Qt::Popup) {
+        return;
+    }
+    endEdit();
+}
+
+void ChannelGrid::endEdit() {
+    const CellEdit edit = *active_;
+    const QString frequencyText = frequencyEditor_->text();
+    const QString toneText = toneEditor_->currentText();
+    cancelEdit();
+    switch (edit.editor) {
+    case CellEditor::Frequency: {
+        const auto result = endFrequencyEdit(state_.channels, edit.channel, edit.column, frequencyText,
+                                             bandLimits(state_.functionSettings.model), prompter_);
+        if (result == FrequencyEditResult::OutOfBand) {
+            returnFocus();
+        }
+        break;
+    }
+    case CellEditor::Tone:
+        if (const auto tone = endToneEdit(toneText, std::nullopt)) {
+            writeTone(state_.channels, edit.channel, edit.column, *tone);
+        }
+        break;
+    case CellEditor::Option:
+        // Leaving an option list without a choice writes nothing.
+        break;
+    }
+}
+
+void ChannelGrid::toneChosen(int position) {
+    if (!active_ || active_->editor != CellEditor::Tone) {
+        return;
+    }
+    const CellEdit edit = *active_;
+    cancelEdit();
+    writeTone(state_.channels, edit.channel, edit.column, toneForListPosition(position));
+    returnFocus();
+}
+
+void ChannelGrid::optionChosen(OptionEditor* editor, int position) {
+    if (!active_ || active_->editor != CellEditor::Option || editor != activeEditor() || !editor->isVisible()) {
+        return;
+    }
+    const CellEdit edit = *active_;
+    cancelEdit();
+    chooseOption(state_.channels, edit.channel, edit.column, position);
+    returnFocus();
+}
+
+} // namespace mzc

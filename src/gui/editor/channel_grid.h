@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/editor/grid_editing.h"
+
+#include <QTableView>
+#include <array>
+#include <optional>
+
+namespace mzc {
+
+class EditingState;
+class FrequencyEditor;
+class OptionEditor;
+class Prompter;
+class ToneEditor;
+
+// The channel grid "Grid1": a view over the editing state's ChannelTable with a
+// fixed header row and channel column. The grid is never typed into: a left
+// press or Enter opens the in-cell editor of the selected cell (Text1, Combo8
+// or one of the four Combo5), placed exactly over the cell. An edit ends when
+// its editor loses the focus or a list entry is chosen; the entry rules of the
+// library decide what the cell becomes.
+class ChannelGrid : public QTableView {
+    Q_OBJECT
+
+public:
+    // Row height and column widths at 15 twips per pixel.
+    static constexpr int twipsPerPixel = 15;
+    static constexpr int rowHeightTwips = 300;
+    static constexpr std::array<int, 9> columnWidthTwips{500, 1330, 1000, 1330, 1000, 800, 850, 1000, 900};
+
+    // (QAbstractItemView has an enum value EditingState: the namespace is needed.)
+    ChannelGrid(mzc::EditingState& state, Prompter& prompter, QWidget* parent = nullptr);
+
+    FrequencyEditor* frequencyEditor() const { return frequencyEditor_; }
+    ToneEditor* toneEditor() const { return toneEditor_; }
+    OptionEditor* optionEditor(int column) const;
+
+    // The cell being edited and its editor, if an edit is open.
+    std::optional<CellEdit> activeEdit() const { return active_; }
+    QWidget* activeEditor() const;
+    const GridEditing& editing() const { return editing_; }
+
+    // Ends the open edit as if its editor had lost the focus (commands call this
+    // before they read or replace the table).
+    void finishEdit();
+    // Hides the open editor without writing anything (the table was replaced).
+    void cancelEdit();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void handleClick();
+    void openEditor(const CellEdit& edit);
+    void placeEditor();
+    void endEdit();
+    void toneChosen(int position);
+    void optionChosen(OptionEditor* editor, int position);
+    void returnFocus();
+    void onFocusChanged(QWidget* old, QWidget* now);
+    void fitColumns();
+
+    mzc::EditingState& state_;
+    Prompter& prompter_;
+    GridEditing editing_;
+    FrequencyEditor* frequencyEditor_;
+    ToneEditor* toneEditor_;
+    std::array<OptionEditor*, 4> optionEditors_{};
+    std::optional<CellEdit> active_;
+};
+
+} // namespace mzc

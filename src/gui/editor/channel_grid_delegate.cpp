@@ -1,0 +1,19 @@
+#include "gui/editor/channel_grid_delegate.h"
+
+#include "core/editor/channel_table.h"
+
+#include <QPalette>
+
+namespace mzc {
+
+void ChannelGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const int channel = index.row() + 1;
+    if (channel % 2 == 0) {
+        option->backgroundBrush = evenRowColor();
+    } else if (index.column() == ChannelTable::ChannelColumn) {
+        option->backgroundBrush = option->palette.button();
+    }
+}
+
+} // namespace mzc

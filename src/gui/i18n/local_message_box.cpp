@@ -1,0 +1,113 @@
+#include "gui/i18n/local_message_box.h"
+
+#include "core/i18n/catalogue.h"
+#include "core/i18n/ui_language.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace mzc {
+
+namespace {
+
+constexpr char buttonIdProperty[] = "buttonId";
+
+// The buttons of each button group of the style number, in the order shown.
+QList<int> buttonsOf(int type) {
+    switch (type & 0xF) {
+    case 1:
+        return {ButtonId::Ok, ButtonId::Cancel};
+    case 2:
+        return {ButtonId::Abort, ButtonId::Retry, ButtonId::Ignore};
+    case 3:
+        return {ButtonId::Yes, ButtonId::No, ButtonId::Cancel};
+    case 4:
+        return {ButtonId::Yes, ButtonId::No};
+    case 5:
+        return {ButtonId::Retry, ButtonId::Cancel};
+    default:
+        return {ButtonId::Ok};
+    }
+}
+
+QMessageBox::StandardButton standardButton(int id) {
+    switch (id) {
+    case ButtonId::Cancel:
+        return QMessageBox::Cancel;
+    case ButtonId::Abort:
+        return QMessageBox::Abort;
+    case ButtonId::Retry:
+        return QMessageBox::Retry;
+    case ButtonId::Ignore:
+        return QMessageBox::Ignore;
+    case ButtonId::Yes:
+        return QMessageBox::Yes;
+    case ButtonId::No:
+        return QMessageBox::No;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon iconOf(int type) {
+    switch (type & 0xF0) {
+    case 0x10:
+        return QMessageBox::Critical;
+    case 0x20:
+        return QMessageBox::Question;
+    case 0x30:
+        return QMessageBox::Warning;
+    case 0x40:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> LocalMessageBox::build(const QString& text, int type, const QString& title) const {
+    auto box = std::make_unique<QMessageBox>(owner_.data());
+    box->setWindowTitle(title.isEmpty() ? applicationTitle() : title);
+    box->setText(text);
+    box->setIcon(iconOf(type));
+    box->setObjectName(QStringLiteral("localMessageBox"));
+    const QList<int> ids = buttonsOf(type);
+    QAbstractButton* escape = nullptr;
+    for (const int id : ids) {
+        QPushButton* button = box->addButton(standardButton(id));
+        button->setProperty(buttonIdProperty, id);
+        if (const auto caption = buttonCaption(id, uiLanguage())) {
+            button->setText(*caption);
+        }
+        if (id == ButtonId::Cancel || (id == ButtonId::No && !ids.contains(ButtonId::Cancel)) || ids.size() == 1) {
+            escape = button;
+        }
+    }
+    const int defaultPosition = (type >> 8) & 0xF;
+    const auto buttons = box->buttons();
+    if (defaultPosition < ids.size()) {
+        for (QAbstractButton* b : buttons) {
+            if (b->property(buttonIdProperty).toInt() == ids.at(defaultPosition)) {
+                box->setDefaultButton(qobject_cast<QPushButton*>(b));
+            }
+        }
+    }
+    if (escape) {
+        box->setEscapeButton(escape);
+    }
+    return box;
+}
+
+int LocalMessageBox::localMessageBox(const QString& text, int type, const QString& title) {
+    const auto box = build(text, type, title);
+    box->exec();
+    const QAbstractButton* clicked = box->clickedButton();
+    if (!clicked) {
+        return buttonsOf(type).constLast();
+    }
+    return clicked->property(buttonIdProperty).toInt();
+}
+
+} // namespace mzc
