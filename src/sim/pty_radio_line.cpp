@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -82,20 +84,28 @@ std::optional<QString> PtyRadioLine::open() {
     }
     const int flags = fcntl(master_, F_GETFL);
     fcntl(master_, F_SETFL, flags | O_NONBLOCK);
+    if (paced_) {
+        // Keep the byte times like the radio's own hardware would: wake up on
+        // time rather than up to 50 microseconds late, and before ordinary
+        // programs where the system allows it (the loop sleeps between bytes,
+        // so it never holds a processor).
+        prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+        sched_param priority{};
+        priority.sched_priority = 1;
+        sched_setscheduler(0, SCHED_FIFO, &priority);
+    }
     return std::nullopt;
 }
 
 void PtyRadioLine::run(int stopFd) {
     for (;;) {
         const auto now = Clock::now();
-        // Paced input reaches the radio when its last bit would have arrived.
-        QByteArray arrived;
+        // Paced input reaches the radio when its last bit would have arrived,
+        // and the radio answers from that moment, however late this loop woke.
         while (!incoming_.empty() && incoming_.front().first <= now) {
-            arrived.append(incoming_.front().second);
+            const auto [arrival, byte] = incoming_.front();
             incoming_.pop_front();
-        }
-        if (!arrived.isEmpty()) {
-            feedRadio(arrived, now);
+            feedRadio(QByteArrayView(&byte, 1), arrival);
         }
         if (incoming_.empty() && lastInputAt_ != Clock::time_point{} && now - lastInputAt_ > partialFrameTimeout) {
             radio_.dropPartialFrame();

@@ -114,6 +114,9 @@ void SerialTransport::writeBytes(QByteArrayView bytes) {
         return;
     }
     port_.write(bytes.data(), bytes.size());
+    // Hands the bytes to the system now instead of on the next turn of the
+    // event loop; this never blocks.
+    port_.flush();
     if (!writeWatchdog_.isActive()) {
         writeWatchdog_.start();
     }
