@@ -261,8 +261,13 @@ public:
         o.retraceTimeA = below(92);
         o.retraceTimeB = below(92);
         o.returnChannel = below(4);
-        o.scanReceiveDelayTime = QString::number(below(301));
-        o.scanLaunchDelayTime = QString::number(below(301));
+        // 0 is written as the empty box: a stored 0 leaves an empty box empty.
+        const auto delay = [this] {
+            const int v = below(301);
+            return v == 0 ? QString() : QString::number(v);
+        };
+        o.scanReceiveDelayTime = delay();
+        o.scanLaunchDelayTime = delay();
         o.dtmfRate = below(4);
         o.firstDigitTime = below(4);
         o.firstDigitDelay = below(19);

@@ -76,11 +76,14 @@ private slots:
 
     void startupImageDecodesToStartupState() {
         EditingState expected;
-        // The empty delay boxes are stored as 0, which reads back as "0".
+        EditingState fresh;
+        decodeImage(mzc::test::startupImageBytes(), fresh);
+        QCOMPARE(mzc::test::firstDifference(fresh, expected), QString());
+        // Change everything first, then decode the start-up image over it: the same,
+        // except that delay boxes holding text take the stored 0 as "0".
         expected.optionalFunctions.scanReceiveDelayTime = QStringLiteral("0");
         expected.optionalFunctions.scanLaunchDelayTime = QStringLiteral("0");
         EditingState state;
-        // Change everything first, then decode the start-up image over it.
         StateGenerator(7).fill(state);
         decodeImage(mzc::test::startupImageBytes(), state);
         QCOMPARE(mzc::test::firstDifference(state, expected), QString());
@@ -110,8 +113,6 @@ private slots:
 
     void scanBitmapOrder() {
         EditingState state;
-        state.optionalFunctions.scanReceiveDelayTime = QStringLiteral("0");
-        state.optionalFunctions.scanLaunchDelayTime = QStringLiteral("0");
         std::array<ChannelRow, 16> rows{};
         for (int n : {1, 8, 9, 16}) {
             rows[static_cast<std::size_t>(n - 1)] =
@@ -292,6 +293,10 @@ private slots:
             << 341 << hex("2C01") << rxDelayText << rxDelay << QVariant(QStringLiteral("300"));
         QTest::newRow("scanReceiveDelayTime 0000 -> 0")
             << 341 << hex("0000") << rxDelayText << rxDelay << QVariant(QStringLiteral("0"));
+        QTest::newRow("scanReceiveDelayTime 0000 leaves an empty box empty")
+            << 341 << hex("0000") << Setter([](EditingState&) {}) << rxDelay << QVariant(QString());
+        QTest::newRow("scanReceiveDelayTime 0100 into an empty box")
+            << 341 << hex("0100") << Setter([](EditingState&) {}) << rxDelay << QVariant(QStringLiteral("1"));
         QTest::newRow("scanReceiveDelayTime 2D01 ignored")
             << 341 << hex("2D01") << rxDelayText << rxDelay << QVariant(QStringLiteral("x"));
         QTest::newRow("scanReceiveDelayTime FFFF ignored")
@@ -649,16 +654,10 @@ private slots:
         StateGenerator gen(99);
         for (int i = 0; i < 2000; ++i) {
             const QByteArray bytes = i % 2 ? gen.bytes(848) : gen.imageLike(848);
-            // Start from the state in which the start-up's empty delay boxes already
-            // read as what they store ("" is stored as 0, which reads back as "0").
             EditingState first;
-            first.optionalFunctions.scanReceiveDelayTime = QStringLiteral("0");
-            first.optionalFunctions.scanLaunchDelayTime = QStringLiteral("0");
             decodeImage(bytes, first);
             const CodeplugImage again = encodeImage(first);
             EditingState second;
-            second.optionalFunctions.scanReceiveDelayTime = QStringLiteral("0");
-            second.optionalFunctions.scanLaunchDelayTime = QStringLiteral("0");
             decodeImage(again, second);
             const QString diff = mzc::test::firstDifference(second, first);
             if (!diff.isEmpty()) {

@@ -446,7 +446,10 @@ void decodeFields(const quint8* in, qsizetype size, EditingState& state,
     below(L::returnChannel, 4, o.returnChannel);
     const auto delay = [in](int offset, QString& field) {
         const int v = in[offset] | (in[offset + 1] << 8); // low byte first
-        if (v < 301) {
+        // An empty box stands for 0 (that is how it is stored), so a stored 0 leaves an
+        // empty box empty: the start-up state reads back as itself, and dump prints the
+        // start-up document back unchanged. Any other box takes the number as text.
+        if (v < 301 && !(v == 0 && field.isEmpty())) {
             assignDecimal(field, v);
         }
     };

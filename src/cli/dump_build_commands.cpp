@@ -1,0 +1,126 @@
+// The commands that convert between project files and state documents: dump and build.
+
+#include "cli/command_registry.h"
+#include "core/editor/editing_state.h"
+#include "core/image/image_codec.h"
+#include "core/project/project_file.h"
+#include "core/project/state_document.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <cstdio>
+
+namespace mzc::cli {
+
+namespace {
+
+const std::string dumpUsage = "dump FILE.DAT";
+const std::string buildUsage = "build STATE.json -o FILE.DAT";
+
+// Parses the arguments of a command; prints the problem on failure.
+bool parseCommand(QCommandLineParser& parser, const QString& command, const QStringList& args,
+                  const std::string& usage) {
+    const auto fail = [&](const QString& problem) {
+        printError(QStringLiteral("%1: %2 (usage: mzc216-cli %3)")
+                       .arg(command, problem, QString::fromStdString(usage)));
+        return false;
+    };
+    if (!parser.parse(QStringList{command} + args)) {
+        return fail(parser.errorText());
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
+        return fail(QStringLiteral("unexpected argument '%1'").arg(positional.at(1)));
+    }
+    if (positional.isEmpty()) {
+        return fail(QStringLiteral("missing argument"));
+    }
+    return true;
+}
+
+int runDump(const QStringList& args) {
+    const QString command = QStringLiteral("dump");
+    QCommandLineParser parser;
+    if (!parseCommand(parser, command, args, dumpUsage)) {
+        return Exit::UsageOrFile;
+    }
+    const QString path = parser.positionalArguments().constFirst();
+    EditingState state; // the start-up state, which decoding overwrites
+    const ProjectFile::ReadResult file = ProjectFile::open(path, state);
+    switch (file.error) {
+    case ProjectFile::ReadError::None:
+        break;
+    case ProjectFile::ReadError::CannotOpen:
+        printError(QStringLiteral("cannot read %1: %2").arg(path, file.detail));
+        return Exit::UsageOrFile;
+    case ProjectFile::ReadError::WrongType:
+        printError(
+            QStringLiteral("%1 is not a project file%2")
+                .arg(path, file.detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(file.detail)));
+        return Exit::UsageOrFile;
+    }
+    const QByteArray document = toStateDocument(state);
+    if (std::fwrite(document.constData(), 1, static_cast<std::size_t>(document.size()), stdout) !=
+            static_cast<std::size_t>(document.size()) ||
+        std::fflush(stdout) != 0) {
+        printError(QStringLiteral("cannot write to standard output"));
+        return Exit::UsageOrFile;
+    }
+    return Exit::Ok;
+}
+
+int runBuild(const QStringList& args) {
+    const QString command = QStringLiteral("build");
+    QCommandLineParser parser;
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, {},
+                                    QStringLiteral("FILE"));
+    parser.addOption(output);
+    if (!parseCommand(parser, command, args, buildUsage)) {
+        return Exit::UsageOrFile;
+    }
+    if (!parser.isSet(output) || parser.value(output).isEmpty()) {
+        printError(QStringLiteral("build: -o FILE.DAT is required (usage: mzc216-cli %1)")
+                       .arg(QString::fromStdString(buildUsage)));
+        return Exit::UsageOrFile;
+    }
+    if (parser.values(output).size() > 1) {
+        printError(QStringLiteral("build: -o given more than once (usage: mzc216-cli %1)")
+                       .arg(QString::fromStdString(buildUsage)));
+        return Exit::UsageOrFile;
+    }
+    const QString input = parser.positionalArguments().constFirst();
+    const QString target = parser.value(output);
+
+    QFile file(input);
+    const bool standardInput = input == u"-";
+    const bool opened =
+        standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
+    if (!opened) {
+        printError(QStringLiteral("cannot read %1: %2").arg(input, file.errorString()));
+        return Exit::UsageOrFile;
+    }
+    const QByteArray json = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        printError(QStringLiteral("cannot read %1: %2").arg(input, file.errorString()));
+        return Exit::UsageOrFile;
+    }
+
+    EditingState state; // reading starts from the start-up values
+    if (const auto error = fromStateDocument(json, state)) {
+        printError(
+            QStringLiteral("%1: %2").arg(standardInput ? QStringLiteral("standard input") : input, *error));
+        return Exit::UsageOrFile;
+    }
+    if (const auto error = ProjectFile::write(target, encodeImage(state))) {
+        printError(*error);
+        return Exit::UsageOrFile;
+    }
+    return Exit::Ok;
+}
+
+const CommandRegistration dumpCommand("dump", {dumpUsage, runDump});
+const CommandRegistration buildCommand("build", {buildUsage, runBuild});
+
+} // namespace
+
+} // namespace mzc::cli
