@@ -63,6 +63,9 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     session_ = std::make_unique<LinkSession>(state_, *prompter_);
     session_->setObserver(this);
     ports_ = std::make_unique<PortSelection>(*prompter_);
+    if (services.portOpener) {
+        ports_->setOpener(services.portOpener);
+    }
     connect(ports_.get(), &PortSelection::transportChanged, this,
             [this](Transport* transport) { session_->setTransport(transport); });
     project_ = std::make_unique<ProjectCommands>(state_, *prompter_, *fileDialogs_, this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editor/editing_state.h"
+#include "core/link/port_selection.h"
 #include "core/link/session_observer.h"
 #include "gui/app/main_actions.h"
 
@@ -21,17 +22,17 @@ class LanguageController;
 class LinkSession;
 class LinkLabel;
 class PortMenu;
-class PortSelection;
 class ProjectCommands;
 class Prompter;
 
 // What the main window uses that tests replace. Null or empty members take the
 // program's own: message boxes owned by the window, the system's file dialogs,
-// the parameter file in the per-user configuration folder.
+// the parameter file in the per-user configuration folder, the system's ports.
 struct MainWindowServices {
     Prompter* prompter = nullptr;
     FileDialogs* fileDialogs = nullptr;
     QString parameterPath;
+    PortSelection::Opener portOpener; // empty: serial devices and the virtual radio
 };
 
 // The main window "Form1": the channel grid, the band and function-settings

@@ -233,8 +233,10 @@ void ChannelGrid::openEditor(const CellEdit& edit) {
     editor->show();
     editor->raise();
     editor->setFocus(Qt::OtherFocusReason);
-    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-        combo->showPopup();
+    if (edit.editor == CellEditor::Tone) {
+        toneEditor_->dropDown();
+    } else if (edit.editor == CellEditor::Option) {
+        optionEditor(edit.column)->showPopup();
     }
 }
 

@@ -37,7 +37,21 @@ void ToneEditor::prepare(const QString& cellText) {
     typedSinceOpen_ = false;
 }
 
+void ToneEditor::dropDown() {
+    showPopup();
+    lineEdit()->selectAll();
+}
+
 bool ToneEditor::eventFilter(QObject* watched, QEvent* event) {
+    // The open list takes Enter before it is pressed (as a shortcut override)
+    // to choose its highlighted entry; typed text keeps Enter for itself.
+    if (event->type() == QEvent::ShortcutOverride && watched == view() && typedSinceOpen_) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && (watched == lineEdit() || watched == view())) {
         return filterKey(watched, static_cast<QKeyEvent*>(event));
     }

@@ -18,6 +18,8 @@ public:
     // Prepares the editor for a cell: the cell's text in the edit field, the
     // matching entry highlighted in the list.
     void prepare(const QString& cellText);
+    // Drops the list down with the edit field's text selected, ready to be typed over.
+    void dropDown();
 
 signals:
     void enterPressed();

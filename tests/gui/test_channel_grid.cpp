@@ -1,0 +1,410 @@
+// The channel grid driven by mouse clicks and key presses: which editor opens,
+// what typing and choosing write into the table, and how edits end.
+#include "window_fixture.h"
+
+#include "core/i18n/ui_language.h"
+#include "gui/app/band_frame.h"
+#include "gui/editor/channel_grid_delegate.h"
+#include "gui/editor/frequency_editor.h"
+#include "gui/editor/option_editor.h"
+#include "gui/editor/tone_editor.h"
+#include "gui/i18n/language_controller.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+
+using namespace mzc;
+using namespace mzc::test;
+
+namespace {
+
+ChannelRow usedRow(const QString& frequency) {
+    ChannelRow row;
+    row.rxFrequency = frequency;
+    row.txFrequency = frequency;
+    row.rxQtDqt = Signalling::off();
+    row.txQtDqt = Signalling::fromCode(QStringLiteral("88.5"));
+    row.optionIndex = {1, 1, 1, 1};
+    return row;
+}
+
+QStringList rowTexts(const ChannelTable& table, int channel) {
+    QStringList cells;
+    for (int column = 1; column < ChannelTable::ColumnCount; ++column) {
+        cells << table.cellText(channel, column);
+    }
+    return cells;
+}
+
+QStringList split(const char* commaSeparated) { return QString::fromUtf8(commaSeparated).split(QLatin1Char(',')); }
+
+// Chooses a list entry in an open drop-down list with the mouse.
+void clickListEntry(QComboBox* combo, int position) {
+    QAbstractItemView* list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    const QModelIndex entry = list->model()->index(position, 0);
+    list->scrollTo(entry);
+    // The pointer moves onto the visible part of the entry, then clicks it.
+    const QPoint point(list->viewport()->width() / 2, list->visualRect(entry).center().y());
+    QTest::mouseMove(list->viewport(), point);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+}
+
+} // namespace
+
+class TestChannelGrid : public QObject {
+    Q_OBJECT
+
+private:
+    WindowFixture* fixture_ = nullptr;
+    MainWindow* window_ = nullptr;
+    ChannelGrid* grid_ = nullptr;
+    ChannelTable* table_ = nullptr;
+
+private slots:
+    void init() {
+        fixture_ = new WindowFixture;
+        window_ = &fixture_->start();
+        grid_ = fixture_->grid();
+        table_ = &window_->editingState().channels;
+    }
+    void cleanup() {
+        fixture_->prompter.answers = {ButtonId::No}; // discard on close
+        delete fixture_;
+        fixture_ = nullptr;
+    }
+
+    void freeChannelOpensReceiveEditor_data() {
+        QTest::addColumn<int>("column");
+        for (int column = 1; column <= 8; ++column) {
+            QTest::addRow("column %d", column) << column;
+        }
+    }
+    void freeChannelOpensReceiveEditor() {
+        QFETCH(int, column);
+        clickCell(grid_, 3, column);
+        QVERIFY(grid_->frequencyEditor()->isVisible());
+        QCOMPARE(grid_->frequencyEditor()->geometry(), grid_->visualRect(table_->index(2, 1)));
+        QCOMPARE(grid_->currentIndex(), table_->index(2, 1));
+        QCOMPARE(grid_->editing().editRow(), 3);
+        QCOMPARE(grid_->editing().editColumn(), 1);
+        QCOMPARE(QApplication::focusWidget(), grid_->frequencyEditor());
+        QVERIFY(!grid_->toneEditor()->isVisible());
+    }
+
+    void usedChannelOpensEditorOfCell_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("editor");
+        QTest::newRow("rx frequency") << 1 << "Text1";
+        QTest::newRow("rx tone") << 2 << "Combo8";
+        QTest::newRow("tx frequency") << 3 << "Text1";
+        QTest::newRow("tx tone") << 4 << "Combo8";
+        QTest::newRow("power") << 5 << "Combo5";
+        QTest::newRow("forbid") << 6 << "Combo5";
+        QTest::newRow("bandwidth") << 7 << "Combo5";
+        QTest::newRow("scan") << 8 << "Combo5";
+    }
+    void usedChannelOpensEditorOfCell() {
+        QFETCH(int, column);
+        QFETCH(QString, editor);
+        table_->setRow(2, usedRow(QStringLiteral("435.00000")));
+        clickCell(grid_, 2, column);
+        QWidget* open = grid_->activeEditor();
+        QVERIFY(open);
+        QCOMPARE(open->objectName(), editor);
+        QVERIFY(open->isVisible());
+        QCOMPARE(open->x(), grid_->visualRect(table_->index(1, column)).x());
+        QCOMPARE(open->width(), grid_->visualRect(table_->index(1, column)).width());
+        if (editor == QLatin1String("Combo5")) {
+            QCOMPARE(open->property("index").toInt(), column);
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(open)) {
+            QTRY_VERIFY(combo->view()->isVisible()); // the list drops down at once
+            QCOMPARE(combo->currentText(), table_->cellText(2, column));
+        } else {
+            QCOMPARE(grid_->frequencyEditor()->text(), QStringLiteral("435.00000"));
+        }
+        QCOMPARE(table_->row(2), usedRow(QStringLiteral("435.00000")));
+    }
+
+    void channelColumnOpensNothing() {
+        clickCell(grid_, 4, 0);
+        QVERIFY(!grid_->activeEditor());
+    }
+
+    void rightButtonOnlyFocuses() {
+        clickCell(grid_, 5, 1, Qt::RightButton);
+        QVERIFY(!grid_->activeEditor());
+        QCOMPARE(QApplication::focusWidget(), grid_);
+        clickCell(grid_, 5, 1);
+        QCOMPARE(grid_->activeEditor(), grid_->frequencyEditor());
+    }
+
+    void enterOpensPowerListWithCurrentPower() {
+        table_->setRow(6, usedRow(QStringLiteral("440.00000"))); // power High
+        grid_->setFocus();
+        grid_->setCurrentIndex(table_->index(5, 5));
+        pressKey(Qt::Key_Return);
+        OptionEditor* power = grid_->optionEditor(5);
+        QCOMPARE(grid_->activeEditor(), power);
+        QTRY_VERIFY(power->view()->isVisible());
+        QCOMPARE(power->currentIndex(), 1);
+        QCOMPARE(power->currentText(), QStringLiteral("高"));
+        QCOMPARE(table_->row(6), usedRow(QStringLiteral("440.00000")));
+    }
+
+    void arrowKeysOpenNothing() {
+        grid_->setFocus();
+        grid_->setCurrentIndex(table_->index(0, 1));
+        pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Right);
+        QCOMPARE(grid_->currentIndex(), table_->index(1, 2));
+        QVERIFY(!grid_->activeEditor());
+    }
+
+    // Typing into the receive frequency of free channel 7 with the band
+    // selected at start-up (400-500 MHz) and pressing Enter.
+    void typeReceiveFrequency_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("cells"); // empty: the channel stays free
+        QTest::addColumn<int>("messages");
+        QTest::newRow("new channel gets defaults") << "446.00625" << "446.00625,关闭,446.00625,关闭,低,载波,宽带,有" << 0;
+        QTest::newRow("snapped down") << "435.12345" << "435.12000,关闭,435.12000,关闭,低,载波,宽带,有" << 0;
+        QTest::newRow("letters cannot be typed") << "4x3y5" << "435.00000,关闭,435.00000,关闭,低,载波,宽带,有" << 0;
+        QTest::newRow("at most nine characters") << "435.1234567" << "435.12000,关闭,435.12000,关闭,低,载波,宽带,有" << 0;
+        QTest::newRow("lower limit included") << "400" << "400.00000,关闭,400.00000,关闭,低,载波,宽带,有" << 0;
+        QTest::newRow("upper limit refused") << "500" << "" << 1;
+        QTest::newRow("below band refused") << "399.99999" << "" << 1;
+        QTest::newRow("two points dropped") << "4.3.5" << "" << 0;
+    }
+    void typeReceiveFrequency() {
+        QFETCH(QString, typed);
+        QFETCH(QString, cells);
+        QFETCH(int, messages);
+        enterFrequency(grid_, 7, 1, typed);
+        QVERIFY(!grid_->frequencyEditor()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), grid_);
+        QCOMPARE(fixture_->prompter.shown.size(), messages);
+        if (messages) {
+            QCOMPARE(fixture_->prompter.shown.at(0).text, QStringLiteral("超出频段范围"));
+        }
+        if (cells.isEmpty()) {
+            QVERIFY(!table_->row(7).isProgrammed());
+        } else {
+            QCOMPARE(rowTexts(*table_, 7), cells.split(QLatin1Char(',')));
+        }
+    }
+
+    void editingUsedChannelChangesOneCell() {
+        table_->setRow(2, usedRow(QStringLiteral("435.00000")));
+        enterFrequency(grid_, 2, 3, QStringLiteral("436.0137"));
+        ChannelRow expected = usedRow(QStringLiteral("435.00000"));
+        expected.txFrequency = QStringLiteral("436.01250");
+        QCOMPARE(table_->row(2), expected);
+    }
+
+    void emptyingReceiveDeletesChannel() {
+        table_->setRow(2, usedRow(QStringLiteral("435.00000")));
+        clickCell(grid_, 2, 1);
+        pressKey(Qt::Key_Backspace); // the text is selected when the editor opens
+        pressKey(Qt::Key_Return);
+        QCOMPARE(table_->row(2), ChannelRow{});
+        QCOMPARE(rowTexts(*table_, 2), QStringList(8));
+    }
+
+    void emptyingTransmitChangesNothing() {
+        table_->setRow(2, usedRow(QStringLiteral("435.00000")));
+        clickCell(grid_, 2, 3);
+        pressKey(Qt::Key_Backspace);
+        pressKey(Qt::Key_Return);
+        QCOMPARE(table_->row(2), usedRow(QStringLiteral("435.00000")));
+    }
+
+    void clickElsewhereEndsEditAndOpensNext() {
+        clickCell(grid_, 1, 1);
+        typeText(QStringLiteral("430.5"));
+        clickCell(grid_, 9, 4); // free channel: its receive frequency opens
+        QCOMPARE(table_->row(1).rxFrequency, QStringLiteral("430.50000"));
+        QCOMPARE(grid_->activeEditor(), grid_->frequencyEditor());
+        QCOMPARE(grid_->editing().editRow(), 9);
+        QCOMPARE(grid_->frequencyEditor()->text(), QString());
+    }
+
+    void escapeAbandonsEdit() {
+        table_->setRow(2, usedRow(QStringLiteral("435.00000")));
+        clickCell(grid_, 2, 1);
+        typeText(QStringLiteral("440"));
+        pressKey(Qt::Key_Escape);
+        QVERIFY(!grid_->activeEditor());
+        QCOMPARE(table_->row(2), usedRow(QStringLiteral("435.00000")));
+        QCOMPARE(QApplication::focusWidget(), grid_);
+    }
+
+    void bandLimitsFollowBandChoice() {
+        fixture_->prompter.answers = {ButtonId::Cancel};
+        window_->bandFrame()->bandList()->setFocus();
+        window_->bandFrame()->bandList()->showPopup();
+        clickListEntry(window_->bandFrame()->bandList(), 5); // 136-174MHz, table kept
+        QCOMPARE(fixture_->prompter.shown.size(), 1);
+        fixture_->prompter.shown.clear();
+        enterFrequency(grid_, 1, 1, QStringLiteral("173.99999"));
+        QCOMPARE(table_->row(1).rxFrequency, QStringLiteral("173.99500"));
+        enterFrequency(grid_, 2, 1, QStringLiteral("174"));
+        QCOMPARE(fixture_->prompter.texts(), QStringList{QStringLiteral("超出频段范围")});
+        QVERIFY(!table_->row(2).isProgrammed());
+    }
+
+    void typeTone_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // the edit field before Enter
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("d23n") << "d23n" << "D23N" << "D023N";
+        QTest::newRow("D7I") << "D7I" << "D7I" << "D007I";
+        QTest::newRow("D999N") << "D999N" << "D999N" << "D777N";
+        QTest::newRow("100") << "100" << "100" << "100.0";
+        QTest::newRow("254.2 keeps") << "254.2" << "254.2" << "88.5";
+        QTest::newRow("D023 keeps") << "D023" << "D023" << "88.5";
+        QTest::newRow("other letters cannot be typed") << "x6a7,b" << "67" << "67.0";
+    }
+    void typeTone() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, cell);
+        table_->setRow(4, usedRow(QStringLiteral("450.00000")));
+        clickCell(grid_, 4, 4);
+        ToneEditor* tone = grid_->toneEditor();
+        QCOMPARE(grid_->activeEditor(), tone);
+        QTRY_VERIFY(tone->view()->isVisible());
+        // The list is open: typing still goes into the edit field.
+        typeText(typed);
+        QCOMPARE(tone->lineEdit()->text(), shown);
+        pressKey(Qt::Key_Return);
+        QVERIFY(!tone->isVisible());
+        QCOMPARE(table_->cellText(4, 4), cell);
+        QCOMPARE(QApplication::focusWidget(), grid_);
+    }
+
+    void toneFocusLossKeepsEmpty() {
+        table_->setRow(4, usedRow(QStringLiteral("450.00000")));
+        clickCell(grid_, 4, 4);
+        QTRY_VERIFY(grid_->toneEditor()->view()->isVisible());
+        pressKey(Qt::Key_Backspace);
+        QCOMPARE(grid_->toneEditor()->lineEdit()->text(), QString());
+        clickCell(grid_, 1, 1); // focus leaves the editor
+        QCOMPARE(table_->cellText(4, 4), QStringLiteral("88.5"));
+    }
+
+    void chooseToneFromList_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("D754I") << 0 << 260 << "D754I";
+        QTest::newRow("Off in Simplified") << 0 << 0 << "关闭";
+        QTest::newRow("Off in English") << 1 << 0 << "Off";
+        QTest::newRow("CTCSS") << 1 << 9 << "88.5";
+    }
+    void chooseToneFromList() {
+        QFETCH(int, language);
+        QFETCH(int, position);
+        QFETCH(QString, cell);
+        if (language == Language::English) {
+            window_->languages().chooseEnglish();
+        }
+        table_->setRow(4, usedRow(QStringLiteral("450.00000")));
+        clickCell(grid_, 4, 4);
+        clickListEntry(grid_->toneEditor(), position);
+        QTRY_VERIFY(!grid_->toneEditor()->isVisible());
+        QCOMPARE(table_->cellText(4, 4), cell);
+        QCOMPARE(table_->row(4).txQtDqt.isOff(), position == 0);
+        QCOMPARE(QApplication::focusWidget(), grid_);
+    }
+
+    void chooseToneWithKeys() {
+        table_->setRow(4, usedRow(QStringLiteral("450.00000")));
+        clickCell(grid_, 4, 2);
+        QTRY_VERIFY(grid_->toneEditor()->view()->isVisible());
+        pressKey(Qt::Key_End); // editing key: goes to the edit field
+        pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Return);
+        QTRY_VERIFY(!grid_->toneEditor()->isVisible());
+        QCOMPARE(table_->cellText(4, 2), QStringLiteral("67.0"));
+    }
+
+    void chooseOption() {
+        table_->setRow(3, usedRow(QStringLiteral("450.00000")));
+        ChannelRow row = table_->row(3);
+        row.setOption(ChannelOption::Power, 0);
+        table_->setRow(3, row);
+        clickCell(grid_, 3, 5);
+        clickListEntry(grid_->optionEditor(5), 1);
+        QTRY_VERIFY(!grid_->optionEditor(5)->isVisible());
+        QCOMPARE(table_->cellText(3, 5), QStringLiteral("高"));
+        QCOMPARE(table_->row(3).option(ChannelOption::Power), 1);
+        window_->languages().chooseEnglish();
+        QCOMPARE(table_->cellText(3, 5), QStringLiteral("Hight"));
+    }
+
+    void tabOutOfOptionEditorChangesNothing() {
+        table_->setRow(3, usedRow(QStringLiteral("450.00000")));
+        clickCell(grid_, 3, 7);
+        OptionEditor* bandwidth = grid_->optionEditor(7);
+        QTRY_VERIFY(bandwidth->view()->isVisible());
+        pressKey(Qt::Key_Up); // highlights Narrow in the open list
+        pressKey(Qt::Key_Escape); // closes the list
+        QTRY_VERIFY(!bandwidth->view()->isVisible());
+        pressKey(Qt::Key_Tab);
+        QTRY_VERIFY(!bandwidth->isVisible());
+        QCOMPARE(table_->row(3), usedRow(QStringLiteral("450.00000")));
+    }
+
+    void newThenFrequencyGetsDefaults() {
+        ChannelRow row = usedRow(QStringLiteral("450.00000"));
+        row.optionIndex = {1, 0, 0, 0};
+        table_->setRow(8, row);
+        fixture_->prompter.answers = {ButtonId::Ok};
+        window_->actions().mnuNew->trigger();
+        QCOMPARE(rowTexts(*table_, 8), QStringList(8));
+        enterFrequency(grid_, 8, 1, QStringLiteral("460"));
+        QCOMPARE(rowTexts(*table_, 8), split("460.00000,关闭,460.00000,关闭,低,载波,宽带,有"));
+    }
+
+    void evenRowsTinted() {
+        enterFrequency(grid_, 2, 1, QStringLiteral("450"));
+        enterFrequency(grid_, 3, 1, QStringLiteral("451"));
+        window_->languages().chooseEnglish();
+        const QImage image = grid_->viewport()->grab().toImage();
+        for (int channel = 1; channel <= 16; ++channel) {
+            for (const int column : {0, 1, 8}) {
+                const QRect cell = grid_->visualRect(table_->index(channel - 1, column));
+                // A point inside the cell, away from its text and grid lines.
+                const QColor color = image.pixelColor(cell.left() + 3, cell.top() + 3);
+                const bool tinted = color == ChannelGridDelegate::evenRowColor();
+                QVERIFY2(tinted == (channel % 2 == 0), qPrintable(QStringLiteral("channel %1 column %2").arg(channel).arg(column)));
+            }
+        }
+    }
+
+    void lockedGridTakesNoClicks() {
+        window_->actions().mnulock->trigger();
+        clickCell(grid_, 1, 1);
+        QVERIFY(!grid_->activeEditor());
+        window_->actions().mnulock->trigger();
+        clickCell(grid_, 1, 1);
+        QCOMPARE(grid_->activeEditor(), grid_->frequencyEditor());
+    }
+
+    void commandEndsOpenEdit() {
+        clickCell(grid_, 1, 1);
+        typeText(QStringLiteral("445"));
+        // Save through the menu while the editor is open: the typed value is saved.
+        const QString file = fixture_->path(QStringLiteral("edit.DAT"));
+        fixture_->dialogs.saveAnswers = {file};
+        window_->actions().mnuAssave->trigger();
+        QCOMPARE(table_->row(1).rxFrequency, QStringLiteral("445.00000"));
+        QVERIFY(!window_->hasUnsavedChanges());
+    }
+};
+
+QTEST_MAIN(TestChannelGrid)
+#include "test_channel_grid.moc"

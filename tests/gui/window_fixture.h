@@ -1,0 +1,107 @@
+#pragma once
+
+// A main window for widget tests: its own configuration folder, messages
+// answered from a script, file names from a script, shown and active.
+
+#include "common/scripted_prompter.h"
+#include "core/project/parameter_file.h"
+#include "gui/app/file_dialogs.h"
+#include "gui/app/main_window.h"
+#include "gui/editor/channel_grid.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace mzc::test {
+
+// File names handed to the project commands instead of the system's dialogs.
+class ScriptedFileDialogs : public FileDialogs {
+public:
+    QStringList openAnswers;
+    QStringList saveAnswers;
+    int openCalls = 0;
+    int saveCalls = 0;
+    QStringList filters;
+
+    QString openFileName(QWidget*, const QString& filter) override {
+        ++openCalls;
+        filters << filter;
+        return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
+    }
+    QString saveFileName(QWidget*, const QString& filter) override {
+        ++saveCalls;
+        filters << filter;
+        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+    }
+};
+
+struct WindowFixture {
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    ScriptedFileDialogs dialogs;
+    PortSelection::Opener portOpener;
+    std::unique_ptr<MainWindow> window;
+
+    QString parameterPath() const { return dir.filePath(QStringLiteral("config/parameter")); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    void writeParameters(const QByteArray& bytes) const {
+        QDir().mkpath(dir.filePath(QStringLiteral("config")));
+        QFile f(parameterPath());
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(bytes);
+        }
+    }
+
+    QByteArray parameterBytes() const {
+        QFile f(parameterPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    MainWindow& start() {
+        window = std::make_unique<MainWindow>(MainWindowServices{&prompter, &dialogs, parameterPath(), portOpener});
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get())) {
+            qWarning("the main window did not become active");
+        }
+        return *window;
+    }
+
+    ChannelGrid* grid() const { return window->grid(); }
+};
+
+// Gestures a user makes on the channel grid and its editors.
+inline QPoint cellCenter(ChannelGrid* grid, int channel, int column) {
+    return grid->visualRect(grid->model()->index(channel - 1, column)).center();
+}
+
+inline void clickCell(ChannelGrid* grid, int channel, int column, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(grid->viewport(), button, {}, cellCenter(grid, channel, column));
+}
+
+// Keys go where the keyboard focus is, as they do for a user.
+inline void typeText(const QString& text) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClicks(focus, text);
+}
+
+inline void pressKey(int key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+}
+
+// Types a frequency into a free or used channel's cell and presses Enter.
+inline void enterFrequency(ChannelGrid* grid, int channel, int column, const QString& text) {
+    clickCell(grid, channel, column);
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    typeText(text);
+    pressKey(Qt::Key_Return);
+}
+
+} // namespace mzc::test
