@@ -4,7 +4,10 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest>
@@ -18,35 +21,50 @@ inline bool activate(QWidget& window) {
     return QTest::qWaitForWindowActive(&window);
 }
 
-// Opens the list of a combo box and clicks an item with the mouse.
+// Opens the list of a combo box, walks to an item with the arrow keys and takes
+// it with Enter.
 inline void chooseItem(QComboBox& list, int position) {
     QVERIFY(list.isVisible());
     QVERIFY(position >= 0 && position < list.count());
     list.showPopup();
     QAbstractItemView* view = list.view();
     QTRY_VERIFY(view->isVisible());
-    const QModelIndex index = view->model()->index(position, list.modelColumn());
-    view->scrollTo(index);
-    const QPoint at = view->visualRect(index).center();
-    // The popup takes the item on release; a press first makes it current.
-    QTest::mouseMove(view->viewport(), at);
-    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int i = 0; i < position; ++i) {
+        QTest::keyClick(view, Qt::Key_Down);
+    }
+    QCOMPARE(view->currentIndex().row(), position);
+    QTest::keyClick(view, Qt::Key_Return);
     QTRY_VERIFY(!view->isVisible());
 }
 
-// Clicks a cell of a grid.
+// Clicks the box of a check box (the widget may be wider than its box and text).
+inline void clickCheckBox(QCheckBox& check) {
+    QStyleOptionButton option;
+    option.initFrom(&check);
+    const QRect box = check.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &check);
+    QTest::mouseClick(&check, Qt::LeftButton, {}, box.center());
+}
+
+// Clicks a cell of a grid (a click into a window also makes it the active one).
 inline void clickCell(QTableWidget& grid, int row, int column) {
     QTableWidgetItem* cell = grid.item(row, column);
     QVERIFY(cell);
+    if (!grid.window()->isActiveWindow()) {
+        QVERIFY(activate(*grid.window()));
+    }
     grid.scrollToItem(cell);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(cell).center());
 }
 
-// The box editing a grid cell, if an edit is open.
+// The box editing a grid cell, if an edit is open (closed ones are hidden until deleted).
 inline QLineEdit* cellEditor(QTableWidget& grid) {
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    return editor && editor->parentWidget() == grid.viewport() ? editor : nullptr;
+    for (QLineEdit* editor : grid.viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+        if (editor->isVisible()) {
+            return editor;
+        }
+    }
+    return nullptr;
 }
 
 // Clicks a cell, types into the edit that opens, and ends it with Enter.
@@ -60,6 +78,13 @@ inline void editCell(QTableWidget& grid, int row, int column, const QString& typ
     QTest::keyClick(editor, Qt::Key_Return);
     // The view commits an edit ended by Enter from its event queue.
     QTRY_VERIFY(!cellEditor(grid));
+}
+
+// Types characters that have no key of their own on the test keyboard (Chinese).
+inline void typeCharacters(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 // Empties a box with the keyboard and types a text into it.

@@ -3,6 +3,7 @@
 // boxes, the knock, OK and Cancel, and that every group is on screen.
 #include "dialog_fixture.h"
 #include "gestures.h"
+#include "gui/dialogs/filtered_line_edit.h"
 #include "gui/dialogs/optional_functions_dialog.h"
 #include "gui/dialogs/power_calibration_dialog.h"
 
@@ -10,6 +11,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -246,6 +248,22 @@ private slots:
         QCOMPARE(start->text(), QStringLiteral("12AB*#0123456789"));
     }
 
+    void contextMenuPasteIsFiltered() {
+        openDialog();
+        auto* idBox = qobject_cast<FilteredLineEdit*>(box("Text1"));
+        QVERIFY(idBox);
+        test::retype(*idBox, QStringLiteral("12"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("3x4y5#678901"));
+        const std::unique_ptr<QMenu> menu(idBox->createContextMenu());
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            paste = action->text().contains(QLatin1String("Paste")) ? action : paste;
+        }
+        QVERIFY(paste);
+        paste->trigger();
+        QCOMPARE(idBox->text(), QStringLiteral("12345#6789"));
+    }
+
     void autoDialMemories() {
         openDialog();
         test::editCell(*grid(), 2, 1, QStringLiteral("a1e#*d"));
@@ -297,7 +315,8 @@ private slots:
         openDialog();
         const OptionalFunctions before = f->state.optionalFunctions;
         test::chooseItem(*list("Combo8"), 5);
-        QTest::mouseClick(control<QCheckBox>("Check3"), Qt::LeftButton);
+        test::clickCheckBox(*control<QCheckBox>("Check3"));
+        QVERIFY(!control<QCheckBox>("Check3")->isChecked());
         test::retype(*box("Text1"), QStringLiteral("99"));
         test::editCell(*grid(), 0, 1, QStringLiteral("555"));
         if (closeBox) {

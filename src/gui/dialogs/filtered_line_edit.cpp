@@ -89,21 +89,21 @@ void FilteredLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
 }
 
-void FilteredLineEdit::contextMenuEvent(QContextMenuEvent* event) {
-    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    // The menu's Paste goes through the same path as Ctrl+V.
-    // Should the standard action not be found or not be rewired, it is left out
-    // rather than let text bypass the rule.
+QMenu* FilteredLineEdit::createContextMenu() {
+    QMenu* menu = createStandardContextMenu();
+    // The standard Paste is the action wired to QLineEdit::paste (by name in
+    // some Qt versions, by pointer in others); it is rewired.
     for (QAction* action : menu->actions()) {
-        if (action->objectName() != QLatin1String("edit-paste")) {
-            continue;
-        }
-        if (disconnect(action, &QAction::triggered, this, &QLineEdit::paste)) {
+        if (disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
+            disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))) {
             connect(action, &QAction::triggered, this, &FilteredLineEdit::pasteFromClipboard);
-        } else {
-            menu->removeAction(action);
         }
     }
+    return menu;
+}
+
+void FilteredLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(createContextMenu());
     menu->exec(event->globalPos());
 }
 

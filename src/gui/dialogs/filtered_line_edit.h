@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLineEdit>
+
+class QMenu;
 #include <functional>
 #include <optional>
 
@@ -28,6 +30,9 @@ public:
 
     // Inserts text at the cursor (replacing a selection), each character through the rule.
     void insertFiltered(const QString& text);
+
+    // The box's context menu, its Paste going the same way as Ctrl+V. The caller owns it.
+    QMenu* createContextMenu();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

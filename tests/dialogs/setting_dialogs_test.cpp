@@ -1,0 +1,344 @@
+// The key settings, embedded information, power calibration and access code
+// dialogs with real gestures, and how every dialog follows a decoded image.
+#include "core/image/image_codec.h"
+#include "dialog_fixture.h"
+#include "gestures.h"
+#include "gui/dialogs/access_code_dialog.h"
+#include "gui/dialogs/embedded_info_dialog.h"
+#include "gui/dialogs/key_settings_dialog.h"
+#include "gui/dialogs/optional_functions_dialog.h"
+#include "gui/dialogs/power_calibration_dialog.h"
+#include "gui/dialogs/test_frequency_dialog.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest>
+
+namespace mzc {
+
+using test::DialogFixture;
+
+namespace {
+
+template <typename T = QWidget>
+T* child(QWidget* window, const char* name) {
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (!found) {
+        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
+    }
+    return found;
+}
+
+void press(QWidget* window, const char* button) {
+    QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);
+}
+
+void knock(CalibrationLock& lock) {
+    for (int label = 0; label < CalibrationLock::knockLabelCount; ++label) {
+        lock.knock(label, 10);
+    }
+}
+
+} // namespace
+
+class SettingDialogsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<DialogFixture> f;
+
+private slots:
+    void init() { f = std::make_unique<DialogFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void createdHidden() {
+        const QList<QWidget*> windows = f->dialogs.windows();
+        QStringList names;
+        for (QWidget* window : windows) {
+            names << window->objectName();
+            QVERIFY(window->isWindow());
+            QVERIFY(!window->isVisible());
+        }
+        QCOMPARE(names, (QStringList{QStringLiteral("Form2"), QStringLiteral("Form3"), QStringLiteral("Form4"),
+                                     QStringLiteral("Form5"), QStringLiteral("Form6"), QStringLiteral("Form7")}));
+    }
+
+    // Key settings
+
+    void keysAfterStartUp() {
+        f->dialogs.openKeySettings();
+        QWidget* keys = f->dialogs.keySettings();
+        QCOMPARE(keys->windowTitle(), QStringLiteral("键设定"));
+        QCOMPARE(child<QComboBox>(keys, "Combo1")->currentText(), QStringLiteral("瞬时取消静噪"));
+        QCOMPARE(child<QComboBox>(keys, "Combo2")->currentText(), QStringLiteral("扫描"));
+        QCOMPARE(child<QComboBox>(keys, "Combo1")->count(), 12);
+    }
+
+    void keyValueOutsideTheList_data() {
+        QTest::addColumn<int>("value");
+        QTest::newRow("15") << 15;
+        QTest::newRow("12") << 12;
+        QTest::newRow("-1") << -1;
+    }
+    void keyValueOutsideTheList() {
+        QFETCH(int, value);
+        f->state.keySettings.pf1 = value;
+        f->dialogs.openKeySettings();
+        QWidget* keys = f->dialogs.keySettings();
+        QCOMPARE(child<QComboBox>(keys, "Combo1")->currentText(), QStringLiteral("OFF"));
+        press(keys, "Command1");
+        QCOMPARE(f->state.keySettings.pf1, 1);
+        QCOMPARE(f->state.keySettings.pf2, 6);
+    }
+
+    void keysOkAndCancel() {
+        f->dialogs.openKeySettings();
+        QWidget* keys = f->dialogs.keySettings();
+        test::chooseItem(*child<QComboBox>(keys, "Combo2"), 11);
+        press(keys, "Command2");
+        QCOMPARE(f->state.keySettings.pf2, 6);
+        f->dialogs.openKeySettings();
+        QCOMPARE(child<QComboBox>(keys, "Combo2")->currentIndex(), 6);
+        test::chooseItem(*child<QComboBox>(keys, "Combo2"), 11);
+        test::chooseItem(*child<QComboBox>(keys, "Combo1"), 0);
+        press(keys, "Command1");
+        QVERIFY(!keys->isVisible());
+        QCOMPARE(f->state.keySettings, (KeySettings{0, 11}));
+    }
+
+    // Embedded information
+
+    void infoLineLimit() {
+        f->dialogs.openEmbeddedInfo();
+        QWidget* info = f->dialogs.embeddedInfo();
+        QVERIFY(test::activate(*info));
+        QLineEdit* line = child<QLineEdit>(info, "Text1");
+        const QString full = QStringLiteral("MZ-C216 Radio 0123456789abcdefgh");
+        QCOMPARE(full.size(), 32);
+        test::retype(*line, full + QStringLiteral("XYZ"));
+        QCOMPARE(line->text(), full);
+        // A selection lets a character replace it.
+        line->setSelection(0, 2);
+        test::typeCharacters(line, QStringLiteral("中"));
+        QCOMPARE(line->text(), QStringLiteral("中-C216 Radio 0123456789abcdefgh"));
+        QCOMPARE(line->text().size(), 31);
+        QTest::keyClick(line, Qt::Key_End);
+        QTest::keyClicks(line, QStringLiteral("#!"));
+        QCOMPARE(line->text(), QStringLiteral("中-C216 Radio 0123456789abcdefgh#"));
+        // Backspace works at any length.
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QCOMPARE(line->text().size(), 31);
+        // Pasted text is not limited; OK stores it as it stands.
+        QLineEdit* second = child<QLineEdit>(info, "Text2");
+        second->setFocus();
+        QGuiApplication::clipboard()->setText(QString(40, u'x'));
+        QTest::keyClick(second, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(second->text().size(), 40);
+        press(info, "Command1");
+        QCOMPARE(f->state.embeddedInfo.infoLine1, line->text());
+        QCOMPARE(f->state.embeddedInfo.infoLine2, QString(40, u'x'));
+    }
+
+    void infoCancel() {
+        f->state.embeddedInfo.infoLine1 = QStringLiteral("kept");
+        f->dialogs.openEmbeddedInfo();
+        QWidget* info = f->dialogs.embeddedInfo();
+        QVERIFY(test::activate(*info));
+        test::retype(*child<QLineEdit>(info, "Text1"), QStringLiteral("discarded"));
+        QVERIFY(info->close());
+        QCOMPARE(f->state.embeddedInfo.infoLine1, QStringLiteral("kept"));
+        f->dialogs.openEmbeddedInfo();
+        QCOMPARE(child<QLineEdit>(info, "Text1")->text(), QStringLiteral("kept"));
+    }
+
+    // Power calibration
+
+    void calibrationAfterStartUp() {
+        f->dialogs.openDebugCalibration();
+        QWidget* power = f->dialogs.powerCalibration();
+        QCOMPARE(power->windowTitle(), QStringLiteral("Debug"));
+        QCOMPARE(child<QSlider>(power, "Slider1")->value(), 208);
+        QCOMPARE(child<QLabel>(power, "Lblpower1")->text(), QStringLiteral("208"));
+        QCOMPARE(child<QSlider>(power, "Slider3")->value(), 92);
+        QCOMPARE(child<QLabel>(power, "Lblpower3")->text(), QStringLiteral("92"));
+        QVERIFY(!child<QSlider>(power, "Slider1")->isEnabled());
+        QVERIFY(!child<QSlider>(power, "Slider3")->isEnabled());
+        QVERIFY(!f->lock.relockButtonVisible());
+        QVERIFY(!power->findChild<QPushButton*>(QStringLiteral("Command2")));
+        QSlider* slider = child<QSlider>(power, "Slider1");
+        QCOMPARE(slider->minimum(), 0);
+        QCOMPARE(slider->maximum(), 255);
+        QCOMPARE(slider->singleStep(), 1);
+        QCOMPARE(slider->pageStep(), 5);
+    }
+
+    void knockEnablesDecodeDisables() {
+        f->dialogs.openDebugCalibration();
+        QWidget* power = f->dialogs.powerCalibration();
+        knock(f->lock);
+        QVERIFY(child<QSlider>(power, "Slider1")->isEnabled());
+        QVERIFY(child<QSlider>(power, "Slider3")->isEnabled());
+        QVERIFY(f->lock.relockButtonVisible());
+        const CodeplugImage image = encodeImage(f->state);
+        decodeImage(image.toByteArray(), f->state);
+        QVERIFY(!child<QSlider>(power, "Slider1")->isEnabled());
+        QVERIFY(!child<QSlider>(power, "Slider3")->isEnabled());
+        QVERIFY(!f->lock.relockButtonVisible());
+        QVERIFY(!f->state.calibrationUnlocked());
+    }
+
+    void sliderKeysAndStoring_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK stores") << true;
+        QTest::newRow("close box keeps the old values") << false;
+    }
+    void sliderKeysAndStoring() {
+        QFETCH(bool, ok);
+        knock(f->lock);
+        f->dialogs.openDebugCalibration();
+        QWidget* power = f->dialogs.powerCalibration();
+        QVERIFY(test::activate(*power));
+        QSlider* high = child<QSlider>(power, "Slider1");
+        high->setFocus();
+        QTest::keyClick(high, Qt::Key_Right);
+        QCOMPARE(child<QLabel>(power, "Lblpower1")->text(), QStringLiteral("209"));
+        QTest::keyClick(high, Qt::Key_PageUp);
+        QCOMPARE(child<QLabel>(power, "Lblpower1")->text(), QStringLiteral("214"));
+        QSlider* low = child<QSlider>(power, "Slider3");
+        low->setFocus();
+        QTest::keyClick(low, Qt::Key_Home);
+        QCOMPARE(child<QLabel>(power, "Lblpower3")->text(), QStringLiteral("0"));
+        if (ok) {
+            press(power, "Command1");
+        } else {
+            QVERIFY(power->close());
+        }
+        QVERIFY(!power->isVisible());
+        QCOMPARE(f->state.powerCalibration, ok ? (PowerCalibration{214, 0}) : PowerCalibration{});
+        f->dialogs.openDebugCalibration();
+        QCOMPARE(high->value(), f->state.powerCalibration.txHightPower);
+        QCOMPARE(child<QLabel>(power, "Lblpower1")->text(), QString::number(high->value()));
+    }
+
+    void lockedSlidersTakeNoInput() {
+        f->dialogs.openDebugCalibration();
+        QWidget* power = f->dialogs.powerCalibration();
+        QVERIFY(test::activate(*power));
+        QSlider* high = child<QSlider>(power, "Slider1");
+        QTest::mouseClick(high, Qt::LeftButton, {}, QPoint(2, high->height() / 2));
+        QTest::keyClick(high, Qt::Key_Home);
+        QCOMPARE(high->value(), 208);
+        press(power, "Command1");
+        QCOMPARE(f->state.powerCalibration, PowerCalibration{});
+    }
+
+    // The access code, offered by the calibration dialog.
+
+    void accessCode_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("right code") << QStringLiteral("5307") << true;
+        QTest::newRow("wrong code") << QStringLiteral("5308") << false;
+    }
+    void accessCode() {
+        QFETCH(QString, typed);
+        QFETCH(bool, open);
+        f->dialogs.openDebugCalibration();
+        QWidget* power = f->dialogs.powerCalibration();
+        press(power, "cmdPassword");
+        QWidget* code = f->dialogs.accessCode();
+        QVERIFY(code->isVisible());
+        QCOMPARE(code->windowTitle(), QStringLiteral("Password"));
+        QVERIFY(test::activate(*code));
+        QLineEdit* box = child<QLineEdit>(code, "Text1");
+        QCOMPARE(box->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(box, typed);
+        // Enter acts as OK.
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(!code->isVisible());
+        QCOMPARE(f->state.calibrationUnlocked(), open);
+        QCOMPARE(child<QSlider>(power, "Slider1")->isEnabled(), open);
+        QVERIFY(!f->lock.relockButtonVisible());
+        QCOMPARE(f->prompter.texts(),
+                 open ? QStringList{} : QStringList{QStringLiteral("密码错误，请与管理员联系！")});
+        // The next opening starts with an empty box.
+        f->dialogs.openAccessCode();
+        QCOMPARE(box->text(), QString());
+    }
+
+    // A visible dialog shows a decoded image at once; a hidden one on its next opening.
+
+    void followsDecodedImage_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("optional functions") << QStringLiteral("Form5") << QByteArray("Combo8")
+                                            << QStringLiteral("3S");
+        QTest::newRow("keys") << QStringLiteral("Form6") << QByteArray("Combo1") << QStringLiteral("照明灯开关");
+        QTest::newRow("embedded information") << QStringLiteral("Form7") << QByteArray("Text2")
+                                              << QStringLiteral("Read back");
+        QTest::newRow("test frequencies") << QStringLiteral("Form4") << QByteArray("mfgrid1")
+                                          << QStringLiteral("446.00625");
+        QTest::newRow("power calibration") << QStringLiteral("Form2") << QByteArray("Lblpower3")
+                                           << QStringLiteral("77");
+    }
+    void followsDecodedImage() {
+        QFETCH(QString, form);
+        QFETCH(QByteArray, control);
+        QFETCH(QString, shown);
+        EditingState radio;
+        radio.optionalFunctions.voxDelayTime = 5;
+        radio.keySettings.pf1 = 8;
+        radio.embeddedInfo.infoLine2 = QStringLiteral("Read back");
+        radio.testFrequencies.pairs[3] = {QStringLiteral("446.00625"), QStringLiteral("446.00625")};
+        radio.powerCalibration.txLowPower = 77;
+        const QByteArray image = encodeImage(radio).toByteArray();
+
+        f->dialogs.openOptionalFunctions();
+        f->dialogs.openKeySettings();
+        f->dialogs.openEmbeddedInfo();
+        f->dialogs.openTestFrequencies();
+        f->dialogs.openDebugCalibration();
+        QWidget* window = nullptr;
+        for (QWidget* w : f->dialogs.windows()) {
+            window = w->objectName() == form ? w : window;
+        }
+        QVERIFY(window);
+        const auto text = [&] {
+            QWidget* w = child(window, control.constData());
+            if (auto* list = qobject_cast<QComboBox*>(w)) {
+                return list->currentText();
+            }
+            if (auto* box = qobject_cast<QLineEdit*>(w)) {
+                return box->text();
+            }
+            if (auto* grid = qobject_cast<QTableWidget*>(w)) {
+                return grid->item(3, 1)->text();
+            }
+            return qobject_cast<QLabel*>(w)->text();
+        };
+        QVERIFY(text() != shown);
+        decodeImage(image, f->state);
+        QCOMPARE(text(), shown);
+
+        // Hidden while the next image comes in: the next opening shows it.
+        window->hide();
+        decodeImage(encodeImage(EditingState{}).toByteArray(), f->state);
+        QCOMPARE(text(), shown);
+        window->show();
+        window->hide();
+        f->dialogs.openOptionalFunctions();
+        f->dialogs.openKeySettings();
+        f->dialogs.openEmbeddedInfo();
+        f->dialogs.openTestFrequencies();
+        f->dialogs.openDebugCalibration();
+        QVERIFY(text() != shown);
+    }
+};
+
+} // namespace mzc
+
+QTEST_MAIN(mzc::SettingDialogsTest)
+#include "setting_dialogs_test.moc"
