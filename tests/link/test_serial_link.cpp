@@ -12,6 +12,7 @@
 #include "link/sim_process.h"
 
 #include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -52,6 +53,7 @@ private slots:
     void fullWrite_data();
     void fullWrite();
     void silentRadioTimesOut();
+    void staleInputIsDropped();
 
 private:
     QTemporaryDir dir_;
@@ -169,6 +171,34 @@ void TestSerialLink::silentRadioTimesOut() {
     QCOMPARE(encodeImage(state).toByteArray(), before);
     QVERIFY(sim.stop());
     QCOMPARE(sim.frames(), (QStringList{QStringLiteral("wake-up"), QStringLiteral("end")}));
+}
+
+void TestSerialLink::staleInputIsDropped() {
+    // An answer left unread by the program that used the line before must not
+    // be taken for an answer of the next session.
+    SimProcess sim({});
+    QVERIFY(sim.start());
+    {
+        auto earlier = SerialTransport::open(sim.device, sim.device);
+        QVERIFY(earlier.transport);
+        earlier.transport->writeBytes(QByteArrayView("QV-PROG"));
+        QVERIFY(earlier.transport->flush());
+        QThread::msleep(200); // the radio answers; nobody reads it
+    }
+    auto opened = SerialTransport::open(sim.device, sim.device);
+    QVERIFY(opened.transport);
+    EditingState state;
+    ScriptedPrompter prompter;
+    RecordingObserver observer;
+    LinkSession session(state, prompter);
+    session.setTransport(opened.transport.get());
+    session.setObserver(&observer);
+    QCOMPARE(runSession(session, observer, SessionCommand::Read), SessionResult::Success);
+    QVERIFY(opened.transport->flush());
+    QVERIFY(sim.stop());
+    const QStringList frames = sim.frames();
+    QCOMPARE(frames.count(QStringLiteral("identify")), 1);
+    QCOMPARE(frames.count(QStringLiteral("wake-up")), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSerialLink)

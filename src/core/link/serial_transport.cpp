@@ -71,6 +71,9 @@ PortOpenResult SerialTransport::open(const QString& device, const QString& name)
     port.setRequestToSend(true);
     port.clearError();
     transport->marksBreaks_ = transport->markBreaks();
+    // Bytes left over from an earlier use of the line would be taken for the
+    // radio's first answer.
+    port.clear(QSerialPort::Input);
     transport->name_ = name;
     result.transport = std::move(transport);
     return result;
