@@ -6,12 +6,19 @@ namespace mzc {
 
 namespace {
 
-// The window an object belongs to: that of its nearest widget.
+// The window an object belongs to: that of its nearest widget. Menus and
+// drop-down lists are windows of their own but belong to the window they drop
+// from.
 const QWidget* owningWindow(const QObject* o) {
     for (; o; o = o->parent()) {
-        if (o->isWidgetType()) {
-            return static_cast<const QWidget*>(o)->window();
+        if (!o->isWidgetType()) {
+            continue;
         }
+        const QWidget* window = static_cast<const QWidget*>(o)->window();
+        if (window->windowType() != Qt::Popup || !window->parentWidget()) {
+            return window;
+        }
+        o = window;
     }
     return nullptr;
 }
@@ -31,7 +38,7 @@ QList<QObject*> windowObjects(QWidget* window) {
 QList<QWidget*> windowWidgets(QWidget* window) {
     QList<QWidget*> out;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->window() == window) {
+        if (owningWindow(w) == window) {
             out << w;
         }
     }

@@ -1,0 +1,644 @@
+// The main window as a user meets it: start-up from the parameter file, the
+// project commands with real files, the editing lock, languages, the about box,
+// help, the port menu, and a read and a write against the virtual radio.
+#include "window_fixture.h"
+
+#include "core/i18n/traditional.h"
+#include "core/image/image_codec.h"
+#include "core/link/link_session.h"
+#include "core/link/port_name.h"
+#include "core/link/sim_transport.h"
+#include "core/link/virtual_radio.h"
+#include "gui/app/about_box.h"
+#include "gui/app/band_frame.h"
+#include "gui/app/desktop_links.h"
+#include "gui/app/function_panel.h"
+#include "gui/app/port_menu.h"
+#include "gui/app/project_commands.h"
+#include "gui/editor/tone_editor.h"
+#include "core/i18n/catalogue.h"
+#include "gui/i18n/language_controller.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QToolBar>
+
+using namespace mzc;
+using namespace mzc::test;
+
+namespace {
+
+ChannelRow usedRow(const QString& frequency, qint16 power = 0) {
+    ChannelRow row;
+    row.rxFrequency = frequency;
+    row.txFrequency = frequency;
+    row.rxQtDqt = Signalling::fromCode(QStringLiteral("88.5"));
+    row.txQtDqt = Signalling::off();
+    row.optionIndex = {power, 1, 1, 1};
+    return row;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString frameTitle(MainWindow& w, const char* name) {
+    return w.findChild<QGroupBox*>(QString::fromLatin1(name))->title();
+}
+
+QString labelText(QWidget* w, const char* name) { return w->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+
+// Opens a port that exists only as COM3, backed by a virtual radio.
+PortOpenResult onlyCom3(const PortName& name) {
+    PortOpenResult result;
+    result.device = name.device;
+    if (name == PortName::numbered(3)) {
+        result.transport = std::make_unique<SimTransport>(std::make_shared<VirtualRadio>());
+    } else {
+        result.error = PortOpenError::NotFound;
+    }
+    return result;
+}
+
+// Counts how often a widget is shown.
+class ShowCounter : public QObject {
+public:
+    int shown = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        shown += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+// Records the addresses the desktop was asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { setUiLanguage(Language::Simplified); }
+
+    void controlsHaveTheirNames() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        for (const char* name : {"Grid1", "Text1", "Combo8", "Frame1", "Label3", "Combo1", "Frame2", "Combo2", "Combo3",
+                                 "Combo4", "Combo9", "Combo6", "Combo7", "Label4", "Label5", "Label1", "Label6",
+                                 "Label7", "Label8", "Toolbar1", "Label", "ProgressBar1", "Label2"}) {
+            QVERIFY2(w.findChild<QWidget*>(QString::fromLatin1(name)), name);
+        }
+        QCOMPARE(w.findChildren<QComboBox*>(QStringLiteral("Combo5")).size(), 4);
+        for (const char* name : {"mnuNew", "mnuOpen", "mnuAssave", "mnuQuit", "mnureadFre", "mnuwriteFre", "mnudtmf",
+                                 "Key_enactment", "mnusetin", "mnudebug", "mnutestfre", "mnulock", "mnuChineseJ",
+                                 "mnuChineseF", "mnuEnglish", "mnumainhelp", "mnuabout", "mnucom1", "mnucom8"}) {
+            QVERIFY2(w.findChild<QAction*>(QString::fromLatin1(name)), name);
+        }
+        for (const char* name : {"mnuFile", "mnupro", "mnuset", "mnucom", "mnuLanguage", "mnuhelp"}) {
+            QVERIFY2(w.findChild<QMenu*>(QString::fromLatin1(name)), name);
+        }
+        // Tool bar: new, open, save, separator, read, write, and the hidden seventh button.
+        const QList<QAction*> buttons = w.actions().toolbar->actions();
+        QCOMPARE(buttons.size(), 7);
+        QVERIFY(buttons.at(3)->isSeparator());
+        QCOMPARE(buttons.at(6)->objectName(), QStringLiteral("TAnMa"));
+        QVERIFY(!buttons.at(6)->isVisible());
+        // The setting dialogs' items wait for their windows.
+        QVERIFY(!w.actions().mnudtmf->isEnabled());
+        QVERIFY(!w.actions().mnutestfre->isEnabled());
+        QCOMPARE(w.actions().mnureadFre->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+        QCOMPARE(w.actions().mnuwriteFre->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+        QCOMPARE(w.actions().mnuNew->shortcut(), QKeySequence(QKeySequence::New));
+        // The function settings at their defaults; the time-out list 15 to 600 seconds.
+        auto* timeOut = w.findChild<QComboBox*>(QStringLiteral("Combo3"));
+        QCOMPARE(timeOut->count(), 40);
+        QCOMPARE(timeOut->itemText(0), QStringLiteral("15 秒"));
+        QCOMPARE(timeOut->itemText(39), QStringLiteral("600 秒"));
+        QCOMPARE(timeOut->currentIndex(), 1);
+        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Combo4"))->itemText(0), QStringLiteral("关闭"));
+        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Combo9"))->itemText(9), QStringLiteral("9 级"));
+        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("400-500MHz"));
+    }
+
+    void startUp_data() {
+        QTest::addColumn<QByteArray>("parameters"); // "-": no file
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<int>("checkedPort"); // 0: none
+        QTest::addColumn<QString>("frame1");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("first run") << QByteArray("-") << false << 0 << "机型选择" << QStringList() << QByteArray("\0\0\0", 3);
+        QTest::newRow("0,0,0") << QByteArray("\0\0\0", 3) << false << 0 << "机型选择" << QStringList()
+                               << QByteArray("\0\0\0", 3);
+        QTest::newRow("1,3,2") << QByteArray("\1\3\2", 3) << true << 3 << "機型選擇" << QStringList()
+                               << QByteArray("\1\3\2", 3);
+        QTest::newRow("English, COM5 gone") << QByteArray("\0\5\1", 3) << false << 0 << "Model"
+                                            << QStringList{QStringLiteral(
+                                                   "Serial port 5 has been other programs use, please choose other "
+                                                   "serial or turn off its program.")}
+                                            << QByteArray("\0\5\1", 3);
+        QTest::newRow("language 7 behaves as English") << QByteArray("\0\0\7", 3) << false << 0 << "Model"
+                                                       << QStringList() << QByteArray("\0\0\7", 3);
+        QTest::newRow("lock byte 5 as designed") << QByteArray("\5\0\0", 3) << false << 0 << "机型选择"
+                                                 << QStringList() << QByteArray("\0\0\0", 3);
+    }
+    void startUp() {
+        QFETCH(QByteArray, parameters);
+        QFETCH(bool, locked);
+        QFETCH(int, checkedPort);
+        QFETCH(QString, frame1);
+        QFETCH(QStringList, messages);
+        QFETCH(QByteArray, written);
+        WindowFixture f;
+        if (parameters != "-") {
+            f.writeParameters(parameters);
+        }
+        f.portOpener = onlyCom3;
+        MainWindow& w = f.start();
+        QCOMPARE(w.isEditingLocked(), locked);
+        QCOMPARE(w.actions().mnulock->isChecked(), locked);
+        QCOMPARE(w.bandFrame()->isEnabled(), !locked);
+        QCOMPARE(w.functionPanel()->isEnabled(), !locked);
+        QCOMPARE(w.grid()->isEnabled(), !locked);
+        for (int n = 1; n <= 8; ++n) {
+            QCOMPARE(w.findChild<QAction*>(QStringLiteral("mnucom%1").arg(n))->isChecked(), n == checkedPort);
+        }
+        QCOMPARE(w.ports().isOpen(), checkedPort != 0);
+        QCOMPARE(frameTitle(w, "Frame1"), frame1);
+        QCOMPARE(f.prompter.texts(), messages);
+        QCOMPARE(w.editingState().powerCalibration.txHightPower, 208);
+        QCOMPARE(w.editingState().powerCalibration.txLowPower, 92);
+        QCOMPARE(w.editingState().keySettings.pf1, 10);
+        QCOMPARE(w.editingState().keySettings.pf2, 6);
+        QVERIFY(!w.editingState().calibrationUnlocked());
+        QCOMPARE(w.editingState().functionSettings.confirmedModelIndex, 0);
+        QVERIFY(!w.hasUnsavedChanges());
+        w.close();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(f.parameterBytes(), written);
+    }
+
+    void startInTraditional() {
+        WindowFixture f;
+        f.writeParameters(QByteArray("\0\0\2", 3));
+        MainWindow& w = f.start();
+        QCOMPARE(uiLanguage(), Language::Traditional);
+        QWidget* about = w.aboutBox();
+        QCOMPARE(labelText(about, "lblTitle"), toTraditional(QStringLiteral("MZ-C216 对讲机编程软件")));
+        QCOMPARE(labelText(about, "lblVersion"), QStringLiteral("繁體中文版 V1.00"));
+        QCOMPARE(labelText(&w, "Label5"), QStringLiteral("發射超時"));
+        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Combo3"))->itemText(39), QStringLiteral("600 秒"));
+        QCOMPARE(w.editingState().channels.headerText(1), QStringLiteral("接收頻率"));
+        // The window caption and the tool bar buttons' tips keep their Simplified text.
+        QCOMPARE(w.windowTitle(), QStringLiteral("MZ-C216 对讲机编程软件 V1.20"));
+        QCOMPARE(w.actions().buttonRead->toolTip(), QStringLiteral("读频"));
+        QVERIFY(w.actions().mnuChineseF->isChecked());
+    }
+
+    // Every switch between the three languages, and a switch to the language
+    // already active, which changes nothing at all.
+    void languageSwitch_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        for (int from = 0; from < 3; ++from) {
+            for (int to = 0; to < 3; ++to) {
+                QTest::addRow("%d to %d", from, to) << from << to;
+            }
+        }
+    }
+    void languageSwitch() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        WindowFixture f;
+        f.writeParameters(QByteArray("\0\0", 2) + char(from));
+        MainWindow& w = f.start();
+        ChannelTable& table = w.editingState().channels;
+        table.setRow(1, usedRow(QStringLiteral("435.00000"), 1));
+        QSignalSpy refreshed(&table, &QAbstractItemModel::dataChanged);
+        QAction* items[] = {w.actions().mnuChineseJ, w.actions().mnuEnglish, w.actions().mnuChineseF};
+        items[to]->trigger();
+        QCOMPARE(uiLanguage(), UiLanguage(to));
+        QCOMPARE(refreshed.isEmpty(), from == to);
+        QVERIFY(items[to]->isChecked());
+
+        struct Expect {
+            const char* title;
+            const char* frame2;
+            const char* fileMenu;
+            const char* label1;
+            const char* header7;
+            const char* power;
+            const char* tone;
+            const char* timeOut;
+            const char* tip;
+            const char* version;
+        };
+        const Expect simplified{"MZ-C216 对讲机编程软件 V1.20", "功能设置", "文件(&F)", "发射超时预警", "宽\\窄带", "高",
+                                "关闭", "30 秒", "读频", "简体中文版 V1.00"};
+        const Expect english{"MZ-C216 Radio Software V1.20", "Function Set", "File(&F)", "Time-out Warn:", "Band",
+                             "Hight", "Off", "30 S", "Read frequency", "English version V1.00"};
+        const Expect traditional{"MZ-C216 对讲机编程软件 V1.20", "功能設置", "文件(&F)", "發射超時預警", "寬\\窄帶", "高",
+                                 "關閉", "30 秒", "读频",
+                                 // A start in Traditional shows V1.00, a switch V1.0.
+                                 from == 2 ? "繁體中文版 V1.00" : "繁體中文版 V1.0"};
+        const Expect& e = to == 0 ? simplified : to == 1 ? english : traditional;
+        const auto s = [](const char* text) { return QString::fromUtf8(text); };
+        QCOMPARE(w.windowTitle(), s(e.title));
+        QCOMPARE(frameTitle(w, "Frame2"), s(e.frame2));
+        QCOMPARE(w.findChild<QMenu*>(QStringLiteral("mnuFile"))->title(), s(e.fileMenu));
+        QCOMPARE(labelText(&w, "Label1"), s(e.label1));
+        QCOMPARE(table.headerData(7, Qt::Horizontal).toString(), s(e.header7));
+        QCOMPARE(table.cellText(1, 5), s(e.power));
+        QCOMPARE(table.cellText(1, 4), s(e.tone));
+        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Combo3"))->currentText(), s(e.timeOut));
+        QCOMPARE(w.actions().buttonRead->toolTip(), s(e.tip));
+        QCOMPARE(labelText(w.aboutBox(), "lblVersion"), s(e.version));
+        QCOMPARE(table.cellText(1, 2), QStringLiteral("88.5"));
+        QCOMPARE(w.grid()->toneEditor()->itemText(0), s(e.tone));
+    }
+
+    void newProject_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("OK") << int(ButtonId::Ok) << true;
+        QTest::newRow("Cancel") << int(ButtonId::Cancel) << false;
+    }
+    void newProject() {
+        QFETCH(int, answer);
+        QFETCH(bool, cleared);
+        WindowFixture f;
+        MainWindow& w = f.start();
+        EditingState& state = w.editingState();
+        state.channels.setRow(3, usedRow(QStringLiteral("440.00000")));
+        state.functionSettings.beep = 0;
+        f.prompter.answers = {answer};
+        pressKey(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QCOMPARE(f.prompter.shown.at(0).text, QStringLiteral("所有信道的数据将被清除！"));
+        QCOMPARE(f.prompter.shown.at(0).title, QStringLiteral("警告"));
+        QCOMPARE(f.prompter.shown.at(0).type, MessageType::OkCancelWarning);
+        QCOMPARE(state.channels.row(3).isProgrammed(), !cleared);
+        QCOMPARE(state.functionSettings.beep, 0);
+    }
+
+    void saveAndOpen() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        EditingState& state = w.editingState();
+        state.channels.setRow(1, usedRow(QStringLiteral("435.12500"), 1));
+        state.channels.setRow(16, usedRow(QStringLiteral("446.00625")));
+        state.functionSettings.timeOut = 7;
+        QVERIFY(w.hasUnsavedChanges());
+        const QString file = f.path(QStringLiteral("radio.DAT"));
+        f.dialogs.saveAnswers = {file};
+        pressKey(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.dialogs.filters, QStringList{QStringLiteral("MZ-C216(*.DAT)")});
+        const QByteArray bytes = fileBytes(file);
+        QCOMPARE(bytes.size(), 853);
+        QCOMPARE(bytes.left(5), QByteArray("KPL48"));
+        QCOMPARE(bytes.mid(5), encodeImage(state).toByteArray());
+        QCOMPARE(w.windowTitle(), QStringLiteral("MZ-C216-") + QDir::toNativeSeparators(file));
+        QVERIFY(!w.hasUnsavedChanges());
+        QVERIFY(f.prompter.shown.isEmpty());
+
+        // Change everything, then open the file again.
+        const auto savedRows = state.channels.rows();
+        f.prompter.answers = {ButtonId::Ok};
+        w.actions().mnuNew->trigger();
+        state.functionSettings.timeOut = 1;
+        QVERIFY(w.hasUnsavedChanges());
+        f.dialogs.openAnswers = {file};
+        w.actions().buttonOpen->trigger();
+        QCOMPARE(state.channels.rows(), savedRows);
+        QCOMPARE(state.functionSettings.timeOut, 7);
+        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Combo3"))->currentIndex(), 7);
+        QVERIFY(!w.hasUnsavedChanges());
+    }
+
+    void overwriteAsksFirst() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        const QString first = f.path(QStringLiteral("a.DAT"));
+        const QString second = f.path(QStringLiteral("b.DAT"));
+        for (const QString& path : {first, second}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        w.editingState().channels.setRow(2, usedRow(QStringLiteral("450.00000")));
+        // No: the dialog comes again; Yes on the second file overwrites it.
+        f.dialogs.saveAnswers = {first, second};
+        f.prompter.answers = {ButtonId::No, ButtonId::Yes};
+        w.saveProject();
+        QCOMPARE(f.dialogs.saveCalls, 2);
+        QCOMPARE(f.prompter.texts(),
+                 QStringList(2, QStringLiteral("该文件已存在，是否覆盖？")));
+        QCOMPARE(f.prompter.shown.at(0).type, MessageType::YesNoQuestion);
+        QCOMPARE(fileBytes(first), QByteArray("old"));
+        QCOMPARE(fileBytes(second).size(), 853);
+    }
+
+    void cancelledDialogsChangeNothing() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        const QString title = w.windowTitle();
+        w.editingState().channels.setRow(2, usedRow(QStringLiteral("450.00000")));
+        w.saveProject();
+        w.openProject();
+        QCOMPARE(f.dialogs.saveCalls, 1);
+        QCOMPARE(f.dialogs.openCalls, 1);
+        QVERIFY(f.prompter.shown.isEmpty());
+        QCOMPARE(w.windowTitle(), title);
+        QVERIFY(w.editingState().channels.row(2).isProgrammed());
+    }
+
+    void openFailures_data() {
+        QTest::addColumn<QByteArray>("content"); // "-": no such file
+        QTest::addColumn<QString>("message");
+        QByteArray wrong(853, '\xFF');
+        wrong.replace(0, 5, "KPL49");
+        QTest::newRow("wrong header") << wrong << "文件类型不对，无法打开。";
+        QTest::newRow("missing file") << QByteArray("-") << "无法打开文件";
+    }
+    void openFailures() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        WindowFixture f;
+        MainWindow& w = f.start();
+        w.editingState().channels.setRow(2, usedRow(QStringLiteral("450.00000")));
+        const auto before = w.editingState().channels.rows();
+        const QString path = f.path(QStringLiteral("in.DAT"));
+        if (content != "-") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        f.dialogs.openAnswers = {path};
+        w.openProject();
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QVERIFY2(f.prompter.shown.at(0).text.startsWith(message), qPrintable(f.prompter.shown.at(0).text));
+        if (content == "-") {
+            // The message names the file and the cause.
+            QVERIFY(f.prompter.shown.at(0).text.contains(QDir::toNativeSeparators(path)));
+            QVERIFY(f.prompter.shown.at(0).text.size() > message.size() + path.size() + 2);
+        }
+        QCOMPARE(w.editingState().channels.rows(), before);
+    }
+
+    void saveFailureNamesFileAndCause() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        const QString title = w.windowTitle();
+        w.editingState().channels.setRow(2, usedRow(QStringLiteral("450.00000")));
+        const QString path = f.path(QStringLiteral("no-such-folder/radio.DAT"));
+        f.dialogs.saveAnswers = {path};
+        QVERIFY(!w.projectCommands().saveProject());
+        QCOMPARE(f.prompter.shown.size(), 1);
+        const QString text = f.prompter.shown.at(0).text;
+        QVERIFY2(text.startsWith(QStringLiteral("无法保存文件")), qPrintable(text));
+        QVERIFY(text.contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(w.windowTitle(), title);
+        QVERIFY(w.hasUnsavedChanges());
+    }
+
+    void closeWithUnsavedChanges_data() {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Cancel stays") << QList<int>{ButtonId::Cancel} << false << false;
+        QTest::newRow("Discard closes") << QList<int>{ButtonId::No} << true << false;
+        QTest::newRow("Save closes") << QList<int>{ButtonId::Yes} << true << true;
+    }
+    void closeWithUnsavedChanges() {
+        QFETCH(QList<int>, answers);
+        QFETCH(bool, closed);
+        QFETCH(bool, saved);
+        WindowFixture f;
+        MainWindow& w = f.start();
+        w.editingState().channels.setRow(5, usedRow(QStringLiteral("450.00000")));
+        f.prompter.answers = answers;
+        const QString file = f.path(QStringLiteral("closing.DAT"));
+        f.dialogs.saveAnswers = {file};
+        pressKey(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QCOMPARE(f.prompter.shown.at(0).text, QStringLiteral("信道或设置已修改，是否保存？"));
+        QCOMPARE(f.prompter.shown.at(0).type & 0xF, 3); // Yes, No, Cancel
+        QCOMPARE(w.isVisible(), !closed);
+        QCOMPARE(QFile::exists(file), saved);
+        QCOMPARE(QFile::exists(f.parameterPath()), closed);
+    }
+
+    void closeWithoutChangesAsksNothing() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        // A value changed and changed back is no change.
+        w.editingState().functionSettings.beep = 0;
+        w.editingState().functionSettings.beep = 1;
+        w.close();
+        QVERIFY(!w.isVisible());
+        QVERIFY(f.prompter.shown.isEmpty());
+    }
+
+    void editingLockPersists() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        w.findChild<QMenu*>(QStringLiteral("mnuset"))->menuAction()->trigger();
+        w.actions().mnulock->trigger();
+        QVERIFY(!w.grid()->isEnabled());
+        QVERIFY(!w.bandFrame()->isEnabled());
+        QVERIFY(!w.functionPanel()->isEnabled());
+        // Reading and opening still work while locked.
+        QVERIFY(w.actions().mnureadFre->isEnabled());
+        QVERIFY(w.actions().mnuOpen->isEnabled());
+        w.close();
+        QCOMPARE(f.parameterBytes(), QByteArray("\1\0\0", 3));
+    }
+
+    void aboutBoxIsHiddenNotDestroyed() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        w.actions().mnuabout->trigger();
+        AboutBox* about = w.aboutBox();
+        QTRY_VERIFY(about->isVisible());
+        QVERIFY(!about->isModal());
+        QCOMPARE(labelText(about, "lblVersion"), QStringLiteral("简体中文版 V1.00"));
+        about->close();
+        QVERIFY(!about->isVisible());
+        w.actions().mnuabout->trigger();
+        QCOMPARE(w.aboutBox(), about);
+        QTRY_VERIFY(about->isVisible());
+        QTest::mouseClick(about->findChild<QWidget*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QVERIFY(!about->isVisible());
+    }
+
+    void makerPageOpensInBrowser() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+        QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("Label2")), Qt::LeftButton);
+        w.actions().mnuabout->trigger();
+        QTest::mouseClick(w.aboutBox()->findChild<QWidget*>(QStringLiteral("lblDescription")), Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(recorder.urls, QList<QUrl>(2, QUrl(makerWebAddress())));
+    }
+
+    void helpFile() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        const QString path = helpFilePath();
+        QVERIFY(!QFile::exists(path));
+        pressKey(Qt::Key_F1);
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QVERIFY(f.prompter.shown.at(0).text.contains(QDir::toNativeSeparators(path)));
+        // With the file in place the desktop opens it.
+        {
+            QFile help(path);
+            QVERIFY(help.open(QIODevice::WriteOnly));
+        }
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        w.actions().mnumainhelp->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QFile::remove(path);
+        QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+        QCOMPARE(f.prompter.shown.size(), 1);
+    }
+
+    void readWithoutPortAsksForOne() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        pressKey(Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QVERIFY(f.prompter.shown.at(0).text.startsWith(QStringLiteral("通信端口未打开")));
+        QVERIFY(w.actions().mnureadFre->isEnabled());
+    }
+
+    void functionSettingsFollowLists() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        auto* timeOut = w.findChild<QComboBox*>(QStringLiteral("Combo3"));
+        timeOut->setFocus();
+        pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Down);
+        QCOMPARE(w.editingState().functionSettings.timeOut, 3);
+        QCOMPARE(timeOut->currentText(), QStringLiteral("60 秒"));
+        auto* beep = w.findChild<QComboBox*>(QStringLiteral("Combo7"));
+        beep->setFocus();
+        pressKey(Qt::Key_Up);
+        QCOMPARE(w.editingState().functionSettings.beep, 0);
+        QVERIFY(w.hasUnsavedChanges());
+    }
+
+    void bandChange_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("OK clears") << int(ButtonId::Ok) << true;
+        QTest::newRow("Cancel keeps") << int(ButtonId::Cancel) << false;
+    }
+    void bandChange() {
+        QFETCH(int, answer);
+        QFETCH(bool, cleared);
+        WindowFixture f;
+        MainWindow& w = f.start();
+        w.editingState().channels.setRow(4, usedRow(QStringLiteral("450.00000")));
+        f.prompter.answers = {answer};
+        QComboBox* band = w.bandFrame()->bandList();
+        band->setFocus();
+        pressKey(Qt::Key_End); // 600-720MHz
+        QCOMPARE(band->currentText(), QStringLiteral("600-720MHz"));
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QCOMPARE(f.prompter.shown.at(0).title, QStringLiteral("注意！"));
+        QCOMPARE(f.prompter.shown.at(0).type, MessageType::OkCancelQuestion);
+        QCOMPARE(w.editingState().channels.row(4).isProgrammed(), !cleared);
+        QCOMPARE(w.editingState().functionSettings.confirmedModelIndex, cleared ? 6 : 0);
+        // Back to the confirmed band: no question.
+        pressKey(Qt::Key_Home);
+        QCOMPARE(f.prompter.shown.size(), cleared ? 2 : 1);
+    }
+
+    void portMenuListsVirtualRadio() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        w.portMenu().refreshPresentPorts();
+        QAction* sim = nullptr;
+        for (QAction* a : w.portMenu().presentPortActions()) {
+            if (a->property("portName").toString() == QLatin1String("sim")) {
+                sim = a;
+            }
+        }
+        QVERIFY(sim);
+        QCOMPARE(sim->text(), QStringLiteral("虚拟对讲机 (sim)"));
+        sim->trigger();
+        QVERIFY(sim->isChecked());
+        QVERIFY(w.ports().isOpen());
+        QVERIFY(w.session().transport());
+        // A numbered port that does not exist takes the mark away and says so.
+        w.findChild<QAction*>(QStringLiteral("mnucom8"))->trigger();
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QVERIFY(!w.findChild<QAction*>(QStringLiteral("mnucom8"))->isChecked());
+        sim->trigger();
+        w.close();
+        QCOMPARE(f.parameterBytes(), QByteArray("\0\0\0sim", 6));
+    }
+
+    void writeAndReadVirtualRadio() {
+        WindowFixture f;
+        f.writeParameters(QByteArray("\0\0\0sim", 6));
+        MainWindow& w = f.start();
+        QVERIFY(w.ports().isOpen());
+        EditingState& state = w.editingState();
+        ChannelGrid* grid = w.grid();
+        enterFrequency(grid, 1, 1, QStringLiteral("435.125"));
+        enterFrequency(grid, 2, 1, QStringLiteral("446.00625"));
+        state.functionSettings.squelchGrade = 5;
+        const CodeplugImage written = encodeImage(state);
+        auto* progress = w.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+        auto* status = w.findChild<QLabel*>(QStringLiteral("Label"));
+        ShowCounter progressShown;
+        progress->installEventFilter(&progressShown);
+        QSignalSpy progressValues(progress, &QProgressBar::valueChanged);
+
+        pressKey(Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!w.actions().mnureadFre->isEnabled());
+        QVERIFY(!w.actions().toolbar->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("写频成功！"), 10000);
+        QCOMPARE(progressShown.shown, 1);
+        QCOMPARE(progressValues.constLast().at(0).toInt(), 460);
+        QTRY_VERIFY_WITH_TIMEOUT(w.actions().mnureadFre->isEnabled(), 10000);
+        QVERIFY(w.actions().toolbar->isEnabled());
+        QVERIFY(!progress->isVisible());
+        QCOMPARE(w.ports().virtualRadio()->image().toByteArray().left(0x170), written.toByteArray().left(0x170));
+
+        // Change the table, then read the radio back into it.
+        const auto rows = state.channels.rows();
+        f.prompter.answers = {ButtonId::Ok};
+        w.newProject();
+        state.functionSettings.squelchGrade = 1;
+        w.actions().buttonRead->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("读频成功！"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.actions().buttonRead->isEnabled(), 10000);
+        QCOMPARE(state.channels.rows(), rows);
+        QCOMPARE(state.functionSettings.squelchGrade, 5);
+        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Combo9"))->currentIndex(), 5);
+        QVERIFY(!w.hasUnsavedChanges());
+        QCOMPARE(f.prompter.shown.size(), 1); // only the New question
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
