@@ -24,48 +24,67 @@ constexpr quint8 fixedCodeBytes[8] = {0x34, 0x31, 0x37, 0x33, 0x36, 0x30, 0x35, 
 
 constexpr int channelCount = ChannelTable::channelCount;
 
-// Replaces target only when the text differs, so an unchanged field costs no allocation.
+// Replaces target only when the text differs, so an unchanged field costs no
+// allocation, and writes into target's own buffer when it has one that nothing else
+// shares, so a changed field of a record usually costs none either.
 void assignText(QString& target, const char16_t* chars, int length) {
     if (QStringView(chars, length) == QStringView(target)) {
         return;
     }
-    target = length == 0 ? QString() : QString(reinterpret_cast<const QChar*>(chars), length);
+    if (length == 0) {
+        target = QString();
+        return;
+    }
+    if (target.isDetached() && target.capacity() >= length) {
+        target.resize(length);
+        std::memcpy(static_cast<void*>(target.data()), chars,
+                    sizeof(char16_t) * static_cast<std::size_t>(length));
+        return;
+    }
+    target = QString(reinterpret_cast<const QChar*>(chars), length);
+}
+
+// The texts decoded for recent keys, per thread. A value met again (the same
+// frequency on receive and transmit, the same tone on many channels, the same image
+// read or opened again) is shared instead of allocated anew.
+template <int Bits> class TextCache {
+public:
+    template <typename Make> const QString& get(quint32 key, Make make) {
+        Entry& e = entries_[(key * 2654435761u) >> (32 - Bits)];
+        if (!e.used || e.key != key) {
+            e.key = key;
+            e.used = true;
+            e.text = make();
+        }
+        return e.text;
+    }
+
+private:
+    struct Entry {
+        quint32 key = 0;
+        bool used = false;
+        QString text;
+    };
+    std::array<Entry, std::size_t{1} << Bits> entries_{};
+};
+
+void assignShared(QString& target, const QString& text) {
+    if (QStringView(target) != QStringView(text)) {
+        target = text;
+    }
 }
 
 void assignFrequency(QString& target, const quint8* in4) {
-    char16_t chars[9];
-    decodeFrequencyChars(in4, chars);
-    assignText(target, chars, 9);
+    thread_local TextCache<8> cache;
+    const quint32 key = static_cast<quint32>(in4[0]) | (static_cast<quint32>(in4[1]) << 8) |
+                        (static_cast<quint32>(in4[2]) << 16) | (static_cast<quint32>(in4[3]) << 24);
+    assignShared(target, cache.get(key, [in4] { return decodeFrequencyBytes(in4); }));
 }
 
 void assignTone(Signalling& target, quint16 word) {
-    // decodeToneWord allocates; build the text on the stack when it can be compared.
-    char16_t chars[8];
-    int length = 0;
-    const int kind = word >> 12;
-    if (kind == 0x2 || kind == 0xA) {
-        const int code = word & 0x1FF;
-        chars[length++] = u'D';
-        chars[length++] = static_cast<char16_t>(u'0' + ((code >> 6) & 7));
-        chars[length++] = static_cast<char16_t>(u'0' + ((code >> 3) & 7));
-        chars[length++] = static_cast<char16_t>(u'0' + (code & 7));
-        chars[length++] = kind == 0x2 ? u'N' : u'I';
-    } else {
-        char16_t digits[8];
-        int n = 0;
-        unsigned v = word;
-        do {
-            digits[n++] = static_cast<char16_t>(u'0' + v % 10);
-            v /= 10;
-        } while (v != 0);
-        for (int i = n - 1; i >= 1; --i) {
-            chars[length++] = digits[i];
-        }
-        chars[length++] = u'.';
-        chars[length++] = digits[0];
-    }
+    thread_local TextCache<7> cache;
     target.kind = Signalling::Kind::Code;
-    assignText(target.code, chars, length);
+    assignShared(target.code, cache.get(word, [word] { return decodeToneWord(word); }));
 }
 
 void assignDecimal(QString& target, int value) {
