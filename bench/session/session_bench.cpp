@@ -16,7 +16,6 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
-
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -143,7 +142,8 @@ bool bench(bool paced, int repetitions) {
     }
     auto opened = SerialTransport::open(sim.device, sim.device);
     if (!opened.transport) {
-        std::fprintf(stderr, "session_bench: cannot open %s: %s\n", qPrintable(sim.device), qPrintable(opened.detail));
+        std::fprintf(stderr, "session_bench: cannot open %s: %s\n", qPrintable(sim.device),
+                     qPrintable(opened.detail));
         return false;
     }
     for (const SessionCommand command : {SessionCommand::Read, SessionCommand::Write}) {

@@ -4,7 +4,6 @@
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
-#include "core/link/link_protocol.h"
 #include "core/link/link_session.h"
 #include "core/link/link_texts.h"
 #include "core/link/port_opener.h"
@@ -15,7 +14,6 @@
 #include <QCommandLineParser>
 #include <QEventLoop>
 #include <QSaveFile>
-
 #include <cstdio>
 #include <optional>
 
@@ -23,25 +21,21 @@ namespace mzc::cli {
 
 namespace {
 
-// Answers the band question by the --yes flag and keeps every text shown.
+// Answers the band question by the --yes flag; the session's result says the rest.
 class CommandLinePrompter : public Prompter {
 public:
     explicit CommandLinePrompter(bool yes)
         : yes_(yes) {}
 
-    int localMessageBox(const QString& text, int type, const QString& /*title*/) override {
-        shown_.append(text);
+    int localMessageBox(const QString& /*text*/, int type, const QString& /*title*/) override {
         if (type == MessageType::YesNoInformation || type == MessageType::YesNoQuestion) {
             return yes_ ? ButtonId::Yes : ButtonId::No;
         }
         return ButtonId::Ok;
     }
 
-    const QStringList& shown() const { return shown_; }
-
 private:
     bool yes_;
-    QStringList shown_;
 };
 
 // Ends the event loop as soon as the session has a result.
@@ -62,7 +56,9 @@ private:
     std::optional<SessionResult> result_;
 };
 
-QString hex4(int address) { return QStringLiteral("0x") + QStringLiteral("%1").arg(address, 4, 16, QLatin1Char('0')).toUpper(); }
+QString hex4(int address) {
+    return QStringLiteral("0x") + QStringLiteral("%1").arg(address, 4, 16, QLatin1Char('0')).toUpper();
+}
 
 // What the session was waiting for when it timed out, in a few words.
 QString failureCause(const LinkSession::Failure& failure) {
@@ -77,20 +73,24 @@ QString failureCause(const LinkSession::Failure& failure) {
         return nothing ? QStringLiteral("no answer to the wake-up string")
                        : QStringLiteral("the answer to the wake-up string was %1").arg(received);
     case LinkSession::Step::Identification:
-        return nothing ? QStringLiteral("no identification from the radio")
-                       : QStringLiteral("the identification was %1 (expected 8 bytes with the model word MZ216)")
-                             .arg(received);
+        return nothing
+                   ? QStringLiteral("no identification from the radio")
+                   : QStringLiteral("the identification was %1 (expected 8 bytes with the model word MZ216)")
+                         .arg(received);
     case LinkSession::Step::IdentificationAcknowledge:
         return nothing ? QStringLiteral("no acknowledgement after the identification")
                        : QStringLiteral("the answer after the identification was %1").arg(received);
     case LinkSession::Step::ReadBlock:
         return nothing ? QStringLiteral("no answer to the read request at %1").arg(hex4(failure.address))
-                       : QStringLiteral("the answer to the read request at %1 was %2").arg(hex4(failure.address), received);
+                       : QStringLiteral("the answer to the read request at %1 was %2")
+                             .arg(hex4(failure.address), received);
     case LinkSession::Step::BlockAcknowledge:
         return nothing ? QStringLiteral("no acknowledgement after the block at %1").arg(hex4(failure.address))
-                       : QStringLiteral("the answer after the block at %1 was %2").arg(hex4(failure.address), received);
+                       : QStringLiteral("the answer after the block at %1 was %2")
+                             .arg(hex4(failure.address), received);
     case LinkSession::Step::WriteBlock:
-        return nothing ? QStringLiteral("no acknowledgement of the block written at %1").arg(hex4(failure.address))
+        return nothing ? QStringLiteral("no acknowledgement of the block written at %1")
+                             .arg(hex4(failure.address))
                        : QStringLiteral("the answer to the block written at %1 was %2")
                              .arg(hex4(failure.address), received);
     }
@@ -101,7 +101,8 @@ QString failureCause(const LinkSession::Failure& failure) {
 std::unique_ptr<Transport> openNamedPort(const QString& portText, int& exitCode) {
     const auto name = PortName::parse(portText);
     if (!name) {
-        printError(QStringLiteral("'%1' is not a port name (COM1..COM8, a device path or sim)").arg(portText));
+        printError(
+            QStringLiteral("'%1' is not a port name (COM1..COM8, a device path or sim)").arg(portText));
         exitCode = Exit::UsageOrFile;
         return nullptr;
     }
@@ -111,9 +112,12 @@ std::unique_ptr<Transport> openNamedPort(const QString& portText, int& exitCode)
         if (opened.error == PortOpenError::PermissionDenied) {
             printError(portOpenFailureText(*name, opened));
         } else {
-            printError(QStringLiteral("cannot open port %1 (%2): %3")
-                           .arg(name->displayName(), opened.device,
-                                opened.detail.isEmpty() ? QStringLiteral("unknown error") : opened.detail));
+            const QString port = name->displayName() == opened.device
+                                     ? opened.device
+                                     : QStringLiteral("%1 (%2)").arg(name->displayName(), opened.device);
+            printError(
+                QStringLiteral("cannot open port %1: %2")
+                    .arg(port, opened.detail.isEmpty() ? QStringLiteral("unknown error") : opened.detail));
         }
         return nullptr;
     }
@@ -173,14 +177,16 @@ private:
 bool parseArguments(QCommandLineParser& parser, const QString& command, const QStringList& args,
                     const std::string& usage, qsizetype positionalCount) {
     const auto fail = [&](const QString& problem) {
-        printError(QStringLiteral("%1: %2 (usage: mzc216-cli %3)").arg(command, problem, QString::fromStdString(usage)));
+        printError(QStringLiteral("%1: %2 (usage: mzc216-cli %3)")
+                       .arg(command, problem, QString::fromStdString(usage)));
         return false;
     };
     if (!parser.parse(QStringList{command} + args)) {
         return fail(parser.errorText());
     }
     if (parser.positionalArguments().size() > positionalCount) {
-        return fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().at(positionalCount)));
+        return fail(
+            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().at(positionalCount)));
     }
     if (parser.positionalArguments().size() < positionalCount) {
         return fail(QStringLiteral("missing argument"));
@@ -234,7 +240,8 @@ int runRead(const QStringList& args) {
     const QString command = QStringLiteral("read");
     QCommandLineParser parser;
     const QCommandLineOption port(QStringLiteral("port"), {}, QStringLiteral("PORT"));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, {}, QStringLiteral("FILE"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, {},
+                                    QStringLiteral("FILE"));
     const QCommandLineOption json(QStringLiteral("json"), {}, QStringLiteral("FILE"));
     parser.addOptions({port, output, json});
     if (!parseArguments(parser, command, args, readUsage, 0) ||
@@ -302,8 +309,9 @@ int runWrite(const QStringList& args) {
         printError(QStringLiteral("cannot read %1: %2").arg(path, file.detail));
         return Exit::UsageOrFile;
     case ProjectFile::ReadError::WrongType:
-        printError(QStringLiteral("%1 is not a project file%2")
-                       .arg(path, file.detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(file.detail)));
+        printError(
+            QStringLiteral("%1 is not a project file%2")
+                .arg(path, file.detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(file.detail)));
         return Exit::UsageOrFile;
     }
     // Opening a file closes the calibration lock; the flag opens it for this write.
@@ -325,11 +333,13 @@ int runWrite(const QStringList& args) {
 
 int runPorts(const QStringList& args) {
     if (!args.isEmpty()) {
-        printError(QStringLiteral("ports: unexpected argument '%1' (usage: mzc216-cli ports)").arg(args.constFirst()));
+        printError(QStringLiteral("ports: unexpected argument '%1' (usage: mzc216-cli ports)")
+                       .arg(args.constFirst()));
         return Exit::UsageOrFile;
     }
     for (const SerialPortEntry& entry : availableSerialPorts()) {
-        std::printf("%s\t%s\n", entry.name.toLocal8Bit().constData(), entry.description.toLocal8Bit().constData());
+        std::printf("%s\t%s\n", entry.name.toLocal8Bit().constData(),
+                    entry.description.toLocal8Bit().constData());
     }
     std::fflush(stdout);
     return Exit::Ok;

@@ -7,7 +7,6 @@
 #include "sim/sim_options.h"
 
 #include <QCoreApplication>
-
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -64,10 +63,9 @@ int main(int argc, char* argv[]) {
         const auto file = mzc::ProjectFile::read(options.loadPath);
         if (file.error != mzc::ProjectFile::ReadError::None) {
             printLine(stderr, QStringLiteral("mzc216-sim: %1: %2")
-                                  .arg(options.loadPath,
-                                       file.error == mzc::ProjectFile::ReadError::WrongType
-                                           ? QStringLiteral("not a project file")
-                                           : file.detail));
+                                  .arg(options.loadPath, file.error == mzc::ProjectFile::ReadError::WrongType
+                                                             ? QStringLiteral("not a project file")
+                                                             : file.detail));
             return 2;
         }
         radio.loadImage(file.image);
@@ -94,7 +92,8 @@ int main(int argc, char* argv[]) {
 
     if (!options.dumpPath.isEmpty()) {
         if (const auto error = mzc::ProjectFile::write(options.dumpPath, radio.image())) {
-            printLine(stderr, QStringLiteral("mzc216-sim: cannot write %1: %2").arg(options.dumpPath, *error));
+            printLine(stderr,
+                      QStringLiteral("mzc216-sim: cannot write %1: %2").arg(options.dumpPath, *error));
             return 1;
         }
     }

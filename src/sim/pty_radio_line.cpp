@@ -56,7 +56,8 @@ PtyRadioLine::~PtyRadioLine() {
 
 std::optional<QString> PtyRadioLine::open() {
     const auto failed = [](const char* what) {
-        return QStringLiteral("%1: %2").arg(QString::fromLatin1(what), QString::fromLocal8Bit(std::strerror(errno)));
+        return QStringLiteral("%1: %2").arg(QString::fromLatin1(what),
+                                            QString::fromLocal8Bit(std::strerror(errno)));
     };
     master_ = posix_openpt(O_RDWR | O_NOCTTY);
     if (master_ < 0) {
@@ -107,7 +108,8 @@ void PtyRadioLine::run(int stopFd) {
             incoming_.pop_front();
             feedRadio(QByteArrayView(&byte, 1), arrival);
         }
-        if (incoming_.empty() && lastInputAt_ != Clock::time_point{} && now - lastInputAt_ > partialFrameTimeout) {
+        if (incoming_.empty() && lastInputAt_ != Clock::time_point{} &&
+            now - lastInputAt_ > partialFrameTimeout) {
             radio_.dropPartialFrame();
             lastInputAt_ = {};
         }
@@ -218,7 +220,8 @@ void PtyRadioLine::writeDue(Clock::time_point now) {
             outgoing_.pop_front();
             continue;
         }
-        const ssize_t written = ::write(master_, next.bytes.constData(), static_cast<size_t>(next.bytes.size()));
+        const ssize_t written =
+            ::write(master_, next.bytes.constData(), static_cast<size_t>(next.bytes.size()));
         if (written < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK) {
                 return; // the reader is behind; try again when writable

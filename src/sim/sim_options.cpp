@@ -26,7 +26,8 @@ struct FaultOption {
 
 const FaultOption numberOptions[] = {
     {"split", "send every answer in N pieces", &VirtualRadio::Faults::splitPieces, 1},
-    {"stall", "answer only the first N frames of a session, then nothing", &VirtualRadio::Faults::stallAfterFrames, 1},
+    {"stall", "answer only the first N frames of a session, then nothing",
+     &VirtualRadio::Faults::stallAfterFrames, 1},
     {"stray-byte", "add one stray byte to the answer to frame N", &VirtualRadio::Faults::strayByteFrame, 1},
     {"break", "signal a break before the answer to frame N (a pseudo-terminal cannot carry one)",
      &VirtualRadio::Faults::breakFrame, 1},
@@ -34,40 +35,48 @@ const FaultOption numberOptions[] = {
      &VirtualRadio::Faults::floodFrame, 1},
 };
 
-ParsedOptions failure(const QString& message) { return {std::nullopt, 2, message}; }
+ParsedOptions failure(const QString& message) {
+    return {std::nullopt, 2, message};
+}
 
 } // namespace
 
 ParsedOptions parseSimOptions(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromLatin1(description));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("show this help"));
-    const QCommandLineOption load(QStringLiteral("load"), QStringLiteral("start with the image of a project file"),
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("show this help"));
+    const QCommandLineOption load(QStringLiteral("load"),
+                                  QStringLiteral("start with the image of a project file"),
                                   QStringLiteral("FILE.DAT"));
-    const QCommandLineOption dump(QStringLiteral("dump"),
-                                  QStringLiteral("on exit, write the memory (its first 848 bytes) to a project file"),
-                                  QStringLiteral("FILE.DAT"));
-    const QCommandLineOption band(QStringLiteral("band"),
-                                  QStringLiteral("the band position 0..6 the identification reports (default 0, "
-                                                 "400-500MHz)"),
-                                  QStringLiteral("N"));
-    const QCommandLineOption bandCode(QStringLiteral("band-code"),
-                                      QStringLiteral("any band code byte for the identification, in hex (e.g. 73)"),
-                                      QStringLiteral("HEX"));
-    const QCommandLineOption paced(QStringLiteral("paced"),
-                                   QStringLiteral("bytes take their time on the line: 10 bits at 9600 baud each way"));
+    const QCommandLineOption dump(
+        QStringLiteral("dump"),
+        QStringLiteral("on exit, write the memory (its first 848 bytes) to a project file"),
+        QStringLiteral("FILE.DAT"));
+    const QCommandLineOption band(
+        QStringLiteral("band"),
+        QStringLiteral("the band position 0..6 the identification reports (default 0, "
+                       "400-500MHz)"),
+        QStringLiteral("N"));
+    const QCommandLineOption bandCode(
+        QStringLiteral("band-code"),
+        QStringLiteral("any band code byte for the identification, in hex (e.g. 73)"), QStringLiteral("HEX"));
+    const QCommandLineOption paced(
+        QStringLiteral("paced"),
+        QStringLiteral("bytes take their time on the line: 10 bits at 9600 baud each way"));
     const QCommandLineOption log(QStringLiteral("log"),
                                  QStringLiteral("print one line per frame received on standard error"));
     const QCommandLineOption silent(QStringLiteral("silent"), QStringLiteral("never answer"));
     const QCommandLineOption noModelWord(QStringLiteral("no-model-word"),
                                          QStringLiteral("identify without the model word MZ216"));
-    const QCommandLineOption wrongAddress(QStringLiteral("wrong-address"),
-                                          QStringLiteral("answer read requests with the address of the next block"));
+    const QCommandLineOption wrongAddress(
+        QStringLiteral("wrong-address"),
+        QStringLiteral("answer read requests with the address of the next block"));
     parser.addOptions({help, load, dump, band, bandCode, paced, log, silent, noModelWord, wrongAddress});
     QList<QCommandLineOption> faultOptions;
     for (const auto& option : numberOptions) {
-        faultOptions.append(QCommandLineOption(QString::fromLatin1(option.name), QString::fromLatin1(option.help),
-                                               QStringLiteral("N")));
+        faultOptions.append(QCommandLineOption(QString::fromLatin1(option.name),
+                                               QString::fromLatin1(option.help), QStringLiteral("N")));
     }
     parser.addOptions(faultOptions);
 

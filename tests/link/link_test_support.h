@@ -22,8 +22,8 @@ class ScriptedLine : public Transport {
 public:
     VirtualRadio radio;
     bool open = true;
-    bool radioAnswers = true;  // false: the test plays the radio itself
-    QList<QByteArray> writes;  // every writeBytes call, in order
+    bool radioAnswers = true; // false: the test plays the radio itself
+    QList<QByteArray> writes; // every writeBytes call, in order
 
     bool isOpen() const override { return open; }
     void writeBytes(QByteArrayView bytes) override {

@@ -6,8 +6,12 @@
 
 namespace mzc::test {
 
-inline QString simProgram() { return QStringLiteral(MZC_BINARY_DIR "/src/sim/mzc216-sim"); }
-inline QString cliProgram() { return QStringLiteral(MZC_BINARY_DIR "/src/cli/mzc216-cli"); }
+inline QString simProgram() {
+    return QStringLiteral(MZC_BINARY_DIR "/src/sim/mzc216-sim");
+}
+inline QString cliProgram() {
+    return QStringLiteral(MZC_BINARY_DIR "/src/cli/mzc216-cli");
+}
 
 // The virtual radio program on a pseudo-terminal: started, asked for its
 // device, and stopped with SIGTERM (which makes it write its --dump file).

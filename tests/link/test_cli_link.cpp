@@ -19,16 +19,17 @@ using namespace mzc::test;
 namespace {
 
 // The start of the line a time-out prints, followed by its cause.
-#define COMMUNICATION_ERROR                                                                                       \
-    "Communication error, please check the intercom model, fault, attachment and computer serial choice! (time-out: "
+#define COMMUNICATION_ERROR                                                                                  \
+    "Communication error, please check the intercom model, fault, attachment and computer serial choice! "   \
+    "(time-out: "
 const char* const bandQuestion = "Frequency band with discrepancies, do you wish to continue?";
 
 using Words = std::vector<const char*>;
 
 struct Case {
     const char* name;
-    Words sim;              // arguments of the radio
-    Words cli;              // arguments of mzc216-cli; {dev}, {out}, {json}, {old}, {file}... are filled in
+    Words sim; // arguments of the radio
+    Words cli; // arguments of mzc216-cli; {dev}, {out}, {json}, {old}, {file}... are filled in
     int exitCode;
     const char* error;      // start of the one line on standard error; empty: nothing there
     int writtenBlocks = -1; // write blocks the radio got (-1: not checked)
@@ -48,34 +49,80 @@ const QList<Case>& cases() {
     static const QList<Case> all = {
         {"read", {}, {"read", "--port", "{dev}", "-o", "{out}", "--json", "{json}"}, 0, ""},
         {"read, answers byte by byte", {"--split", "68"}, {"read", "--port", "{dev}", "-o", "{out}"}, 0, ""},
-        {"read, 600-720MHz radio", {"--band", "6"}, {"read", "--port", "{dev}", "-o", "{out}", "--json", "{json}"}, 0, ""},
-        {"read, no radio", {"--silent"}, {"read", "--port", "{dev}", "-o", "{out}", "--json", "{json}"}, 1,
+        {"read, 600-720MHz radio",
+         {"--band", "6"},
+         {"read", "--port", "{dev}", "-o", "{out}", "--json", "{json}"},
+         0,
+         ""},
+        {"read, no radio",
+         {"--silent"},
+         {"read", "--port", "{dev}", "-o", "{out}", "--json", "{json}"},
+         1,
          COMMUNICATION_ERROR "no answer to the wake-up string)"},
-        {"read, identification without MZ216", {"--no-model-word"}, {"read", "--port", "{dev}", "-o", "{out}"}, 1,
+        {"read, identification without MZ216",
+         {"--no-model-word"},
+         {"read", "--port", "{dev}", "-o", "{out}"},
+         1,
          COMMUNICATION_ERROR "the identification was 8 byte(s)"},
-        {"read, wrong address", {"--wrong-address"}, {"read", "--port", "{dev}", "-o", "{out}"}, 1,
+        {"read, wrong address",
+         {"--wrong-address"},
+         {"read", "--port", "{dev}", "-o", "{out}"},
+         1,
          COMMUNICATION_ERROR "the answer to the read request at 0x0010 was 68 byte(s)"},
-        {"read, stall", {"--stall", "9"}, {"read", "--port", "{dev}", "-o", "{out}"}, 1,
+        {"read, stall",
+         {"--stall", "9"},
+         {"read", "--port", "{dev}", "-o", "{out}"},
+         1,
          COMMUNICATION_ERROR "no answer to the read request at 0x00D0)"},
-        {"read, stray byte", {"--stray-byte", "2"}, {"read", "--port", "{dev}", "-o", "{out}"}, 1,
+        {"read, stray byte",
+         {"--stray-byte", "2"},
+         {"read", "--port", "{dev}", "-o", "{out}"},
+         1,
          COMMUNICATION_ERROR "the identification was 9 byte(s)"},
-        {"read, noise", {"--flood", "5"}, {"read", "--port", "{dev}", "-o", "{out}"}, 1,
+        {"read, noise",
+         {"--flood", "5"},
+         {"read", "--port", "{dev}", "-o", "{out}"},
+         1,
          COMMUNICATION_ERROR "the line kept sending data"},
-        {"read keeps an existing file on failure", {"--silent"}, {"read", "--port", "{dev}", "-o", "{old}"}, 1,
+        {"read keeps an existing file on failure",
+         {"--silent"},
+         {"read", "--port", "{dev}", "-o", "{old}"},
+         1,
          COMMUNICATION_ERROR},
         {"write", {}, {"write", "--port", "{dev}", "{file}"}, 0, "", 46},
-        {"write with calibration", {}, {"write", "--port", "{dev}", "{file}", "--unlock-calibration"}, 0, "", 47},
+        {"write with calibration",
+         {},
+         {"write", "--port", "{dev}", "{file}", "--unlock-calibration"},
+         0,
+         "",
+         47},
         {"write, other band", {"--band", "1"}, {"write", "--port", "{dev}", "{file}"}, 1, bandQuestion, 0},
-        {"write, other band, --yes", {"--band", "1"}, {"write", "--port", "{dev}", "{file}", "--yes"}, 0, "", 46},
-        {"write, stall", {"--stall", "12"}, {"write", "--port", "{dev}", "{file}"}, 1,
-         COMMUNICATION_ERROR "no acknowledgement of the block written at 0x00A0)", 10},
+        {"write, other band, --yes",
+         {"--band", "1"},
+         {"write", "--port", "{dev}", "{file}", "--yes"},
+         0,
+         "",
+         46},
+        {"write, stall",
+         {"--stall", "12"},
+         {"write", "--port", "{dev}", "{file}"},
+         1,
+         COMMUNICATION_ERROR "no acknowledgement of the block written at 0x00A0)",
+         10},
         {"write, no radio", {"--silent"}, {"write", "--port", "{dev}", "{file}"}, 1, COMMUNICATION_ERROR, 0},
-        {"port missing", {}, {"read", "--port", "/dev/mzc216-no-such-port", "-o", "{out}"}, 1,
+        {"port missing",
+         {},
+         {"read", "--port", "/dev/mzc216-no-such-port", "-o", "{out}"},
+         1,
          "cannot open port /dev/mzc216-no-such-port"},
         {"port name unknown", {}, {"write", "--port", "COM9", "{file}"}, 2, "'COM9' is not a port name"},
         {"read without -o", {}, {"read", "--port", "sim"}, 2, "read: --output is required"},
         {"write without a file", {}, {"write", "--port", "sim"}, 2, "write: missing argument"},
-        {"write, not a project file", {}, {"write", "--port", "sim", "{junk}"}, 2, "{junk} is not a project file"},
+        {"write, not a project file",
+         {},
+         {"write", "--port", "sim", "{junk}"},
+         2,
+         "{junk} is not a project file"},
         {"read into a missing folder", {}, {"read", "--port", "sim", "-o", "{nofolder}"}, 2, "cannot write"},
         {"read from the built-in radio", {}, {"read", "--port", "sim", "-o", "{out}"}, 0, ""},
         {"write to the built-in radio", {}, {"write", "--port", "sim", "{file}"}, 0, ""},
@@ -156,7 +203,7 @@ void TestCliLink::initTestCase() {
         if (c.cliArguments().join(QLatin1Char(' ')).contains(QLatin1String("{dev}"))) {
             run->sim = std::make_unique<SimProcess>(
                 c.simArguments() + QStringList{QStringLiteral("--load"), path(QStringLiteral("radio.DAT")),
-                                             QStringLiteral("--dump"), run->dump});
+                                               QStringLiteral("--dump"), run->dump});
             QVERIFY2(run->sim->start(), c.name);
         }
         runs_.push_back(std::move(run));
@@ -258,7 +305,8 @@ void TestCliLink::ports() {
     const QStringList lines =
         QString::fromLocal8Bit(cli.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString& line : lines) {
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\S+\\t\\S.*$")).match(line).hasMatch(), qPrintable(line));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\S+\\t\\S.*$")).match(line).hasMatch(),
+                 qPrintable(line));
     }
     QProcess wrong;
     wrong.start(cliProgram(), {QStringLiteral("ports"), QStringLiteral("extra")});

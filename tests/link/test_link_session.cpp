@@ -147,8 +147,9 @@ void TestLinkSession::startWithoutOpenPort() {
     }
     QVERIFY(!b.session.startSession(SessionCommand::Read));
     QCOMPARE(b.prompter.shown.size(), 1);
-    QCOMPARE(b.prompter.shown[0].text, QStringLiteral("Communication port not open, please first selection menu "
-                                                      "'communication port' to open its serial ports!"));
+    QCOMPARE(b.prompter.shown[0].text,
+             QStringLiteral("Communication port not open, please first selection menu "
+                            "'communication port' to open its serial ports!"));
     QCOMPARE(b.prompter.shown[0].type, MessageType::Information);
     QVERIFY(b.prompter.shown[0].title.isEmpty());
     QVERIFY(b.line.writes.isEmpty());
@@ -317,8 +318,8 @@ void TestLinkSession::timeoutEndsSession_data() {
     using Step = LinkSession::Step;
     for (const SessionCommand command : {SessionCommand::Read, SessionCommand::Write}) {
         const char* kind = command == SessionCommand::Read ? "read" : "write";
-        QTest::addRow("%s: no radio", kind) << command << faults([](auto& f) { f.silent = true; })
-                                            << int(Step::WakeUp) << 0;
+        QTest::addRow("%s: no radio", kind)
+            << command << faults([](auto& f) { f.silent = true; }) << int(Step::WakeUp) << 0;
         QTest::addRow("%s: identification without MZ216", kind)
             << command << faults([](auto& f) { f.noModelWord = true; }) << int(Step::Identification) << 0;
         QTest::addRow("%s: identification of 9 bytes", kind)
@@ -326,29 +327,30 @@ void TestLinkSession::timeoutEndsSession_data() {
         QTest::addRow("%s: wake-up ack and more", kind)
             << command << faults([](auto& f) { f.strayByteFrame = 1; }) << int(Step::WakeUp) << 0;
         QTest::addRow("%s: stall after the identification", kind)
-            << command << faults([](auto& f) { f.stallAfterFrames = 2; }) << int(Step::IdentificationAcknowledge)
-            << 0;
+            << command << faults([](auto& f) { f.stallAfterFrames = 2; })
+            << int(Step::IdentificationAcknowledge) << 0;
         QTest::addRow("%s: noise instead of answers", kind)
-            << command << faults([](auto& f) { f.floodFrame = 3; }) << int(Step::IdentificationAcknowledge) << 0;
+            << command << faults([](auto& f) { f.floodFrame = 3; }) << int(Step::IdentificationAcknowledge)
+            << 0;
     }
-    QTest::newRow("read: wrong address in reply") << SessionCommand::Read
-                                                  << faults([](auto& f) { f.wrongReadAddress = true; })
-                                                  << int(Step::ReadBlock) << 0x0010;
-    QTest::newRow("read: stall after 5 frames") << SessionCommand::Read
-                                                << faults([](auto& f) { f.stallAfterFrames = 5; })
-                                                << int(Step::ReadBlock) << 0x0050;
-    QTest::newRow("read: block ack and more") << SessionCommand::Read
-                                              << faults([](auto& f) { f.strayByteFrame = 7; })
-                                              << int(Step::BlockAcknowledge) << 0x0050;
-    QTest::newRow("read: stall in the middle") << SessionCommand::Read
-                                               << faults([](auto& f) { f.stallAfterFrames = 20; })
-                                               << int(Step::BlockAcknowledge) << 0x0210;
-    QTest::newRow("write: stall after 10 blocks") << SessionCommand::Write
-                                                  << faults([](auto& f) { f.stallAfterFrames = 13; })
-                                                  << int(Step::WriteBlock) << 0x00B0;
-    QTest::newRow("write: block ack and more") << SessionCommand::Write
-                                               << faults([](auto& f) { f.strayByteFrame = 4; })
-                                               << int(Step::WriteBlock) << 0x0010;
+    QTest::newRow("read: wrong address in reply")
+        << SessionCommand::Read << faults([](auto& f) { f.wrongReadAddress = true; }) << int(Step::ReadBlock)
+        << 0x0010;
+    QTest::newRow("read: stall after 5 frames")
+        << SessionCommand::Read << faults([](auto& f) { f.stallAfterFrames = 5; }) << int(Step::ReadBlock)
+        << 0x0050;
+    QTest::newRow("read: block ack and more")
+        << SessionCommand::Read << faults([](auto& f) { f.strayByteFrame = 7; })
+        << int(Step::BlockAcknowledge) << 0x0050;
+    QTest::newRow("read: stall in the middle")
+        << SessionCommand::Read << faults([](auto& f) { f.stallAfterFrames = 20; })
+        << int(Step::BlockAcknowledge) << 0x0210;
+    QTest::newRow("write: stall after 10 blocks")
+        << SessionCommand::Write << faults([](auto& f) { f.stallAfterFrames = 13; }) << int(Step::WriteBlock)
+        << 0x00B0;
+    QTest::newRow("write: block ack and more")
+        << SessionCommand::Write << faults([](auto& f) { f.strayByteFrame = 4; }) << int(Step::WriteBlock)
+        << 0x0010;
 }
 
 void TestLinkSession::timeoutEndsSession() {
@@ -369,8 +371,9 @@ void TestLinkSession::timeoutEndsSession() {
     QCOMPARE(b.tickUntilEnd(), LinkSession::timeoutTickLimit);
     QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::CommunicationError});
     QCOMPARE(b.prompter.shown.size(), 1);
-    QCOMPARE(b.prompter.shown[0].text, QStringLiteral("Communication error, please check the intercom model, fault, "
-                                                      "attachment and computer serial choice!"));
+    QCOMPARE(b.prompter.shown[0].text,
+             QStringLiteral("Communication error, please check the intercom model, fault, "
+                            "attachment and computer serial choice!"));
     QCOMPARE(b.prompter.shown[0].type, MessageType::Critical);
     QCOMPARE(b.line.lastWrite(), endFrame);
     QCOMPARE(b.line.count(endFrame), 1);
@@ -400,12 +403,12 @@ void TestLinkSession::identificationMatch_data() {
     const QByteArray word("MZ216");
     QTest::newRow("model word first") << QList<QByteArray>{word + bytes({0x33, 0, 0})} << true;
     QTest::newRow("model word last") << QList<QByteArray>{bytes({1, 2, 3}) + word} << true;
-    QTest::newRow("split over two batches") << QList<QByteArray>{QByteArray("MZ2"), QByteArray("16") + bytes({0x33, 0, 0})}
-                                            << true;
+    QTest::newRow("split over two batches")
+        << QList<QByteArray>{QByteArray("MZ2"), QByteArray("16") + bytes({0x33, 0, 0})} << true;
     QTest::newRow("7 bytes") << QList<QByteArray>{word + bytes({0x33, 0})} << false;
     QTest::newRow("9 bytes") << QList<QByteArray>{word + bytes({0x33, 0, 0, 0})} << false;
-    QTest::newRow("8 bytes without the word") << QList<QByteArray>{QByteArray("MZ-16") + bytes({0x33, 0, 0})}
-                                              << false;
+    QTest::newRow("8 bytes without the word")
+        << QList<QByteArray>{QByteArray("MZ-16") + bytes({0x33, 0, 0})} << false;
     // "MZ216" in hex is 4D5A323136; shifted by half a byte it is not the model word.
     QTest::newRow("model word shifted by a nibble")
         << QList<QByteArray>{bytes({0x04, 0xD5, 0xA3, 0x23, 0x13, 0x60, 0x33, 0x00})} << false;
@@ -479,8 +482,10 @@ void TestLinkSession::bandQuestion_data() {
     QTest::addColumn<int>("questions");
     QTest::addColumn<int>("result");
 
-    QTest::newRow("same band: no question") << 3 << 3 << int(ButtonId::No) << 0 << int(SessionResult::Success);
-    QTest::newRow("600-720MHz radio, same band") << 6 << 6 << int(ButtonId::No) << 0 << int(SessionResult::Success);
+    QTest::newRow("same band: no question")
+        << 3 << 3 << int(ButtonId::No) << 0 << int(SessionResult::Success);
+    QTest::newRow("600-720MHz radio, same band")
+        << 6 << 6 << int(ButtonId::No) << 0 << int(SessionResult::Success);
     QTest::newRow("other band, Yes") << 1 << 0 << int(ButtonId::Yes) << 1 << int(SessionResult::Success);
     QTest::newRow("other band, No") << 1 << 0 << int(ButtonId::No) << 1 << int(SessionResult::BandRefused);
     QTest::newRow("600-720MHz radio, other band, No")
@@ -565,7 +570,8 @@ void TestLinkSession::blinkingEnd_data() {
     QTest::newRow("read") << SessionCommand::Read << 0 << QStringLiteral("Read frequency success!");
     QTest::newRow("write") << SessionCommand::Write << 0 << QStringLiteral("Write frequency success!");
     QTest::newRow("band refused") << SessionCommand::Write << 2
-                                  << QStringLiteral("Frequency band with discrepancies, do you wish to continue?");
+                                  << QStringLiteral(
+                                         "Frequency band with discrepancies, do you wish to continue?");
 }
 
 void TestLinkSession::blinkingEnd() {
@@ -631,15 +637,18 @@ void TestLinkSession::texts_data() {
     QTest::addColumn<QString>("error");
 
     QTest::newRow("Simplified") << 0 << QStringLiteral("正在通信,请稍后……")
-                                << QStringLiteral("通信出错，请检查对讲机型号、故障、连线及计算机串口的选择！");
+                                << QStringLiteral(
+                                       "通信出错，请检查对讲机型号、故障、连线及计算机串口的选择！");
     QTest::newRow("Traditional") << 2 << QStringLiteral("正在通信,請稍後……")
-                                 << QStringLiteral("通信出錯，請檢查對講機型號、故障、連線及計算機串口的選擇！");
+                                 << QStringLiteral(
+                                        "通信出錯，請檢查對講機型號、故障、連線及計算機串口的選擇！");
     QTest::newRow("English") << 1 << QStringLiteral("Is communication, please later……")
                              << QStringLiteral("Communication error, please check the intercom model, fault, "
                                                "attachment and computer serial choice!");
     QTest::newRow("other value") << 7 << QStringLiteral("Is communication, please later……")
-                                 << QStringLiteral("Communication error, please check the intercom model, fault, "
-                                                   "attachment and computer serial choice!");
+                                 << QStringLiteral(
+                                        "Communication error, please check the intercom model, fault, "
+                                        "attachment and computer serial choice!");
 }
 
 void TestLinkSession::texts() {

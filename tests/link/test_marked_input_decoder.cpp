@@ -19,7 +19,9 @@ QByteArray bytes(std::initializer_list<int> values) {
     return out;
 }
 
-Event data(std::initializer_list<int> values) { return {Event::Kind::Data, bytes(values)}; }
+Event data(std::initializer_list<int> values) {
+    return {Event::Kind::Data, bytes(values)};
+}
 const Event lineBreak{Event::Kind::Break, {}};
 
 } // namespace
@@ -42,8 +44,8 @@ void TestMarkedInputDecoder::feed_data() {
                                      << QList<Event>{data({0x57, 0xFF, 0x01})};
     QTest::newRow("break between bytes") << QList<QByteArray>{bytes({0x06, 0xFF, 0x00, 0x00, 0x06})}
                                          << QList<Event>{data({0x06}), lineBreak, data({0x00, 0x06})};
-    QTest::newRow("framing error keeps the byte") << QList<QByteArray>{bytes({0xFF, 0x00, 0x41, 0x42})}
-                                                  << QList<Event>{data({0x41, 0x42})};
+    QTest::newRow("framing error keeps the byte")
+        << QList<QByteArray>{bytes({0xFF, 0x00, 0x41, 0x42})} << QList<Event>{data({0x41, 0x42})};
     QTest::newRow("FF split over two reads") << QList<QByteArray>{bytes({0x01, 0xFF}), bytes({0xFF, 0x02})}
                                              << QList<Event>{data({0x01}), data({0xFF, 0x02})};
     QTest::newRow("break split over three reads")

@@ -70,10 +70,13 @@ void TestPortSelection::parse_data() {
     QTest::newRow("COM0") << u"COM0"_s << false << 0 << 0 << QString();
     QTest::newRow("empty") << u""_s << false << 0 << 0 << QString();
     QTest::newRow("sim") << u"sim"_s << true << int(PortName::Kind::VirtualRadio) << 0 << QString();
-    QTest::newRow("USB cable") << u"/dev/ttyUSB0"_s << true << int(PortName::Kind::Device) << 0 << u"/dev/ttyUSB0"_s;
-    QTest::newRow("pseudo-terminal") << u"/dev/pts/3"_s << true << int(PortName::Kind::Device) << 0 << u"/dev/pts/3"_s;
+    QTest::newRow("USB cable") << u"/dev/ttyUSB0"_s << true << int(PortName::Kind::Device) << 0
+                               << u"/dev/ttyUSB0"_s;
+    QTest::newRow("pseudo-terminal") << u"/dev/pts/3"_s << true << int(PortName::Kind::Device) << 0
+                                     << u"/dev/pts/3"_s;
 #ifndef Q_OS_WIN
-    QTest::newRow("device of COM3") << u"/dev/ttyS2"_s << true << int(PortName::Kind::Numbered) << 3 << u"/dev/ttyS2"_s;
+    QTest::newRow("device of COM3") << u"/dev/ttyS2"_s << true << int(PortName::Kind::Numbered) << 3
+                                    << u"/dev/ttyS2"_s;
 #endif
 }
 
@@ -102,26 +105,30 @@ void TestPortSelection::choices_data() {
     QTest::addColumn<QStringList>("messages");
 
     const auto inUse = [](const QString& label) {
-        return QStringLiteral("Serial port %1 has been other programs use, please choose other serial or turn off "
-                              "its program.")
+        return QStringLiteral(
+                   "Serial port %1 has been other programs use, please choose other serial or turn off "
+                   "its program.")
             .arg(label);
     };
     QTest::newRow("open COM2") << QStringList{u"2"_s} << u"COM2"_s << 2 << QString() << QStringList{};
-    QTest::newRow("reopen the checked port") << QStringList{u"2"_s, u"2"_s} << u"COM2"_s << 2 << QString() << QStringList{};
-    QTest::newRow("switch ports") << QStringList{u"2"_s, u"7"_s} << u"COM7"_s << 7 << QString() << QStringList{};
+    QTest::newRow("reopen the checked port")
+        << QStringList{u"2"_s, u"2"_s} << u"COM2"_s << 2 << QString() << QStringList{};
+    QTest::newRow("switch ports") << QStringList{u"2"_s, u"7"_s} << u"COM7"_s << 7 << QString()
+                                  << QStringList{};
     QTest::newRow("failed open keeps the saved port")
         << QStringList{u"2"_s, u"!5"_s} << QString() << 2 << QString() << QStringList{inUse(u"5"_s)};
-    QTest::newRow("checked port gone") << QStringList{u"2"_s, u"!2"_s} << QString() << 2 << QString()
-                                       << QStringList{inUse(u"2"_s)};
-    QTest::newRow("recover after a failure") << QStringList{u"!4"_s, u"4"_s} << u"COM4"_s << 4 << QString()
-                                             << QStringList{inUse(u"4"_s)};
-    QTest::newRow("virtual radio") << QStringList{u"3"_s, u"sim"_s} << u"sim"_s << 3 << u"sim"_s << QStringList{};
+    QTest::newRow("checked port gone")
+        << QStringList{u"2"_s, u"!2"_s} << QString() << 2 << QString() << QStringList{inUse(u"2"_s)};
+    QTest::newRow("recover after a failure")
+        << QStringList{u"!4"_s, u"4"_s} << u"COM4"_s << 4 << QString() << QStringList{inUse(u"4"_s)};
+    QTest::newRow("virtual radio") << QStringList{u"3"_s, u"sim"_s} << u"sim"_s << 3 << u"sim"_s
+                                   << QStringList{};
     QTest::newRow("numbered port after a named one")
         << QStringList{u"sim"_s, u"1"_s} << u"COM1"_s << 1 << QString() << QStringList{};
-    QTest::newRow("device that cannot be opened")
-        << QStringList{u"1"_s, u"!/dev/ttyUSB9"_s} << QString() << 1 << QString() << QStringList{inUse(u"/dev/ttyUSB9"_s)};
-    QTest::newRow("name that is no port") << QStringList{u"1"_s, u"COM12"_s} << u"COM1"_s << 1 << QString()
-                                          << QStringList{inUse(u"COM12"_s)};
+    QTest::newRow("device that cannot be opened") << QStringList{u"1"_s, u"!/dev/ttyUSB9"_s} << QString() << 1
+                                                  << QString() << QStringList{inUse(u"/dev/ttyUSB9"_s)};
+    QTest::newRow("name that is no port")
+        << QStringList{u"1"_s, u"COM12"_s} << u"COM1"_s << 1 << QString() << QStringList{inUse(u"COM12"_s)};
 }
 
 void TestPortSelection::choices() {
@@ -212,16 +219,19 @@ void TestPortSelection::permissionMessage_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("pattern"); // %1 device, %2 group
 
-    QTest::newRow("English") << 1
-                             << u"No permission to open serial port 3 (%1). The device belongs to the group '%2': "_s
-                                "add your user to that group (for example: sudo usermod -aG %2 $USER), then log in "
-                                "again.";
-    QTest::newRow("Simplified") << 0
-                                << QStringLiteral("没有权限打开串行端口3（%1）。该设备属于用户组“%2”，请把您的用户加入该组"
-                                                  "（例如：sudo usermod -aG %2 $USER），然后重新登录。");
-    QTest::newRow("Traditional") << 2
-                                 << QStringLiteral("沒有權限打開串行端口3（%1）。該設備屬於用戶組“%2”，請把您的用戶加入該組"
-                                                   "（例如：sudo usermod -aG %2 $USER），然後重新登錄。");
+    QTest::newRow("English")
+        << 1
+        << u"No permission to open serial port 3 (%1). The device belongs to the group '%2': "_s
+           "add your user to that group (for example: sudo usermod -aG %2 $USER), then log in "
+           "again.";
+    QTest::newRow("Simplified")
+        << 0
+        << QStringLiteral("没有权限打开串行端口3（%1）。该设备属于用户组“%2”，请把您的用户加入该组"
+                          "（例如：sudo usermod -aG %2 $USER），然后重新登录。");
+    QTest::newRow("Traditional")
+        << 2
+        << QStringLiteral("沒有權限打開串行端口3（%1）。該設備屬於用戶組“%2”，請把您的用戶加入該組"
+                          "（例如：sudo usermod -aG %2 $USER），然後重新登錄。");
 }
 
 void TestPortSelection::permissionMessage() {
@@ -252,9 +262,9 @@ void TestPortSelection::missingDeviceMessage() {
     ScriptedPrompter prompter;
     PortSelection selection(prompter);
     QVERIFY(!selection.selectNamedPort(QStringLiteral("/dev/mzc216-no-such-port")));
-    QCOMPARE(prompter.texts(),
-             QStringList{QStringLiteral("Serial port /dev/mzc216-no-such-port has been other programs use, please "
-                                        "choose other serial or turn off its program.")});
+    QCOMPARE(prompter.texts(), QStringList{QStringLiteral(
+                                   "Serial port /dev/mzc216-no-such-port has been other programs use, please "
+                                   "choose other serial or turn off its program.")});
     const auto result = openPort(*PortName::parse(QStringLiteral("/dev/mzc216-no-such-port")));
     QVERIFY(!result.transport);
     QCOMPARE(result.error, PortOpenError::NotFound);

@@ -12,8 +12,8 @@
 #include "link/sim_process.h"
 
 #include <QSignalSpy>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 using namespace mzc;
@@ -22,7 +22,8 @@ using namespace mzc::test;
 namespace {
 
 // Runs one session with real timers until its result.
-std::optional<SessionResult> runSession(LinkSession& session, RecordingObserver& observer, SessionCommand command) {
+std::optional<SessionResult> runSession(LinkSession& session, RecordingObserver& observer,
+                                        SessionCommand command) {
     if (!session.startSession(command) ||
         !QTest::qWaitFor([&] { return !observer.results.isEmpty(); }, 10000)) {
         return std::nullopt;

@@ -42,17 +42,19 @@ void TestVirtualRadio::answers_data() {
     QTest::addColumn<QByteArray>("answer"); // to the last input
 
     const QByteArray wake("QV-PROG");
-    QTest::newRow("asleep: only the wake-up string counts") << QList<QByteArray>{bytes({0x02, 0x06, 'R', 0, 0x10, 0x40})}
-                                                            << QByteArray();
-    QTest::newRow("wake-up after noise") << QList<QByteArray>{QByteArray("xxQV-") + QByteArray("PROG")}
-                                         << bytes({0x06});
+    QTest::newRow("asleep: only the wake-up string counts")
+        << QList<QByteArray>{bytes({0x02, 0x06, 'R', 0, 0x10, 0x40})} << QByteArray();
+    QTest::newRow("wake-up after noise")
+        << QList<QByteArray>{QByteArray("xxQV-") + QByteArray("PROG")} << bytes({0x06});
     QTest::newRow("identification") << QList<QByteArray>{wake, bytes({0x02})}
                                     << QByteArray("MZ216") + bytes({0x33, 0, 0});
-    QTest::newRow("unknown bytes skipped") << QList<QByteArray>{wake, bytes({0x99, 0x00, 0x06})} << bytes({0x06});
+    QTest::newRow("unknown bytes skipped")
+        << QList<QByteArray>{wake, bytes({0x99, 0x00, 0x06})} << bytes({0x06});
     QTest::newRow("read beyond the memory gives FF")
         << QList<QByteArray>{wake, bytes({'R', 0x04, 0x08, 0x10})}
         << bytes({'W', 0x04, 0x08, 0x10}) + QByteArray(8, '\x11') + QByteArray(8, '\xFF');
-    QTest::newRow("after the end byte it sleeps") << QList<QByteArray>{wake, bytes({'E', 0x02})} << QByteArray();
+    QTest::newRow("after the end byte it sleeps")
+        << QList<QByteArray>{wake, bytes({'E', 0x02})} << QByteArray();
     QTest::newRow("wake-up again restarts") << QList<QByteArray>{wake, bytes({0x02}), wake} << bytes({0x06});
 }
 

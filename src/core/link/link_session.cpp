@@ -79,7 +79,9 @@ bool LinkSession::startSession(SessionCommand command) {
     return true;
 }
 
-void LinkSession::onBreak() { breakSeen_ = true; }
+void LinkSession::onBreak() {
+    breakSeen_ = true;
+}
 
 void LinkSession::onBytesReceived(QByteArrayView bytes) {
     if (rxOverflowed_ || rxBytes_.size() + bytes.size() > receiveLimit) {
@@ -152,7 +154,8 @@ void LinkSession::handleWriteData() {
         // The time-out does not count while the user thinks, and bytes that
         // arrive meanwhile are only collected.
         questionOpen_ = true;
-        const int answer = prompter_.localMessageBox(LinkTexts::bandQuestion(), MessageType::YesNoInformation, {});
+        const int answer =
+            prompter_.localMessageBox(LinkTexts::bandQuestion(), MessageType::YesNoInformation, {});
         questionOpen_ = false;
         if (answer != ButtonId::Yes) {
             setProgressVisible(false);
@@ -234,9 +237,10 @@ void LinkSession::onTimeoutTick() {
         return;
     }
     lastFailure_ = {static_cast<SessionCommand>(commandLetter_), step_,
-                    step_ == Step::ReadBlock || step_ == Step::BlockAcknowledge ? nextAddress_ - P::readBlockSize
-                    : step_ == Step::WriteBlock                                 ? nextAddress_ - P::writeBlockSize
-                                                                                : 0,
+                    step_ == Step::ReadBlock || step_ == Step::BlockAcknowledge
+                        ? nextAddress_ - P::readBlockSize
+                    : step_ == Step::WriteBlock ? nextAddress_ - P::writeBlockSize
+                                                : 0,
                     rxBytes_.size(), rxOverflowed_};
     // From here on the session is over: late answers are only collected.
     inactive_ = true;

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QTimer>
 
-
 namespace mzc {
 
 class EditingState;
@@ -55,9 +54,9 @@ public:
     struct Failure {
         SessionCommand command = SessionCommand::Read;
         Step step = Step::WakeUp;
-        int address = 0;                // the block of ReadBlock, BlockAcknowledge, WriteBlock
-        qsizetype unacceptedBytes = 0;  // bytes received since the last accepted answer
-        bool overflowed = false;        // more than receiveLimit of them
+        int address = 0;               // the block of ReadBlock, BlockAcknowledge, WriteBlock
+        qsizetype unacceptedBytes = 0; // bytes received since the last accepted answer
+        bool overflowed = false;       // more than receiveLimit of them
     };
 
     LinkSession(EditingState& state, Prompter& prompter, QObject* parent = nullptr);

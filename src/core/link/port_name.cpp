@@ -12,9 +12,13 @@ QString comPortDevice(int number) {
 #endif
 }
 
-PortName PortName::numbered(int number) { return {Kind::Numbered, number, comPortDevice(number)}; }
+PortName PortName::numbered(int number) {
+    return {Kind::Numbered, number, comPortDevice(number)};
+}
 
-PortName PortName::virtualRadio() { return {Kind::VirtualRadio, 0, {}}; }
+PortName PortName::virtualRadio() {
+    return {Kind::VirtualRadio, 0, {}};
+}
 
 std::optional<PortName> PortName::parse(const QString& name) {
     const QString trimmed = name.trimmed();

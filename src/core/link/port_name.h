@@ -35,6 +35,8 @@ struct PortName {
 QString comPortDevice(int number);
 
 // The name the command line and the port menu use for the virtual radio.
-inline QString virtualRadioPortName() { return QStringLiteral("sim"); }
+inline QString virtualRadioPortName() {
+    return QStringLiteral("sim");
+}
 
 } // namespace mzc

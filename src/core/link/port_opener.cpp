@@ -19,7 +19,8 @@ PortOpenResult openPort(const PortName& name, std::shared_ptr<VirtualRadio> radi
 
 QString portOpenFailureText(const PortName& name, const PortOpenResult& result) {
     if (result.error == PortOpenError::PermissionDenied) {
-        return LinkTexts::portPermissionDenied(name.messageLabel(), result.device, deviceGroup(result.device));
+        return LinkTexts::portPermissionDenied(name.messageLabel(), result.device,
+                                               deviceGroup(result.device));
     }
     return LinkTexts::portInUse(name.messageLabel());
 }

@@ -17,7 +17,9 @@ PortSelection::PortSelection(Prompter& prompter, QObject* parent)
 
 PortSelection::~PortSelection() = default;
 
-void PortSelection::setOpener(Opener opener) { opener_ = std::move(opener); }
+void PortSelection::setOpener(Opener opener) {
+    opener_ = std::move(opener);
+}
 
 void PortSelection::selectPort(int n) {
     if (n < PortName::firstNumber || n > PortName::lastNumber) {
@@ -90,6 +92,8 @@ bool PortSelection::isChecked(const QString& name) const {
     return port && checked_ == port;
 }
 
-bool PortSelection::isOpen() const { return transport_ && transport_->isOpen(); }
+bool PortSelection::isOpen() const {
+    return transport_ && transport_->isOpen();
+}
 
 } // namespace mzc

@@ -3,7 +3,6 @@
 #include <QCollator>
 #include <QSerialPortInfo>
 #include <QStringList>
-
 #include <algorithm>
 
 namespace mzc {
@@ -24,7 +23,8 @@ QList<SerialPortEntry> availableSerialPorts() {
                          .arg(port.vendorIdentifier(), 4, 16, QLatin1Char('0'))
                          .arg(port.productIdentifier(), 4, 16, QLatin1Char('0'));
         }
-        const QString description = parts.isEmpty() ? QStringLiteral("serial port") : parts.join(QStringLiteral(", "));
+        const QString description =
+            parts.isEmpty() ? QStringLiteral("serial port") : parts.join(QStringLiteral(", "));
 #ifdef Q_OS_WIN
         entries.append({port.portName(), description});
 #else
@@ -33,8 +33,9 @@ QList<SerialPortEntry> availableSerialPorts() {
     }
     QCollator collator;
     collator.setNumericMode(true);
-    std::sort(entries.begin(), entries.end(),
-              [&](const SerialPortEntry& a, const SerialPortEntry& b) { return collator.compare(a.name, b.name) < 0; });
+    std::sort(entries.begin(), entries.end(), [&](const SerialPortEntry& a, const SerialPortEntry& b) {
+        return collator.compare(a.name, b.name) < 0;
+    });
     return entries;
 }
 

@@ -19,7 +19,9 @@ SimTransport::SimTransport(std::shared_ptr<VirtualRadio> radio, QObject* parent)
     connect(&floodTimer_, &QTimer::timeout, this, &SimTransport::sendNoise);
 }
 
-QString SimTransport::portName() const { return virtualRadioPortName(); }
+QString SimTransport::portName() const {
+    return virtualRadioPortName();
+}
 
 void SimTransport::writeBytes(QByteArrayView bytes) {
     if (!open_) {

@@ -193,7 +193,8 @@ void VirtualRadio::store(int address, QByteArrayView data) {
 }
 
 void VirtualRadio::addAnswer(QByteArray answer, QList<Action>& actions) const {
-    const qsizetype pieces = std::clamp<qsizetype>(faults_.splitPieces, 1, std::max<qsizetype>(answer.size(), 1));
+    const qsizetype pieces =
+        std::clamp<qsizetype>(faults_.splitPieces, 1, std::max<qsizetype>(answer.size(), 1));
     const qsizetype size = answer.size();
     qsizetype start = 0;
     for (qsizetype k = 1; k <= pieces; ++k) {
