@@ -1,0 +1,202 @@
+// The caption catalogue: its content, and that every row finds its control in
+// every window of the program.
+#include "common/scripted_prompter.h"
+#include "core/i18n/catalogue.h"
+#include "core/i18n/traditional.h"
+#include "core/records/calibration_lock.h"
+#include "gui/app/main_window.h"
+#include "gui/dialogs/dialog_set.h"
+#include "gui/i18n/caption_applier.h"
+#include "gui/i18n/language_controller.h"
+
+#include <QComboBox>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace mzc;
+
+namespace {
+
+QStringList listItems(const QString& window, const QString& control, UiLanguage language, int controlIndex = -1) {
+    QMap<int, QString> items;
+    for (const CatalogueEntry& e : catalogue()) {
+        if (e.window == window && e.control == control && e.controlIndex == controlIndex &&
+            e.property == CaptionProperty::ListItem) {
+            items.insert(e.index, e.text(language));
+        }
+    }
+    return items.values();
+}
+
+} // namespace
+
+class TestCatalogue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void entriesAreUnique() {
+        QSet<QString> keys;
+        for (const CatalogueEntry& e : catalogue()) {
+            const QString key = describeEntry(e);
+            QVERIFY2(!keys.contains(key), qPrintable(key));
+            keys.insert(key);
+            QVERIFY2(!e.simplified.isEmpty(), qPrintable(key));
+        }
+        // Only the owner and developer lines are empty in English.
+        QStringList emptyEnglish;
+        for (const CatalogueEntry& e : catalogue()) {
+            if (e.english.isEmpty()) {
+                emptyEnglish << describeEntry(e);
+            }
+        }
+        QCOMPARE(emptyEnglish, (QStringList{QStringLiteral("Form1/Label2 text"), QStringLiteral("frmAbout/lblDescription text")}));
+    }
+
+    void entriesPerWindow_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("count");
+        // Form1: 48 captions, headers and tips, 17 list items, 40 + 10 + 10 numbered items.
+        QTest::newRow("Form1") << "Form1" << 48 + 17 + 60;
+        QTest::newRow("Form2") << "Form2" << 7;
+        QTest::newRow("Form3") << "Form3" << 2;
+        QTest::newRow("Form4") << "Form4" << 5;
+        QTest::newRow("Form5") << "Form5" << 19 + 19;
+        QTest::newRow("Form6") << "Form6" << 3 + 24;
+        QTest::newRow("Form7") << "Form7" << 3;
+        QTest::newRow("frmAbout") << "frmAbout" << 5;
+    }
+    void entriesPerWindow() {
+        QFETCH(QString, window);
+        QFETCH(int, count);
+        QCOMPARE(catalogueOf(window).size(), count);
+    }
+
+    void lists_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("controlIndex");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("firstSimplified");
+        QTest::addColumn<QString>("lastSimplified");
+        QTest::addColumn<QString>("firstEnglish");
+        QTest::addColumn<QString>("lastEnglish");
+        QTest::newRow("time-out") << "Form1" << "Combo3" << -1 << 40 << "15 秒" << "600 秒" << "15 S" << "600 S";
+        QTest::newRow("pre-alert") << "Form1" << "Combo4" << -1 << 11 << "关闭" << "10 秒" << "Off" << "10 S";
+        QTest::newRow("squelch") << "Form1" << "Combo9" << -1 << 10 << "0 级" << "9 级" << "0 Group" << "9 Group";
+        QTest::newRow("voice") << "Form1" << "Combo2" << -1 << 3 << "关" << "英文" << "Off" << "Englist";
+        QTest::newRow("power") << "Form1" << "Combo5" << 5 << 2 << "低" << "高" << "Low" << "Hight";
+        QTest::newRow("forbid") << "Form1" << "Combo5" << 6 << 2 << "关闭" << "载波" << "Off" << "Carrow";
+        QTest::newRow("retrace A") << "Form5" << "Combo13" << -1 << 1 << "空" << "空" << "Empty" << "Empty";
+        QTest::newRow("scan mode") << "Form5" << "Combo15" << -1 << 4 << "选定" << "优先+当前" << "Selected"
+                                   << "priority+Current";
+        QTest::newRow("PF1") << "Form6" << "Combo1" << -1 << 12 << "自动拨号" << "暂时删除" << "Automatic dial-up"
+                             << "Delete temporary";
+        QTest::newRow("PF2") << "Form6" << "Combo2" << -1 << 12 << "自动拨号" << "暂时删除" << "Automatic dial-up"
+                             << "Delete temporary";
+    }
+    void lists() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(int, controlIndex);
+        QFETCH(int, count);
+        QFETCH(QString, firstSimplified);
+        QFETCH(QString, lastSimplified);
+        QFETCH(QString, firstEnglish);
+        QFETCH(QString, lastEnglish);
+        const QStringList simplified = listItems(window, control, Language::Simplified, controlIndex);
+        const QStringList english = listItems(window, control, Language::English, controlIndex);
+        QCOMPARE(simplified.size(), count);
+        QCOMPARE(english.size(), count);
+        QCOMPARE(simplified.constFirst(), firstSimplified);
+        QCOMPARE(simplified.constLast(), lastSimplified);
+        QCOMPARE(english.constFirst(), firstEnglish);
+        QCOMPARE(english.constLast(), lastEnglish);
+    }
+
+    void channelTexts_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("texts");
+        QTest::newRow("Simplified") << 0 << "关闭 低 高 关闭 载波 窄带 宽带 无 有";
+        QTest::newRow("English") << 1 << "Off Low Hight Off Carrow Narrow Wide No Have";
+        QTest::newRow("Traditional") << 2 << "關閉 低 高 關閉 載波 窄帶 寬帶 無 有";
+        QTest::newRow("other as English") << 9 << "Off Low Hight Off Carrow Narrow Wide No Have";
+    }
+    void channelTexts() {
+        QFETCH(int, language);
+        QFETCH(QString, texts);
+        const ChannelListTexts t = channelListTexts(static_cast<UiLanguage>(language));
+        QStringList all{t.off};
+        for (const auto& option : t.options) {
+            all << option[0] << option[1];
+        }
+        QCOMPARE(all.join(QLatin1Char(' ')), texts);
+    }
+
+    void buttonCaptions_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("captions"); // OK Cancel Abort Retry Ignore Yes No
+        QTest::newRow("Simplified") << 0 << "确定 取消 放弃 重试 忽略 是 否";
+        QTest::newRow("English") << 1 << "OK Cancel Abort Retry Ignore Yes No";
+        QTest::newRow("Traditional") << 2 << "確定 取消 放棄 重試 忽略 是 否";
+    }
+    void buttonCaptions() {
+        QFETCH(int, language);
+        QFETCH(QString, captions);
+        QStringList all;
+        for (int id = ButtonId::Ok; id <= ButtonId::No; ++id) {
+            all << buttonCaption(id, static_cast<UiLanguage>(language)).value_or(QStringLiteral("?"));
+        }
+        QCOMPARE(all.join(QLatin1Char(' ')), captions);
+        // The fixed Traditional captions are what the converter makes of the Simplified ones.
+        if (language == Language::Traditional) {
+            for (int id = ButtonId::Ok; id <= ButtonId::No; ++id) {
+                QCOMPARE(*buttonCaption(id, Language::Traditional), toTraditional(*buttonCaption(id, Language::Simplified)));
+            }
+        }
+        QVERIFY(!buttonCaption(ButtonId::Ok, 3).has_value());
+    }
+
+    // Every row of every window finds its control, in both stored languages.
+    // Windows of the catalogue that the program does not build are named.
+    void everyRowFindsItsControl() {
+        QTemporaryDir dir;
+        test::ScriptedPrompter prompter;
+        MainWindow window({&prompter, nullptr, dir.filePath(QStringLiteral("parameter")), {}});
+        CalibrationLock lock(window.editingState());
+        DialogSet dialogs(window.editingState(), lock, prompter, &window);
+        for (QWidget* dialog : dialogs.windows()) {
+            window.languages().addWindow(dialog);
+        }
+        const QList<QWidget*> windows = window.languages().windows();
+        QSet<QString> built;
+        for (QWidget* w : windows) {
+            built.insert(w->objectName());
+        }
+        QStringList notBuilt;
+        for (const CatalogueEntry& e : catalogue()) {
+            if (!built.contains(e.window) && !notBuilt.contains(e.window)) {
+                notBuilt << e.window;
+            }
+        }
+        if (!notBuilt.isEmpty()) {
+            qWarning("catalogue windows not built, rows not checked: %s", qPrintable(notBuilt.join(QStringLiteral(", "))));
+        }
+        QCOMPARE(applyCaptions(windows, Language::English), QStringList());
+        QCOMPARE(applyCaptions(windows, Language::Simplified), QStringList());
+        // And the texts arrived: one control of each window.
+        for (QWidget* w : windows) {
+            for (const CatalogueEntry& e : catalogueOf(w->objectName())) {
+                QObject* target = catalogueTarget(w, e);
+                QVERIFY2(target, qPrintable(describeEntry(e)));
+                if (e.property == CaptionProperty::ListItem) {
+                    QCOMPARE(qobject_cast<QComboBox*>(target)->itemText(e.index), e.simplified);
+                }
+            }
+        }
+        QVERIFY(notBuilt.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCatalogue)
+#include "test_catalogue.moc"
