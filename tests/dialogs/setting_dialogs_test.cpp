@@ -33,7 +33,7 @@ T* child(QWidget* window, const char* name) {
 }
 
 void press(QWidget* window, const char* button) {
-    QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);
+    QTest::mouseClick(child<QAbstractButton>(window, button), Qt::LeftButton);
 }
 
 void knock(CalibrationLock& lock) {

@@ -8,7 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
+#include <QToolButton>
 #include <QShortcut>
 #include <QSlider>
 
@@ -70,18 +70,18 @@ PowerCalibrationDialog::PowerCalibrationDialog(EditingState& state, QWidget* par
     contentLayout()->addWidget(low.frame);
 
     // The access code: a small button beside OK and Ctrl+Shift+P.
-    QPushButton* code = makeButton(QStringLiteral("cmdPassword"), QStringLiteral("..."), this);
-    code->setMinimumWidth(0);
-    code->setFixedWidth(code->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
-    code->setAutoDefault(false);
+    auto* code = new QToolButton(this);
+    code->setObjectName(QStringLiteral("cmdPassword"));
+    code->setText(QStringLiteral("..."));
     code->setToolTip(QStringLiteral("Password"));
-    buttonRow()->insertWidget(buttonRow()->count() - 1, code);
-    connect(code, &QPushButton::clicked, this, &PowerCalibrationDialog::accessCodeRequested);
+    code->setFocusPolicy(Qt::StrongFocus);
+    buttonRow()->insertWidget(buttonRow()->count() - 1, code, 0, Qt::AlignVCenter);
+    connect(code, &QToolButton::clicked, this, &PowerCalibrationDialog::accessCodeRequested);
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this);
     connect(shortcut, &QShortcut::activated, this, &PowerCalibrationDialog::accessCodeRequested);
 
     connect(&state, &EditingState::calibrationLockChanged, this, &PowerCalibrationDialog::followLock);
-    followLock(state.calibrationUnlocked());
+    fill();
 }
 
 void PowerCalibrationDialog::followLock(bool unlocked) {
