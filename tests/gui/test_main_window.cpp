@@ -9,7 +9,10 @@
 #include "core/link/port_name.h"
 #include "core/link/sim_transport.h"
 #include "core/link/virtual_radio.h"
+#include "core/records/calibration_lock.h"
 #include "gui/app/about_box.h"
+#include "gui/dialogs/dialog_set.h"
+#include "gui/dialogs/optional_functions_dialog.h"
 #include "gui/app/band_frame.h"
 #include "gui/app/desktop_links.h"
 #include "gui/app/function_panel.h"
@@ -269,6 +272,33 @@ private slots:
         QCOMPARE(labelText(w.aboutBox(), "lblVersion"), s(e.version));
         QCOMPARE(table.cellText(1, 2), QStringLiteral("88.5"));
         QCOMPARE(w.grid()->toneEditor()->itemText(0), s(e.tone));
+    }
+
+    // Texts without a catalogue entry come back as designed after Traditional.
+    void switchingBackRestoresDesignedTexts_data() {
+        QTest::addColumn<int>("to");
+        QTest::newRow("to Simplified") << 0;
+        QTest::newRow("to English") << 1;
+    }
+    void switchingBackRestoresDesignedTexts() {
+        QFETCH(int, to);
+        WindowFixture f;
+        MainWindow& w = f.start();
+        CalibrationLock lock(w.editingState());
+        DialogSet dialogs(w.editingState(), lock, f.prompter, &w);
+        for (QWidget* dialog : dialogs.windows()) {
+            w.languages().addWindow(dialog);
+        }
+        QWidget* form5 = dialogs.optionalFunctions();
+        QCOMPARE(labelText(form5, "Label21"), QStringLiteral("DTMF 速率"));
+        w.actions().mnuChineseF->trigger();
+        QCOMPARE(labelText(form5, "Label21"), toTraditional(QStringLiteral("DTMF 速率")));
+        QCOMPARE(labelText(form5, "Label12"), QStringLiteral("發射開始(16位)"));
+        QCOMPARE(form5->windowTitle(), QStringLiteral("可选功能"));
+        (to == 0 ? w.actions().mnuChineseJ : w.actions().mnuEnglish)->trigger();
+        QCOMPARE(labelText(form5, "Label12"), QStringLiteral("发射开始(16位)"));
+        QCOMPARE(form5->windowTitle(), to == 0 ? QStringLiteral("可选功能") : QStringLiteral("Optional Function"));
+        QCOMPARE(labelText(form5, "Label11"), to == 0 ? QStringLiteral("开机提示音") : QStringLiteral("Startup Beep"));
     }
 
     void newProject_data() {
