@@ -49,6 +49,7 @@ public:
     }
     bool flush() override { return line_.flush(); }
     QString portName() const override { return line_.portName(); }
+    void close() override { line_.close(); }
 
 private:
     Transport& line_;

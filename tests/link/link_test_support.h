@@ -35,6 +35,7 @@ public:
     }
     bool flush() override { return open; }
     QString portName() const override { return QStringLiteral("scripted"); }
+    void close() override { open = false; }
 
     // Delivers the radio's answers (and whatever they cause) until the line is
     // quiet; a flooding radio gets floodChunks chunks of noise. Returns the

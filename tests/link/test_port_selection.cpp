@@ -6,6 +6,7 @@
 #include "core/link/port_selection.h"
 #include "core/link/sim_transport.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryFile>
@@ -203,7 +204,7 @@ void TestPortSelection::transportFollowsSelection() {
     QSignalSpy changes(&selection, &PortSelection::transportChanged);
     QVERIFY(selection.selectNamedPort(QStringLiteral("sim")));
     QCOMPARE(changes.size(), 1);
-    auto* first = qobject_cast<SimTransport*>(selection.transport());
+    QPointer<SimTransport> first = qobject_cast<SimTransport*>(selection.transport());
     QVERIFY(first);
     // The virtual radio keeps its memory when the port is reopened.
     QCOMPARE(&first->radio(), selection.virtualRadio().get());
@@ -212,7 +213,13 @@ void TestPortSelection::transportFollowsSelection() {
     QCOMPARE(changes.at(1).at(0).value<Transport*>(), nullptr);
     auto* second = qobject_cast<SimTransport*>(selection.transport());
     QVERIFY(second);
+    QVERIFY(second != first);
     QCOMPARE(&second->radio(), selection.virtualRadio().get());
+    // The old line is closed at once and deleted when the event loop turns.
+    QVERIFY(first);
+    QVERIFY(!first->isOpen());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first.isNull());
 }
 
 void TestPortSelection::permissionMessage_data() {

@@ -52,10 +52,12 @@ bool PortSelection::select(const PortName& name) {
         setChecked(std::nullopt);
     }
     if (transport_) {
-        // Close the open port before opening the new one (it may be the same device).
+        // Close the open port before opening the new one (it may be the same
+        // device). The object goes later: this may run inside one of its signals.
         std::unique_ptr<Transport> old = std::move(transport_);
         emit transportChanged(nullptr);
-        old.reset();
+        old->close();
+        old.release()->deleteLater();
     }
     PortOpenResult result = opener_(name);
     if (!result.transport || !result.transport->isOpen()) {

@@ -63,7 +63,7 @@ public:
 signals:
     void checkMarksChanged();
     // The open port changed (null when none is open). The previous transport
-    // is deleted after this signal.
+    // is closed after this signal and deleted on the next turn of the event loop.
     void transportChanged(mzc::Transport* transport);
 
 private:

@@ -43,10 +43,14 @@ SerialTransport::SerialTransport(QObject* parent)
     });
 }
 
-SerialTransport::~SerialTransport() {
+SerialTransport::~SerialTransport() { close(); }
+
+void SerialTransport::close() {
+    writeWatchdog_.stop();
     if (port_.isOpen()) {
         port_.close();
     }
+    decoder_.reset();
 }
 
 PortOpenResult SerialTransport::open(const QString& device, const QString& name) {

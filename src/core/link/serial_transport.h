@@ -30,6 +30,7 @@ public:
     void writeBytes(QByteArrayView bytes) override;
     bool flush() override;
     QString portName() const override { return name_; }
+    void close() override;
     // True when breaks are reported (the device accepted the marking of breaks).
     bool reportsBreaks() const { return marksBreaks_; }
 

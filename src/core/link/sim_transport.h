@@ -24,7 +24,7 @@ public:
     void writeBytes(QByteArrayView bytes) override;
     bool flush() override;
     QString portName() const override;
-    void close();
+    void close() override;
 
     VirtualRadio& radio() { return *radio_; }
 

@@ -26,6 +26,8 @@ public:
     virtual bool flush() = 0;
     // The name the port was opened by ("COM1", "/dev/ttyUSB0", "sim").
     virtual QString portName() const = 0;
+    // Closes the line; afterwards isOpen() is false and writes are ignored.
+    virtual void close() = 0;
 
 signals:
     void bytesReceived(const QByteArray& bytes);
