@@ -159,6 +159,26 @@ private slots:
         QVERIFY(!QFileInfo(path).isFile());
     }
 
+    void randomFilesDoNotCrash() {
+        // Files of random lengths 0..1100, most with the right header: opened through
+        // the file system, decoded when they pass the checks (meaningful under asan).
+        QTemporaryDir dir;
+        mzc::test::StateGenerator gen(8086);
+        EditingState state;
+        for (int i = 0; i < 1000; ++i) {
+            const int length = gen.below(1101);
+            QByteArray bytes = gen.imageLike(length);
+            if (gen.chance(80) && length >= 5) {
+                bytes.replace(0, 5, "KPL48");
+            }
+            const QString path = dir.filePath(QStringLiteral("r%1.DAT").arg(i % 10));
+            writeAll(path, bytes);
+            const auto result = ProjectFile::open(path, state);
+            QCOMPARE(result.error == ProjectFile::ReadError::None,
+                     length >= 853 && bytes.startsWith("KPL48"));
+        }
+    }
+
     void failingWriteLeavesTheOldFile() {
         if (QFileInfo(QStringLiteral("/proc/self")).exists() && ::geteuid() == 0) {
             QSKIP("root can write into a read-only folder");

@@ -10,13 +10,36 @@ namespace mzc {
 class EditingState;
 
 // Builds the complete image from the editing state; changes nothing.
+//
+// Choices where the Parts leave the encoding open (every other byte is exactly as
+// Parts 1.2 and 1.3 say):
+// - An option position of a channel in use that is neither 0 nor 1 shows an empty
+//   cell (ChannelTable::cellText), so it is stored as an empty cell: 1 for power,
+//   forbid and bandwidth, 0 for scan. A channel not in use stores its option cells as
+//   empty whatever its positions are.
+// - A list position outside 0..255 keeps its low byte (the layout never shifts); a
+//   band outside the list is stored as FF, which decoding does not take.
+// - Text fields: see GbkText::encode (GBK, never split, '?' for a character GBK
+//   cannot hold). Frequencies of another form than "ddd.ddddd": see
+//   encodeFrequencyBytes. Scan delays: scanDelayValue.
 CodeplugImage encodeImage(const EditingState& state);
 
 // Overwrites the editing state from an image, field by field, each with its own
 // range check (a value out of range leaves its field as it was). Takes raw image
 // bytes of any length: a read from the radio hands over 1024 bytes, of which only
 // the first 816 are looked at; a shorter buffer stops at the first field that lies
-// beyond its end. Clears the calibration lock first and tells the views afterwards.
+// beyond its end (a channel record counts as one field). Clears the calibration lock
+// first, sets the band by confirmedModelIndex and then model, replaces the channel
+// rows with one ChannelTable::setRows call and calls notifyRecordsChanged at the end.
+//
+// Choices of issue 2 and where the Parts leave decoding open:
+// - preferredChannel: a stored 0..15 is the list position; 16 and every other byte
+//   leave the setting unchanged.
+// - firstDigitDelay: a stored 10..100 off the 50 ms grid leaves the setting unchanged.
+// - A stored scan delay of 0 leaves an empty delay box empty (an empty box stands for
+//   0 and is stored so); any other stored value below 301 becomes its decimal text.
+// - Signalling words and odd frequency digits: see decodeToneWord and
+//   decodeFrequencyBytes; text fields: see GbkText::decode.
 void decodeImage(QByteArrayView image, EditingState& state);
 // The same for a whole image.
 void decodeImage(const CodeplugImage& image, EditingState& state);
