@@ -2,6 +2,7 @@
 
 #include "core/i18n/traditional.h"
 
+#include <QHash>
 #include <array>
 
 namespace mzc {
@@ -253,15 +254,40 @@ QList<CatalogueEntry> catalogueOf(const QString& window) {
     return out;
 }
 
+namespace {
+
+QString entryKey(const QString& window, const QString& control, int controlIndex, CaptionProperty property, int index) {
+    return QStringLiteral("%1/%2/%3/%4/%5")
+        .arg(window, control)
+        .arg(controlIndex)
+        .arg(static_cast<int>(property))
+        .arg(index);
+}
+
+// Positions of the entries in the table by their key, built once.
+const QHash<QString, qsizetype>& entryPositions() {
+    static const QHash<QString, qsizetype> positions = [] {
+        QHash<QString, qsizetype> out;
+        const QList<CatalogueEntry>& table = catalogue();
+        for (qsizetype i = 0; i < table.size(); ++i) {
+            const CatalogueEntry& e = table.at(i);
+            out.insert(entryKey(e.window, e.control, e.controlIndex, e.property, e.index), i);
+        }
+        return out;
+    }();
+    return positions;
+}
+
+} // namespace
+
 std::optional<CatalogueEntry> catalogueEntry(const QString& window, const QString& control, int controlIndex,
                                              CaptionProperty property, int index) {
-    for (const CatalogueEntry& e : catalogue()) {
-        if (e.window == window && e.control == control && e.controlIndex == controlIndex && e.property == property &&
-            e.index == index) {
-            return e;
-        }
+    const auto& positions = entryPositions();
+    const auto it = positions.constFind(entryKey(window, control, controlIndex, property, index));
+    if (it == positions.constEnd()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return catalogue().at(*it);
 }
 
 QString catalogueText(const QString& window, const QString& control, int controlIndex, CaptionProperty property,

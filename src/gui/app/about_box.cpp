@@ -28,10 +28,11 @@ AboutBox::AboutBox(QWidget* parent)
     setWindowTitle(applicationTitle());
     setModal(false);
 
+    // The pictures are loaded when the box is first shown.
     auto* image1 = label("Image1", this);
-    image1->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
+    image1->setFixedSize(48, 48);
     auto* image2 = label("Image2", this);
-    image2->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(32, 32));
+    image2->setFixedSize(32, 32);
     auto* title = label("lblTitle", this);
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
@@ -75,6 +76,15 @@ AboutBox::AboutBox(QWidget* parent)
 
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
     connect(description, &LinkLabel::clicked, this, &openMakerPage);
+}
+
+void AboutBox::showEvent(QShowEvent* event) {
+    if (!picturesLoaded_) {
+        picturesLoaded_ = true;
+        findChild<QLabel*>(QStringLiteral("Image1"))->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
+        findChild<QLabel*>(QStringLiteral("Image2"))->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(32, 32));
+    }
+    QDialog::showEvent(event);
 }
 
 void AboutBox::present() {

@@ -15,6 +15,12 @@ public:
 
     // Shows the box, or brings it to the front when it is already shown.
     void present();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool picturesLoaded_ = false;
 };
 
 } // namespace mzc

@@ -16,6 +16,8 @@ BandFrame::BandFrame(QWidget* parent)
     label->setObjectName(QStringLiteral("Label3"));
     combo_ = new QComboBox(this);
     combo_->setObjectName(QStringLiteral("Combo1"));
+    combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo_->setMinimumContentsLength(11); // "400-500MHz"
     for (int i = 0; i < bandCount; ++i) {
         combo_->addItem(bandText(i));
     }

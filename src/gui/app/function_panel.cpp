@@ -33,6 +33,10 @@ FunctionPanel::FunctionPanel(FunctionSettings& settings, QWidget* parent)
         label->setObjectName(QString::fromLatin1(row.label));
         auto* list = new QComboBox(this);
         list->setObjectName(QString::fromLatin1(row.list));
+        // Wide enough for the longest entry of every language ("9 Group",
+        // "Chinese") without measuring each entry at start-up.
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(8);
         // The items exist from the start; their texts follow the language.
         for (int item = 0; item < row.count; ++item) {
             list->addItem(catalogueText(window, list->objectName(), -1, CaptionProperty::ListItem, item,

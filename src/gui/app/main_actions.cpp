@@ -1,6 +1,7 @@
 #include "gui/app/main_actions.h"
 
 #include "core/i18n/catalogue.h"
+#include "gui/app/toolbar_icons.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -8,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
-#include <QStyle>
 #include <QToolBar>
 
 namespace mzc {
@@ -36,8 +36,8 @@ QAction* item(QMainWindow& window, QMenu* menu, const char* name, const QKeySequ
 
 void separator(QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); }
 
-QAction* button(QMainWindow& window, QToolBar* bar, const char* key, QStyle::StandardPixmap icon, int position) {
-    auto* a = new QAction(window.style()->standardIcon(icon), QString::fromLatin1(key), &window);
+QAction* button(QMainWindow& window, QToolBar* bar, const char* key, ToolbarIcon icon, int position) {
+    auto* a = new QAction(toolbarIcon(icon), QString::fromLatin1(key), &window);
     a->setObjectName(QString::fromLatin1(key));
     a->setToolTip(catalogueText(QStringLiteral("Form1"), QStringLiteral("Toolbar1"), -1, CaptionProperty::ToolTip,
                                 position, Language::Simplified));
@@ -102,13 +102,14 @@ MainActions createMainActions(QMainWindow& window) {
     a.toolbar->setFloatable(false);
     a.toolbar->toggleViewAction()->setVisible(false);
     a.toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
-    a.buttonNew = button(window, a.toolbar, "new", QStyle::SP_FileIcon, 1);
-    a.buttonOpen = button(window, a.toolbar, "open", QStyle::SP_DialogOpenButton, 2);
-    a.buttonSave = button(window, a.toolbar, "save", QStyle::SP_DialogSaveButton, 3);
+    a.toolbar->setIconSize(QSize(24, 24));
+    a.buttonNew = button(window, a.toolbar, "new", ToolbarIcon::New, 1);
+    a.buttonOpen = button(window, a.toolbar, "open", ToolbarIcon::Open, 2);
+    a.buttonSave = button(window, a.toolbar, "save", ToolbarIcon::Save, 3);
     a.toolbar->addSeparator()->setObjectName(QStringLiteral("Toolbar1Separator"));
-    a.buttonRead = button(window, a.toolbar, "read", QStyle::SP_ArrowDown, 5);
-    a.buttonWrite = button(window, a.toolbar, "write", QStyle::SP_ArrowUp, 6);
-    a.buttonTAnMa = button(window, a.toolbar, "TAnMa", QStyle::SP_DialogResetButton, 7);
+    a.buttonRead = button(window, a.toolbar, "read", ToolbarIcon::Read, 5);
+    a.buttonWrite = button(window, a.toolbar, "write", ToolbarIcon::Write, 6);
+    a.buttonTAnMa = button(window, a.toolbar, "TAnMa", ToolbarIcon::Relock, 7);
     a.buttonTAnMa->setVisible(false);
     return a;
 }

@@ -2,6 +2,7 @@
 
 #include "core/editor/tone_entry.h"
 #include "core/i18n/catalogue.h"
+#include "gui/editor/tone_list_model.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -21,11 +22,11 @@ ToneEditor::ToneEditor(QWidget* parent)
     // Sized for the longest value ("D023N", "254.1") without measuring 261 entries.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(5);
-    addItems(toneList(channelListTexts(Language::Simplified).off));
+    setModel(new ToneListModel(channelListTexts(Language::Simplified).off, this));
     lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
     lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
     lineEdit()->installEventFilter(this);
-    view()->installEventFilter(this);
+    // The list's own widgets are made when the list first drops down.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typedSinceOpen_ = true; });
     hide();
 }
@@ -38,6 +39,10 @@ void ToneEditor::prepare(const QString& cellText) {
 }
 
 void ToneEditor::dropDown() {
+    if (!listFiltered_) {
+        listFiltered_ = true;
+        view()->installEventFilter(this);
+    }
     showPopup();
     lineEdit()->selectAll();
 }

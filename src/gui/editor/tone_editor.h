@@ -32,6 +32,7 @@ private:
     bool filterKey(QObject* watched, QKeyEvent* event);
 
     bool typedSinceOpen_ = false;
+    bool listFiltered_ = false;
 };
 
 } // namespace mzc
