@@ -18,11 +18,15 @@
 #include "gui/app/function_panel.h"
 #include "gui/app/port_menu.h"
 #include "gui/app/project_commands.h"
+#include "gui/editor/frequency_editor.h"
 #include "gui/editor/tone_editor.h"
 #include "core/i18n/catalogue.h"
 #include "gui/i18n/language_controller.h"
 
 #include <QAbstractItemView>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QGroupBox>
@@ -547,6 +551,62 @@ private slots:
         QFile::remove(path);
         QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
         QCOMPARE(f.prompter.shown.size(), 1);
+    }
+
+    // With the window's own message boxes: the out-of-band message opens while
+    // the focus moves to the next cell, and the edit that follows still works.
+    void realMessageBoxDuringFocusChange() {
+        QTemporaryDir dir;
+        MainWindow w({nullptr, nullptr, dir.filePath(QStringLiteral("parameter")), {}});
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QStringList seen;
+        QTimer presser;
+        int attempts = 0;
+        presser.setInterval(20);
+        connect(&presser, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen << box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|') +
+                            box->buttons().constFirst()->text();
+                QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+            } else if (++attempts > 150) {
+                presser.stop();
+            }
+        });
+        presser.start();
+        ChannelGrid* grid = w.grid();
+        clickCell(grid, 1, 1);
+        typeText(QStringLiteral("600"));
+        clickCell(grid, 2, 3); // the focus leaves the editor: the message comes up
+        presser.stop();
+        QCOMPARE(seen, QStringList{QStringLiteral("MZ-C216|超出频段范围|确定")});
+        QVERIFY(!w.editingState().channels.row(1).isProgrammed());
+        QCOMPARE(grid->activeEdit().value_or(CellEdit{}).channel, 2);
+        // The window has the keyboard again, in the editor of the clicked cell.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid->frequencyEditor()));
+        typeText(QStringLiteral("430"));
+        pressKey(Qt::Key_Return);
+        QCOMPARE(w.editingState().channels.row(2).rxFrequency, QStringLiteral("430.00000"));
+        // Closing with the new channel unsaved asks; Cancel keeps the window.
+        attempts = 0;
+        seen.clear();
+        QTimer canceller;
+        canceller.setInterval(20);
+        connect(&canceller, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen << box->text();
+                QTest::mouseClick(box->button(QMessageBox::Cancel), Qt::LeftButton);
+            } else if (++attempts > 150) {
+                canceller.stop();
+            }
+        });
+        canceller.start();
+        w.close();
+        canceller.stop();
+        QCOMPARE(seen, QStringList{QStringLiteral("信道或设置已修改，是否保存？")});
+        QVERIFY(w.isVisible());
+        w.projectCommands().markSaved();
     }
 
     void readWithoutPortAsksForOne() {

@@ -103,6 +103,10 @@ std::unique_ptr<QMessageBox> LocalMessageBox::build(const QString& text, int typ
 int LocalMessageBox::localMessageBox(const QString& text, int type, const QString& title) {
     const auto box = build(text, type, title);
     box->exec();
+    // Without a window manager nobody gives the keyboard back to the owner.
+    if (owner_ && owner_->isVisible()) {
+        owner_->activateWindow();
+    }
     const QAbstractButton* clicked = box->clickedButton();
     if (!clicked) {
         return buttonsOf(type).constLast();
