@@ -189,6 +189,18 @@ private slots:
         QVERIFY(!f->state.calibrationUnlocked());
     }
 
+    void relockDisablesTheSliders() {
+        f->dialogs.openDebugCalibration();
+        QWidget* power = f->dialogs.powerCalibration();
+        knock(f->lock);
+        f->lock.relockClick(20.0);
+        QVERIFY(child<QSlider>(power, "Slider3")->isEnabled());
+        f->lock.relockClick(20.5);
+        QVERIFY(!child<QSlider>(power, "Slider1")->isEnabled());
+        QVERIFY(!child<QSlider>(power, "Slider3")->isEnabled());
+        QVERIFY(!f->lock.relockButtonVisible());
+    }
+
     void sliderKeysAndStoring_data() {
         QTest::addColumn<bool>("ok");
         QTest::newRow("OK stores") << true;

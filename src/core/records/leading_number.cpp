@@ -1,7 +1,5 @@
 #include "core/records/leading_number.h"
 
-#include <limits>
-
 namespace mzc {
 
 namespace {
@@ -50,7 +48,7 @@ bool startsWithNumber(QStringView text) {
 }
 
 qint64 leadingNumberUnits(QStringView text, int decimals, qint64 limit) {
-    Q_ASSERT(decimals >= 0 && limit > 0 && limit <= std::numeric_limits<qint64>::max() / 10);
+    Q_ASSERT(decimals >= 0 && limit > 0);
     NumberSpan span;
     if (!findNumber(text, span)) {
         return 0;

@@ -28,6 +28,8 @@ void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     line->selectAll();
 }
 
+bool GridCellDelegate::isEditing() const { return editor_ && editor_->isVisible(); }
+
 void GridCellDelegate::discardEdit() {
     if (editor_) {
         emit closeEditor(editor_, QAbstractItemDelegate::NoHint);
@@ -43,9 +45,12 @@ void setUpGridEditing(QTableWidget& grid, GridCellDelegate* delegate) {
     grid.setSelectionMode(QAbstractItemView::SingleSelection);
     grid.setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    // A press on the cell that is already current opens it as well (an open edit just keeps the focus).
-    QObject::connect(&grid, &QAbstractItemView::pressed, &grid,
-                     [&grid](const QModelIndex& index) { grid.edit(index); });
+    // A press on the cell that is already current opens it as well.
+    QObject::connect(&grid, &QAbstractItemView::pressed, &grid, [&grid, delegate](const QModelIndex& index) {
+        if (!delegate->isEditing() && (index.flags() & Qt::ItemIsEditable) && delegate->mayEdit(index)) {
+            grid.edit(index);
+        }
+    });
 }
 
 } // namespace mzc

@@ -30,6 +30,10 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
+    // Whether an edit may start in a cell, and whether one is open now.
+    bool mayEdit(const QModelIndex& index) const { return hooks_.canEdit(index); }
+    bool isEditing() const;
+
     // Closes an edit in progress without its end-of-edit step (the grid is being
     // refilled from the record underneath it).
     void discardEdit();

@@ -130,6 +130,15 @@ OptionalFunctionsDialog::OptionalFunctionsDialog(EditingState& state, Calibratio
     connect(preferredChannel_, &QComboBox::activated, this, &OptionalFunctionsDialog::preferredChannelActivated);
 }
 
+OptionalFunctionsDialog::~OptionalFunctionsDialog() {
+    // The grid's hooks and the knock labels' filter call into this dialog: they
+    // go first, while the dialog is whole.
+    for (QLabel* label : knockLabels_) {
+        label->removeEventFilter(this);
+    }
+    delete autoDial_;
+}
+
 QGroupBox* OptionalFunctionsDialog::makeVoxFrame() {
     QGroupBox* frame = makeFrame(QStringLiteral("Frame1"), QStringLiteral("VOX"), this);
     QGridLayout* grid = frameGrid(frame);

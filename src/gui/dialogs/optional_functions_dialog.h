@@ -29,6 +29,7 @@ class OptionalFunctionsDialog : public SettingDialog {
 
 public:
     OptionalFunctionsDialog(EditingState& state, CalibrationLock& lock, Prompter& prompter, QWidget* parent);
+    ~OptionalFunctionsDialog() override;
 
     // The knock labels, in knock order.
     const QList<QLabel*>& knockLabels() const { return knockLabels_; }

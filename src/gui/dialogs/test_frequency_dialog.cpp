@@ -55,6 +55,11 @@ TestFrequencyDialog::TestFrequencyDialog(EditingState& state, QWidget* parent)
     contentLayout()->addWidget(grid_);
 }
 
+TestFrequencyDialog::~TestFrequencyDialog() {
+    // The grid's hooks call into this dialog: it goes first, while the dialog is whole.
+    delete grid_;
+}
+
 TestFrequencyPair TestFrequencyDialog::rowPair(int row) const {
     return {grid_->item(row, receiveColumn)->text(), grid_->item(row, transmitColumn)->text()};
 }

@@ -18,6 +18,7 @@ class TestFrequencyDialog : public SettingDialog {
 
 public:
     TestFrequencyDialog(EditingState& state, QWidget* parent);
+    ~TestFrequencyDialog() override;
 
 protected:
     void fill() override;
