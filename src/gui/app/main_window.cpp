@@ -79,6 +79,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
 MainWindow::~MainWindow() {
     // The session talks to the observer (this window) until it is gone.
     session_->setObserver(nullptr);
+    // The widgets that show the editing state go before the state itself.
+    delete takeCentralWidget();
 }
 
 void MainWindow::buildWindow() {

@@ -88,6 +88,12 @@ ChannelGrid::ChannelGrid(mzc::EditingState& state, Prompter& prompter, QWidget* 
     fitColumns();
 }
 
+ChannelGrid::~ChannelGrid() {
+    // The focus moves while the widgets go away: nothing may reach this object then.
+    disconnect(qApp, nullptr, this, nullptr);
+    active_.reset();
+}
+
 OptionEditor* ChannelGrid::optionEditor(int column) const {
     if (!ChannelTable::isOptionColumn(column)) {
         return nullptr;

@@ -31,6 +31,7 @@ public:
 
     // (QAbstractItemView has an enum value EditingState: the namespace is needed.)
     ChannelGrid(mzc::EditingState& state, Prompter& prompter, QWidget* parent = nullptr);
+    ~ChannelGrid() override;
 
     FrequencyEditor* frequencyEditor() const { return frequencyEditor_; }
     ToneEditor* toneEditor() const { return toneEditor_; }
