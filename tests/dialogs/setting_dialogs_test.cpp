@@ -65,6 +65,39 @@ private slots:
                                      QStringLiteral("Form5"), QStringLiteral("Form6"), QStringLiteral("Form7")}));
     }
 
+    // The keyboard starts in the controls; OK and Cancel come last in the Tab order.
+    void tabOrder_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("optional functions") << QStringLiteral("Form5") << QStringLiteral("Combo6");
+        QTest::newRow("keys") << QStringLiteral("Form6") << QStringLiteral("Combo1");
+        QTest::newRow("embedded information") << QStringLiteral("Form7") << QStringLiteral("Text1");
+        // (In the grid, Tab and Shift+Tab move from cell to cell.)
+        QTest::newRow("test frequencies") << QStringLiteral("Form4") << QStringLiteral("mfgrid1");
+    }
+    void tabOrder() {
+        QFETCH(QString, form);
+        QFETCH(QString, first);
+        f->dialogs.openOptionalFunctions();
+        f->dialogs.openKeySettings();
+        f->dialogs.openEmbeddedInfo();
+        f->dialogs.openTestFrequencies();
+        QWidget* window = nullptr;
+        for (QWidget* w : f->dialogs.windows()) {
+            window = w->objectName() == form ? w : window;
+        }
+        QVERIFY(test::activate(*window));
+        QCOMPARE(window->focusWidget()->objectName(), first);
+        if (form == QLatin1String("Form4")) {
+            return;
+        }
+        // Shift+Tab from the first control reaches Cancel, then OK.
+        QTest::keyClick(window->focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("Command2"));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(window->focusWidget()->objectName(), QStringLiteral("Command1"));
+    }
+
     // Key settings
 
     void keysAfterStartUp() {

@@ -47,6 +47,16 @@ SettingDialog::SettingDialog(const QString& name, const QString& title, EditingS
     });
 }
 
+void SettingDialog::focusFirstControl() {
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        const bool button = buttonRow_->indexOf(w) >= 0;
+        if (isAncestorOf(w) && !button && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 void SettingDialog::open() {
     if (isVisible()) {
         raise();
@@ -54,6 +64,7 @@ void SettingDialog::open() {
         return;
     }
     fill();
+    focusFirstControl();
     show();
     raise();
     activateWindow();

@@ -42,6 +42,11 @@ protected:
     virtual void store() = 0;
 
 private:
+    // Gives the keyboard focus to the first control that takes it. The buttons
+    // are created first, so they would otherwise start the Tab order; this way
+    // Tab runs through the controls, then OK and Cancel.
+    void focusFirstControl();
+
     EditingState& state_;
     QBoxLayout* content_ = nullptr;
     QHBoxLayout* buttonRow_ = nullptr;
