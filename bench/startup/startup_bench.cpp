@@ -23,7 +23,8 @@ extern char** environ;
 namespace {
 
 struct Run {
-    double milliseconds = 0;
+    double milliseconds = 0; // process start to first painted window
+    double cpuMilliseconds = 0; // user and system time of the whole run
     long maxRssKiB = 0;
 };
 
@@ -34,7 +35,7 @@ qint64 monotonicNs() {
 }
 
 // One start of a program with the probe loaded, in a fresh configuration folder.
-bool startOnce(const char* program, Run& run) {
+bool startOnce(const char* program, Run& run, const char* argument = nullptr) {
     QTemporaryDir home;
     const QString probeFile = home.filePath(QStringLiteral("painted"));
     QList<QByteArray> env;
@@ -52,7 +53,7 @@ bool startOnce(const char* program, Run& run) {
         envp << entry.data();
     }
     envp << nullptr;
-    char* argv[] = {const_cast<char*>(program), nullptr};
+    char* argv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
 
     const qint64 start = monotonicNs();
     pid_t pid = 0;
@@ -73,6 +74,8 @@ bool startOnce(const char* program, Run& run) {
     }
     run.milliseconds = double(painted.readAll().toLongLong() - start) / 1e6;
     run.maxRssKiB = usage.ru_maxrss;
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    run.cpuMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
     return true;
 }
 
@@ -86,20 +89,26 @@ T median(QList<T> values) {
 
 int main(int argc, char* argv[]) {
     const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
-    QList<double> bareTimes, programTimes;
+    QList<double> bareTimes, programTimes, bareCpu, programCpu, labelTimes;
     QList<long> bareRss, programRss;
+    // The same window with one line of Chinese text: what showing Chinese costs at all.
+    const char* chineseLine = "MZ-C216 对讲机编程软件 V1.20";
     // One start of each first, so that both find their libraries in the page cache.
     Run warm;
     if (!startOnce(MZC_BARE_PROGRAM, warm) || !startOnce(MZC_PROGRAM, warm)) {
         return 1;
     }
     for (int i = 0; i < runs; ++i) {
-        Run bare, program;
-        if (!startOnce(MZC_BARE_PROGRAM, bare) || !startOnce(MZC_PROGRAM, program)) {
+        Run bare, program, label;
+        if (!startOnce(MZC_BARE_PROGRAM, bare) || !startOnce(MZC_PROGRAM, program) ||
+            !startOnce(MZC_BARE_PROGRAM, label, chineseLine)) {
             return 1;
         }
+        labelTimes << label.milliseconds;
         bareTimes << bare.milliseconds;
         programTimes << program.milliseconds;
+        bareCpu << bare.cpuMilliseconds;
+        programCpu << program.cpuMilliseconds;
         bareRss << bare.maxRssKiB;
         programRss << program.maxRssKiB;
     }
@@ -108,10 +117,14 @@ int main(int argc, char* argv[]) {
     const long bareMemory = median(bareRss);
     const long programMemory = median(programRss);
     std::printf("runs: %d each, medians\n", runs);
-    std::printf("bare window:     %7.1f ms to first paint, %6ld KiB peak resident\n", bareTime, bareMemory);
-    std::printf("desktop program: %7.1f ms to first paint, %6ld KiB peak resident\n", programTime, programMemory);
+    std::printf("bare window:     %7.1f ms to first paint, %6.1f ms CPU, %6ld KiB peak resident\n", bareTime,
+                median(bareCpu), bareMemory);
+    std::printf("desktop program: %7.1f ms to first paint, %6.1f ms CPU, %6ld KiB peak resident\n", programTime,
+                median(programCpu), programMemory);
+    std::printf("bare window with a line of Chinese: %7.1f ms to first paint\n", median(labelTimes));
     std::printf("time ratio:   %.2f (bound 1.30: %s)\n", programTime / bareTime,
                 programTime <= 1.3 * bareTime ? "within" : "exceeded");
+    std::printf("time ratio against the window with Chinese text: %.2f\n", programTime / median(labelTimes));
     std::printf("memory ratio: %.2f\n", double(programMemory) / double(bareMemory));
     return 0;
 }
