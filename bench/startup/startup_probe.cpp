@@ -4,7 +4,7 @@
 // file named by MZC_STARTUP_PROBE_FILE and ends the program.
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFile>
+#include <QSaveFile>
 #include <QGenericPlugin>
 #include <QTimer>
 #include <QWindow>
@@ -32,9 +32,10 @@ private:
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         const qint64 ns = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-        QFile out(QString::fromLocal8Bit(qgetenv("MZC_STARTUP_PROBE_FILE")));
+        QSaveFile out(QString::fromLocal8Bit(qgetenv("MZC_STARTUP_PROBE_FILE")));
         if (out.open(QIODevice::WriteOnly)) {
             out.write(QByteArray::number(ns));
+            out.commit();
         }
         QCoreApplication::exit(0);
     }

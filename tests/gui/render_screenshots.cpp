@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -47,7 +48,8 @@ int main(int argc, char* argv[]) {
         }
         QTest::qWait(50);
         const QString path = out.filePath(QString::fromLatin1(shot.file));
-        if (!window.grab().save(path)) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !window.grab().save(&file, "PNG") || !file.commit()) {
             std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(path));
             return 1;
         }
