@@ -1,5 +1,6 @@
 #include "core/image/gbk_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <iconv.h>
@@ -184,40 +185,46 @@ void encode(QStringView text, quint8* out, int width, Field field) {
 }
 
 int decodeInto(const quint8* in, int width, Field field, char16_t* chars) {
-    // Skip FF, then read the rest as GBK.
-    quint8 bytes[maxWidth];
-    int count = 0;
-    bool ascii = true;
-    for (int i = 0; i < width && count < maxWidth; ++i) {
+    width = std::min(width, maxWidth);
+    const bool autoDial = field == Field::AutoDial;
+    // The common case: ASCII and FF only, in one pass.
+    int length = 0;
+    int i = 0;
+    for (; i < width; ++i) {
         const quint8 b = in[i];
         if (b == 0xFF) {
             continue;
         }
-        ascii = ascii && b < 0x80;
-        bytes[count++] = b;
-    }
-    int length = 0;
-    if (ascii) {
-        for (int i = 0; i < count; ++i) {
-            const quint8 b = bytes[i];
-            chars[length++] = (field == Field::AutoDial && b == 0x3A) ? u'0' : static_cast<char16_t>(b);
+        if (b >= 0x80) {
+            break;
         }
+        chars[length++] = (autoDial && b == 0x3A) ? u'0' : static_cast<char16_t>(b);
+    }
+    if (i == width) {
         return length;
     }
+    // From the first byte outside ASCII on: skip FF, then read the rest as GBK.
+    quint8 bytes[maxWidth];
+    int count = 0;
+    for (; i < width; ++i) {
+        if (in[i] != 0xFF) {
+            bytes[count++] = in[i];
+        }
+    }
     const DecodeTable& table = decodeTable();
-    for (int i = 0; i < count; ++i) {
-        const quint8 b = bytes[i];
+    for (int k = 0; k < count; ++k) {
+        const quint8 b = bytes[k];
         if (b < 0x80) {
-            chars[length++] = (field == Field::AutoDial && b == 0x3A) ? u'0' : static_cast<char16_t>(b);
+            chars[length++] = (autoDial && b == 0x3A) ? u'0' : static_cast<char16_t>(b);
         } else if (b == 0x80) {
             if (table.byte80 != 0) {
                 chars[length++] = table.byte80;
             }
-        } else if (i + 1 < count) {
-            const char16_t c = table.pair(b, bytes[i + 1]);
+        } else if (k + 1 < count) {
+            const char16_t c = table.pair(b, bytes[k + 1]);
             if (c != 0) {
                 chars[length++] = c;
-                ++i;
+                ++k;
             }
             // otherwise the lead byte starts no character and is skipped
         }

@@ -68,23 +68,27 @@ private:
     std::array<Entry, std::size_t{1} << Bits> entries_{};
 };
 
-void assignShared(QString& target, const QString& text) {
-    if (QStringView(target) != QStringView(text)) {
-        target = text;
+// The receive or transmit frequency of a new row: the current row's text when it is
+// the same (shared), otherwise the decoded text (from the cache when it was seen lately).
+void setFrequency(QString& out, const QString& current, const quint8* in4) {
+    char16_t chars[9];
+    decodeFrequencyChars(in4, chars);
+    if (QStringView(chars, 9) == QStringView(current)) {
+        out = current;
+        return;
     }
-}
-
-void assignFrequency(QString& target, const quint8* in4) {
     thread_local TextCache<8> cache;
     const quint32 key = static_cast<quint32>(in4[0]) | (static_cast<quint32>(in4[1]) << 8) |
                         (static_cast<quint32>(in4[2]) << 16) | (static_cast<quint32>(in4[3]) << 24);
-    assignShared(target, cache.get(key, [in4] { return decodeFrequencyBytes(in4); }));
+    out = cache.get(key, [&chars] { return QString(reinterpret_cast<const QChar*>(chars), 9); });
 }
 
-void assignTone(Signalling& target, quint16 word) {
+// The same for a signalling word other than FFFF.
+void setTone(Signalling& out, const Signalling& current, quint16 word) {
     thread_local TextCache<7> cache;
-    target.kind = Signalling::Kind::Code;
-    assignShared(target.code, cache.get(word, [word] { return decodeToneWord(word); }));
+    const QString& text = cache.get(word, [word] { return decodeToneWord(word); });
+    out.kind = Signalling::Kind::Code;
+    out.code = (current.isCode() && QStringView(current.code) == QStringView(text)) ? current.code : text;
 }
 
 void assignDecimal(QString& target, int value) {
@@ -246,8 +250,9 @@ CodeplugImage encodeImage(const EditingState& state) {
     } else {
         // The character code of the index's decimal digit (its first digit, or the
         // sign, for a number outside the list).
-        const QString digits = QString::number(o.groupCallCode);
-        out[L::groupCallCode] = static_cast<quint8>(digits.at(0).unicode());
+        out[L::groupCallCode] = (o.groupCallCode >= 1 && o.groupCallCode <= 9)
+                                    ? static_cast<quint8>(0x30 + o.groupCallCode)
+                                    : static_cast<quint8>(QString::number(o.groupCallCode).at(0).unicode());
     }
     out[L::autoResetTimer] = indexByte(o.autoResetTimer);
     out[L::pf1] = indexByte(state.keySettings.pf1);
@@ -328,8 +333,11 @@ namespace {
 // Decodes in the order of Part 1.2. Returns when the data ends before a field: the
 // fields decoded up to there keep their new values. A channel record counts as one
 // field (a record cut short by the end of the data is not decoded at all).
+// rows starts with empty cells and the current option positions; current is the
+// channel table as it is. A row that decoding does not reach is copied from current.
 void decodeFields(const quint8* in, qsizetype size, EditingState& state,
-                  std::array<ChannelRow, channelCount>& rows) {
+                  std::array<ChannelRow, channelCount>& rows,
+                  const std::array<ChannelRow, channelCount>& current) {
     const auto have = [size](int offset, int length) { return offset + length <= size; };
     // A single-byte list setting accepted when below its limit.
     const auto below = [in](int offset, int limit, int& field) {
@@ -342,31 +350,32 @@ void decodeFields(const quint8* in, qsizetype size, EditingState& state,
     for (int n = 0; n < channelCount; ++n) {
         const int at = L::channelRecords + L::channelRecordSize * n;
         if (!have(at, L::channelRecordSize)) {
+            for (int k = n; k < channelCount; ++k) {
+                rows[static_cast<std::size_t>(k)] = current[static_cast<std::size_t>(k)];
+            }
             return;
         }
         const quint8* rec = in + at;
         ChannelRow& row = rows[static_cast<std::size_t>(n)];
+        const ChannelRow& was = current[static_cast<std::size_t>(n)];
         if (allFF(rec, 4)) {
-            row.clearCells(); // an empty channel; its option positions stay
-            continue;
+            continue; // an empty channel: empty cells, its option positions stay
         }
-        assignFrequency(row.rxFrequency, rec);
-        if (allFF(rec + 4, 4)) {
-            row.txFrequency.clear();
-        } else {
-            assignFrequency(row.txFrequency, rec + 4);
+        setFrequency(row.rxFrequency, was.rxFrequency, rec);
+        if (!allFF(rec + 4, 4)) {
+            setFrequency(row.txFrequency, was.txFrequency, rec + 4);
         }
         const quint16 rxWord = static_cast<quint16>(rec[8] | (rec[9] << 8));
         const quint16 txWord = static_cast<quint16>(rec[10] | (rec[11] << 8));
         if (rxWord == 0xFFFF) {
             row.rxQtDqt = Signalling::off(); // cell 1 is not empty here
         } else {
-            assignTone(row.rxQtDqt, rxWord);
+            setTone(row.rxQtDqt, was.rxQtDqt, rxWord);
         }
         if (txWord == 0xFFFF) {
             row.txQtDqt = row.txFrequency.isEmpty() ? Signalling::empty() : Signalling::off();
         } else {
-            assignTone(row.txQtDqt, txWord);
+            setTone(row.txQtDqt, was.txQtDqt, txWord);
         }
         row.setOption(ChannelOption::Forbid, static_cast<qint16>((rec[12] >> 3) & 1));
         row.setOption(ChannelOption::Bandwidth, static_cast<qint16>((rec[13] >> 4) & 1));
@@ -530,7 +539,10 @@ void decodeFields(const quint8* in, qsizetype size, EditingState& state,
             if (allFF(in + at, 4)) {
                 text.clear();
             } else {
-                assignFrequency(text, in + at);
+                // A record's own text: written into its buffer, not shared.
+                char16_t chars[9];
+                decodeFrequencyChars(in + at, chars);
+                assignText(text, chars, 9);
             }
         }
     }
@@ -550,8 +562,14 @@ void decodeFields(const quint8* in, qsizetype size, EditingState& state,
 
 void decodeImage(QByteArrayView image, EditingState& state) {
     state.setCalibrationUnlocked(false);
-    std::array<ChannelRow, channelCount> rows = state.channels.rows();
-    decodeFields(reinterpret_cast<const quint8*>(image.data()), image.size(), state, rows);
+    // The new rows start empty, with the current option positions; the texts that
+    // decoding finds unchanged are shared with the current rows.
+    const std::array<ChannelRow, channelCount>& current = state.channels.rows();
+    std::array<ChannelRow, channelCount> rows;
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        rows[n].optionIndex = current[n].optionIndex;
+    }
+    decodeFields(reinterpret_cast<const quint8*>(image.data()), image.size(), state, rows, current);
     state.channels.setRows(rows);
     state.notifyRecordsChanged();
 }
