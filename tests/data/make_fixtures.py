@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the hand-made project files of tests/data, byte by byte from the layout
-tables of Parts 1.2, 1.3 and 4.1 (independently of the C++ codec), and the state
+"""Writes the hand-made project files of tests/data, byte by byte from the image and
+project-file layout tables (independently of the C++ codec), and the state
 document that rich.DAT must dump to. Run it from anywhere; the files are committed."""
 
 import json

@@ -2,7 +2,7 @@
 
 // Helpers shared by the codec, project-file, state-document and command-line tests
 // (and the codec benchmark): the start-up image built by hand from the layout tables
-// of Parts 1.2 and 1.3 (not by encodeImage), random editing states, and a state
+// of the image layout (not by encodeImage), random editing states, and a state
 // comparison that names the first field that differs.
 
 #include "core/editor/editing_state.h"

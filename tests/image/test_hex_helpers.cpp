@@ -1,4 +1,4 @@
-// The encoding helpers of Part 1.1 and the GBK text fields.
+// The encoding helpers and the GBK text fields.
 
 #include "core/image/gbk_text.h"
 #include "core/image/hex_helpers.h"
@@ -233,7 +233,7 @@ private slots:
     void toneEncodeOnly_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hex");
-        // Digits 8 and 9 (which the tone editor lets through) by the arithmetic of Part 1.1.
+        // Digits 8 and 9 (which the tone editor lets through) by the helpers' arithmetic.
         QTest::newRow("D089N") << "D089N"
                                << "4928";
         QTest::newRow("D777N") << "D777N"

@@ -1,4 +1,4 @@
-// encodeImage and decodeImage: the layout of Parts 1.2 and 1.3, their edge cases,
+// encodeImage and decodeImage: the image layout, its edge cases,
 // the range checks, round trips over random states and decoding of random buffers.
 
 #include "core/editor/band_list.h"

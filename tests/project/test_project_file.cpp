@@ -1,4 +1,4 @@
-// Project files (Part 4.1 with the faults mended by issue 2): header check, exactly
+// Project files: header check, exactly
 // 853 bytes written through QSaveFile, short files refused, failing writes reported.
 
 #include "core/editor/editing_state.h"

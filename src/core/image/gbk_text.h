@@ -16,7 +16,7 @@ namespace GbkText {
 // How a field stores its characters.
 enum class Field {
     Plain,   // FF skipped, every other byte a character
-    AutoDial // also "0" stored as 3A, and 3A read back as "0" (Part 1.3)
+    AutoDial // also "0" stored as 3A, and 3A read back as "0"
 };
 
 // The GBK bytes of one code point: 1 (ASCII, or 0x80 for the euro sign) or 2 bytes

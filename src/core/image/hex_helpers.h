@@ -6,7 +6,7 @@
 
 namespace mzc {
 
-// The encoding helpers of Part 1.1 on hex text, exactly as specified: upper-case
+// The encoding helpers on hex text: upper-case
 // output, lower-case hex accepted on input. The codec itself works on bytes with
 // the byte-level functions further down, which give the same results.
 
@@ -59,7 +59,7 @@ constexpr char16_t hexDigit(int nibble) {
 }
 
 // The 4 stored bytes of a frequency text. The form "ddd.ddddd" (9 characters) is
-// cut by position only, as Part 1.1 says: the character at the point's place is not
+// cut by position only: the character at the point's place is not
 // looked at, and every other character gives its hex digit value (hex digits A-F
 // from odd images included; any other character counts as 0). A text of another
 // length (which the channel editor never makes, but the test-frequency grid can, e.g.
@@ -76,18 +76,18 @@ void decodeFrequencyChars(const quint8* in4, char16_t* out9);
 // DCS ("D" first and "N" or "I" last): 0x2800 / 0xA800 + the lower 9 bits of
 // d1*64 + d2*8 + d3 from the characters at positions 2..4 (a digit 0-9 gives its
 // value, any other or missing character 0, so the tone editor's "D089N" is kept as
-// the spec's arithmetic makes it). CTCSS: the tone in 0.1 Hz, i.e. the number formed
+// the arithmetic makes it). CTCSS: the tone in 0.1 Hz, i.e. the number formed
 // by the text's digits with the point taken out ("88.5" -> 885, "6553.5" -> 65535,
 // ".5" -> 5); characters other than digits are ignored, and the word is that number
 // modulo 65536. For the 4- and 5-character forms of the tone list this is exactly
-// the spec's "first two (three) characters plus the last one"; the spec's
+// "first two (three) characters plus the last one"; the hex-text recipe
 // "toHex2, then last two digits, 0, first digit" is the same little-endian word for
 // every number below 4096, and the word reading is kept above it, so that every text
 // decodeTone makes encodes back to its word.
 quint16 encodeToneWord(QStringView signalling);
 // The signalling text of a word. A high nibble of 2 (A) is DCS normal (inverted):
 // the code is the lower 9 bits written as three octal digits with leading zeros,
-// which is "the last three octal digits" of the spec; when bit 11 is clear in an odd
+// which is "the last three octal digits"; when bit 11 is clear in an odd
 // image the octal form is shorter, and the code is then padded to three digits ("the
 // code with its leading zeros"). Any other word is CTCSS: the word in decimal with a
 // point before its last digit (5 gives ".5", 885 gives "88.5", 65535 gives "6553.5").

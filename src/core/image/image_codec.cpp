@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
-// The codec works on the 848 bytes directly; the hex text of Part 1.1 never appears
+// The codec works on the 848 bytes directly; the hex text of the helpers never appears
 // in between (the byte-level helpers give the same results as the text helpers).
 
 namespace mzc {
@@ -141,7 +141,7 @@ void encodeSignalling(const Signalling& s, quint8* out2) {
 
 // The bit a channel's option cell gives: 0 for the list's first entry, 1 for its
 // second. A channel not in use shows empty option cells, which give 1 for power,
-// forbid and bandwidth and 0 for scan (Part 1.2). A channel in use whose position is
+// forbid and bandwidth and 0 for scan. A channel in use whose position is
 // neither 0 nor 1 shows an empty cell too (ChannelTable::cellText renders it so), so
 // it is encoded by the same empty-cell rule and the record keeps its 16 bytes.
 int optionBit(const ChannelRow& row, ChannelOption option, int emptyBit) {
@@ -330,7 +330,7 @@ CodeplugImage encodeImage(const EditingState& state) {
 
 namespace {
 
-// Decodes in the order of Part 1.2. Returns when the data ends before a field: the
+// Decodes in the order of the layout. Returns when the data ends before a field: the
 // fields decoded up to there keep their new values. A channel record counts as one
 // field (a record cut short by the end of the data is not decoded at all).
 // rows starts with empty cells and the current option positions; current is the
@@ -459,7 +459,7 @@ void decodeFields(const quint8* in, qsizetype size, EditingState& state,
     }
     below(L::priority, 3, o.priority);
     // The image holds the list position 0..15 (what encoding writes); 16 and every
-    // other byte leave the setting as it was (issue 2's choice).
+    // other byte leave the setting as it was.
     below(L::preferredChannel, 16, o.preferredChannel);
     const auto retrace = [in](int offset, int& field) {
         const int b = in[offset];

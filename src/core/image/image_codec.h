@@ -11,8 +11,8 @@ class EditingState;
 
 // Builds the complete image from the editing state; changes nothing.
 //
-// Choices where the Parts leave the encoding open (every other byte is exactly as
-// Parts 1.2 and 1.3 say):
+// Choices where the image layout leaves the encoding open (every other byte is
+// fixed by the layout):
 // - An option position of a channel in use that is neither 0 nor 1 shows an empty
 //   cell (ChannelTable::cellText), so it is stored as an empty cell: 1 for power,
 //   forbid and bandwidth, 0 for scan. A channel not in use stores its option cells as
@@ -32,7 +32,7 @@ CodeplugImage encodeImage(const EditingState& state);
 // first, sets the band by confirmedModelIndex and then model, replaces the channel
 // rows with one ChannelTable::setRows call and calls notifyRecordsChanged at the end.
 //
-// Choices of issue 2 and where the Parts leave decoding open:
+// Choices where the image layout leaves decoding open:
 // - preferredChannel: a stored 0..15 is the list position; 16 and every other byte
 //   leave the setting unchanged.
 // - firstDigitDelay: a stored 10..100 off the 50 ms grid leaves the setting unchanged.
@@ -44,7 +44,7 @@ void decodeImage(QByteArrayView image, EditingState& state);
 // The same for a whole image.
 void decodeImage(const CodeplugImage& image, EditingState& state);
 
-// The value of a scan delay box (Part 5.1) as the image stores it: the number the
+// The value of a scan delay box as the image stores it: the number the
 // text starts with (after blanks and tabs: an optional sign, digits with at most one
 // point), rounded to the nearest whole number with halves to the even neighbour, 0
 // when the text does not start with a number, and clamped to -32768..32767 when it

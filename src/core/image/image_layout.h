@@ -1,6 +1,6 @@
 #pragma once
 
-// Byte offsets of the image (Parts 1.2 and 1.3). Image byte k lives at radio
+// Byte offsets of the image. Image byte k lives at radio
 // address k + 0x10.
 namespace mzc::ImageLayout {
 

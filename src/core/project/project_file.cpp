@@ -19,8 +19,8 @@ QByteArray build(const CodeplugImage& image) {
 
 ReadResult parse(QByteArrayView bytes) {
     ReadResult result;
-    // A file shorter than 853 bytes is refused as a wrong file type (issue 2 mends the
-    // Part here: such a file used to be half decoded).
+    // A file shorter than 853 bytes is refused as a wrong file type (rather than being
+    // half decoded).
     if (bytes.size() < fileSize) {
         result.error = ReadError::WrongType;
         result.detail = QStringLiteral("%1 bytes, a project file has %2").arg(bytes.size()).arg(fileSize);
