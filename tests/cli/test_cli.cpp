@@ -55,7 +55,7 @@ void writeAll(const QString& path, const QByteArray& bytes) {
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
-// The bytes the Parts give for the start-up state, behind the file header: built
+// The bytes the layout gives for the start-up state, behind the file header: built
 // here from the layout table, not by the codec.
 QByteArray startupFile() {
     return QByteArray("KPL48") + mzc::test::startupImageBytes();

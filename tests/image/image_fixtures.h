@@ -14,7 +14,7 @@
 
 namespace mzc::test {
 
-// The 848 bytes the Parts give for the start-up state, offset by offset.
+// The 848 bytes the layout gives for the start-up state, offset by offset.
 inline QByteArray startupImageBytes() {
     QByteArray b(848, char(0xFF));
     const auto put = [&b](int offset, std::initializer_list<int> bytes) {

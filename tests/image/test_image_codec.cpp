@@ -58,7 +58,7 @@ class TestImageCodec : public QObject {
     Q_OBJECT
 
 private slots:
-    void startupStateEncodesAsTheParts() {
+    void startupStateEncodesAsTheLayoutSays() {
         EditingState state;
         const QByteArray image = encoded(state);
         const QByteArray expected = mzc::test::startupImageBytes();
