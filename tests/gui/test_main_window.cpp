@@ -3,6 +3,8 @@
 // help, the port menu, and a read and a write against the virtual radio.
 #include "window_fixture.h"
 
+#include "link/sim_process.h"
+
 #include "core/i18n/traditional.h"
 #include "core/image/image_codec.h"
 #include "core/link/link_session.h"
@@ -34,6 +36,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QToolBar>
+#include <algorithm>
 
 using namespace mzc;
 using namespace mzc::test;
@@ -684,6 +687,51 @@ private slots:
         sim->trigger();
         w.close();
         QCOMPARE(f.parameterBytes(), QByteArray("\0\0\0sim", 6));
+    }
+
+    // A radio on a pseudo-terminal, chosen by its device name, through the real
+    // serial port code.
+    void writeAndReadPseudoTerminalRadio() {
+        SimProcess sim({});
+        QVERIFY(sim.start());
+        WindowFixture f;
+        MainWindow& w = f.start();
+        QString offered;
+        w.portMenu().setNameAsker([&](const QString& current) {
+            offered = current;
+            return sim.device;
+        });
+        w.portMenu().refreshPresentPorts();
+        w.portMenu().otherPortAction()->trigger();
+        QVERIFY(w.ports().isOpen());
+        QVERIFY(offered.isEmpty());
+        QVERIFY(f.prompter.shown.isEmpty());
+        // The device now appears in the menu, checked.
+        w.portMenu().refreshPresentPorts();
+        const QList<QAction*> listed = w.portMenu().presentPortActions();
+        QVERIFY(std::any_of(listed.begin(), listed.end(), [&](QAction* a) {
+            return a->property("portName").toString() == sim.device && a->isChecked();
+        }));
+
+        EditingState& state = w.editingState();
+        enterFrequency(w.grid(), 3, 1, QStringLiteral("450.0125"));
+        state.functionSettings.beep = 0;
+        auto* status = w.findChild<QLabel*>(QStringLiteral("Label"));
+        pressKey(Qt::Key_W, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("写频成功！"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.actions().mnuwriteFre->isEnabled(), 15000);
+        const auto rows = state.channels.rows();
+        f.prompter.answers = {ButtonId::Ok};
+        w.newProject();
+        state.functionSettings.beep = 1;
+        pressKey(Qt::Key_R, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("读频成功！"), 15000);
+        QCOMPARE(state.channels.rows(), rows);
+        QCOMPARE(state.functionSettings.beep, 0);
+        QCOMPARE(f.prompter.shown.size(), 1); // only the New question
+        QTRY_VERIFY_WITH_TIMEOUT(w.actions().mnureadFre->isEnabled(), 15000);
+        w.close();
+        QCOMPARE(f.parameterBytes(), QByteArray("\0\0\0", 3) + sim.device.toUtf8());
     }
 
     void writeAndReadVirtualRadio() {

@@ -6,7 +6,10 @@
 #include "core/link/serial_port_list.h"
 
 #include <QAction>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <algorithm>
 
 namespace mzc {
 
@@ -15,13 +18,22 @@ namespace {
 constexpr char portNameProperty[] = "portName";
 } // namespace
 
-PortMenu::PortMenu(QMenu* menu, PortSelection& ports, QObject* actionParent)
+PortMenu::PortMenu(QMenu* menu, PortSelection& ports, QWidget* window)
     : QObject(menu)
     , menu_(menu)
     , ports_(ports)
-    , actionParent_(actionParent) {
+    , window_(window) {
+    asker_ = [this](const QString& current) {
+        bool ok = false;
+        const QString name = QInputDialog::getText(
+            window_, applicationTitle(),
+            localText(QStringLiteral("串口设备（例如 /dev/ttyUSB0 或 /dev/pts/3）："),
+                      QStringLiteral("Serial device (for example /dev/ttyUSB0 or /dev/pts/3):")),
+            QLineEdit::Normal, current, &ok);
+        return ok ? name.trimmed() : QString();
+    };
     for (int n = PortName::firstNumber; n <= PortName::lastNumber; ++n) {
-        auto* action = new QAction(QStringLiteral("COM%1(&%1)").arg(n), actionParent_);
+        auto* action = new QAction(QStringLiteral("COM%1(&%1)").arg(n), window_);
         action->setObjectName(QStringLiteral("mnucom%1").arg(n));
         action->setCheckable(true);
         menu->addAction(action);
@@ -34,6 +46,14 @@ PortMenu::PortMenu(QMenu* menu, PortSelection& ports, QObject* actionParent)
     menu->addSeparator()->setObjectName(QStringLiteral("mnucomline"));
     connect(menu, &QMenu::aboutToShow, this, &PortMenu::refreshPresentPorts);
     connect(&ports_, &PortSelection::checkMarksChanged, this, &PortMenu::syncCheckMarks);
+    syncCheckMarks();
+}
+
+void PortMenu::chooseOtherPort() {
+    const QString name = asker_(ports_.selectedPortName());
+    if (!name.isEmpty()) {
+        ports_.selectNamedPort(name);
+    }
     syncCheckMarks();
 }
 
@@ -52,6 +72,7 @@ void PortMenu::refreshPresentPorts() {
         delete a.data();
     }
     present_.clear();
+    delete other_.data();
     struct Entry {
         QString name;
         QString text;
@@ -68,8 +89,18 @@ void PortMenu::refreshPresentPorts() {
     }
     entries.append({virtualRadioPortName(),
                     localText(QStringLiteral("虚拟对讲机 (sim)"), QStringLiteral("Virtual radio (sim)"))});
+    // A port opened by name that the system does not list (a pseudo-terminal).
+    const QString named = ports_.selectedPortName();
+    const bool listed = std::any_of(entries.cbegin(), entries.cend(), [&](const Entry& e) {
+        const auto a = PortName::parse(e.name);
+        const auto b = PortName::parse(named);
+        return a && b && *a == *b;
+    });
+    if (!named.isEmpty() && !listed) {
+        entries.append({named, named});
+    }
     for (const Entry& entry : entries) {
-        auto* action = new QAction(entry.text, actionParent_);
+        auto* action = new QAction(entry.text, window_);
         action->setObjectName(QStringLiteral("mnucomPort"));
         action->setProperty(portNameProperty, entry.name);
         action->setCheckable(true);
@@ -83,6 +114,10 @@ void PortMenu::refreshPresentPorts() {
             syncCheckMarks();
         });
     }
+    other_ = new QAction(localText(QStringLiteral("其他端口…"), QStringLiteral("Other port…")), window_);
+    other_->setObjectName(QStringLiteral("mnucomOther"));
+    menu_->addAction(other_);
+    connect(other_, &QAction::triggered, this, &PortMenu::chooseOtherPort);
     syncCheckMarks();
 }
 

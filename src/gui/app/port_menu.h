@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -11,27 +12,41 @@ namespace mzc {
 class PortSelection;
 
 // The port menu "mnucom": COM1..COM8 ("mnucom1".."mnucom8") and, below a
-// separator, the serial ports present on this computer and the virtual radio
-// ("sim"), listed afresh each time the menu opens. The entry of the open port
-// carries the check mark.
+// separator, the serial ports present on this computer, the virtual radio
+// ("sim"), the port opened by name if it is not among them, and "Other port…"
+// ("mnucomOther"), which asks for a device by name (a pseudo-terminal, a
+// symbolic link). The list is made afresh each time the menu opens; the entry
+// of the open port carries the check mark.
 class PortMenu : public QObject {
     Q_OBJECT
 
 public:
-    PortMenu(QMenu* menu, PortSelection& ports, QObject* actionParent);
+    // Asks for a device name, starting from the given one; empty when cancelled.
+    using NameAsker = std::function<QString(const QString& current)>;
+
+    PortMenu(QMenu* menu, PortSelection& ports, QWidget* window);
 
     // Lists the present ports again (done whenever the menu opens).
     void refreshPresentPorts();
+    // The listed ports, each with its name in the property "portName".
     QList<QAction*> presentPortActions() const;
+    QAction* otherPortAction() const { return other_; }
+
+    // Replaces the question for a device name (tests).
+    void setNameAsker(NameAsker asker) { asker_ = std::move(asker); }
+    // "Other port…": asks for a device and opens it.
+    void chooseOtherPort();
 
 private:
     void syncCheckMarks();
 
     QPointer<QMenu> menu_;
     PortSelection& ports_;
-    QObject* actionParent_;
+    QWidget* window_;
     QList<QAction*> numbered_;
     QList<QPointer<QAction>> present_;
+    QPointer<QAction> other_;
+    NameAsker asker_;
 };
 
 } // namespace mzc
