@@ -127,9 +127,11 @@ private slots:
         QVERIFY(buttons.at(3)->isSeparator());
         QCOMPARE(buttons.at(6)->objectName(), QStringLiteral("TAnMa"));
         QVERIFY(!buttons.at(6)->isVisible());
-        // The setting dialogs' items wait for their windows.
-        QVERIFY(!w.actions().mnudtmf->isEnabled());
-        QVERIFY(!w.actions().mnutestfre->isEnabled());
+        // The setting dialogs exist, hidden, from start-up on.
+        for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6", "Form7"}) {
+            const auto* dialog = w.findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(dialog && !dialog->isVisible(), name);
+        }
         QCOMPARE(w.actions().mnureadFre->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
         QCOMPARE(w.actions().mnuwriteFre->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
         QCOMPARE(w.actions().mnuNew->shortcut(), QKeySequence(QKeySequence::New));
@@ -166,6 +168,55 @@ private slots:
         QTest::newRow("lock byte 5 as designed") << QByteArray("\5\0\0", 3) << false << 0 << "机型选择"
                                                  << QStringList() << QByteArray("\0\0\0", 3);
     }
+    void programmingMenuOpensSettingDialogs_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("optional functions") << "mnudtmf" << "Form5";
+        QTest::newRow("keys") << "Key_enactment" << "Form6";
+        QTest::newRow("embedded information") << "mnusetin" << "Form7";
+        QTest::newRow("calibration") << "mnudebug" << "Form2";
+        QTest::newRow("test frequencies") << "mnutestfre" << "Form4";
+    }
+
+    void programmingMenuOpensSettingDialogs() {
+        QFETCH(QString, item);
+        QFETCH(QString, dialog);
+        WindowFixture f;
+        MainWindow& w = f.start();
+        auto* action = w.findChild<QAction*>(item);
+        auto* window = w.findChild<QWidget*>(dialog);
+        QVERIFY(action && window);
+        QVERIFY(action->isEnabled());
+        QVERIFY(!window->isVisible());
+        action->trigger();
+        QTRY_VERIFY(window->isVisible());
+        // Choosing the item again keeps the one dialog open.
+        action->trigger();
+        QVERIFY(window->isVisible());
+        QCOMPARE(w.findChildren<QWidget*>(dialog).size(), 1);
+    }
+
+    void relockButtonFollowsCalibrationLock() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        double now = 100.0;
+        w.calibrationLock().setClock([&now] { return now; });
+        QAction* relock = w.actions().buttonTAnMa;
+        QVERIFY(!relock->isVisible());
+        w.calibrationLock().openCalibrationLock();
+        QVERIFY(relock->isVisible());
+        QVERIFY(w.editingState().calibrationUnlocked());
+        // Two clicks 1.5 s apart only restart the timing; two within a second re-lock.
+        relock->trigger();
+        now += 1.5;
+        relock->trigger();
+        QVERIFY(w.editingState().calibrationUnlocked());
+        now += 0.5;
+        relock->trigger();
+        QVERIFY(!w.editingState().calibrationUnlocked());
+        QVERIFY(!relock->isVisible());
+    }
+
     void startUp() {
         QFETCH(QByteArray, parameters);
         QFETCH(bool, locked);
@@ -291,12 +342,7 @@ private slots:
         QFETCH(int, to);
         WindowFixture f;
         MainWindow& w = f.start();
-        CalibrationLock lock(w.editingState());
-        DialogSet dialogs(w.editingState(), lock, f.prompter, &w);
-        for (QWidget* dialog : dialogs.windows()) {
-            w.languages().addWindow(dialog);
-        }
-        QWidget* form5 = dialogs.optionalFunctions();
+        QWidget* form5 = w.dialogs().optionalFunctions();
         QCOMPARE(labelText(form5, "Label21"), QStringLiteral("DTMF 速率"));
         w.actions().mnuChineseF->trigger();
         QCOMPARE(labelText(form5, "Label21"), toTraditional(QStringLiteral("DTMF 速率")));

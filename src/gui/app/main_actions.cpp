@@ -67,9 +67,6 @@ MainActions createMainActions(QMainWindow& window) {
     a.mnusetin = item(window, a.mnupro, "mnusetin");
     a.mnudebug = item(window, a.mnupro, "mnudebug");
     a.mnutestfre = item(window, a.mnupro, "mnutestfre");
-    for (QAction* dialog : {a.mnudtmf, a.keyEnactment, a.mnusetin, a.mnudebug, a.mnutestfre}) {
-        dialog->setEnabled(false);
-    }
 
     a.mnuset = menu(window, "mnuset");
     a.mnulock = item(window, a.mnuset, "mnulock");

@@ -6,6 +6,7 @@
 #include "core/link/link_session.h"
 #include "core/link/port_selection.h"
 #include "core/project/parameter_file.h"
+#include "core/records/calibration_lock.h"
 #include "gui/app/about_box.h"
 #include "gui/app/band_frame.h"
 #include "gui/app/desktop_links.h"
@@ -14,6 +15,7 @@
 #include "gui/app/link_label.h"
 #include "gui/app/port_menu.h"
 #include "gui/app/project_commands.h"
+#include "gui/dialogs/dialog_set.h"
 #include "gui/editor/channel_grid.h"
 #include "gui/i18n/language_controller.h"
 #include "gui/i18n/local_message_box.h"
@@ -70,6 +72,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
             [this](Transport* transport) { session_->setTransport(transport); });
     project_ = std::make_unique<ProjectCommands>(state_, *prompter_, *fileDialogs_, this);
     languages_ = std::make_unique<LanguageController>(state_.channels);
+    calibrationLock_ = std::make_unique<CalibrationLock>(state_);
 
     buildWindow();
     connectCommands();
@@ -128,6 +131,12 @@ void MainWindow::buildWindow() {
 
     aboutBox_ = new AboutBox(this);
     languages_->addWindow(this);
+    // The setting dialogs exist, hidden, from here to the end of the program;
+    // the language applied at start-up reaches them like every other window.
+    dialogs_ = std::make_unique<DialogSet>(state_, *calibrationLock_, *prompter_, this);
+    for (QWidget* dialog : dialogs_->windows()) {
+        languages_->addWindow(dialog);
+    }
     languages_->addWindow(aboutBox_);
 }
 
@@ -149,6 +158,15 @@ void MainWindow::connectCommands() {
         connect(action, &QAction::triggered, this, &MainWindow::writeRadio);
     }
     connect(a.mnuQuit, &QAction::triggered, this, &QWidget::close);
+    connect(a.mnudtmf, &QAction::triggered, this, [this] { dialogs_->openOptionalFunctions(); });
+    connect(a.keyEnactment, &QAction::triggered, this, [this] { dialogs_->openKeySettings(); });
+    connect(a.mnusetin, &QAction::triggered, this, [this] { dialogs_->openEmbeddedInfo(); });
+    connect(a.mnudebug, &QAction::triggered, this, [this] { dialogs_->openDebugCalibration(); });
+    connect(a.mnutestfre, &QAction::triggered, this, [this] { dialogs_->openTestFrequencies(); });
+    connect(calibrationLock_.get(), &CalibrationLock::relockButtonVisibleChanged, a.buttonTAnMa,
+            &QAction::setVisible);
+    connect(a.buttonTAnMa, &QAction::triggered, this,
+            [this] { calibrationLock_->relockClick(calibrationLock_->now()); });
     connect(a.mnulock, &QAction::triggered, this, &MainWindow::setEditingLocked);
     connect(a.mnuChineseJ, &QAction::triggered, languages_.get(), &LanguageController::chooseSimplified);
     connect(a.mnuEnglish, &QAction::triggered, languages_.get(), &LanguageController::chooseEnglish);

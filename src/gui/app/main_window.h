@@ -15,6 +15,8 @@ namespace mzc {
 
 class AboutBox;
 class BandFrame;
+class CalibrationLock;
+class DialogSet;
 class ChannelGrid;
 class FileDialogs;
 class FunctionPanel;
@@ -60,6 +62,8 @@ public:
     FunctionPanel* functionPanel() const { return functionPanel_; }
     AboutBox* aboutBox() const { return aboutBox_; }
     ProjectCommands& projectCommands() { return *project_; }
+    DialogSet& dialogs() { return *dialogs_; }
+    CalibrationLock& calibrationLock() { return *calibrationLock_; }
 
     bool isEditingLocked() const;
     bool hasUnsavedChanges() const;
@@ -121,6 +125,9 @@ private:
     std::unique_ptr<LinkSession> session_;
     PortMenu* portMenu_ = nullptr;
     std::unique_ptr<ProjectCommands> project_;
+    // The lock outlives the dialogs that use it; both go before the editing state.
+    std::unique_ptr<CalibrationLock> calibrationLock_;
+    std::unique_ptr<DialogSet> dialogs_;
     SessionCommand lastCommand_ = SessionCommand::Read;
 };
 
