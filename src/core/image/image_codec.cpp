@@ -5,6 +5,7 @@
 #include "core/image/gbk_text.h"
 #include "core/image/hex_helpers.h"
 #include "core/image/image_layout.h"
+#include "core/records/leading_number.h"
 
 #include <algorithm>
 #include <cstring>
@@ -161,50 +162,9 @@ void encodeDelay(QStringView text, quint8* out2) {
 } // namespace
 
 qint16 scanDelayValue(QStringView text) {
-    // The same reading as the dialog's ScanDelay::value (records): leading blanks and
-    // tabs, a sign, digits with at most one point; exact decimal rounding.
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && (text[i] == u' ' || text[i] == u'\t')) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    constexpr qint64 limit = 1 << 20; // far beyond the 16-bit range; held there
-    qint64 magnitude = 0;
-    int digits = 0;
-    while (i < n && text[i] >= u'0' && text[i] <= u'9') {
-        magnitude = std::min(limit, magnitude * 10 + (text[i].unicode() - u'0'));
-        ++digits;
-        ++i;
-    }
-    if (i < n && text[i] == u'.') {
-        ++i;
-        const qsizetype fraction = i;
-        while (i < n && text[i] >= u'0' && text[i] <= u'9') {
-            ++digits;
-            ++i;
-        }
-        if (i > fraction) {
-            // Round on the dropped fraction: above one half up, exactly one half to even.
-            const int first = text[fraction].unicode() - u'0';
-            bool restNonZero = false;
-            for (qsizetype k = fraction + 1; k < i; ++k) {
-                restNonZero = restNonZero || text[k] != u'0';
-            }
-            if (first > 5 || (first == 5 && (restNonZero || magnitude % 2 == 1))) {
-                magnitude = std::min(limit, magnitude + 1);
-            }
-        }
-    }
-    if (digits == 0) {
-        return 0;
-    }
-    const qint64 value = negative ? -magnitude : magnitude;
-    return static_cast<qint16>(std::clamp<qint64>(value, -32768, 32767));
+    // The box's own reading (leading blanks, a sign, digits with at most one point,
+    // rounded half to even), held to the 16 bits the image has room for.
+    return static_cast<qint16>(std::clamp<qint64>(leadingNumberUnits(text, 0, 32768), -32768, 32767));
 }
 
 CodeplugImage encodeImage(const EditingState& state) {

@@ -21,7 +21,7 @@ class EditingState;
 //   band outside the list is stored as FF, which decoding does not take.
 // - Text fields: see GbkText::encode (GBK, never split, '?' for a character GBK
 //   cannot hold). Frequencies of another form than "ddd.ddddd": see
-//   encodeFrequencyBytes. Scan delays: scanDelayValue.
+//   encodeFrequencyBytes. Scan delays: scanDelayValue (the box value of ScanDelay).
 CodeplugImage encodeImage(const EditingState& state);
 
 // Overwrites the editing state from an image, field by field, each with its own
