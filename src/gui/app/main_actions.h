@@ -21,7 +21,7 @@ struct MainActions {
     QMenu* mnupro = nullptr;
     QAction* mnureadFre = nullptr;
     QAction* mnuwriteFre = nullptr;
-    // The setting dialogs; disabled until their windows are added.
+    // The setting dialogs.
     QAction* mnudtmf = nullptr;
     QAction* keyEnactment = nullptr; // "Key_enactment"
     QAction* mnusetin = nullptr;
