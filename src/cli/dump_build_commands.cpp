@@ -1,6 +1,7 @@
 // The commands that convert between project files and state documents: dump and build.
 
 #include "cli/command_registry.h"
+#include "cli/command_support.h"
 #include "core/editor/editing_state.h"
 #include "core/image/image_codec.h"
 #include "core/project/project_file.h"
@@ -17,46 +18,15 @@ namespace {
 const std::string dumpUsage = "dump FILE.DAT";
 const std::string buildUsage = "build STATE.json -o FILE.DAT";
 
-// Parses the arguments of a command; prints the problem on failure.
-bool parseCommand(QCommandLineParser& parser, const QString& command, const QStringList& args,
-                  const std::string& usage) {
-    const auto fail = [&](const QString& problem) {
-        printError(QStringLiteral("%1: %2 (usage: mzc216-cli %3)")
-                       .arg(command, problem, QString::fromStdString(usage)));
-        return false;
-    };
-    if (!parser.parse(QStringList{command} + args)) {
-        return fail(parser.errorText());
-    }
-    const QStringList positional = parser.positionalArguments();
-    if (positional.size() > 1) {
-        return fail(QStringLiteral("unexpected argument '%1'").arg(positional.at(1)));
-    }
-    if (positional.isEmpty()) {
-        return fail(QStringLiteral("missing argument"));
-    }
-    return true;
-}
-
 int runDump(const QStringList& args) {
     const QString command = QStringLiteral("dump");
     QCommandLineParser parser;
-    if (!parseCommand(parser, command, args, dumpUsage)) {
+    if (!parseArguments(parser, command, args, dumpUsage, 1)) {
         return Exit::UsageOrFile;
     }
     const QString path = parser.positionalArguments().constFirst();
     EditingState state; // the start-up state, which decoding overwrites
-    const ProjectFile::ReadResult file = ProjectFile::open(path, state);
-    switch (file.error) {
-    case ProjectFile::ReadError::None:
-        break;
-    case ProjectFile::ReadError::CannotOpen:
-        printError(QStringLiteral("cannot read %1: %2").arg(path, file.detail));
-        return Exit::UsageOrFile;
-    case ProjectFile::ReadError::WrongType:
-        printError(
-            QStringLiteral("%1 is not a project file%2")
-                .arg(path, file.detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(file.detail)));
+    if (!openProjectInput(path, state)) {
         return Exit::UsageOrFile;
     }
     const QByteArray document = toStateDocument(state);
@@ -75,7 +45,7 @@ int runBuild(const QStringList& args) {
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, {},
                                     QStringLiteral("FILE"));
     parser.addOption(output);
-    if (!parseCommand(parser, command, args, buildUsage)) {
+    if (!parseArguments(parser, command, args, buildUsage, 1)) {
         return Exit::UsageOrFile;
     }
     if (!parser.isSet(output) || parser.value(output).isEmpty()) {

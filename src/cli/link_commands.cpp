@@ -1,6 +1,7 @@
 // The commands that talk to the radio: read, write and ports.
 
 #include "cli/command_registry.h"
+#include "cli/command_support.h"
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
@@ -173,39 +174,6 @@ private:
     LinkSession session_;
 };
 
-// Parses the arguments of a command; prints the problem on failure.
-bool parseArguments(QCommandLineParser& parser, const QString& command, const QStringList& args,
-                    const std::string& usage, qsizetype positionalCount) {
-    const auto fail = [&](const QString& problem) {
-        printError(QStringLiteral("%1: %2 (usage: mzc216-cli %3)")
-                       .arg(command, problem, QString::fromStdString(usage)));
-        return false;
-    };
-    if (!parser.parse(QStringList{command} + args)) {
-        return fail(parser.errorText());
-    }
-    if (parser.positionalArguments().size() > positionalCount) {
-        return fail(
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().at(positionalCount)));
-    }
-    if (parser.positionalArguments().size() < positionalCount) {
-        return fail(QStringLiteral("missing argument"));
-    }
-    return true;
-}
-
-bool requireOptions(const QCommandLineParser& parser, const QString& command, const std::string& usage,
-                    const QList<const QCommandLineOption*>& options) {
-    for (const QCommandLineOption* option : options) {
-        if (!parser.isSet(*option)) {
-            printError(QStringLiteral("%1: --%2 is required (usage: mzc216-cli %3)")
-                           .arg(command, option->names().constLast(), QString::fromStdString(usage)));
-            return false;
-        }
-    }
-    return true;
-}
-
 // Opens a file for an atomic write; prints the cause on failure.
 bool openOutput(QSaveFile& file) {
     if (!file.open(QIODevice::WriteOnly)) {
@@ -301,17 +269,7 @@ int runWrite(const QStringList& args) {
     }
     const QString path = parser.positionalArguments().constFirst();
     EditingState state;
-    const ProjectFile::ReadResult file = ProjectFile::open(path, state);
-    switch (file.error) {
-    case ProjectFile::ReadError::None:
-        break;
-    case ProjectFile::ReadError::CannotOpen:
-        printError(QStringLiteral("cannot read %1: %2").arg(path, file.detail));
-        return Exit::UsageOrFile;
-    case ProjectFile::ReadError::WrongType:
-        printError(
-            QStringLiteral("%1 is not a project file%2")
-                .arg(path, file.detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(file.detail)));
+    if (!openProjectInput(path, state)) {
         return Exit::UsageOrFile;
     }
     // Opening a file closes the calibration lock; the flag opens it for this write.
