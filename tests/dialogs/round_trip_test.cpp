@@ -1,9 +1,11 @@
 // Every field of every setting dialog, set through its widgets, saved in a
-// project file, opened into a fresh editing state with fresh dialogs and found
-// again in the widgets.
+// project file, opened into a fresh editing state with fresh dialogs (and, through
+// the main window's own Save and Open, into a fresh main window) and found again
+// in the widgets.
 #include "core/image/image_codec.h"
 #include "core/project/project_file.h"
 #include "dialog_fixture.h"
+#include "gui/window_fixture.h"
 #include "gestures.h"
 #include "gui/dialogs/access_code_dialog.h"
 #include "gui/dialogs/embedded_info_dialog.h"
@@ -22,6 +24,12 @@
 namespace mzc {
 
 using test::DialogFixture;
+
+// The editing state and the dialogs that show it, wherever they live.
+struct DialogsUnderTest {
+    EditingState& state;
+    DialogSet& dialogs;
+};
 
 namespace {
 
@@ -59,7 +67,7 @@ QString typedTransmit(int row) { return QStringLiteral("4%1.1").arg(row + 40); }
 class RoundTripTest : public QObject {
     Q_OBJECT
 
-    void setEveryField(DialogFixture& f) {
+    void setEveryField(DialogsUnderTest f) {
         // Two programmed channels, so the priority can be Fixed.
         for (const int channel : {5, 9}) {
             ChannelRow row;
@@ -131,7 +139,7 @@ class RoundTripTest : public QObject {
         press(power, "Command1");
     }
 
-    void checkEveryField(DialogFixture& f, const TestFrequencies& expectedPairs) {
+    void checkEveryField(DialogsUnderTest f, const TestFrequencies& expectedPairs) {
         f.dialogs.openOptionalFunctions();
         QWidget* optional = f.dialogs.optionalFunctions();
         for (const auto& [name, position] : listChoices) {
@@ -179,7 +187,7 @@ class RoundTripTest : public QObject {
 private slots:
     void everyFieldThroughAProjectFile() {
         auto first = std::make_unique<DialogFixture>();
-        setEveryField(*first);
+        setEveryField({first->state, first->dialogs});
         if (QTest::currentTestFailed()) {
             return;
         }
@@ -204,7 +212,33 @@ private slots:
 
         DialogFixture second;
         QCOMPARE(ProjectFile::open(path, second.state).error, ProjectFile::ReadError::None);
-        checkEveryField(second, stored);
+        checkEveryField({second.state, second.dialogs}, stored);
+        QVERIFY(second.prompter.shown.isEmpty());
+    }
+
+    void everyFieldThroughTheMainWindowsSaveAndOpen() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("window.DAT"));
+        TestFrequencies stored;
+        {
+            test::WindowFixture first;
+            MainWindow& w = first.start();
+            setEveryField({w.editingState(), w.dialogs()});
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+            stored = w.editingState().testFrequencies;
+            first.dialogs.saveAnswers = {path};
+            w.saveProject();
+            QVERIFY(!w.hasUnsavedChanges());
+            QVERIFY(first.prompter.shown.isEmpty());
+        }
+        test::WindowFixture second;
+        MainWindow& w = second.start();
+        second.dialogs.openAnswers = {path};
+        w.openProject();
+        checkEveryField({w.editingState(), w.dialogs()}, stored);
         QVERIFY(second.prompter.shown.isEmpty());
     }
 };
