@@ -2,6 +2,7 @@
 
 // What a user does to the dialogs, as real input events on real widgets.
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +14,21 @@
 #include <QtTest>
 
 namespace mzc::test {
+
+// A named control of a window; a missing one ends the test run with its name.
+template <typename T = QWidget>
+T* child(QWidget* window, const char* name) {
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (!found) {
+        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
+    }
+    return found;
+}
+
+// Clicks a named button of a window.
+inline void press(QWidget* window, const char* button) {
+    QTest::mouseClick(child<QAbstractButton>(window, button), Qt::LeftButton);
+}
 
 // Shows a window and waits until it has the keyboard focus.
 inline bool activate(QWidget& window) {

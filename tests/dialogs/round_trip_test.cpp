@@ -24,6 +24,8 @@
 namespace mzc {
 
 using test::DialogFixture;
+using test::child;
+using test::press;
 
 // The editing state and the dialogs that show it, wherever they live.
 struct DialogsUnderTest {
@@ -44,19 +46,6 @@ const QStringList memories{QStringLiteral("0123456789ABCD*#"), QStringLiteral("1
                            QStringLiteral("0"), QStringLiteral("76543210")};
 
 const QString line2 = QStringLiteral("0123456789 abcdefghij KLMNOPQRS!");
-
-template <typename T = QWidget>
-T* child(QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
-    if (!found) {
-        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
-    }
-    return found;
-}
-
-void press(QWidget* window, const char* button) {
-    QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);
-}
 
 // Receive and transmit texts typed into test-frequency row r, and what they become.
 QString typedReceive(int row) { return QStringLiteral("4%1.%2").arg(row + 30).arg(row * 1237 + 1); }

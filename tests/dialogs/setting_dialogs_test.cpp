@@ -20,21 +20,10 @@
 namespace mzc {
 
 using test::DialogFixture;
+using test::child;
+using test::press;
 
 namespace {
-
-template <typename T = QWidget>
-T* child(QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
-    if (!found) {
-        qFatal("no control %s in %s", name, qPrintable(window->objectName()));
-    }
-    return found;
-}
-
-void press(QWidget* window, const char* button) {
-    QTest::mouseClick(child<QAbstractButton>(window, button), Qt::LeftButton);
-}
 
 void knock(CalibrationLock& lock) {
     for (int label = 0; label < CalibrationLock::knockLabelCount; ++label) {
