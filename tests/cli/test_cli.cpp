@@ -1,5 +1,6 @@
 // mzc216-cli dump and build, run as a program (contracts/cli.md).
 
+#include "common/file_bytes.h"
 #include "core/project/project_file.h"
 #include "image/image_fixtures.h"
 
@@ -44,16 +45,8 @@ Run runCli(const QStringList& args, const QByteArray& input = {}) {
     return r;
 }
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
+using mzc::test::readAll;
+using mzc::test::writeAll;
 
 // The bytes the layout gives for the start-up state, behind the file header: built
 // here from the layout table, not by the codec.

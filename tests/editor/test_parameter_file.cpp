@@ -1,4 +1,5 @@
 // The parameter file: three bytes and an optional port name, written atomically.
+#include "common/file_bytes.h"
 #include "core/project/parameter_file.h"
 
 #include <QFile>
@@ -10,10 +11,7 @@ using namespace mzc;
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray fileBytes(const QString& path) { return mzc::test::readAll(path); }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);

@@ -1,6 +1,7 @@
 // The main window as a user meets it: start-up from the parameter file, the
 // project commands with real files, the editing lock, languages, the about box,
 // help, the port menu, and a read and a write against the virtual radio.
+#include "common/file_bytes.h"
 #include "window_fixture.h"
 
 #include "link/sim_process.h"
@@ -53,10 +54,7 @@ ChannelRow usedRow(const QString& frequency, qint16 power = 0) {
     return row;
 }
 
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray fileBytes(const QString& path) { return mzc::test::readAll(path); }
 
 QString frameTitle(MainWindow& w, const char* name) {
     return w.findChild<QGroupBox*>(QString::fromLatin1(name))->title();

@@ -3,6 +3,7 @@
 // A main window for widget tests: its own configuration folder, messages
 // answered from a script, file names from a script, shown and active.
 
+#include "common/file_bytes.h"
 #include "common/scripted_prompter.h"
 #include "core/project/parameter_file.h"
 #include "gui/app/file_dialogs.h"
@@ -56,10 +57,7 @@ struct WindowFixture {
         }
     }
 
-    QByteArray parameterBytes() const {
-        QFile f(parameterPath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray parameterBytes() const { return readAll(parameterPath()); }
 
     MainWindow& start() {
         window = std::make_unique<MainWindow>(MainWindowServices{&prompter, &dialogs, parameterPath(), portOpener});

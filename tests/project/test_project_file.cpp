@@ -1,6 +1,7 @@
 // Project files: header check, exactly
 // 853 bytes written through QSaveFile, short files refused, failing writes reported.
 
+#include "common/file_bytes.h"
 #include "core/editor/editing_state.h"
 #include "core/image/image_codec.h"
 #include "core/project/project_file.h"
@@ -16,16 +17,8 @@ using namespace mzc;
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
+using mzc::test::readAll;
+using mzc::test::writeAll;
 
 QString fixture(const char* name) {
     return QStringLiteral(MZC_TEST_DATA "/") + QLatin1String(name);

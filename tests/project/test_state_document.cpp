@@ -1,5 +1,6 @@
 // The state document of contracts/state-json.md: exact output, strict input.
 
+#include "common/file_bytes.h"
 #include "core/editor/editing_state.h"
 #include "core/image/image_codec.h"
 #include "core/project/project_file.h"
@@ -18,8 +19,7 @@ using mzc::test::StateGenerator;
 namespace {
 
 QByteArray fixtureBytes(const char* name) {
-    QFile f(QStringLiteral(MZC_TEST_DATA "/") + QLatin1String(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return mzc::test::readAll(QStringLiteral(MZC_TEST_DATA "/") + QLatin1String(name));
 }
 
 // The start-up document with one piece of text replaced (the first occurrence).
