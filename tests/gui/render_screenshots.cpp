@@ -1,7 +1,9 @@
-// Renders the main window in each interface language to PNG files, for the
-// documentation. Usage: mzc216-screenshots <output folder>
+// Renders the main window and the optional functions dialog in each interface
+// language to PNG files, for the documentation. Usage: mzc216-screenshots <output folder>
 #include "core/project/parameter_file.h"
 #include "gui/app/main_window.h"
+#include "gui/dialogs/dialog_set.h"
+#include "gui/dialogs/optional_functions_dialog.h"
 #include "common/scripted_prompter.h"
 
 #include <QApplication>
@@ -22,8 +24,25 @@ int main(int argc, char* argv[]) {
     QTemporaryDir config;
     const struct {
         quint8 language;
-        const char* file;
-    } shots[] = {{0, "main-window-zh-hans.png"}, {1, "main-window-en.png"}, {2, "main-window-zh-hant.png"}};
+        const char* suffix;
+    } shots[] = {{0, "zh-hans"}, {1, "en"}, {2, "zh-hant"}};
+    // Shows a window, waits until it is painted and saves it; false on failure.
+    const auto save = [&out](QWidget& shown, const QString& name) {
+        shown.show();
+        if (!QTest::qWaitForWindowExposed(&shown)) {
+            std::fprintf(stderr, "%s was not shown\n", qUtf8Printable(name));
+            return false;
+        }
+        QTest::qWait(50);
+        const QString path = out.filePath(name);
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !shown.grab().save(&file, "PNG") || !file.commit()) {
+            std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(path));
+            return false;
+        }
+        std::printf("%s\n", qUtf8Printable(path));
+        return true;
+    };
     for (const auto& shot : shots) {
         const QString parameters = config.filePath(QStringLiteral("parameter"));
         mzc::ParameterFile::write(parameters, {0, 0, shot.language, {}});
@@ -41,19 +60,16 @@ int main(int argc, char* argv[]) {
             row.optionIndex = {static_cast<qint16>(i % 2), 1, 1, static_cast<qint16>(i == 3 ? 0 : 1)};
             table.setRow(i + 1, row);
         }
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window)) {
-            std::fprintf(stderr, "the window was not shown\n");
+        const QString suffix = QString::fromLatin1(shot.suffix);
+        if (!save(window, QStringLiteral("main-window-%1.png").arg(suffix))) {
             return 1;
         }
-        QTest::qWait(50);
-        const QString path = out.filePath(QString::fromLatin1(shot.file));
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || !window.grab().save(&file, "PNG") || !file.commit()) {
-            std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(path));
+        window.dialogs().openOptionalFunctions();
+        QWidget* optional = window.dialogs().optionalFunctions();
+        if (!save(*optional, QStringLiteral("optional-functions-%1.png").arg(suffix))) {
             return 1;
         }
-        std::printf("%s\n", qUtf8Printable(path));
+        optional->hide();
         window.hide();
     }
     return 0;
