@@ -21,15 +21,28 @@ using namespace mzc::test;
 
 namespace {
 
-// Runs one session with real timers until its result.
-std::optional<SessionResult> runSession(LinkSession& session, RecordingObserver& observer,
-                                        SessionCommand command) {
-    if (!session.startSession(command) ||
-        !QTest::qWaitFor([&] { return !observer.results.isEmpty(); }, 10000)) {
-        return std::nullopt;
+// The program's side of a session on a serial transport: an editing state,
+// scripted answers and a recording observer.
+struct SerialSession {
+    EditingState state;
+    ScriptedPrompter prompter;
+    RecordingObserver observer;
+    LinkSession session{state, prompter};
+
+    explicit SerialSession(Transport* transport) {
+        session.setTransport(transport);
+        session.setObserver(&observer);
     }
-    return observer.results.constFirst();
-}
+
+    // Runs one session with real timers until its result.
+    std::optional<SessionResult> run(SessionCommand command) {
+        if (!session.startSession(command) ||
+            !QTest::qWaitFor([this] { return !observer.results.isEmpty(); }, 10000)) {
+            return std::nullopt;
+        }
+        return observer.results.constFirst();
+    }
+};
 
 QList<int> writtenAddresses(const QStringList& frames) {
     QList<int> addresses;
@@ -82,14 +95,10 @@ void TestSerialLink::fullRead() {
 
     auto opened = SerialTransport::open(sim.device, sim.device);
     QVERIFY2(opened.transport, qPrintable(opened.detail));
-    EditingState state;
-    ScriptedPrompter prompter;
-    RecordingObserver observer;
-    LinkSession session(state, prompter);
-    session.setTransport(opened.transport.get());
-    session.setObserver(&observer);
+    SerialSession link(opened.transport.get());
+    const LinkSession& session = link.session;
 
-    QCOMPARE(runSession(session, observer, SessionCommand::Read), SessionResult::Success);
+    QCOMPARE(link.run(SessionCommand::Read), SessionResult::Success);
     QVERIFY(opened.transport->flush());
 
     // Every byte as the radio holds it: the image (FF and 00 bytes included)
@@ -98,7 +107,7 @@ void TestSerialLink::fullRead() {
     QCOMPARE(session.readImage().size(), 1024);
     QCOMPARE(session.readImage().first(848).toHex(), image.toHex());
     QCOMPARE(session.readImage().sliced(848), QByteArray(1024 - 848, '\xFF'));
-    QVERIFY(prompter.shown.isEmpty());
+    QVERIFY(link.prompter.shown.isEmpty());
 
     QVERIFY(sim.stop());
     const QStringList frames = sim.frames();
@@ -122,20 +131,15 @@ void TestSerialLink::fullWrite() {
 
     auto opened = SerialTransport::open(sim.device, sim.device);
     QVERIFY2(opened.transport, qPrintable(opened.detail));
-    EditingState state;
-    decodeImage(patternImage(77), state);
-    state.functionSettings.model = 0;
-    state.setCalibrationUnlocked(calibration);
-    const QByteArray image = encodeImage(state).toByteArray();
-    ScriptedPrompter prompter;
-    RecordingObserver observer;
-    LinkSession session(state, prompter);
-    session.setTransport(opened.transport.get());
-    session.setObserver(&observer);
+    SerialSession link(opened.transport.get());
+    decodeImage(patternImage(77), link.state);
+    link.state.functionSettings.model = 0;
+    link.state.setCalibrationUnlocked(calibration);
+    const QByteArray image = encodeImage(link.state).toByteArray();
 
-    QCOMPARE(runSession(session, observer, SessionCommand::Write), SessionResult::Success);
+    QCOMPARE(link.run(SessionCommand::Write), SessionResult::Success);
     QVERIFY(opened.transport->flush());
-    QVERIFY(prompter.shown.isEmpty());
+    QVERIFY(link.prompter.shown.isEmpty());
     QVERIFY(sim.stop());
 
     // The radio's memory: the written blocks byte for byte, everything else as it was.
@@ -156,20 +160,15 @@ void TestSerialLink::silentRadioTimesOut() {
     QVERIFY(sim.start());
     auto opened = SerialTransport::open(sim.device, sim.device);
     QVERIFY(opened.transport);
-    EditingState state;
-    const QByteArray before = encodeImage(state).toByteArray();
-    ScriptedPrompter prompter;
-    RecordingObserver observer;
-    LinkSession session(state, prompter);
-    session.setTransport(opened.transport.get());
-    session.setObserver(&observer);
+    SerialSession link(opened.transport.get());
+    const QByteArray before = encodeImage(link.state).toByteArray();
 
-    QCOMPARE(runSession(session, observer, SessionCommand::Read), SessionResult::CommunicationError);
+    QCOMPARE(link.run(SessionCommand::Read), SessionResult::CommunicationError);
     QVERIFY(opened.transport->flush());
-    QCOMPARE(prompter.shown.size(), 1);
-    QCOMPARE(prompter.shown[0].type, 16);
-    QVERIFY(session.commandsEnabled());
-    QCOMPARE(encodeImage(state).toByteArray(), before);
+    QCOMPARE(link.prompter.shown.size(), 1);
+    QCOMPARE(link.prompter.shown[0].type, 16);
+    QVERIFY(link.session.commandsEnabled());
+    QCOMPARE(encodeImage(link.state).toByteArray(), before);
     QVERIFY(sim.stop());
     QCOMPARE(sim.frames(), (QStringList{QStringLiteral("wake-up"), QStringLiteral("end")}));
 }
@@ -188,13 +187,8 @@ void TestSerialLink::staleInputIsDropped() {
     }
     auto opened = SerialTransport::open(sim.device, sim.device);
     QVERIFY(opened.transport);
-    EditingState state;
-    ScriptedPrompter prompter;
-    RecordingObserver observer;
-    LinkSession session(state, prompter);
-    session.setTransport(opened.transport.get());
-    session.setObserver(&observer);
-    QCOMPARE(runSession(session, observer, SessionCommand::Read), SessionResult::Success);
+    SerialSession link(opened.transport.get());
+    QCOMPARE(link.run(SessionCommand::Read), SessionResult::Success);
     QVERIFY(opened.transport->flush());
     QVERIFY(sim.stop());
     const QStringList frames = sim.frames();
