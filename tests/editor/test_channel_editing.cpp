@@ -1,5 +1,6 @@
 // The channel table's click rule, the option choice, band limits and the band
 // choice with its clearing question.
+#include "common/channel_rows.h"
 #include "common/scripted_prompter.h"
 #include "core/editor/band_choice.h"
 #include "core/editor/band_limits.h"
@@ -17,15 +18,7 @@ Q_DECLARE_METATYPE(mzc::BandChange)
 
 namespace {
 
-ChannelRow usedRow(const QString& rx) {
-    ChannelRow row;
-    row.rxFrequency = rx;
-    row.txFrequency = rx;
-    row.rxQtDqt = Signalling::off();
-    row.txQtDqt = Signalling::fromCode(QStringLiteral("88.5"));
-    row.optionIndex = {1, 1, 1, 1};
-    return row;
-}
+using mzc::test::usedRow;
 
 } // namespace
 

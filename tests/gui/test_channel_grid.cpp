@@ -1,5 +1,6 @@
 // The channel grid driven by mouse clicks and key presses: which editor opens,
 // what typing and choosing write into the table, and how edits end.
+#include "common/channel_rows.h"
 #include "window_fixture.h"
 
 #include "core/i18n/ui_language.h"
@@ -18,16 +19,6 @@ using namespace mzc;
 using namespace mzc::test;
 
 namespace {
-
-ChannelRow usedRow(const QString& frequency) {
-    ChannelRow row;
-    row.rxFrequency = frequency;
-    row.txFrequency = frequency;
-    row.rxQtDqt = Signalling::off();
-    row.txQtDqt = Signalling::fromCode(QStringLiteral("88.5"));
-    row.optionIndex = {1, 1, 1, 1};
-    return row;
-}
 
 QStringList rowTexts(const ChannelTable& table, int channel) {
     QStringList cells;
