@@ -5,6 +5,7 @@
 //
 //   session_bench [repetitions]
 
+#include "sim/sim_device_line.h"
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"
 #include "core/link/link_protocol.h"
@@ -112,16 +113,9 @@ struct Sim {
     QString device;
 
     bool start(const QStringList& arguments) {
-        process.start(QStringLiteral(MZC_SIM_PROGRAM), arguments);
-        if (!process.waitForStarted(5000)) {
-            return false;
-        }
-        while (!process.canReadLine()) {
-            if (!process.waitForReadyRead(5000)) {
-                return false;
-            }
-        }
-        device = QString::fromLocal8Bit(process.readLine()).trimmed();
+        process.setProgram(QStringLiteral(MZC_SIM_PROGRAM));
+        process.setArguments(arguments);
+        device = sim::startAndReadDevice(process);
         return !device.isEmpty();
     }
     ~Sim() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/sim_device_line.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -30,16 +32,7 @@ public:
 
     // Starts the program and reads the device from its first line.
     bool start() {
-        process.start();
-        if (!process.waitForStarted(5000)) {
-            return false;
-        }
-        while (!process.canReadLine()) {
-            if (!process.waitForReadyRead(5000)) {
-                return false;
-            }
-        }
-        device = QString::fromLocal8Bit(process.readLine()).trimmed();
+        device = sim::startAndReadDevice(process);
         return device.startsWith(QLatin1Char('/'));
     }
 
