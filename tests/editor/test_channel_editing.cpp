@@ -72,6 +72,40 @@ private slots:
         QCOMPARE(editing.editColumn(), openedColumn);
     }
 
+    // Tab and Shift+Tab: the next or previous cell, wrapping over rows and
+    // from channel 16 to channel 1; a channel not in use is one cell (its RX).
+    // Channels 3, 4 and 16 are in use.
+    void tabStep_data() {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<int>("nextChannel");
+        QTest::addColumn<int>("nextColumn");
+        QTest::newRow("rx to rx tone") << 3 << 1 << true << 3 << 2;
+        QTest::newRow("scan to the next row") << 3 << 8 << true << 4 << 1;
+        QTest::newRow("back from tx to rx tone") << 3 << 3 << false << 3 << 2;
+        QTest::newRow("back from rx to the previous row's scan") << 4 << 1 << false << 3 << 8;
+        QTest::newRow("back into a free channel opens its rx") << 3 << 1 << false << 2 << 1;
+        QTest::newRow("free channel steps to the next row") << 5 << 1 << true << 6 << 1;
+        QTest::newRow("free channel, any column") << 5 << 6 << true << 6 << 1;
+        QTest::newRow("last cell wraps to the first") << 16 << 8 << true << 1 << 1;
+        QTest::newRow("first cell wraps to the last") << 1 << 1 << false << 16 << 8;
+        QTest::newRow("channel number column counts as rx") << 3 << 0 << true << 3 << 2;
+    }
+    void tabStep() {
+        QFETCH(int, channel);
+        QFETCH(int, column);
+        QFETCH(bool, forward);
+        QFETCH(int, nextChannel);
+        QFETCH(int, nextColumn);
+        ChannelTable table;
+        for (const int used : {3, 4, 16}) {
+            table.setRow(used, usedRow(QStringLiteral("435.00000")));
+        }
+        const CellEdit next = mzc::tabStep(table, channel, column, forward);
+        QCOMPARE(next, (CellEdit{nextChannel, nextColumn, *editorForColumn(nextColumn)}));
+    }
+
     void clickWithoutArming() {
         ChannelTable table;
         GridEditing editing;
@@ -164,7 +198,8 @@ private slots:
             prompter.answers << answer;
         }
         QCOMPARE(chooseBand(state, chosen, prompter), change);
-        QCOMPARE(state.functionSettings.model, chosen);
+        // The selected band is the one the table holds: a declined change goes back.
+        QCOMPARE(state.functionSettings.model, confirmedAfter);
         QCOMPARE(state.functionSettings.confirmedModelIndex, confirmedAfter);
         if (change == BandChange::Unchanged) {
             QVERIFY(prompter.shown.isEmpty());
@@ -177,15 +212,15 @@ private slots:
         QCOMPARE(state.channels.row(1), change == BandChange::Cleared ? ChannelRow{} : before);
     }
 
-    // After a Cancel the limits of the new band apply, and going back to the
-    // confirmed band later asks nothing and keeps the table.
-    void cancelThenBack() {
+    // After a Cancel the limits of the confirmed band still apply (the table's
+    // channels lie in it), and choosing that band again asks nothing.
+    void cancelKeepsConfirmedLimits() {
         EditingState state;
         state.channels.setRow(4, usedRow(QStringLiteral("435.00000")));
         test::ScriptedPrompter prompter;
         prompter.answers << ButtonId::Cancel;
         QCOMPARE(chooseBand(state, 5, prompter), BandChange::Kept);
-        QCOMPARE(mzc::bandLimits(state.functionSettings.model), (BandLimits{136, 174}));
+        QCOMPARE(mzc::bandLimits(state.functionSettings.model), mzc::bandLimits(0));
         QCOMPARE(chooseBand(state, 0, prompter), BandChange::Unchanged);
         QCOMPARE(prompter.shown.size(), 1);
         QVERIFY(state.channels.row(4).isProgrammed());

@@ -28,6 +28,10 @@ QStringList rowTexts(const ChannelTable& table, int channel) {
     return cells;
 }
 
+std::optional<CellEdit> editOf(int channel, int column, CellEditor editor) {
+    return CellEdit{channel, column, editor};
+}
+
 QStringList split(const char* commaSeparated) { return QString::fromUtf8(commaSeparated).split(QLatin1Char(',')); }
 
 // Chooses a list entry in an open drop-down list with the mouse.
@@ -233,10 +237,10 @@ private slots:
     }
 
     void bandLimitsFollowBandChoice() {
-        fixture_->prompter.answers = {ButtonId::Cancel};
+        fixture_->prompter.answers = {ButtonId::Ok};
         window_->bandFrame()->bandList()->setFocus();
         window_->bandFrame()->bandList()->showPopup();
-        clickListEntry(window_->bandFrame()->bandList(), 5); // 136-174MHz, table kept
+        clickListEntry(window_->bandFrame()->bandList(), 5); // 136-174MHz, table cleared
         QCOMPARE(fixture_->prompter.shown.size(), 1);
         fixture_->prompter.shown.clear();
         enterFrequency(grid_, 1, 1, QStringLiteral("173.99999"));
@@ -349,11 +353,112 @@ private slots:
         QCOMPARE(table_->row(3), usedRow(QStringLiteral("450.00000")));
     }
 
+    // A printable key on a selected cell that is not being edited opens that
+    // cell's editor (the click rule applies) with the key typed through the
+    // editor's own filter; the selection never jumps to another channel.
+    void typingStartsEdit_data() {
+        QTest::addColumn<bool>("inUse");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("editedColumn");
+        QTest::addColumn<QString>("editorText");
+        QTest::newRow("rx of a channel in use") << true << 1 << "4" << 1 << "4";
+        QTest::newRow("tx of a channel in use") << true << 3 << "44" << 3 << "44";
+        QTest::newRow("a key the filter refuses") << true << 1 << "x" << 1 << "435.00000";
+        QTest::newRow("free channel opens its rx") << false << 4 << "1" << 1 << "1";
+        QTest::newRow("tone written in upper case") << true << 2 << "d" << 2 << "D";
+    }
+    void typingStartsEdit() {
+        QFETCH(bool, inUse);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(int, editedColumn);
+        QFETCH(QString, editorText);
+        // Channel 1 starts with "0": a keyboard search for "0" or "1" would jump there.
+        table_->setRow(1, usedRow(QStringLiteral("450.00000")));
+        if (inUse) {
+            table_->setRow(5, usedRow(QStringLiteral("435.00000")));
+        }
+        // Select the cell with the arrow keys: no edit open.
+        clickCell(grid_, 5, 1);
+        pressKey(Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), grid_);
+        for (int step = 1; step < column; ++step) {
+            pressKey(Qt::Key_Right);
+        }
+        QCOMPARE(grid_->currentIndex(), table_->index(4, column));
+        QVERIFY(!grid_->activeEdit());
+        for (const QChar key : typed) {
+            typeText(QString(key)); // each key goes where the focus is by then
+        }
+        QVERIFY(grid_->activeEdit());
+        QCOMPARE(grid_->activeEdit()->channel, 5);
+        QCOMPARE(grid_->activeEdit()->column, editedColumn);
+        QCOMPARE(grid_->currentIndex(), table_->index(4, editedColumn));
+        if (editedColumn == ChannelTable::RxQtDqtColumn) {
+            QCOMPARE(grid_->toneEditor()->currentText(), editorText);
+        } else {
+            QCOMPARE(grid_->frequencyEditor()->text(), editorText);
+        }
+    }
+
+    // Tab ends the edit (writing it) and opens the next cell's editor; after a
+    // frequency outside the band the cell stays selected to be typed again.
+    void tabEndsEditAndMovesOn() {
+        table_->setRow(3, usedRow(QStringLiteral("450.00000")));
+        clickCell(grid_, 3, 1);
+        typeText(QStringLiteral("440"));
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(table_->row(3).rxFrequency, QStringLiteral("440.00000"));
+        QCOMPARE(grid_->activeEdit(), editOf(3, 2, CellEditor::Tone));
+        QTRY_VERIFY(grid_->toneEditor()->view()->isVisible());
+        pressKey(Qt::Key_Tab); // from the open tone list
+        QCOMPARE(grid_->activeEdit(), editOf(3, 3, CellEditor::Frequency));
+        QVERIFY(!grid_->toneEditor()->isVisible());
+        pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(grid_->activeEdit(), editOf(3, 2, CellEditor::Tone));
+        pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(grid_->activeEdit(), editOf(3, 1, CellEditor::Frequency));
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        typeText(QStringLiteral("999"));
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(fixture_->prompter.texts(), QStringList{QStringLiteral("超出频段范围")});
+        QVERIFY(!grid_->activeEdit());
+        QCOMPARE(grid_->currentIndex(), table_->index(2, 1));
+        QCOMPARE(table_->row(3).rxFrequency, QStringLiteral("440.00000"));
+        // Typing into a new channel and Tab: the row gets its defaults, the tone opens.
+        clickCell(grid_, 6, 1);
+        typeText(QStringLiteral("446"));
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(table_->row(6).rxFrequency, QStringLiteral("446.00000"));
+        QCOMPARE(grid_->activeEdit(), editOf(6, 2, CellEditor::Tone));
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab leave the grid; an open edit is written first.
+    void ctrlTabLeavesGrid_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    void ctrlTabLeavesGrid() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        clickCell(grid_, 2, 1);
+        typeText(QStringLiteral("445"));
+        pressKey(key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(table_->row(2).rxFrequency, QStringLiteral("445.00000"));
+        QVERIFY(!grid_->activeEdit());
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QVERIFY(focus != grid_ && !grid_->isAncestorOf(focus));
+    }
+
     void newThenFrequencyGetsDefaults() {
         ChannelRow row = usedRow(QStringLiteral("450.00000"));
         row.optionIndex = {1, 0, 0, 0};
         table_->setRow(8, row);
-        fixture_->prompter.answers = {ButtonId::Ok};
+        fixture_->prompter.answers = {ButtonId::No}; // discard the unsaved row
         window_->actions().mnuNew->trigger();
         QCOMPARE(rowTexts(*table_, 8), QStringList(8));
         enterFrequency(grid_, 8, 1, QStringLiteral("460"));

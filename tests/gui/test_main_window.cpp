@@ -6,12 +6,14 @@
 
 #include "link/sim_process.h"
 
+#include "core/editor/band_choice.h"
 #include "core/i18n/traditional.h"
 #include "core/image/image_codec.h"
 #include "core/link/link_session.h"
 #include "core/link/port_name.h"
 #include "core/link/sim_transport.h"
 #include "core/link/virtual_radio.h"
+#include "core/project/project_file.h"
 #include "core/records/calibration_lock.h"
 #include "gui/app/about_box.h"
 #include "gui/dialogs/dialog_set.h"
@@ -32,6 +34,7 @@
 #include <QTimer>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -352,28 +355,92 @@ private slots:
         QCOMPARE(labelText(form5, "Label11"), to == 0 ? QStringLiteral("开机提示音") : QStringLiteral("Startup Beep"));
     }
 
+    // New clears the channels in use and nothing else. With unsaved changes the
+    // save question comes instead of the clearing question (Cancel changes
+    // nothing, Save writes the project as it was before New).
     void newProject_data() {
+        QTest::addColumn<bool>("unsaved");
         QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("type");
         QTest::addColumn<bool>("cleared");
-        QTest::newRow("OK") << int(ButtonId::Ok) << true;
-        QTest::newRow("Cancel") << int(ButtonId::Cancel) << false;
+        const QString clearing = QStringLiteral("所有信道的数据将被清除！");
+        const QString save = QStringLiteral("信道或设置已修改，是否保存？");
+        QTest::newRow("saved, OK") << false << int(ButtonId::Ok) << clearing << MessageType::OkCancelWarning << true;
+        QTest::newRow("saved, Cancel") << false << int(ButtonId::Cancel) << clearing << MessageType::OkCancelWarning
+                                       << false;
+        QTest::newRow("unsaved, Discard") << true << int(ButtonId::No) << save << 35 << true;
+        QTest::newRow("unsaved, Cancel") << true << int(ButtonId::Cancel) << save << 35 << false;
+        QTest::newRow("unsaved, Save") << true << int(ButtonId::Yes) << save << 35 << true;
     }
     void newProject() {
+        QFETCH(bool, unsaved);
         QFETCH(int, answer);
+        QFETCH(QString, question);
+        QFETCH(int, type);
         QFETCH(bool, cleared);
         WindowFixture f;
         MainWindow& w = f.start();
         EditingState& state = w.editingState();
         state.channels.setRow(3, usedRow(QStringLiteral("440.00000")));
         state.functionSettings.beep = 0;
+        if (!unsaved) {
+            w.projectCommands().markSaved();
+        }
+        const CodeplugImage before = encodeImage(state);
+        const QString file = f.path(QStringLiteral("before-new.DAT"));
+        f.dialogs.saveAnswers = {file};
         f.prompter.answers = {answer};
         pressKey(Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(f.prompter.shown.size(), 1);
-        QCOMPARE(f.prompter.shown.at(0).text, QStringLiteral("所有信道的数据将被清除！"));
-        QCOMPARE(f.prompter.shown.at(0).title, QStringLiteral("警告"));
-        QCOMPARE(f.prompter.shown.at(0).type, MessageType::OkCancelWarning);
+        QCOMPARE(f.prompter.shown.at(0).text, question);
+        QCOMPARE(f.prompter.shown.at(0).type, type);
         QCOMPARE(state.channels.row(3).isProgrammed(), !cleared);
         QCOMPARE(state.functionSettings.beep, 0);
+        if (answer == ButtonId::Yes) {
+            QCOMPARE(fileBytes(file).mid(5), before.toByteArray());
+        } else {
+            QVERIFY(!QFileInfo::exists(file));
+        }
+    }
+
+    // Open and Read replace the editing state: with unsaved changes each asks
+    // first, and Cancel leaves everything as it was (no file dialog, no session).
+    void replacingAsksToSave_data() {
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Open, Cancel") << false << int(ButtonId::Cancel);
+        QTest::newRow("Open, Discard") << false << int(ButtonId::No);
+        QTest::newRow("Read, Cancel") << true << int(ButtonId::Cancel);
+        QTest::newRow("Read, Discard") << true << int(ButtonId::No);
+    }
+    void replacingAsksToSave() {
+        QFETCH(bool, read);
+        QFETCH(int, answer);
+        WindowFixture f;
+        f.writeParameters(QByteArray("\0\0\0sim", 6));
+        MainWindow& w = f.start();
+        QVERIFY(w.ports().isOpen());
+        EditingState& state = w.editingState();
+        const QString file = f.path(QStringLiteral("other.DAT"));
+        QCOMPARE(ProjectFile::write(file, encodeImage(state)), std::nullopt);
+        enterFrequency(w.grid(), 2, 1, QStringLiteral("450"));
+        f.dialogs.openAnswers = {file};
+        f.prompter.answers = {answer};
+        auto* status = w.findChild<QLabel*>(QStringLiteral("Label"));
+        pressKey(read ? Qt::Key_R : Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(f.prompter.texts().value(0), QStringLiteral("信道或设置已修改，是否保存？"));
+        const bool goesOn = answer == ButtonId::No;
+        if (read) {
+            QCOMPARE(!w.actions().mnureadFre->isEnabled(), goesOn);
+            if (goesOn) {
+                QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("读频成功！"), 10000);
+            }
+        } else {
+            QCOMPARE(f.dialogs.openCalls, goesOn ? 1 : 0);
+        }
+        QCOMPARE(state.channels.row(2).isProgrammed(), !goesOn);
+        QCOMPARE(w.hasUnsavedChanges(), !goesOn);
     }
 
     void saveAndOpen() {
@@ -402,6 +469,7 @@ private slots:
         w.actions().mnuNew->trigger();
         state.functionSettings.timeOut = 1;
         QVERIFY(w.hasUnsavedChanges());
+        f.prompter.answers = {ButtonId::No}; // discard the changes
         f.dialogs.openAnswers = {file};
         w.actions().buttonOpen->trigger();
         QCOMPARE(state.channels.rows(), savedRows);
@@ -439,10 +507,12 @@ private slots:
         const QString title = w.windowTitle();
         w.editingState().channels.setRow(2, usedRow(QStringLiteral("450.00000")));
         w.saveProject();
+        QVERIFY(f.prompter.shown.isEmpty());
+        f.prompter.answers = {ButtonId::No}; // discard, then no file is chosen
         w.openProject();
         QCOMPARE(f.dialogs.saveCalls, 1);
         QCOMPARE(f.dialogs.openCalls, 1);
-        QVERIFY(f.prompter.shown.isEmpty());
+        QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("信道或设置已修改，是否保存？")});
         QCOMPARE(w.windowTitle(), title);
         QVERIFY(w.editingState().channels.row(2).isProgrammed());
     }
@@ -461,6 +531,7 @@ private slots:
         WindowFixture f;
         MainWindow& w = f.start();
         w.editingState().channels.setRow(2, usedRow(QStringLiteral("450.00000")));
+        w.projectCommands().markSaved();
         const auto before = w.editingState().channels.rows();
         const QString path = f.path(QStringLiteral("in.DAT"));
         if (content != "-") {
@@ -696,16 +767,68 @@ private slots:
         f.prompter.answers = {answer};
         QComboBox* band = w.bandFrame()->bandList();
         band->setFocus();
+        const QString confirmedBand = band->currentText();
         pressKey(Qt::Key_End); // 600-720MHz
-        QCOMPARE(band->currentText(), QStringLiteral("600-720MHz"));
+        // Cancel puts the list back on the band the table holds.
+        QCOMPARE(band->currentText(), cleared ? QStringLiteral("600-720MHz") : confirmedBand);
+        QCOMPARE(w.editingState().functionSettings.model, cleared ? 6 : 0);
         QCOMPARE(f.prompter.shown.size(), 1);
         QCOMPARE(f.prompter.shown.at(0).title, QStringLiteral("注意！"));
         QCOMPARE(f.prompter.shown.at(0).type, MessageType::OkCancelQuestion);
         QCOMPARE(w.editingState().channels.row(4).isProgrammed(), !cleared);
         QCOMPARE(w.editingState().functionSettings.confirmedModelIndex, cleared ? 6 : 0);
-        // Back to the confirmed band: no question.
+        // Back to the first band: a question only where the table moved away from it.
         pressKey(Qt::Key_Home);
         QCOMPARE(f.prompter.shown.size(), cleared ? 2 : 1);
+    }
+
+    // Emptying the channel a fixed scan priority names says so at once and
+    // moves the priority as the dialog's rule would; an open Optional function
+    // dialog follows, so its OK cannot store the emptied channel.
+    void emptyingFixedPriorityChannel_data() {
+        QTest::addColumn<bool>("otherChannel");
+        QTest::addColumn<bool>("bandChange");
+        QTest::addColumn<int>("priorityAfter");
+        QTest::addColumn<int>("preferredAfter");
+        QTest::newRow("delete, another channel left") << true << false << 1 << 5;
+        QTest::newRow("delete, none left") << false << false << 0 << 2;
+        QTest::newRow("band change clears") << true << true << 0 << 2;
+    }
+    void emptyingFixedPriorityChannel() {
+        QFETCH(bool, otherChannel);
+        QFETCH(bool, bandChange);
+        QFETCH(int, priorityAfter);
+        QFETCH(int, preferredAfter);
+        WindowFixture f;
+        MainWindow& w = f.start();
+        EditingState& state = w.editingState();
+        state.channels.setRow(3, usedRow(QStringLiteral("440.00000")));
+        if (otherChannel) {
+            state.channels.setRow(6, usedRow(QStringLiteral("445.00000")));
+        }
+        state.optionalFunctions.priority = 1;
+        state.optionalFunctions.preferredChannel = 2; // channel 3
+        w.dialogs().openOptionalFunctions();
+        auto* priority = w.dialogs().optionalFunctions()->findChild<QComboBox*>(QStringLiteral("Combo11"));
+        auto* preferred = w.dialogs().optionalFunctions()->findChild<QComboBox*>(QStringLiteral("Combo12"));
+        QCOMPARE(preferred->currentIndex(), 2);
+        f.prompter.shown.clear();
+        if (bandChange) {
+            f.prompter.answers = {ButtonId::Ok};
+            mzc::chooseBand(state, 5, f.prompter);
+        } else {
+            clickCell(w.grid(), 3, 1);
+            pressKey(Qt::Key_A, Qt::ControlModifier);
+            pressKey(Qt::Key_Delete);
+            pressKey(Qt::Key_Return);
+            QVERIFY(!state.channels.row(3).isProgrammed());
+        }
+        const QString said = f.prompter.texts().constLast();
+        QVERIFY2(said.startsWith(QStringLiteral("信道3是固定的扫描优先信道")), qPrintable(said));
+        QCOMPARE(state.optionalFunctions.priority, priorityAfter);
+        QCOMPARE(state.optionalFunctions.preferredChannel, preferredAfter);
+        QCOMPARE(priority->currentIndex(), priorityAfter);
+        QCOMPARE(preferred->currentIndex(), preferredAfter);
     }
 
     void portMenuListsVirtualRadio() {
@@ -765,14 +888,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("写频成功！"), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(w.actions().mnuwriteFre->isEnabled(), 15000);
         const auto rows = state.channels.rows();
-        f.prompter.answers = {ButtonId::Ok};
+        // Written but never saved: New asks, the changes are discarded. New and
+        // beep 1 give the start-up state back, so Read has nothing to ask.
+        f.prompter.answers = {ButtonId::No};
         w.newProject();
         state.functionSettings.beep = 1;
         pressKey(Qt::Key_R, Qt::ControlModifier);
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("读频成功！"), 15000);
         QCOMPARE(state.channels.rows(), rows);
         QCOMPARE(state.functionSettings.beep, 0);
-        QCOMPARE(f.prompter.shown.size(), 1); // only the New question
+        QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("信道或设置已修改，是否保存？")});
         QTRY_VERIFY_WITH_TIMEOUT(w.actions().mnureadFre->isEnabled(), 15000);
         w.close();
         QCOMPARE(f.parameterBytes(), QByteArray("\0\0\0", 3) + sim.device.toUtf8());
@@ -808,7 +933,7 @@ private slots:
 
         // Change the table, then read the radio back into it.
         const auto rows = state.channels.rows();
-        f.prompter.answers = {ButtonId::Ok};
+        f.prompter.answers = {ButtonId::No};
         w.newProject();
         state.functionSettings.squelchGrade = 1;
         w.actions().buttonRead->trigger();
@@ -818,7 +943,7 @@ private slots:
         QCOMPARE(state.functionSettings.squelchGrade, 5);
         QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Combo9"))->currentIndex(), 5);
         QVERIFY(!w.hasUnsavedChanges());
-        QCOMPARE(f.prompter.shown.size(), 1); // only the New question
+        QCOMPARE(f.prompter.shown.size(), 1); // the save question of New
     }
 };
 

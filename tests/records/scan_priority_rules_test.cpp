@@ -3,6 +3,7 @@
 #include "common/scripted_prompter.h"
 #include "core/editor/channel_table.h"
 #include "core/i18n/ui_language.h"
+#include "core/records/optional_functions.h"
 #include "core/records/scan_priority_rules.h"
 
 #include <QtTest>
@@ -121,6 +122,44 @@ private slots:
 
     // The fixed channel was deleted in the channel table afterwards: the list
     // goes to the lowest programmed channel instead of back to an empty one.
+    // Channels were emptied under a fixed priority: it moves to the lowest
+    // programmed channel, or becomes No with none left; nothing else moves.
+    void keepFixedOnProgrammedChannel_data() {
+        QTest::addColumn<QList<int>>("programmed");
+        QTest::addColumn<int>("priority");
+        QTest::addColumn<int>("preferred"); // list position
+        QTest::addColumn<int>("priorityAfter");
+        QTest::addColumn<int>("preferredAfter");
+        QTest::addColumn<QString>("message"); // empty: nothing moved
+        QTest::newRow("fixed on a programmed channel") << QList<int>{2, 5} << 1 << 4 << 1 << 4 << QString();
+        QTest::newRow("fixed on an emptied channel") << QList<int>{5, 9} << 1 << 2 << 1 << 4
+                                                     << QStringLiteral("信道3是固定的扫描优先信道，现已为空：优先信道改为信道5。");
+        QTest::newRow("fixed, nothing left") << QList<int>{} << 1 << 2 << 0 << 2
+                                             << QStringLiteral("信道3是固定的扫描优先信道，现已为空，且没有其他信道：扫描优先改为“无”。");
+        QTest::newRow("selected priority is left alone") << QList<int>{} << 2 << 2 << 2 << 2 << QString();
+        QTest::newRow("no priority is left alone") << QList<int>{} << 0 << 2 << 0 << 2 << QString();
+    }
+    void keepFixedOnProgrammedChannel() {
+        QFETCH(QList<int>, programmed);
+        QFETCH(int, priority);
+        QFETCH(int, preferred);
+        QFETCH(int, priorityAfter);
+        QFETCH(int, preferredAfter);
+        QFETCH(QString, message);
+        ChannelTable table;
+        program(table, programmed);
+        OptionalFunctions functions;
+        functions.priority = priority;
+        functions.preferredChannel = preferred;
+        const auto move = ScanPriorityRules::keepFixedOnProgrammedChannel(functions, table);
+        QCOMPARE(functions.priority, priorityAfter);
+        QCOMPARE(functions.preferredChannel, preferredAfter);
+        QCOMPARE(move.has_value(), !message.isEmpty());
+        if (move) {
+            QCOMPARE(ScanPriorityRules::moveText(*move), message);
+        }
+    }
+
     void fixedChannelEmptiedLater() {
         ChannelTable table;
         program(table, {3, 7});

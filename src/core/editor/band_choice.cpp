@@ -19,18 +19,20 @@ BandChange chooseBand(EditingState& state, int position, Prompter& prompter) {
         return BandChange::Unchanged;
     }
     FunctionSettings& settings = state.functionSettings;
-    // The limits follow the selected band whatever the answer.
-    settings.model = position;
     if (position == settings.confirmedModelIndex) {
+        settings.model = position;
         return BandChange::Unchanged;
     }
     const int answer =
         prompter.localMessageBox(bandChangeQuestion(), MessageType::OkCancelQuestion, bandChangeTitle());
     if (answer != ButtonId::Ok) {
+        // Channels outside the new band would stay under its limits otherwise.
+        settings.model = settings.confirmedModelIndex;
         return BandChange::Kept;
     }
     state.channels.clearGrid();
     settings.confirmedModelIndex = position;
+    settings.model = position;
     return BandChange::Cleared;
 }
 

@@ -11,13 +11,13 @@ class Prompter;
 enum class BandChange {
     Unchanged, // the band the table was confirmed for: nothing asked
     Cleared,   // the user agreed: every channel is emptied
-    Kept,      // the user declined: the channels stay, the new limits apply
+    Kept,      // the user declined: the channels and the confirmed band stay
 };
 
-// The user chose the band at a list position (0..6): the new band's limits apply
-// at once; when it differs from the confirmed band, asks whether to clear the
-// channel table (OK empties every channel and confirms the band, Cancel keeps
-// the table and the old confirmed band).
+// The user chose the band at a list position (0..6). When it differs from the
+// confirmed band, asks whether to clear the channel table: OK empties every
+// channel and confirms the band; Cancel keeps the table and goes back to the
+// confirmed band, so the table and the band always agree.
 BandChange chooseBand(EditingState& state, int position, Prompter& prompter);
 
 // A read or an open set the band: confirmed first, then selected, so nothing is

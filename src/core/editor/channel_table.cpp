@@ -43,17 +43,23 @@ void ChannelTable::setRows(const std::array<ChannelRow, channelCount>& value) {
     emitAllChanged();
 }
 
-void ChannelTable::clearNo(int channel) {
+void ChannelTable::emptyChannel(int channel) {
     ChannelRow cleared = row(channel);
     cleared.clearCells();
     cleared.optionIndex = {};
     setRow(channel, cleared);
 }
 
+void ChannelTable::clearNo(int channel) {
+    emptyChannel(channel);
+    emit channelsEmptied();
+}
+
 void ChannelTable::clearGrid() {
     for (int channel = 1; channel <= channelCount; ++channel) {
-        clearNo(channel);
+        emptyChannel(channel);
     }
+    emit channelsEmptied();
 }
 
 void ChannelTable::clearGrid1() {
@@ -64,6 +70,7 @@ void ChannelTable::clearGrid1() {
             setRow(channel, cleared);
         }
     }
+    emit channelsEmptied();
 }
 
 QString ChannelTable::channelNumberText(int channel) {

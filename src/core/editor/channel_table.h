@@ -74,7 +74,13 @@ public:
                        int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+signals:
+    // clearNo, clearGrid or clearGrid1 emptied channels (a user's delete, a band
+    // change or New); replacing rows with setRow/setRows does not count.
+    void channelsEmptied();
+
 private:
+    void emptyChannel(int channel);
     void emitRowChanged(int channel);
     void emitAllChanged();
 

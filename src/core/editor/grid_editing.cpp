@@ -2,6 +2,8 @@
 
 #include "core/editor/channel_table.h"
 
+#include <algorithm>
+
 namespace mzc {
 
 std::optional<CellEditor> editorForColumn(int column) {
@@ -19,6 +21,41 @@ std::optional<CellEditor> editorForColumn(int column) {
         return CellEditor::Option;
     }
     return std::nullopt;
+}
+
+namespace {
+
+constexpr int firstEditableColumn = ChannelTable::RxFrequencyColumn;
+constexpr int lastEditableColumn = ChannelTable::ColumnCount - 1;
+
+// The cell an editor opens on when channel/column is clicked (the click rule).
+CellEdit cellOpenedAt(const ChannelTable& table, int channel, int column) {
+    if (!table.row(channel).isProgrammed()) {
+        column = ChannelTable::RxFrequencyColumn;
+    }
+    return CellEdit{channel, column, *editorForColumn(column)};
+}
+
+int wrappedChannel(int channel) {
+    return (channel + ChannelTable::channelCount - 1) % ChannelTable::channelCount + 1;
+}
+
+} // namespace
+
+CellEdit tabStep(const ChannelTable& table, int channel, int column, bool forward) {
+    channel = wrappedChannel(channel);
+    column = std::clamp(column, firstEditableColumn, lastEditableColumn);
+    const bool rowIsOneCell = !table.row(channel).isProgrammed();
+    if (forward) {
+        if (column == lastEditableColumn || rowIsOneCell) {
+            return cellOpenedAt(table, wrappedChannel(channel + 1), firstEditableColumn);
+        }
+        return cellOpenedAt(table, channel, column + 1);
+    }
+    if (column == firstEditableColumn) {
+        return cellOpenedAt(table, wrappedChannel(channel - 1), lastEditableColumn);
+    }
+    return cellOpenedAt(table, channel, column - 1);
 }
 
 std::optional<CellEdit> GridEditing::click(const ChannelTable& table, int channel, int column) {

@@ -25,6 +25,13 @@ struct CellEdit {
 // The editor of a column; nothing for the channel number column.
 std::optional<CellEditor> editorForColumn(int column);
 
+// Tab and Shift+Tab inside the grid: the cell after (or before) channel
+// `channel`, column `column` (1..8), wrapping to the next (or previous) channel
+// and from the last channel to the first. On a channel not in use the receive
+// frequency is the only cell an editor opens on, so that cell stands for the
+// whole row: a step forward from it goes on to the next channel.
+CellEdit tabStep(const ChannelTable& table, int channel, int column, bool forward);
+
 // The editing state of the channel grid: a left press or Enter arms it, the
 // click that follows opens the editor of the selected cell. On a channel that
 // is not in use every cell opens the receive frequency editor.

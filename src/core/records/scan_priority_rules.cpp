@@ -3,6 +3,7 @@
 #include "core/editor/channel_table.h"
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
+#include "core/records/optional_functions.h"
 
 namespace mzc {
 
@@ -58,6 +59,51 @@ ScanPriorityRules::Choice ScanPriorityRules::preferredChannelChosen(int preferre
         fixedChannel_ = lowest;
     }
     return {current.priority, fixedChannel_ - 1};
+}
+
+std::optional<FixedPriorityMove> ScanPriorityRules::keepFixedOnProgrammedChannel(Choice& choice,
+                                                                                const ChannelTable& channels) {
+    if (choice.priority != fixedPriority) {
+        return std::nullopt;
+    }
+    const auto programmed = [&channels](int channel) {
+        return channel >= 1 && channel <= ChannelTable::channelCount && channels.row(channel).isProgrammed();
+    };
+    const int preferred = choice.preferredChannel + 1;
+    if (programmed(preferred)) {
+        return std::nullopt;
+    }
+    for (int channel = 1; channel <= ChannelTable::channelCount; ++channel) {
+        if (programmed(channel)) {
+            choice.preferredChannel = channel - 1;
+            return FixedPriorityMove{preferred, channel};
+        }
+    }
+    choice.priority = noPriority;
+    return FixedPriorityMove{preferred, 0};
+}
+
+std::optional<FixedPriorityMove> ScanPriorityRules::keepFixedOnProgrammedChannel(OptionalFunctions& functions,
+                                                                                const ChannelTable& channels) {
+    Choice choice{functions.priority, functions.preferredChannel};
+    const auto move = keepFixedOnProgrammedChannel(choice, channels);
+    functions.priority = choice.priority;
+    functions.preferredChannel = choice.preferredChannel;
+    return move;
+}
+
+QString ScanPriorityRules::moveText(const FixedPriorityMove& move) {
+    if (move.newChannel == 0) {
+        return localText(QStringLiteral("信道%1是固定的扫描优先信道，现已为空，且没有其他信道：扫描优先改为“无”。"),
+                         QStringLiteral("Channel %1 was the fixed scan priority channel and is now empty. No "
+                                        "channel is left, so the scan priority is now No."))
+            .arg(move.emptiedChannel);
+    }
+    return localText(QStringLiteral("信道%1是固定的扫描优先信道，现已为空：优先信道改为信道%2。"),
+                     QStringLiteral("Channel %1 was the fixed scan priority channel and is now empty. The "
+                                    "priority channel is now channel %2."))
+        .arg(move.emptiedChannel)
+        .arg(move.newChannel);
 }
 
 } // namespace mzc

@@ -1,9 +1,23 @@
 #pragma once
 
+#include <QString>
+#include <optional>
+
 namespace mzc {
 
 class ChannelTable;
 class Prompter;
+struct OptionalFunctions;
+
+// What keepFixedPriorityOnProgrammedChannel changed: the emptied channel the
+// fixed priority pointed at, and the channel it points at now (0: none was left,
+// the priority became No).
+struct FixedPriorityMove {
+    int emptiedChannel = 0;
+    int newChannel = 0;
+    friend bool operator==(const FixedPriorityMove&, const FixedPriorityMove&) = default;
+};
+
 
 // The choice of scan priority and preferred channel in the optional functions.
 // With the priority Fixed the preferred channel must be a programmed channel
@@ -40,6 +54,18 @@ public:
 
     // The lowest programmed channel (1..16), 0 when no channel is programmed.
     int lowestProgrammedChannel() const;
+
+    // A fixed priority always names a programmed channel: when channels were
+    // emptied under it, the preferred channel moves to the lowest programmed
+    // channel, or, with none left, the priority becomes No, as the choices above
+    // would set it. Asks nothing; nothing changes when the choice is sound.
+    static std::optional<FixedPriorityMove> keepFixedOnProgrammedChannel(Choice& choice,
+                                                                         const ChannelTable& channels);
+    // The same for the record.
+    static std::optional<FixedPriorityMove> keepFixedOnProgrammedChannel(OptionalFunctions& functions,
+                                                                         const ChannelTable& channels);
+    // Tells the user what a move did, in the interface language.
+    static QString moveText(const FixedPriorityMove& move);
 
 private:
     bool isProgrammed(int channel) const;

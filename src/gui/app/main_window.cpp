@@ -7,6 +7,7 @@
 #include "core/link/port_selection.h"
 #include "core/project/parameter_file.h"
 #include "core/records/calibration_lock.h"
+#include "core/records/scan_priority_rules.h"
 #include "gui/app/about_box.h"
 #include "gui/app/band_frame.h"
 #include "gui/app/desktop_links.h"
@@ -16,6 +17,7 @@
 #include "gui/app/port_menu.h"
 #include "gui/app/project_commands.h"
 #include "gui/dialogs/dialog_set.h"
+#include "gui/dialogs/optional_functions_dialog.h"
 #include "gui/editor/channel_grid.h"
 #include "gui/i18n/language_controller.h"
 #include "gui/i18n/local_message_box.h"
@@ -177,6 +179,7 @@ void MainWindow::connectCommands() {
     connect(ownerLabel_, &LinkLabel::clicked, this, &openMakerPage);
     connect(bandFrame_, &BandFrame::bandChosen, this, &MainWindow::chooseBand);
     connect(&state_, &EditingState::recordsChanged, this, &MainWindow::refreshSettings);
+    connect(&state_.channels, &ChannelTable::channelsEmptied, this, &MainWindow::keepScanPriorityOnProgrammedChannel);
 }
 
 void MainWindow::startUp() {
@@ -227,6 +230,18 @@ void MainWindow::chooseBand(int position) {
     bandFrame_->showBand(state_.functionSettings.model);
 }
 
+void MainWindow::keepScanPriorityOnProgrammedChannel() {
+    auto move = ScanPriorityRules::keepFixedOnProgrammedChannel(state_.optionalFunctions, state_.channels);
+    // An open Optional function dialog may show a fixed channel not yet stored.
+    const auto shownMove = dialogs_->optionalFunctions()->keepShownPriorityOnProgrammedChannel();
+    if (!move) {
+        move = shownMove;
+    }
+    if (move) {
+        prompter_->localMessageBox(ScanPriorityRules::moveText(*move), MessageType::Information, {});
+    }
+}
+
 void MainWindow::newProject() {
     grid_->finishEdit();
     project_->newProject();
@@ -246,6 +261,10 @@ void MainWindow::saveProject() {
 
 void MainWindow::readRadio() {
     grid_->finishEdit();
+    // A successful read replaces the whole editing state.
+    if (!project_->confirmDiscardChanges()) {
+        return;
+    }
     session_->startSession(SessionCommand::Read);
 }
 
@@ -312,7 +331,7 @@ void MainWindow::writeParameters() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     grid_->finishEdit();
-    if (!project_->confirmClose()) {
+    if (!project_->confirmDiscardChanges()) {
         event->ignore();
         return;
     }

@@ -100,6 +100,7 @@ private:
     void connectCommands();
     void startUp();
     void chooseBand(int position);
+    void keepScanPriorityOnProgrammedChannel();
     void writeParameters();
     void syncLanguageMarks();
 

@@ -30,6 +30,14 @@ void ProjectCommands::markSaved() { savedImage_ = encodeImage(state_); }
 bool ProjectCommands::hasUnsavedChanges() const { return encodeImage(state_) != savedImage_; }
 
 void ProjectCommands::newProject() {
+    if (hasUnsavedChanges()) {
+        // The save question already says what is at stake: no second question.
+        if (!confirmDiscardChanges()) {
+            return;
+        }
+        state_.channels.clearGrid1();
+        return;
+    }
     const int answer = prompter_.localMessageBox(
         localText(QStringLiteral("所有信道的数据将被清除！"), QStringLiteral("All channel data will be clear.")),
         MessageType::OkCancelWarning, localText(QStringLiteral("警告"), QStringLiteral("Warnning")));
@@ -40,6 +48,9 @@ void ProjectCommands::newProject() {
 }
 
 bool ProjectCommands::openProject() {
+    if (!confirmDiscardChanges()) {
+        return false;
+    }
     const QString path = dialogs_.openFileName(window_, projectFileFilter());
     if (path.isEmpty()) {
         return false;
@@ -96,7 +107,7 @@ bool ProjectCommands::saveProject() {
     return true;
 }
 
-bool ProjectCommands::confirmClose() {
+bool ProjectCommands::confirmDiscardChanges() {
     while (hasUnsavedChanges()) {
         const int answer = prompter_.localMessageBox(
             localText(QStringLiteral("信道或设置已修改，是否保存？"),

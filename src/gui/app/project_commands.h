@@ -19,9 +19,12 @@ class ProjectCommands {
 public:
     ProjectCommands(EditingState& state, Prompter& prompter, FileDialogs& dialogs, QWidget* window);
 
-    // Asks, then empties every channel in use; nothing else changes.
+    // Empties every channel in use; nothing else changes. With unsaved changes
+    // it first asks to save them (Cancel changes nothing), otherwise it asks
+    // whether to clear the channels.
     void newProject();
-    // Asks for a file and decodes it into the editing state. True when it opened.
+    // Asks to save unsaved changes, then for a file, and decodes it into the
+    // editing state. True when it opened.
     bool openProject();
     // Asks for a file name (and whether to overwrite it) and writes the project;
     // the window's caption then names the file. True when it was written.
@@ -30,9 +33,10 @@ public:
     // The current editing state is what the user last saved, opened or read.
     void markSaved();
     bool hasUnsavedChanges() const;
-    // Before the window closes: asks whether to save unsaved changes. True when
-    // the window may close (saved, discarded, or nothing to save).
-    bool confirmClose();
+    // Before the editing state is replaced or the window closes: asks whether
+    // to save unsaved changes. True when the caller may go on (saved,
+    // discarded, or nothing to save); false when the user cancelled.
+    bool confirmDiscardChanges();
 
 private:
     EditingState& state_;

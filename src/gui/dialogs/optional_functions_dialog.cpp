@@ -273,6 +273,18 @@ void OptionalFunctionsDialog::showChoice(ScanPriorityRules::Choice choice) {
     shown_ = {priority_->currentIndex(), preferredChannel_->currentIndex()};
 }
 
+std::optional<FixedPriorityMove> OptionalFunctionsDialog::keepShownPriorityOnProgrammedChannel() {
+    if (!isVisible()) {
+        return std::nullopt;
+    }
+    ScanPriorityRules::Choice choice = shown_;
+    const auto move = ScanPriorityRules::keepFixedOnProgrammedChannel(choice, state().channels);
+    if (move) {
+        showChoice(choice);
+    }
+    return move;
+}
+
 void OptionalFunctionsDialog::priorityActivated(int position) {
     showChoice(rules_.priorityChosen(position, shown_));
 }

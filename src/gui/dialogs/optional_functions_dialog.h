@@ -35,9 +35,15 @@ public:
     const QList<QLabel*>& knockLabels() const { return knockLabels_; }
     int fixedChannel() const { return rules_.fixedChannel(); }
 
+    // Channels were emptied: a fixed priority shown on an emptied channel moves
+    // as the record's does (ScanPriorityRules::keepFixedOnProgrammedChannel), so
+    // OK never stores it. Tells what moved; nothing while the dialog is hidden.
+    std::optional<FixedPriorityMove> keepShownPriorityOnProgrammedChannel();
+
 protected:
     void fill() override;
     void store() override;
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

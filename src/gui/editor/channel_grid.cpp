@@ -83,6 +83,11 @@ ChannelGrid::ChannelGrid(mzc::EditingState& state, Prompter& prompter, QWidget* 
     connect(&state_.channels, &QAbstractItemModel::headerDataChanged, this, &ChannelGrid::fitColumns);
     connect(&state_.channels, &QAbstractItemModel::dataChanged, this, &ChannelGrid::fitColumns);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &ChannelGrid::placeEditor);
+    watchTabKeys(frequencyEditor_);
+    watchTabKeys(toneEditor_->lineEdit());
+    for (OptionEditor* editor : optionEditors_) {
+        watchTabKeys(editor);
+    }
     fitColumns();
 }
 
@@ -195,8 +200,106 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event) {
         handleClick();
         return;
     default:
-        QTableView::keyPressEvent(event);
+        break;
     }
+    const QString text = event->text();
+    const bool commandKey = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!commandKey && !text.isEmpty() && text.at(0).isPrint() && currentIndex().isValid()) {
+        event->accept();
+        typeIntoNewEdit(*event);
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void ChannelGrid::keyboardSearch(const QString& /*search*/) {}
+
+bool ChannelGrid::event(QEvent* event) {
+    // Tab is taken before the key reaches keyPressEvent (it would move the focus).
+    if (event->type() == QEvent::KeyPress && handleTabKey(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    return QTableView::event(event);
+}
+
+bool ChannelGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && tabWatched_.contains(watched) &&
+        handleTabKey(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void ChannelGrid::watchTabKeys(QObject* target) {
+    if (!tabWatched_.contains(target)) {
+        tabWatched_.append(target);
+        target->installEventFilter(this);
+    }
+}
+
+bool ChannelGrid::handleTabKey(const QKeyEvent& key) {
+    if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab) {
+        return false;
+    }
+    const bool forward = key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
+    if (key.modifiers() & Qt::ControlModifier) {
+        // Ctrl+Tab leaves the grid: the edit ends as if the focus had moved on.
+        finishEdit();
+        returnFocus();
+        QTableView::focusNextPrevChild(forward);
+        return true;
+    }
+    stepByTab(forward);
+    return true;
+}
+
+void ChannelGrid::stepByTab(bool forward) {
+    const QModelIndex current = currentIndex();
+    int channel = forward ? ChannelTable::channelCount : 1;
+    int column = forward ? ChannelTable::ColumnCount - 1 : ChannelTable::RxFrequencyColumn;
+    if (active_) {
+        channel = active_->channel;
+        column = active_->column;
+    } else if (current.isValid()) {
+        channel = current.row() + 1;
+        column = current.column();
+    }
+    lastEditRefused_ = false;
+    finishEdit();
+    if (lastEditRefused_) {
+        // The refused text has been reported; the cell stays selected to be typed again.
+        return;
+    }
+    const CellEdit next = tabStep(state_.channels, channel, column, forward);
+    setCurrentIndex(model()->index(next.channel - 1, next.column));
+    editing_.arm();
+    handleClick();
+}
+
+void ChannelGrid::typeIntoNewEdit(const QKeyEvent& key) {
+    editing_.arm();
+    handleClick();
+    if (!active_) {
+        return;
+    }
+    // The key goes where the editor takes typing, through its own key filter.
+    QObject* target = nullptr;
+    switch (active_->editor) {
+    case CellEditor::Frequency:
+        target = frequencyEditor_;
+        break;
+    case CellEditor::Tone:
+        target = toneEditor_->lineEdit();
+        break;
+    case CellEditor::Option: {
+        OptionEditor* editor = optionEditor(active_->column);
+        // An open list picks the entry that starts with the key.
+        target = editor->view()->isVisible() ? static_cast<QObject*>(editor->view()) : editor;
+        break;
+    }
+    }
+    QKeyEvent copy(QEvent::KeyPress, key.key(), key.modifiers(), key.text());
+    QCoreApplication::sendEvent(target, &copy);
 }
 
 void ChannelGrid::handleClick() {
@@ -239,8 +342,11 @@ void ChannelGrid::openEditor(const CellEdit& edit) {
     editor->setFocus(Qt::OtherFocusReason);
     if (edit.editor == CellEditor::Tone) {
         toneEditor_->dropDown();
+        // The list's view exists once it has dropped down.
+        watchTabKeys(toneEditor_->view());
     } else if (edit.editor == CellEditor::Option) {
         optionEditor(edit.column)->showPopup();
+        watchTabKeys(optionEditor(edit.column)->view());
     }
 }
 
@@ -319,6 +425,7 @@ void ChannelGrid::endEdit() {
         const auto result = endFrequencyEdit(state_.channels, edit.channel, edit.column, frequencyText,
                                              bandLimits(state_.functionSettings.model), prompter_);
         if (result == FrequencyEditResult::OutOfBand) {
+            lastEditRefused_ = true;
             returnFocus();
         }
         break;

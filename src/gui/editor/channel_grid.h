@@ -15,11 +15,13 @@ class Prompter;
 class ToneEditor;
 
 // The channel grid "Grid1": a view over the editing state's ChannelTable with a
-// fixed header row and channel column. The grid is never typed into: a left
-// press or Enter opens the in-cell editor of the selected cell (Text1, Combo8
-// or one of the four Combo5), placed exactly over the cell. An edit ends when
-// its editor loses the focus or a list entry is chosen; the entry rules of the
-// library decide what the cell becomes.
+// fixed header row and channel column. A left press or Enter opens the in-cell
+// editor of the selected cell (Text1, Combo8 or one of the four Combo5), placed
+// exactly over the cell; a printable key opens it too and is typed into it as
+// its first character. An edit ends when its editor loses the focus or a list
+// entry is chosen; the entry rules of the library decide what the cell becomes.
+// Tab and Shift+Tab end the edit and open the next or previous cell; Ctrl+Tab
+// and Ctrl+Shift+Tab leave the grid.
 class ChannelGrid : public QTableView {
     Q_OBJECT
 
@@ -51,7 +53,12 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Typed text never moves the selection: it goes into the cell's editor.
+    void keyboardSearch(const QString& search) override;
+
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -64,6 +71,11 @@ private:
     void openEditor(const CellEdit& edit);
     void placeEditor();
     void endEdit();
+    // Tab, Shift+Tab, Ctrl+Tab and Ctrl+Shift+Tab; true when the key was one of them.
+    bool handleTabKey(const QKeyEvent& key);
+    void stepByTab(bool forward);
+    void typeIntoNewEdit(const QKeyEvent& key);
+    void watchTabKeys(QObject* target);
     void toneChosen(int position);
     void optionChosen(OptionEditor* editor, int position);
     void returnFocus();
@@ -77,6 +89,9 @@ private:
     ToneEditor* toneEditor_;
     std::array<OptionEditor*, 4> optionEditors_{};
     std::optional<CellEdit> active_;
+    // The last edit that ended was refused (a frequency outside the band).
+    bool lastEditRefused_ = false;
+    QList<QObject*> tabWatched_;
 };
 
 } // namespace mzc
