@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -190,27 +191,32 @@ private slots:
     // message in the interface language; the rest of the entry goes in.
     void infoLineRefusesWhatGbkCannotHold_data() {
         QTest::addColumn<int>("language");
-        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("gesture"); // "key", "paste" or "input method"
         QTest::addColumn<QString>("entered");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("message");
+        const QString key = QStringLiteral("key");
+        const QString paste = QStringLiteral("paste");
         const QString emoji = QStringLiteral("\U0001F600");
-        QTest::newRow("typed, Chinese") << 0 << false << QStringLiteral("ß") << QString()
+        QTest::newRow("typed, Chinese") << 0 << key << QStringLiteral("ß") << QString()
                                         << QStringLiteral("“ß”无法存入对讲机（GBK 编码中没有这个字符），未输入。");
         QTest::newRow("typed emoji, English")
-            << 1 << false << emoji << QString()
+            << 1 << key << emoji << QString()
             << QStringLiteral("“%1” cannot be stored in the radio (GBK has no such character), so it was not entered.")
                    .arg(emoji);
-        QTest::newRow("pasted, Traditional") << 2 << true << QStringLiteral("Aß中€") << QStringLiteral("A中€")
+        QTest::newRow("pasted, Traditional") << 2 << paste << QStringLiteral("Aß中€") << QStringLiteral("A中€")
                                              << QStringLiteral("“ß”無法存入對講機（GBK 編碼中沒有這個字符），未輸入。");
         QTest::newRow("pasted emoji, English")
-            << 1 << true << QStringLiteral("Tel%1 110").arg(emoji) << QStringLiteral("Tel 110")
+            << 1 << paste << QStringLiteral("Tel%1 110").arg(emoji) << QStringLiteral("Tel 110")
             << QStringLiteral("“%1” cannot be stored in the radio (GBK has no such character), so it was not entered.")
                    .arg(emoji);
+        QTest::newRow("input method, Chinese") << 0 << QStringLiteral("input method") << QStringLiteral("对讲ß机")
+                                               << QStringLiteral("对讲机")
+                                               << QStringLiteral("“ß”无法存入对讲机（GBK 编码中没有这个字符），未输入。");
     }
     void infoLineRefusesWhatGbkCannotHold() {
         QFETCH(int, language);
-        QFETCH(bool, pasted);
+        QFETCH(QString, gesture);
         QFETCH(QString, entered);
         QFETCH(QString, shown);
         QFETCH(QString, message);
@@ -220,9 +226,13 @@ private slots:
         QVERIFY(test::activate(*info));
         auto* line = child<FilteredLineEdit>(info, "Text1");
         line->setFocus();
-        if (pasted) {
+        if (gesture == QLatin1String("paste")) {
             QGuiApplication::clipboard()->setText(entered);
             QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        } else if (gesture == QLatin1String("input method")) {
+            QInputMethodEvent commit;
+            commit.setCommitString(entered);
+            QApplication::sendEvent(line, &commit);
         } else {
             // One key press that types the whole character (a surrogate pair for the emoji).
             QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, entered, Qt::NoModifier);
