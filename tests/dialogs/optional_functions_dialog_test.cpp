@@ -1,9 +1,12 @@
 // The optional functions dialog with real gestures: the scan priority rules,
-// the code boxes and the auto-dial grid with their key filters, the scan delay
-// boxes, the knock, OK and Cancel, and that every group is on screen.
+// the code boxes and the auto-dial grid with what they take and refuse, the scan
+// delay boxes and their range at OK, the knock, OK and Cancel, and that every
+// group is on screen.
+#include "core/i18n/ui_language.h"
 #include "dialog_fixture.h"
 #include "gestures.h"
 #include "gui/dialogs/filtered_line_edit.h"
+#include "gui/i18n/language_controller.h"
 #include "gui/dialogs/optional_functions_dialog.h"
 #include "gui/dialogs/power_calibration_dialog.h"
 
@@ -16,6 +19,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 namespace mzc {
@@ -26,7 +30,6 @@ namespace {
 
 const QString m1 = QStringLiteral("当设定为‘固定’时信道不可为空，请重设！");
 const QString m2 = QStringLiteral("不可选择空信道，请重新选择！");
-const QString m3 = QStringLiteral("存储器只能存储16位！");
 
 } // namespace
 
@@ -269,17 +272,80 @@ private slots:
         test::editCell(*grid(), 2, 1, QStringLiteral("a1e#*d"));
         QCOMPARE(grid()->item(2, 1)->text(), QStringLiteral("A1#*D"));
         QVERIFY(f->prompter.shown.isEmpty());
-        // 17 characters: the warning after the edit; the text stays.
-        test::editCell(*grid(), 4, 1, QStringLiteral("0123456789ABCD*#1"));
-        QTRY_COMPARE(f->prompter.texts(), QStringList{m3});
-        QCOMPARE(f->prompter.shown[0].type, MessageType::Critical);
-        QCOMPARE(grid()->item(4, 1)->text(), QStringLiteral("0123456789ABCD*#1"));
+        // A memory takes the 16 characters the radio keeps and says so.
+        test::clickCell(*grid(), 4, 1);
+        auto* editor = qobject_cast<FilteredLineEdit*>(test::cellEditor(*grid()));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, QStringLiteral("0123456789ABCD*#123"));
+        QCOMPARE(editor->text(), QStringLiteral("0123456789ABCD*#"));
+        QCOMPARE(editor->lastRefusal(), QStringLiteral("此栏最多 16 位，多出的未输入。"));
+        QTRY_COMPARE(QToolTip::text(), editor->lastRefusal());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!test::cellEditor(*grid()));
+        QCOMPARE(grid()->item(4, 1)->text(), QStringLiteral("0123456789ABCD*#"));
+        // Pasted text too, filtered the same way.
+        test::clickCell(*grid(), 6, 1);
+        editor = qobject_cast<FilteredLineEdit*>(test::cellEditor(*grid()));
+        QVERIFY(editor);
+        QGuiApplication::clipboard()->setText(QStringLiteral("98765432109876543210"));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!test::cellEditor(*grid()));
+        QCOMPARE(grid()->item(6, 1)->text(), QStringLiteral("9876543210987654"));
+        // Nothing too long is left for the warning.
+        QTest::qWait(0);
+        QVERIFY(f->prompter.shown.isEmpty());
         // The number column does not edit.
         test::clickCell(*grid(), 1, 0);
         QVERIFY(!test::cellEditor(*grid()));
         press("Command1");
         QCOMPARE(f->state.optionalFunctions.autoDialMemory[2], QStringLiteral("A1#*D"));
-        QCOMPARE(f->state.optionalFunctions.autoDialMemory[4], QStringLiteral("0123456789ABCD*#1"));
+        QCOMPARE(f->state.optionalFunctions.autoDialMemory[4], QStringLiteral("0123456789ABCD*#"));
+        QCOMPARE(f->state.optionalFunctions.autoDialMemory[6], QStringLiteral("9876543210987654"));
+    }
+
+    // The code boxes refuse, typed or pasted, what GBK cannot hold and what is
+    // not DTMF, each with its message; the rest of a paste goes in.
+    void codeBoxRefusals_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        const QString emoji = QStringLiteral("\U0001F600");
+        QTest::newRow("emoji, Chinese") << 0 << QByteArray("Text3") << QStringLiteral("12%1#").arg(emoji)
+                                        << QStringLiteral("12#")
+                                        << QStringLiteral("“%1”无法存入对讲机（GBK 编码中没有这个字符），未输入。")
+                                               .arg(emoji);
+        QTest::newRow("emoji, English")
+            << 1 << QByteArray("Text1") << emoji + QStringLiteral("5") << QStringLiteral("5")
+            << QStringLiteral("“%1” cannot be stored in the radio (GBK has no such character), so it was not entered.")
+                   .arg(emoji);
+        QTest::newRow("not DTMF, English") << 1 << QByteArray("Text4") << QStringLiteral("1e2")
+                                           << QStringLiteral("12")
+                                           << QStringLiteral("“e” was not entered: this box takes only 0-9, A-D, * and #.");
+        QTest::newRow("too long, Traditional") << 2 << QByteArray("Text1") << QStringLiteral("0123456789012")
+                                               << QStringLiteral("0123456789")
+                                               << QStringLiteral("此欄最多 10 位，多出的未輸入。");
+    }
+    void codeBoxRefusals() {
+        QFETCH(int, language);
+        QFETCH(QByteArray, name);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        setUiLanguage(static_cast<UiLanguage>(language));
+        openDialog();
+        auto* codeBox = qobject_cast<FilteredLineEdit*>(box(name.constData()));
+        QVERIFY(codeBox);
+        test::retype(*codeBox, QString());
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(codeBox, Qt::Key_V, Qt::ControlModifier);
+        setUiLanguage(Language::Simplified);
+        QCOMPARE(codeBox->text(), shown);
+        QCOMPARE(codeBox->lastRefusal(), message);
+        QTRY_COMPARE(QToolTip::text(), message);
     }
 
     void scanDelays() {
@@ -303,6 +369,71 @@ private slots:
         press("Command1");
         QCOMPARE(f->state.optionalFunctions.scanReceiveDelayTime, QStringLiteral("299"));
         QCOMPARE(f->state.optionalFunctions.scanLaunchDelayTime, QStringLiteral("abc"));
+    }
+
+    // OK refuses a delay outside 0..300 with a message that names the box and
+    // the range; the dialog stays open on that box and stores nothing.
+    void scanDelayRangeAtOk_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: OK stores
+        const QString receiveZh =
+            QStringLiteral("扫描接收恢复延时时间(秒)：只能是 0 到 300 秒。请改正后再按“确定”。");
+        QTest::newRow("301") << 0 << QByteArray("Text5") << QStringLiteral("301") << receiveZh;
+        QTest::newRow("-1") << 0 << QByteArray("Text5") << QStringLiteral("-1") << receiveZh;
+        QTest::newRow("300.6 counts as 301") << 0 << QByteArray("Text5") << QStringLiteral("300.6") << receiveZh;
+        QTest::newRow("launch, English")
+            << 1 << QByteArray("Text6") << QStringLiteral("1000")
+            << QStringLiteral("Scan launch delay time(S): only 0 to 300 seconds can be stored. Correct it, then press OK.");
+        QTest::newRow("launch, Traditional")
+            << 2 << QByteArray("Text6") << QStringLiteral("99999")
+            << QStringLiteral("掃描發射恢復延時時間(秒)：只能是 0 到 300 秒。請改正後再按“確定”。");
+        QTest::newRow("300") << 0 << QByteArray("Text5") << QStringLiteral("300") << QString();
+        QTest::newRow("0") << 1 << QByteArray("Text6") << QStringLiteral("0") << QString();
+        QTest::newRow("empty") << 0 << QByteArray("Text6") << QString() << QString();
+    }
+    void scanDelayRangeAtOk() {
+        QFETCH(int, language);
+        QFETCH(QByteArray, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        LanguageController languages(f->state.channels);
+        for (QWidget* window : f->dialogs.windows()) {
+            languages.addWindow(window);
+        }
+        languages.applyAtStartUp(static_cast<UiLanguage>(language));
+        f->state.optionalFunctions.scanReceiveDelayTime = QStringLiteral("5");
+        f->state.optionalFunctions.scanLaunchDelayTime = QStringLiteral("6");
+        openDialog();
+        QLineEdit* delay = box(name.constData());
+        test::retype(*delay, typed);
+        test::chooseItem(*list("Combo8"), 4);
+        press("Command1");
+        setUiLanguage(Language::Simplified);
+        const OptionalFunctions& stored = f->state.optionalFunctions;
+        if (message.isEmpty()) {
+            QVERIFY(!dialog->isVisible());
+            QVERIFY(f->prompter.shown.isEmpty());
+            QCOMPARE(name == "Text5" ? stored.scanReceiveDelayTime : stored.scanLaunchDelayTime, typed);
+            QCOMPARE(stored.voxDelayTime, 4);
+            return;
+        }
+        QCOMPARE(f->prompter.texts(), QStringList{message});
+        QCOMPARE(f->prompter.shown[0].type, MessageType::Plain);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->focusWidget(), delay);
+        QCOMPARE(delay->selectedText(), typed);
+        OptionalFunctions unchanged;
+        unchanged.scanReceiveDelayTime = QStringLiteral("5");
+        unchanged.scanLaunchDelayTime = QStringLiteral("6");
+        QCOMPARE(stored, unchanged);
+        // Corrected, OK stores everything.
+        QTest::keyClicks(delay, QStringLiteral("300"));
+        press("Command1");
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(name == "Text5" ? stored.scanReceiveDelayTime : stored.scanLaunchDelayTime, QStringLiteral("300"));
+        QCOMPARE(stored.voxDelayTime, 4);
     }
 
     void cancelAndCloseBoxDiscard_data() {

@@ -1,10 +1,12 @@
 // The key settings, embedded information, power calibration and access code
 // dialogs with real gestures, and how every dialog follows a decoded image.
+#include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "dialog_fixture.h"
 #include "gestures.h"
 #include "gui/dialogs/access_code_dialog.h"
 #include "gui/dialogs/embedded_info_dialog.h"
+#include "gui/dialogs/filtered_line_edit.h"
 #include "gui/dialogs/key_settings_dialog.h"
 #include "gui/dialogs/optional_functions_dialog.h"
 #include "gui/dialogs/power_calibration_dialog.h"
@@ -12,9 +14,11 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QToolTip>
 #include <QtTest>
 
 namespace mzc {
@@ -132,35 +136,113 @@ private slots:
 
     // Embedded information
 
+    // A line takes, typed or pasted, what its 32 bytes hold: an ASCII character
+    // takes one, a Chinese character two.
     void infoLineLimit() {
         f->dialogs.openEmbeddedInfo();
         QWidget* info = f->dialogs.embeddedInfo();
         QVERIFY(test::activate(*info));
-        QLineEdit* line = child<QLineEdit>(info, "Text1");
+        auto* line = child<FilteredLineEdit>(info, "Text1");
         const QString full = QStringLiteral("MZ-C216 Radio 0123456789abcdefgh");
         QCOMPARE(full.size(), 32);
         test::retype(*line, full + QStringLiteral("XYZ"));
         QCOMPARE(line->text(), full);
-        // A selection lets a character replace it.
+        const QString full32 = QStringLiteral("此栏最多 32 个字节（一个汉字占 2 个字节），多出的未输入。");
+        QCOMPARE(line->lastRefusal(), full32);
+        QTRY_COMPARE(QToolTip::text(), full32);
+        // A selection lets a character replace it, as far as the bytes allow.
         line->setSelection(0, 2);
         test::typeCharacters(line, QStringLiteral("中"));
         QCOMPARE(line->text(), QStringLiteral("中-C216 Radio 0123456789abcdefgh"));
-        QCOMPARE(line->text().size(), 31);
         QTest::keyClick(line, Qt::Key_End);
-        QTest::keyClicks(line, QStringLiteral("#!"));
-        QCOMPARE(line->text(), QStringLiteral("中-C216 Radio 0123456789abcdefgh#"));
+        QTest::keyClicks(line, QStringLiteral("#"));
+        QCOMPARE(line->text(), QStringLiteral("中-C216 Radio 0123456789abcdefgh"));
+        // A Chinese character takes the place of two ASCII characters, not of one.
+        line->setSelection(1, 1);
+        test::typeCharacters(line, QStringLiteral("文"));
+        QCOMPARE(line->text(), QStringLiteral("中-C216 Radio 0123456789abcdefgh"));
+        line->setSelection(1, 2);
+        test::typeCharacters(line, QStringLiteral("文"));
+        QCOMPARE(line->text(), QStringLiteral("中文216 Radio 0123456789abcdefgh"));
         // Backspace works at any length.
         QTest::keyClick(line, Qt::Key_Backspace);
-        QCOMPARE(line->text().size(), 31);
-        // Pasted text is not limited; OK stores it as it stands.
-        QLineEdit* second = child<QLineEdit>(info, "Text2");
+        QCOMPARE(line->text().size(), 29);
+        // Pasted text stops where the image would stop it.
+        auto* second = child<FilteredLineEdit>(info, "Text2");
         second->setFocus();
         QGuiApplication::clipboard()->setText(QString(40, u'x'));
         QTest::keyClick(second, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(second->text().size(), 40);
+        QCOMPARE(second->text(), QString(32, u'x'));
+        QCOMPARE(second->lastRefusal(), full32);
+        test::retype(*second, QString());
+        QGuiApplication::clipboard()->setText(QStringLiteral("一二三四五六七八九十甲乙丙丁戊己庚"));
+        QTest::keyClick(second, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(second->text(), QStringLiteral("一二三四五六七八九十甲乙丙丁戊己"));
         press(info, "Command1");
         QCOMPARE(f->state.embeddedInfo.infoLine1, line->text());
-        QCOMPARE(f->state.embeddedInfo.infoLine2, QString(40, u'x'));
+        QCOMPARE(f->state.embeddedInfo.infoLine2, second->text());
+        // What the dialog stored is what the radio gets back.
+        EditingState radio;
+        decodeImage(encodeImage(f->state).toByteArray(), radio);
+        QCOMPARE(radio.embeddedInfo, f->state.embeddedInfo);
+    }
+
+    // A character GBK cannot hold is refused, typed or pasted, with a short
+    // message in the interface language; the rest of the entry goes in.
+    void infoLineRefusesWhatGbkCannotHold_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("gesture"); // "key", "paste" or "input method"
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        const QString key = QStringLiteral("key");
+        const QString paste = QStringLiteral("paste");
+        const QString emoji = QStringLiteral("\U0001F600");
+        QTest::newRow("typed, Chinese") << 0 << key << QStringLiteral("ß") << QString()
+                                        << QStringLiteral("“ß”无法存入对讲机（GBK 编码中没有这个字符），未输入。");
+        QTest::newRow("typed emoji, English")
+            << 1 << key << emoji << QString()
+            << QStringLiteral("“%1” cannot be stored in the radio (GBK has no such character), so it was not entered.")
+                   .arg(emoji);
+        QTest::newRow("pasted, Traditional") << 2 << paste << QStringLiteral("Aß中€") << QStringLiteral("A中€")
+                                             << QStringLiteral("“ß”無法存入對講機（GBK 編碼中沒有這個字符），未輸入。");
+        QTest::newRow("pasted emoji, English")
+            << 1 << paste << QStringLiteral("Tel%1 110").arg(emoji) << QStringLiteral("Tel 110")
+            << QStringLiteral("“%1” cannot be stored in the radio (GBK has no such character), so it was not entered.")
+                   .arg(emoji);
+        QTest::newRow("input method, Chinese") << 0 << QStringLiteral("input method") << QStringLiteral("对讲ß机")
+                                               << QStringLiteral("对讲机")
+                                               << QStringLiteral("“ß”无法存入对讲机（GBK 编码中没有这个字符），未输入。");
+    }
+    void infoLineRefusesWhatGbkCannotHold() {
+        QFETCH(int, language);
+        QFETCH(QString, gesture);
+        QFETCH(QString, entered);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        setUiLanguage(static_cast<UiLanguage>(language));
+        f->dialogs.openEmbeddedInfo();
+        QWidget* info = f->dialogs.embeddedInfo();
+        QVERIFY(test::activate(*info));
+        auto* line = child<FilteredLineEdit>(info, "Text1");
+        line->setFocus();
+        if (gesture == QLatin1String("paste")) {
+            QGuiApplication::clipboard()->setText(entered);
+            QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        } else if (gesture == QLatin1String("input method")) {
+            QInputMethodEvent commit;
+            commit.setCommitString(entered);
+            QApplication::sendEvent(line, &commit);
+        } else {
+            // One key press that types the whole character (a surrogate pair for the emoji).
+            QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, entered, Qt::NoModifier);
+        }
+        setUiLanguage(Language::Simplified);
+        QCOMPARE(line->text(), shown);
+        QCOMPARE(line->lastRefusal(), message);
+        QTRY_COMPARE(QToolTip::text(), message);
+        press(info, "Command1");
+        QCOMPARE(f->state.embeddedInfo.infoLine1, shown);
     }
 
     void infoCancel() {

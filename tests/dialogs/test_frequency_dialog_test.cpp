@@ -1,9 +1,11 @@
 // The test-frequency dialog: editing its grid with the mouse and keyboard, the
-// raster at the end of an edit, and OK and Cancel.
+// band test and the raster at the end of an edit, and OK and Cancel.
+#include "core/i18n/ui_language.h"
 #include "dialog_fixture.h"
 #include "gestures.h"
 #include "gui/dialogs/test_frequency_dialog.h"
 
+#include <QClipboard>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -48,7 +50,6 @@ private slots:
         QTest::newRow("435.007") << QStringLiteral("435.007") << QStringLiteral("435.00625");
         QTest::newRow("435.0125") << QStringLiteral("435.0125") << QStringLiteral("435.01250");
         QTest::newRow("435.005") << QStringLiteral("435.005") << QStringLiteral("435.00500");
-        QTest::newRow("abc") << QStringLiteral("abc") << QStringLiteral("0.00000");
     }
     void receiveEntry() {
         QFETCH(QString, typed);
@@ -56,6 +57,95 @@ private slots:
         test::editCell(*grid, 4, 1, typed);
         QCOMPARE(cell(4, 1), shown);
         QCOMPARE(cell(4, 2), shown);
+    }
+
+    // A value outside the chosen band is refused with the channel grid's
+    // message, once the edit has closed; a text that is not a number (pasted,
+    // since the editor takes only digits and the point) is dropped silently.
+    // Either way the row keeps what it showed.
+    void refusedEntries_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("message");
+        const QString beyondZh = QStringLiteral("超出频段范围");
+        QTest::newRow("520, receive") << 0 << 0 << 1 << QStringLiteral("520") << false << beyondZh;
+        QTest::newRow("9999.99999, transmit") << 0 << 0 << 2 << QStringLiteral("9999.99999") << false << beyondZh;
+        QTest::newRow("500, English") << 1 << 0 << 1 << QStringLiteral("500") << false
+                                      << QStringLiteral("Beyond the frequency range");
+        QTest::newRow("435 in 136-174, Traditional") << 2 << 5 << 1 << QStringLiteral("435") << false
+                                                     << QStringLiteral("超出頻段範圍");
+        QTest::newRow("pasted 520") << 0 << 0 << 2 << QStringLiteral("520") << true << beyondZh;
+        QTest::newRow("typed abc") << 0 << 0 << 1 << QStringLiteral("abc") << false << QString();
+        QTest::newRow("pasted abc") << 0 << 0 << 1 << QStringLiteral("abc") << true << QString();
+        QTest::newRow("pasted 4.3.5") << 0 << 0 << 2 << QStringLiteral("4.3.5") << true << QString();
+        QTest::newRow("pasted 435.1MHz") << 0 << 0 << 1 << QStringLiteral("435.1MHz") << true << QString();
+    }
+    void refusedEntries() {
+        QFETCH(int, language);
+        QFETCH(int, band);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(bool, pasted);
+        QFETCH(QString, message);
+        f->state.functionSettings.model = band;
+        const QString rx = band == 5 ? QStringLiteral("150.00000") : QStringLiteral("435.00000");
+        const QString tx = band == 5 ? QStringLiteral("151.00000") : QStringLiteral("440.00000");
+        test::editCell(*grid, 6, 1, rx);
+        test::editCell(*grid, 6, 2, tx);
+        setUiLanguage(static_cast<UiLanguage>(language));
+        test::clickCell(*grid, 6, column);
+        QLineEdit* editor = test::cellEditor(*grid);
+        QVERIFY(editor);
+        // The editor opens with its text selected: typing replaces it.
+        if (pasted) {
+            QTest::keyClick(editor, Qt::Key_Backspace);
+            QGuiApplication::clipboard()->setText(typed);
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(editor->text(), typed);
+        } else {
+            QTest::keyClicks(editor, typed);
+        }
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!test::cellEditor(*grid));
+        QCOMPARE(cell(6, 1), rx);
+        QCOMPARE(cell(6, 2), tx);
+        QTRY_COMPARE(f->prompter.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        setUiLanguage(Language::Simplified);
+        if (!message.isEmpty()) {
+            QCOMPARE(f->prompter.shown[0].type, MessageType::Plain);
+            QCOMPARE(f->prompter.shown[0].title, QString());
+        }
+        test::press(f->dialogs.testFrequencies(), "Command1");
+        QCOMPARE(f->state.testFrequencies.pairs[6], (TestFrequencyPair{rx, tx}));
+    }
+
+    // The band is the one chosen for the channel table, read when an edit ends.
+    void bandFollowsTheChoice() {
+        test::editCell(*grid, 0, 1, QStringLiteral("150"));
+        QTRY_COMPARE(f->prompter.texts(), QStringList{QStringLiteral("超出频段范围")});
+        QCOMPARE(cell(0, 1), QString());
+        f->state.functionSettings.model = 5;
+        test::editCell(*grid, 0, 1, QStringLiteral("150"));
+        QCOMPARE(cell(0, 1), QStringLiteral("150.00000"));
+        QCOMPARE(f->prompter.shown.size(), 1);
+    }
+
+    // OK pressed on an edit outside the band: the message comes, the dialog stays
+    // open and the record keeps its values.
+    void okOnARefusedEditStaysOpen() {
+        QWidget* dialog = f->dialogs.testFrequencies();
+        test::clickCell(*grid, 3, 1);
+        QTest::keyClicks(test::cellEditor(*grid), QStringLiteral("520"));
+        test::press(dialog, "Command1");
+        QVERIFY(dialog->isVisible());
+        QTRY_COMPARE(f->prompter.texts(), QStringList{QStringLiteral("超出频段范围")});
+        QCOMPARE(cell(3, 1), QString());
+        QCOMPARE(f->state.testFrequencies, TestFrequencies{});
+        test::press(dialog, "Command1");
+        QVERIFY(!dialog->isVisible());
     }
 
     void transmitFollowsTheReceiveRaster_data() {

@@ -1,8 +1,12 @@
 // The raster of the test-frequency grid: remainders, the receive and transmit
-// end-of-edit rules and when an edit may start.
+// end-of-edit rules with the channel grid's band test, and when an edit may start.
 #include "core/records/test_frequency_rules.h"
 
 #include <QtTest>
+
+Q_DECLARE_METATYPE(mzc::TestFrequencyPair)
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace mzc {
 
@@ -78,60 +82,98 @@ private slots:
         QCOMPARE(TestFrequencyRules::formatFrequency(units), text);
     }
 
+    // Bands of the band list: position 0 is 400-500 MHz, 5 is 136-174 MHz.
     void receiveEdit_data() {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<TestFrequencyPair>("before");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("transmitBefore");
-        QTest::addColumn<QString>("result"); // both cells
-        QTest::newRow("435.12345") << QStringLiteral("435.12345") << QString() << QStringLiteral("435.12000");
-        QTest::newRow("435.007") << QStringLiteral("435.007") << QString() << QStringLiteral("435.00625");
-        QTest::newRow("435.0125") << QStringLiteral("435.0125") << QString() << QStringLiteral("435.01250");
-        QTest::newRow("435.005") << QStringLiteral("435.005") << QString() << QStringLiteral("435.00500");
-        QTest::newRow("173.99999") << QStringLiteral("173.99999") << QString() << QStringLiteral("173.99500");
-        QTest::newRow("435.0137") << QStringLiteral("435.0137") << QString() << QStringLiteral("435.01250");
-        QTest::newRow("400.001") << QStringLiteral("400.001") << QString() << QStringLiteral("400.00000");
-        QTest::newRow("whole MHz") << QStringLiteral("136") << QString() << QStringLiteral("136.00000");
-        QTest::newRow("abc") << QStringLiteral("abc") << QString() << QStringLiteral("0.00000");
-        QTest::newRow("below both steps") << QStringLiteral("0.004") << QString() << QStringLiteral("0.00000");
-        QTest::newRow("between the steps") << QStringLiteral("0.006") << QString() << QStringLiteral("0.00500");
-        QTest::newRow("negative") << QStringLiteral("-5") << QString() << QStringLiteral("0.00000");
-        QTest::newRow("overwrites the transmit cell")
-            << QStringLiteral("435.12345") << QStringLiteral("440.00000") << QStringLiteral("435.12000");
+        QTest::addColumn<TestFrequencyPair>("after");
+        QTest::addColumn<int>("result");
+        const TestFrequencyPair empty;
+        const TestFrequencyPair set{u"436.00000"_s, u"440.00000"_s};
+        const auto both = [](const QString& text) { return TestFrequencyPair{text, text}; };
+        const int written = int(FrequencyEditResult::Written);
+        const int unchanged = int(FrequencyEditResult::Unchanged);
+        const int outOfBand = int(FrequencyEditResult::OutOfBand);
+        // The raster: the nearer lower point of the 5 kHz and the 6.25 kHz raster.
+        QTest::newRow("435.12345") << 0 << empty << u"435.12345"_s << both(u"435.12000"_s) << written;
+        QTest::newRow("435.007") << 0 << empty << u"435.007"_s << both(u"435.00625"_s) << written;
+        QTest::newRow("435.0125") << 0 << empty << u"435.0125"_s << both(u"435.01250"_s) << written;
+        QTest::newRow("435.005") << 0 << empty << u"435.005"_s << both(u"435.00500"_s) << written;
+        QTest::newRow("435.0137") << 0 << empty << u"435.0137"_s << both(u"435.01250"_s) << written;
+        QTest::newRow("400.001") << 0 << empty << u"400.001"_s << both(u"400.00000"_s) << written;
+        QTest::newRow("173.99999") << 5 << empty << u"173.99999"_s << both(u"173.99500"_s) << written;
+        QTest::newRow("whole MHz") << 5 << empty << u"136"_s << both(u"136.00000"_s) << written;
+        QTest::newRow("overwrites the transmit cell") << 0 << set << u"435.12345"_s << both(u"435.12000"_s)
+                                                      << written;
+        // The band, as in the channel grid: low included, high not, the value as typed.
+        QTest::newRow("lower limit") << 0 << set << u"400"_s << both(u"400.00000"_s) << written;
+        QTest::newRow("below the band") << 0 << set << u"399.99999"_s << set << outOfBand;
+        QTest::newRow("upper limit") << 0 << set << u"500"_s << set << outOfBand;
+        QTest::newRow("520") << 0 << set << u"520"_s << set << outOfBand;
+        QTest::newRow("9999.99999") << 0 << set << u"9999.99999"_s << set << outOfBand;
+        QTest::newRow("174 in 136-174") << 5 << empty << u"174"_s << empty << outOfBand;
+        QTest::newRow("435 in 136-174") << 5 << set << u"435"_s << set << outOfBand;
+        QTest::newRow("below both steps") << 0 << set << u"0.004"_s << set << outOfBand;
+        // An edit that changed nothing changes nothing, not even the transmit cell.
+        QTest::newRow("receive left as it was") << 0 << set << u"436.00000"_s << set << unchanged;
+        QTest::newRow("receive retyped shorter") << 0 << set << u"436"_s << both(u"436.00000"_s) << written;
+        // Not a number: the row keeps its texts.
+        QTest::newRow("abc") << 0 << set << u"abc"_s << set << unchanged;
+        QTest::newRow("abc in an empty row") << 0 << empty << u"abc"_s << empty << unchanged;
+        QTest::newRow("two points") << 0 << set << u"4.3.5"_s << set << unchanged;
+        QTest::newRow("negative") << 0 << set << u"-5"_s << set << unchanged;
+        QTest::newRow("trailing text") << 0 << set << u"440.01MHz"_s << set << unchanged;
+        QTest::newRow("exponent") << 0 << set << u"4.35e2"_s << set << unchanged;
     }
     void receiveEdit() {
+        QFETCH(int, band);
+        QFETCH(TestFrequencyPair, before);
         QFETCH(QString, typed);
-        QFETCH(QString, transmitBefore);
-        QFETCH(QString, result);
-        const TestFrequencyPair after = afterReceiveEdit({typed, transmitBefore});
-        QCOMPARE(after.rxFrequency, result);
-        QCOMPARE(after.txFrequency, result);
+        QFETCH(TestFrequencyPair, after);
+        QFETCH(int, result);
+        const EditEnd end = endReceiveEdit(before, typed, bandLimits(band));
+        QCOMPARE(end.row, after);
+        QCOMPARE(int(end.result), result);
     }
 
     void emptiedReceiveCellEmptiesTheRow() {
-        const TestFrequencyPair after = afterReceiveEdit({QString(), QStringLiteral("440.00000")});
-        QCOMPARE(after, TestFrequencyPair{});
+        const EditEnd end = endReceiveEdit({u"435.00000"_s, u"440.00000"_s}, QString(), bandLimits(0));
+        QCOMPARE(end.row, TestFrequencyPair{});
+        QCOMPARE(end.result, FrequencyEditResult::Deleted);
     }
 
     void transmitEdit_data() {
+        QTest::addColumn<int>("band");
         QTest::addColumn<QString>("receive");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
-        QTest::newRow("6.25 kHz receive") << QStringLiteral("435.01250") << QStringLiteral("440.01")
-                                          << QStringLiteral("440.00625");
-        QTest::newRow("5 kHz receive") << QStringLiteral("435.00500") << QStringLiteral("440.01")
-                                       << QStringLiteral("440.01000");
-        QTest::newRow("receive on both rasters") << QStringLiteral("435.00000") << QStringLiteral("440.009")
-                                                 << QStringLiteral("440.00625");
-        QTest::newRow("emptied takes the receive text") << QStringLiteral("435.01250") << QString()
-                                                        << QStringLiteral("435.01250");
-        QTest::newRow("abc") << QStringLiteral("435.00500") << QStringLiteral("abc") << QStringLiteral("0.00000");
+        QTest::addColumn<int>("outcome");
+        const int written = int(FrequencyEditResult::Written);
+        const int unchanged = int(FrequencyEditResult::Unchanged);
+        const int outOfBand = int(FrequencyEditResult::OutOfBand);
+        QTest::newRow("6.25 kHz receive") << 0 << u"435.01250"_s << u"440.01"_s << u"440.00625"_s << written;
+        QTest::newRow("5 kHz receive") << 0 << u"435.00500"_s << u"440.01"_s << u"440.01000"_s << written;
+        QTest::newRow("receive on both rasters") << 0 << u"435.00000"_s << u"440.009"_s << u"440.00625"_s
+                                                 << written;
+        QTest::newRow("emptied takes the receive text") << 0 << u"435.01250"_s << QString() << u"435.01250"_s
+                                                        << written;
+        QTest::newRow("left as it was") << 0 << u"435.00500"_s << u"440.00000"_s << u"440.00000"_s << unchanged;
+        QTest::newRow("abc keeps the cell") << 0 << u"435.00500"_s << u"abc"_s << u"440.00000"_s << unchanged;
+        QTest::newRow("520 keeps the cell") << 0 << u"435.00500"_s << u"520"_s << u"440.00000"_s << outOfBand;
+        QTest::newRow("in 136-174") << 5 << u"150.00500"_s << u"173.99999"_s << u"173.99500"_s << written;
+        QTest::newRow("upper limit of 136-174") << 5 << u"150.00000"_s << u"174"_s << u"440.00000"_s << outOfBand;
     }
     void transmitEdit() {
+        QFETCH(int, band);
         QFETCH(QString, receive);
         QFETCH(QString, typed);
         QFETCH(QString, result);
-        const TestFrequencyPair after = afterTransmitEdit({receive, typed});
-        QCOMPARE(after.rxFrequency, receive);
-        QCOMPARE(after.txFrequency, result);
+        QFETCH(int, outcome);
+        const EditEnd end = endTransmitEdit({receive, u"440.00000"_s}, typed, bandLimits(band));
+        QCOMPARE(end.row.rxFrequency, receive);
+        QCOMPARE(end.row.txFrequency, result);
+        QCOMPARE(int(end.result), outcome);
     }
 
     void canEdit_data() {

@@ -1,13 +1,17 @@
-// Key filters of the code boxes, the auto-dial memories and the information
-// lines; the scan delay values and their up/down steps; the key list fallback.
+// What the code boxes, the auto-dial memories and the information lines take,
+// typed or pasted, and what they say when they leave something out; the scan
+// delay values, their range at OK and their up/down steps; the key list fallback.
 #include "common/scripted_prompter.h"
 #include "core/i18n/ui_language.h"
 #include "core/records/auto_dial_memory.h"
-#include "core/records/key_filters.h"
 #include "core/records/key_functions.h"
 #include "core/records/scan_delay.h"
+#include "core/records/text_entry.h"
+#include "core/image/gbk_text.h"
 
 #include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace mzc {
 
@@ -36,48 +40,120 @@ private slots:
     void dtmfCharacter() {
         QFETCH(QChar, typed);
         QFETCH(QString, result);
-        const auto got = KeyFilters::dtmfCharacter(typed);
+        const auto got = mzc::dtmfCharacter(typed);
         QCOMPARE(got ? QString(*got) : QString(), result);
     }
 
-    void codeBoxCharacter_data() {
-        QTest::addColumn<QChar>("typed");
-        QTest::addColumn<int>("length");
-        QTest::addColumn<int>("limit");
-        QTest::addColumn<bool>("selection");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("below the limit") << QChar(u'a') << 9 << 10 << false << QStringLiteral("A");
-        QTest::newRow("eleventh into the ID code") << QChar(u'5') << 10 << 10 << false << QString();
-        QTest::newRow("eleventh with selection") << QChar(u'5') << 10 << 10 << true << QStringLiteral("5");
-        QTest::newRow("seventeenth launch code") << QChar(u'#') << 16 << 16 << false << QString();
-        QTest::newRow("sixteenth launch code") << QChar(u'#') << 15 << 16 << false << QStringLiteral("#");
-        QTest::newRow("not DTMF with selection") << QChar(u'x') << 10 << 10 << true << QString();
+    // Text typed or pasted into a box: `kept` is the box's text apart from the
+    // selection the entry replaces, so a selection shows as a shorter kept text.
+    void enterText_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("accepted");
+        QTest::addColumn<int>("refusal");
+        QTest::addColumn<QString>("refusedCharacter");
+        const int none = int(TextEntry::Refusal::None);
+        const int notGbk = int(TextEntry::Refusal::NotGbk);
+        const int notDtmf = int(TextEntry::Refusal::NotDtmf);
+        const int full = int(TextEntry::Refusal::Full);
+        const QString ascii31(31, u'x');
+        const QString chinese17 = QStringLiteral("一二三四五六七八九十甲乙丙丁戊己庚");
+        // Code boxes and auto-dial memories: DTMF characters, one byte each.
+        QTest::newRow("below the limit") << u"idCode"_s << u"123456789"_s << u"a"_s << u"A"_s << none << u""_s;
+        QTest::newRow("eleventh into the ID code") << u"idCode"_s << u"0123456789"_s << u"5"_s << u""_s << full << u""_s;
+        QTest::newRow("eleventh replacing a selection") << u"idCode"_s << u"012345689"_s << u"5"_s << u"5"_s << none << u""_s;
+        QTest::newRow("seventeenth launch code") << u"launchCode"_s << u"0123456789ABCD*#"_s << u"#"_s << u""_s << full << u""_s;
+        QTest::newRow("sixteenth launch code") << u"launchCode"_s << u"0123456789ABCD*"_s << u"#"_s << u"#"_s << none << u""_s;
+        QTest::newRow("not DTMF with a selection") << u"idCode"_s << u"012345678"_s << u"x"_s << u""_s << notDtmf << u"x"_s;
+        QTest::newRow("e into a code box") << u"launchCode"_s << u""_s << u"e"_s << u""_s << notDtmf << u"e"_s;
+        QTest::newRow("Chinese into a code box") << u"launchCode"_s << u""_s << u"码"_s << u""_s << notDtmf << u"码"_s;
+        QTest::newRow("emoji into a code box") << u"idCode"_s << u"1"_s << u"\U0001F600"_s << u""_s << notGbk << u"\U0001F600"_s;
+        QTest::newRow("paste filtered, first refusal told")
+            << u"launchCode"_s << u""_s << u"12ab-x*#0123456789"_s << u"12AB*#0123456789"_s << notDtmf << u"-"_s;
+        QTest::newRow("19 characters pasted into a memory")
+            << u"autoDialMemory"_s << u""_s << u"0123456789ABCD*#123"_s << u"0123456789ABCD*#"_s << full << u""_s;
+        QTest::newRow("paste into a memory after its text") << u"autoDialMemory"_s << u"0123456789"_s << u"abcdef*#"_s
+                                                            << u"ABCD*#"_s << notDtmf << u"e"_s;
+        // Information lines: any GBK character, measured in the bytes it is stored as.
+        QTest::newRow("32nd byte") << u"infoLine"_s << ascii31 << u"x"_s << u"x"_s << none << u""_s;
+        QTest::newRow("33rd byte") << u"infoLine"_s << ascii31 + u"x"_s << u"y"_s << u""_s << full << u""_s;
+        QTest::newRow("Chinese into the last byte") << u"infoLine"_s << ascii31 << u"中"_s << u""_s << full << u""_s;
+        QTest::newRow("Chinese into the last two bytes") << u"infoLine"_s << ascii31.left(30) << u"中"_s << u"中"_s << none
+                                                         << u""_s;
+        QTest::newRow("16 Chinese characters fill a line") << u"infoLine"_s << u""_s << chinese17 << chinese17.left(16)
+                                                           << full << u""_s;
+        QTest::newRow("kept Chinese counts two bytes each") << u"infoLine"_s << chinese17.left(15) << u"abc"_s << u"ab"_s
+                                                            << full << u""_s;
+        QTest::newRow("the euro sign takes one byte") << u"infoLine"_s << ascii31 << u"€"_s << u"€"_s << none << u""_s;
+        QTest::newRow("a pasted line ends where the image ends it") << u"infoLine"_s << ascii31.left(30) << u"a中b"_s
+                                                                    << u"a"_s << full << u""_s;
+        QTest::newRow("emoji left out, the rest taken") << u"infoLine"_s << u""_s << u"a\U0001F600b"_s << u"ab"_s << notGbk
+                                                        << u"\U0001F600"_s;
+        QTest::newRow("character outside GBK") << u"infoLine"_s << u""_s << u"Aßc"_s << u"Ac"_s << notGbk << u"ß"_s;
+        QTest::newRow("lone surrogate") << u"infoLine"_s << u""_s << QString(QChar(0xD800)) << u""_s << notGbk
+                                        << QString(QChar(0xD800));
+        QTest::newRow("lower case stays in a line") << u"infoLine"_s << u""_s << u"abc"_s << u"abc"_s << none << u""_s;
     }
-    void codeBoxCharacter() {
-        QFETCH(QChar, typed);
-        QFETCH(int, length);
-        QFETCH(int, limit);
-        QFETCH(bool, selection);
-        QFETCH(QString, result);
-        const auto got = KeyFilters::codeBoxCharacter(typed, length, limit, selection);
-        QCOMPARE(got ? QString(*got) : QString(), result);
+    void enterText() {
+        QFETCH(QString, field);
+        QFETCH(QString, kept);
+        QFETCH(QString, entered);
+        QFETCH(QString, accepted);
+        QFETCH(int, refusal);
+        QFETCH(QString, refusedCharacter);
+        const TextField target = field == u"idCode"_s       ? TextFields::idCode
+                                 : field == u"launchCode"_s ? TextFields::launchCode
+                                 : field == u"infoLine"_s   ? TextFields::infoLine
+                                                         : TextFields::autoDialMemory;
+        const TextEntry entry = mzc::enterText(target, kept, entered);
+        QCOMPARE(entry.accepted, accepted);
+        QCOMPARE(int(entry.refusal), refusal);
+        QCOMPARE(entry.refusedCharacter, refusedCharacter);
+        // What a box then holds is what the image stores.
+        const QString boxText = kept + entry.accepted;
+        QVERIFY(GbkText::storedLength(boxText) <= target.width);
+        QVERIFY(!GbkText::firstUnencodable(boxText));
     }
 
-    void infoLineAccepts_data() {
-        QTest::addColumn<int>("length");
-        QTest::addColumn<bool>("selection");
-        QTest::addColumn<bool>("accepts");
-        QTest::newRow("empty") << 0 << false << true;
-        QTest::newRow("32nd character") << 31 << false << true;
-        QTest::newRow("33rd character") << 32 << false << false;
-        QTest::newRow("33rd replacing a selection") << 32 << true << true;
-        QTest::newRow("pasted beyond the limit") << 40 << false << false;
+    void refusalText_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("text");
+        const QString tooLongForTheId = QStringLiteral("01234567890");
+        QTest::newRow("nothing left out") << 1 << u"idCode"_s << u"123"_s << u""_s;
+        QTest::newRow("code box full, Chinese") << 0 << u"idCode"_s << tooLongForTheId << u"此栏最多 10 位，多出的未输入。"_s;
+        QTest::newRow("code box full, English")
+            << 1 << u"idCode"_s << tooLongForTheId << u"This box holds at most 10 characters; the rest was not entered."_s;
+        QTest::newRow("code box full, Traditional") << 2 << u"idCode"_s << tooLongForTheId
+                                                    << u"此欄最多 10 位，多出的未輸入。"_s;
+        QTest::newRow("line full, English")
+            << 1 << u"infoLine"_s << QString(33, u'x')
+            << u"This box holds at most 32 bytes (a Chinese character takes 2); the rest was not entered."_s;
+        QTest::newRow("line full, Chinese") << 0 << u"infoLine"_s << QString(33, u'x')
+                                            << u"此栏最多 32 个字节（一个汉字占 2 个字节），多出的未输入。"_s;
+        QTest::newRow("not GBK, English")
+            << 1 << u"infoLine"_s << u"ß"_s << u"“ß” cannot be stored in the radio (GBK has no such character), so it was not entered."_s;
+        QTest::newRow("not GBK, Chinese") << 0 << u"infoLine"_s << u"ß"_s << u"“ß”无法存入对讲机（GBK 编码中没有这个字符），未输入。"_s;
+        QTest::newRow("not GBK, Traditional") << 2 << u"infoLine"_s << u"ß"_s
+                                              << u"“ß”無法存入對講機（GBK 編碼中沒有這個字符），未輸入。"_s;
+        QTest::newRow("not DTMF, English") << 1 << u"launchCode"_s << u"e"_s
+                                           << u"“e” was not entered: this box takes only 0-9, A-D, * and #."_s;
+        QTest::newRow("not DTMF, Chinese") << 0 << u"launchCode"_s << u"e"_s << u"“e”未输入：此栏只收 0-9、A-D、* 和 #。"_s;
     }
-    void infoLineAccepts() {
-        QFETCH(int, length);
-        QFETCH(bool, selection);
-        QFETCH(bool, accepts);
-        QCOMPARE(KeyFilters::infoLineAccepts(length, selection), accepts);
+    void refusalText() {
+        QFETCH(int, language);
+        QFETCH(QString, field);
+        QFETCH(QString, entered);
+        QFETCH(QString, text);
+        const TextField target = field == u"idCode"_s       ? TextFields::idCode
+                                 : field == u"launchCode"_s ? TextFields::launchCode
+                                                         : TextFields::infoLine;
+        setUiLanguage(static_cast<UiLanguage>(language));
+        const QString got = mzc::refusalText(target, mzc::enterText(target, QString(), entered));
+        setUiLanguage(Language::Simplified);
+        QCOMPARE(got, text);
     }
 
     void scanDelayValue_data() {
@@ -103,6 +179,50 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, value);
         QCOMPARE(ScanDelay::value(text), value);
+    }
+
+    // OK stores a delay only when its value lies in 0..300.
+    void scanDelayWithinRange_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("within");
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("0") << u"0"_s << true;
+        QTest::newRow("300") << u"300"_s << true;
+        QTest::newRow("301") << u"301"_s << false;
+        QTest::newRow("-1") << u"-1"_s << false;
+        QTest::newRow("300.4 rounds to 300") << u"300.4"_s << true;
+        QTest::newRow("300.6 rounds to 301") << u"300.6"_s << false;
+        QTest::newRow("300.5, half to even") << u"300.5"_s << true;
+        QTest::newRow("abc reads 0") << u"abc"_s << true;
+        QTest::newRow("beyond int") << u"99999999999999999999"_s << false;
+        QTest::newRow("beyond 16 bits") << u"65836"_s << false;
+    }
+    void scanDelayWithinRange() {
+        QFETCH(QString, text);
+        QFETCH(bool, within);
+        QCOMPARE(ScanDelay::withinRange(text), within);
+    }
+
+    void scanDelayOutOfRangeText_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Chinese") << 0 << u"扫描接收恢复延时时间(秒)"_s
+                                 << u"扫描接收恢复延时时间(秒)：只能是 0 到 300 秒。请改正后再按“确定”。"_s;
+        QTest::newRow("English") << 1 << u"Scan launch delay time(S)"_s
+                                 << u"Scan launch delay time(S): only 0 to 300 seconds can be stored. Correct it, "
+                                    u"then press OK."_s;
+        QTest::newRow("Traditional") << 2 << u"掃描接收恢復延時時間(秒)"_s
+                                     << u"掃描接收恢復延時時間(秒)：只能是 0 到 300 秒。請改正後再按“確定”。"_s;
+    }
+    void scanDelayOutOfRangeText() {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        setUiLanguage(static_cast<UiLanguage>(language));
+        const QString got = ScanDelay::outOfRangeText(caption);
+        setUiLanguage(Language::Simplified);
+        QCOMPARE(got, text);
     }
 
     void scanDelayStep_data() {

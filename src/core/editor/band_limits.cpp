@@ -1,6 +1,7 @@
 #include "core/editor/band_limits.h"
 
 #include "core/editor/band_list.h"
+#include "core/editor/decimal_number.h"
 
 namespace mzc {
 
@@ -27,6 +28,10 @@ BandLimits bandLimitsFromText(const QString& listText) {
 
 BandLimits bandLimits(int model) {
     return bandLimitsFromText(bandText(model >= 0 && model < bandCount ? model : 0));
+}
+
+bool inBand(const DecimalNumber& frequency, BandLimits limits) {
+    return frequency >= DecimalNumber::fromInteger(limits.low) && frequency < DecimalNumber::fromInteger(limits.high);
 }
 
 } // namespace mzc

@@ -4,6 +4,8 @@
 
 namespace mzc {
 
+class DecimalNumber;
+
 // The frequency limits of a band in whole MHz: low is included, high is not.
 struct BandLimits {
     int low = 0;
@@ -19,5 +21,10 @@ BandLimits bandLimitsFromText(const QString& listText);
 // The limits of the band at a position of the band list (0..6); positions
 // outside the list give the limits of the first band.
 BandLimits bandLimits(int model);
+
+// Whether a typed frequency in MHz lies in the band: the lower limit is
+// included, the upper one is not. The test takes the value as typed, before any
+// move onto a channel raster.
+bool inBand(const DecimalNumber& frequency, BandLimits limits);
 
 } // namespace mzc

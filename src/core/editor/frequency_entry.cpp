@@ -54,6 +54,8 @@ QString outOfBandText() {
     return localText(QStringLiteral("超出频段范围"), QStringLiteral("Beyond the frequency range"));
 }
 
+void tellOutOfBand(Prompter& prompter) { prompter.localMessageBox(outOfBandText(), MessageType::Plain, QString()); }
+
 FrequencyEditResult endFrequencyEdit(ChannelTable& table, int channel, int column, const QString& text,
                                      BandLimits limits, Prompter& prompter) {
     Q_ASSERT(column == ChannelTable::RxFrequencyColumn || column == ChannelTable::TxFrequencyColumn);
@@ -70,8 +72,8 @@ FrequencyEditResult endFrequencyEdit(ChannelTable& table, int channel, int colum
         return FrequencyEditResult::Unchanged;
     }
     // The band test uses the typed value, before rounding and snapping.
-    if (*typed < DecimalNumber::fromInteger(limits.low) || *typed >= DecimalNumber::fromInteger(limits.high)) {
-        prompter.localMessageBox(outOfBandText(), MessageType::Plain, QString());
+    if (!inBand(*typed, limits)) {
+        tellOutOfBand(prompter);
         return FrequencyEditResult::OutOfBand;
     }
     const auto frequency = typed->scaled(frequencyDecimals);

@@ -48,5 +48,7 @@ FrequencyEditResult endFrequencyEdit(ChannelTable& table, int channel, int colum
 
 // The out-of-band message in the current language.
 QString outOfBandText();
+// Shows the out-of-band message (OK only, no icon, the application title).
+void tellOutOfBand(Prompter& prompter);
 
 } // namespace mzc

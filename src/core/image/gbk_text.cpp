@@ -155,6 +155,25 @@ int encodeCodePoint(char32_t codePoint, quint8* out2) {
     return 2;
 }
 
+int storedSize(char32_t codePoint) {
+    quint8 bytes[2];
+    return encodeCodePoint(codePoint, bytes);
+}
+
+int storedLength(QStringView text) {
+    int length = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t cp = text[i].unicode();
+        if (QChar::isHighSurrogate(cp) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(static_cast<char16_t>(cp), text[i + 1].unicode());
+            ++i;
+        }
+        length += std::max(storedSize(cp), 1);
+    }
+    return length;
+}
+
 void encode(QStringView text, quint8* out, int width, Field field) {
     int pos = 0;
     const qsizetype n = text.size();

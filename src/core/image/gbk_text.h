@@ -42,6 +42,13 @@ inline constexpr int maxWidth = 64;
 // decode into a buffer of at least width characters; returns the number written.
 int decodeInto(const quint8* in, int width, Field field, char16_t* out);
 
+// The bytes one code point takes in a field: 1 or 2; 0 when GBK cannot hold it.
+int storedSize(char32_t codePoint);
+
+// The bytes encode writes for text when the field is wide enough (a character
+// GBK cannot hold counts as the one byte of its '?').
+int storedLength(QStringView text);
+
 // The first character of text that GBK cannot hold, if any (as a string of one
 // code point; a lone surrogate counts as such a character).
 std::optional<QString> firstUnencodable(QStringView text);

@@ -17,6 +17,14 @@ inline constexpr int maximum = 300;
 // not start with a number ("abc"). Numbers beyond the int range are held there.
 int value(QStringView text);
 
+// Whether OK may store a box text: its value lies within 0..300, the seconds
+// the radio takes ("abc" and an empty box count as 0).
+bool withinRange(QStringView text);
+
+// The message that refuses OK for a box whose value lies outside 0..300, naming
+// the box by its caption, in the interface language.
+QString outOfRangeText(const QString& caption);
+
 // The position the up/down control takes for a box text: its value kept within
 // 0..300.
 int controlValue(QStringView text);

@@ -1,5 +1,6 @@
 #include "core/records/test_frequency_rules.h"
 
+#include "core/editor/decimal_number.h"
 #include "core/records/leading_number.h"
 
 namespace mzc::TestFrequencyRules {
@@ -71,25 +72,48 @@ bool canEdit(const TestFrequencyPair& row, int column) {
     }
 }
 
-TestFrequencyPair afterReceiveEdit(const TestFrequencyPair& row) {
-    if (row.rxFrequency.isEmpty()) {
-        return {};
+std::optional<FrequencyEditResult> refusal(const QString& typed, BandLimits band) {
+    const auto number = DecimalNumber::parse(typed);
+    if (!number) {
+        return FrequencyEditResult::Unchanged;
     }
-    const Units v = cellValue(row.rxFrequency);
+    if (!inBand(*number, band)) {
+        return FrequencyEditResult::OutOfBand;
+    }
+    return std::nullopt;
+}
+
+EditEnd endReceiveEdit(const TestFrequencyPair& row, const QString& typed, BandLimits band) {
+    if (typed.isEmpty()) {
+        return {{}, FrequencyEditResult::Deleted};
+    }
+    if (typed == row.rxFrequency) {
+        return {row, FrequencyEditResult::Unchanged};
+    }
+    if (const auto refused = refusal(typed, band)) {
+        return {row, *refused};
+    }
+    const Units v = cellValue(typed);
     const Units r5 = rasterRemainder(v, step5kHz);
     const Units r625 = rasterRemainder(v, step6250Hz);
     const QString text = formatFrequency(r5 >= r625 ? v - r625 : v - r5);
-    return {text, text};
+    return {{text, text}, FrequencyEditResult::Written};
 }
 
-TestFrequencyPair afterTransmitEdit(const TestFrequencyPair& row) {
-    if (row.txFrequency.isEmpty()) {
-        return {row.rxFrequency, row.rxFrequency};
+EditEnd endTransmitEdit(const TestFrequencyPair& row, const QString& typed, BandLimits band) {
+    if (typed.isEmpty()) {
+        return {{row.rxFrequency, row.rxFrequency}, FrequencyEditResult::Written};
+    }
+    if (typed == row.txFrequency) {
+        return {row, FrequencyEditResult::Unchanged};
+    }
+    if (const auto refused = refusal(typed, band)) {
+        return {row, *refused};
     }
     const Units step =
         rasterRemainder(cellValue(row.rxFrequency), step6250Hz) == 0 ? step6250Hz : step5kHz;
-    const Units v = cellValue(row.txFrequency);
-    return {row.rxFrequency, formatFrequency(v - rasterRemainder(v, step))};
+    const Units v = cellValue(typed);
+    return {{row.rxFrequency, formatFrequency(v - rasterRemainder(v, step))}, FrequencyEditResult::Written};
 }
 
 } // namespace mzc::TestFrequencyRules

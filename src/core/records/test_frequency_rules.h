@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/editor/band_limits.h"
+#include "core/editor/frequency_entry.h"
 #include "core/records/test_frequencies.h"
 
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <optional>
 
 namespace mzc {
 
@@ -45,15 +48,35 @@ QString formatFrequency(Units v);
 // row whose receive frequency is not empty; column 0 never.
 bool canEdit(const TestFrequencyPair& row, int column);
 
-// The row after an edit of its receive cell ended with row.rxFrequency typed:
-// an empty receive cell empties the transmit cell too; otherwise the value moves
-// down onto the nearer of the two rasters (ties to 6.25 kHz) and both cells show it.
-TestFrequencyPair afterReceiveEdit(const TestFrequencyPair& row);
+// What ending an edit of a cell did, and the row after it.
+struct EditEnd {
+    TestFrequencyPair row;
+    // Written: the new frequency is in the row. Deleted: the receive cell was
+    // emptied and so is the row. Unchanged: the text is the cell's own or not a
+    // number, and the row keeps its texts. OutOfBand: the typed value lies outside the band and the
+    // row keeps its texts; the caller shows the channel grid's out-of-band
+    // message (tellOutOfBand).
+    FrequencyEditResult result;
+};
 
-// The row after an edit of its transmit cell ended with row.txFrequency typed: an
-// empty cell takes the receive text; otherwise the value moves down onto the
-// raster of the receive frequency (6.25 kHz when that lies on it, else 5 kHz).
-TestFrequencyPair afterTransmitEdit(const TestFrequencyPair& row);
+// The test of a typed frequency, the same as in the channel grid: the text is a
+// number in plain decimal notation, and its value as typed lies in the band
+// (lower limit included, upper not). Nothing when it passes.
+std::optional<FrequencyEditResult> refusal(const QString& typed, BandLimits band);
+
+// The edit of the receive cell of `row` ended with `typed`. An empty text
+// empties the row; the cell's own text (an edit that changed nothing) and a
+// text the test refuses leave the row as it was; otherwise
+// the value moves down onto the nearer of the two rasters (ties to 6.25 kHz)
+// and both cells show it.
+EditEnd endReceiveEdit(const TestFrequencyPair& row, const QString& typed, BandLimits band);
+
+// The edit of the transmit cell of `row` ended with `typed`. An empty text takes
+// the receive text; the cell's own text and a text the test refuses leave the
+// row as it was; otherwise
+// the value moves down onto the raster of the receive frequency (6.25 kHz when
+// that lies on it, else 5 kHz).
+EditEnd endTransmitEdit(const TestFrequencyPair& row, const QString& typed, BandLimits band);
 } // namespace TestFrequencyRules
 
 } // namespace mzc

@@ -12,7 +12,7 @@ namespace mzc {
 DialogSet::DialogSet(EditingState& state, CalibrationLock& lock, Prompter& prompter, QWidget* mainWindow)
     : powerCalibration_(new PowerCalibrationDialog(state, mainWindow))
     , accessCode_(new AccessCodeDialog(lock, prompter, mainWindow))
-    , testFrequencies_(new TestFrequencyDialog(state, mainWindow))
+    , testFrequencies_(new TestFrequencyDialog(state, prompter, mainWindow))
     , optionalFunctions_(new OptionalFunctionsDialog(state, lock, prompter, mainWindow))
     , keySettings_(new KeySettingsDialog(state, mainWindow))
     , embeddedInfo_(new EmbeddedInfoDialog(state, mainWindow)) {

@@ -1,7 +1,7 @@
 #include "gui/dialogs/embedded_info_dialog.h"
 
 #include "core/editor/editing_state.h"
-#include "core/records/key_filters.h"
+#include "core/records/text_entry.h"
 #include "gui/dialogs/filtered_line_edit.h"
 #include "gui/dialogs/twips.h"
 
@@ -11,17 +11,11 @@ namespace mzc {
 
 namespace {
 
-// Typing stops at 32 characters unless the character replaces a selection;
-// pasted text is taken as it is (the radio keeps the first 32 characters).
+// A line takes, typed or pasted, no more than its 32 bytes in the image hold
+// (a Chinese character takes two) and no character GBK cannot hold.
 QLineEdit* makeInfoLine(const QString& name, QWidget* parent) {
-    auto* line = new FilteredLineEdit(
-        [](QChar typed, const QLineEdit& box) -> std::optional<QChar> {
-            if (KeyFilters::infoLineAccepts(box.text().size(), box.hasSelectedText())) {
-                return typed;
-            }
-            return std::nullopt;
-        },
-        FilteredLineEdit::Paste::Unfiltered, FilteredLineEdit::Enter::Passes, parent);
+    auto* line = new FilteredLineEdit(textFieldRule(TextFields::infoLine), FilteredLineEdit::Paste::Filtered,
+                                      FilteredLineEdit::Enter::Passes, parent);
     line->setObjectName(name);
     line->setMinimumWidth(twips(5295));
     return line;

@@ -6,7 +6,8 @@ class QLineEdit;
 
 namespace mzc {
 
-// Form7: the two lines of embedded information, each taking 32 typed characters.
+// Form7: the two lines of embedded information, each taking what its 32 bytes
+// in the image hold.
 class EmbeddedInfoDialog : public SettingDialog {
     Q_OBJECT
 

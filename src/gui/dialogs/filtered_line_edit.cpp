@@ -1,5 +1,7 @@
 #include "gui/dialogs/filtered_line_edit.h"
 
+#include "core/records/text_entry.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -7,20 +9,27 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QToolTip>
 #include <memory>
 
 namespace mzc {
 
 namespace {
 
+// Whether a key's text is text to insert rather than an editing key (Backspace,
+// Tab, Escape give control characters). Surrogates count as text, so a
+// character beyond U+FFFF goes through the rule like any other.
 bool insertsText(const QString& text) {
     for (const QChar c : text) {
-        if (!c.isPrint()) {
+        if (c.category() == QChar::Other_Control) {
             return false;
         }
     }
     return !text.isEmpty();
 }
+
+constexpr int refusalShownMilliseconds = 5000;
 
 } // namespace
 
@@ -29,29 +38,42 @@ FilteredLineEdit::FilteredLineEdit(Rule rule, Paste paste, Enter enter, QWidget*
     , rule_(std::move(rule))
     , paste_(paste)
     , enter_(enter) {
-    // Dropped text would bypass the rule.
     setAcceptDrops(false);
 }
 
 void FilteredLineEdit::insertFiltered(const QString& text) {
-    for (const QChar c : text) {
-        if (const auto accepted = rule_(c, *this)) {
-            insert(QString(*accepted));
-        }
+    const QString current = this->text();
+    const qsizetype start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const qsizetype selected = hasSelectedText() ? selectedText().size() : 0;
+    const QString kept = current.left(start) + current.mid(start + selected);
+    const Entry entry = rule_(kept, text);
+    // A refused entry leaves a selection in place.
+    if (!entry.accepted.isEmpty()) {
+        insert(entry.accepted);
+    }
+    if (!entry.refusal.isEmpty()) {
+        showRefusal(entry.refusal);
     }
 }
 
-void FilteredLineEdit::pasteFromClipboard() {
+void FilteredLineEdit::showRefusal(const QString& message) {
+    lastRefusal_ = message;
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), message, this, QRect(), refusalShownMilliseconds);
+    emit entryRefused(message);
+}
+
+void FilteredLineEdit::pasteText(const QString& text) {
     if (isReadOnly()) {
         return;
     }
-    const QString text = QGuiApplication::clipboard()->text();
     if (paste_ == Paste::Filtered) {
         insertFiltered(text);
     } else {
         insert(text);
     }
 }
+
+void FilteredLineEdit::pasteFromClipboard() { pasteText(QGuiApplication::clipboard()->text()); }
 
 void FilteredLineEdit::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
@@ -89,6 +111,18 @@ void FilteredLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
 }
 
+void FilteredLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the selection where the system has one (X11).
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        deselect();
+        pasteText(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
 QMenu* FilteredLineEdit::createContextMenu() {
     QMenu* menu = createStandardContextMenu();
     // The standard Paste is the action wired to QLineEdit::paste (by name in
@@ -105,6 +139,13 @@ QMenu* FilteredLineEdit::createContextMenu() {
 void FilteredLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     const std::unique_ptr<QMenu> menu(createContextMenu());
     menu->exec(event->globalPos());
+}
+
+FilteredLineEdit::Rule textFieldRule(const TextField& field) {
+    return [field](QStringView kept, QStringView entered) {
+        const TextEntry entry = enterText(field, kept, entered);
+        return FilteredLineEdit::Entry{entry.accepted, refusalText(field, entry)};
+    };
 }
 
 } // namespace mzc

@@ -1,9 +1,11 @@
 #include "gui/dialogs/optional_functions_dialog.h"
 
 #include "core/editor/editing_state.h"
+#include "core/i18n/prompter.h"
 #include "core/records/auto_dial_memory.h"
 #include "core/records/calibration_lock.h"
-#include "core/records/key_filters.h"
+#include "core/records/scan_delay.h"
+#include "core/records/text_entry.h"
 #include "gui/dialogs/dialog_controls.h"
 #include "gui/dialogs/filtered_line_edit.h"
 #include "gui/dialogs/grid_cell_delegate.h"
@@ -20,6 +22,7 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QTimer>
+#include <utility>
 
 namespace mzc {
 
@@ -98,9 +101,9 @@ OptionalFunctionsDialog::OptionalFunctionsDialog(EditingState& state, Calibratio
     pttId_ = makeList(QStringLiteral("Combo4"),
                       {QStringLiteral("发射开始"), QStringLiteral("发射结束"), QStringLiteral("两者")}, this);
     startupBeep_ = makeList(QStringLiteral("Combo10"), offOn(), this);
-    launchStartCode_ = makeCodeBox(QStringLiteral("Text3"), KeyFilters::launchCodeLimit);
-    launchEndCode_ = makeCodeBox(QStringLiteral("Text4"), KeyFilters::launchCodeLimit);
-    idCode_ = makeCodeBox(QStringLiteral("Text1"), KeyFilters::idCodeLimit);
+    launchStartCode_ = makeCodeBox(QStringLiteral("Text3"), TextFields::launchCode);
+    launchEndCode_ = makeCodeBox(QStringLiteral("Text4"), TextFields::launchCode);
+    idCode_ = makeCodeBox(QStringLiteral("Text1"), TextFields::idCode);
     addRow(*codes, QStringLiteral("Label4"), QStringLiteral("PTT ID"), pttId_);
     addRow(*codes, QStringLiteral("Label11"), QStringLiteral("开机提示音"), startupBeep_);
     addRow(*codes, QStringLiteral("Label12"), QStringLiteral("发射开始(16位)"), launchStartCode_);
@@ -180,8 +183,10 @@ QGroupBox* OptionalFunctionsDialog::makeScanFrame() {
     addRow(*grid, QStringLiteral("Label17"), QStringLiteral("回扫时间A"), retraceTimeA_);
     knockLabels_ << addRow(*grid, QStringLiteral("Label16"), QStringLiteral("回扫时间B"), retraceTimeB_);
     knockLabels_ << addRow(*grid, QStringLiteral("Label18"), QStringLiteral("返回信道"), returnChannel_);
-    addRow(*grid, QStringLiteral("Label19"), QStringLiteral("扫描接收恢复延时时间(秒)"), scanReceiveDelay_);
-    addRow(*grid, QStringLiteral("Label20"), QStringLiteral("扫描发射恢复延时时间(秒)"), scanLaunchDelay_);
+    scanReceiveDelayCaption_ =
+        addRow(*grid, QStringLiteral("Label19"), QStringLiteral("扫描接收恢复延时时间(秒)"), scanReceiveDelay_);
+    scanLaunchDelayCaption_ =
+        addRow(*grid, QStringLiteral("Label20"), QStringLiteral("扫描发射恢复延时时间(秒)"), scanLaunchDelay_);
     for (QLabel* label : knockLabels_) {
         label->installEventFilter(this);
     }
@@ -235,9 +240,8 @@ QTableWidget* OptionalFunctionsDialog::makeAutoDialGrid() {
     autoDialDelegate_ = new GridCellDelegate(
         {[](const QModelIndex& index) { return index.column() == 1; },
          [](QWidget* cellParent) {
-             return new FilteredLineEdit([](QChar typed, const QLineEdit&) { return KeyFilters::dtmfCharacter(typed); },
-                                         FilteredLineEdit::Paste::Filtered, FilteredLineEdit::Enter::Passes,
-                                         cellParent);
+             return new FilteredLineEdit(textFieldRule(TextFields::autoDialMemory), FilteredLineEdit::Paste::Filtered,
+                                         FilteredLineEdit::Enter::Passes, cellParent);
          },
          [this](const QModelIndex& index, const QString& text) { autoDialEditEnded(index.row(), text); }},
         autoDial_);
@@ -246,12 +250,9 @@ QTableWidget* OptionalFunctionsDialog::makeAutoDialGrid() {
     return autoDial_;
 }
 
-QLineEdit* OptionalFunctionsDialog::makeCodeBox(const QString& name, qsizetype limit) {
-    auto* box = new FilteredLineEdit(
-        [limit](QChar typed, const QLineEdit& current) {
-            return KeyFilters::codeBoxCharacter(typed, current.text().size(), limit, current.hasSelectedText());
-        },
-        FilteredLineEdit::Paste::Filtered, FilteredLineEdit::Enter::Discarded, this);
+QLineEdit* OptionalFunctionsDialog::makeCodeBox(const QString& name, const TextField& field) {
+    auto* box = new FilteredLineEdit(textFieldRule(field), FilteredLineEdit::Paste::Filtered,
+                                     FilteredLineEdit::Enter::Discarded, this);
     box->setObjectName(name);
     box->setMinimumWidth(twips(2535));
     return box;
@@ -297,6 +298,21 @@ void OptionalFunctionsDialog::autoDialEditEnded(int row, const QString& text) {
     autoDial_->item(row, 1)->setText(text);
     // The warning comes once the edit has closed, not from inside it.
     QTimer::singleShot(0, this, [this, text] { checkAutoDialMemoryLength(text, prompter_); });
+}
+
+bool OptionalFunctionsDialog::mayStore() {
+    // A delay the radio cannot take is refused before anything is stored; the
+    // dialog stays open on that box.
+    for (const auto& [field, caption] : {std::pair{scanReceiveDelay_, scanReceiveDelayCaption_},
+                                         std::pair{scanLaunchDelay_, scanLaunchDelayCaption_}}) {
+        if (!ScanDelay::withinRange(field->text())) {
+            prompter_.localMessageBox(ScanDelay::outOfRangeText(caption->text()), MessageType::Plain, QString());
+            field->box()->setFocus(Qt::OtherFocusReason);
+            field->box()->selectAll();
+            return false;
+        }
+    }
+    return true;
 }
 
 void OptionalFunctionsDialog::fill() {

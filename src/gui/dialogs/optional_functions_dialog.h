@@ -18,6 +18,7 @@ class CalibrationLock;
 class GridCellDelegate;
 class Prompter;
 class ScanDelayField;
+struct TextField;
 
 // Form5: the optional functions (VOX, scan, PTT ID and start-up beep, DTMF, the
 // eight auto-dial memories, the launch codes and the ID code), all of them on
@@ -43,7 +44,7 @@ public:
 protected:
     void fill() override;
     void store() override;
-
+    bool mayStore() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -51,7 +52,7 @@ private:
     QGroupBox* makeScanFrame();
     QGroupBox* makeDtmfFrame();
     QTableWidget* makeAutoDialGrid();
-    QLineEdit* makeCodeBox(const QString& name, qsizetype limit);
+    QLineEdit* makeCodeBox(const QString& name, const TextField& field);
 
     void showChoice(ScanPriorityRules::Choice choice);
     void priorityActivated(int position);
@@ -81,6 +82,8 @@ private:
     QComboBox* returnChannel_ = nullptr;
     ScanDelayField* scanReceiveDelay_ = nullptr;
     ScanDelayField* scanLaunchDelay_ = nullptr;
+    QLabel* scanReceiveDelayCaption_ = nullptr;
+    QLabel* scanLaunchDelayCaption_ = nullptr;
     // DTMF
     QComboBox* dtmfRate_ = nullptr;
     QComboBox* firstDigitTime_ = nullptr;

@@ -71,6 +71,9 @@ void SettingDialog::open() {
 }
 
 void SettingDialog::accept() {
+    if (!mayStore()) {
+        return;
+    }
     store();
     QDialog::accept();
 }

@@ -14,7 +14,8 @@ class EditingState;
 // start-up to exit. open() fills it from the record and shows it, or only
 // brings it to the front when it is already visible; OK (Command1) stores the
 // controls into the record and hides it; Cancel (Command2), Escape and the close
-// box hide it and store nothing. While it is visible it refills itself whenever
+// box hide it and store nothing. A dialog may refuse OK (it says why and stays
+// open). While it is visible it refills itself whenever
 // the records are replaced (a read from the radio, an opened file).
 class SettingDialog : public QDialog {
     Q_OBJECT
@@ -40,6 +41,9 @@ protected:
     virtual void fill() = 0;
     // Copies the controls into the record.
     virtual void store() = 0;
+    // Whether OK may store the controls; a dialog that refuses tells the user
+    // why and stays open.
+    virtual bool mayStore() { return true; }
 
 private:
     // Gives the keyboard focus to the first control that takes it. The buttons

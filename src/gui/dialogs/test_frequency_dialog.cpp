@@ -1,7 +1,9 @@
 #include "gui/dialogs/test_frequency_dialog.h"
 
 #include "core/editor/editing_state.h"
+#include "core/editor/frequency_entry.h"
 #include "core/records/test_frequency_rules.h"
+#include "gui/dialogs/filtered_line_edit.h"
 #include "gui/dialogs/grid_cell_delegate.h"
 #include "gui/dialogs/grid_sizing.h"
 #include "gui/dialogs/twips.h"
@@ -10,6 +12,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace mzc {
 
@@ -28,10 +31,30 @@ QTableWidgetItem* makeCell(const QString& text, bool editable) {
     return cell;
 }
 
+// The cell editor takes what the channel grid's frequency editor takes: digits
+// and the decimal point typed, at most "ddd.ddddd"; pasted text goes in as it
+// is and is tested when the edit ends.
+QLineEdit* makeFrequencyEditor(QWidget* parent) {
+    auto* editor = new FilteredLineEdit(
+        [](QStringView, QStringView entered) {
+            FilteredLineEdit::Entry entry;
+            for (const QChar c : entered) {
+                if (frequencyKeyAllowed(c)) {
+                    entry.accepted += c;
+                }
+            }
+            return entry;
+        },
+        FilteredLineEdit::Paste::Unfiltered, FilteredLineEdit::Enter::Passes, parent);
+    editor->setMaxLength(frequencyTextLength);
+    return editor;
+}
+
 } // namespace
 
-TestFrequencyDialog::TestFrequencyDialog(EditingState& state, QWidget* parent)
-    : SettingDialog(QStringLiteral("Form4"), QStringLiteral("测试频率"), state, Buttons::OkCancel, parent) {
+TestFrequencyDialog::TestFrequencyDialog(EditingState& state, Prompter& prompter, QWidget* parent)
+    : SettingDialog(QStringLiteral("Form4"), QStringLiteral("测试频率"), state, Buttons::OkCancel, parent)
+    , prompter_(prompter) {
     grid_ = new QTableWidget(pairCount, 3, this);
     grid_->setObjectName(QStringLiteral("mfgrid1"));
     grid_->setHorizontalHeaderLabels(
@@ -45,7 +68,7 @@ TestFrequencyDialog::TestFrequencyDialog(EditingState& state, QWidget* parent)
     }
     delegate_ = new GridCellDelegate(
         {[this](const QModelIndex& index) { return TestFrequencyRules::canEdit(rowPair(index.row()), index.column()); },
-         [](QWidget* cellParent) { return new QLineEdit(cellParent); },
+         [](QWidget* cellParent) { return makeFrequencyEditor(cellParent); },
          [this](const QModelIndex& index, const QString& text) { editEnded(index.row(), index.column(), text); }},
         grid_);
     setUpGridEditing(*grid_, delegate_);
@@ -70,15 +93,25 @@ void TestFrequencyDialog::setRowPair(int row, const TestFrequencyPair& pair) {
 }
 
 void TestFrequencyDialog::editEnded(int row, int column, const QString& text) {
-    TestFrequencyPair pair = rowPair(row);
-    if (column == receiveColumn) {
-        pair.rxFrequency = text;
-        setRowPair(row, TestFrequencyRules::afterReceiveEdit(pair));
-    } else if (column == transmitColumn) {
-        pair.txFrequency = text;
-        setRowPair(row, TestFrequencyRules::afterTransmitEdit(pair));
+    const BandLimits band = bandLimits(state().functionSettings.model);
+    const TestFrequencyRules::EditEnd end = column == receiveColumn
+                                                ? TestFrequencyRules::endReceiveEdit(rowPair(row), text, band)
+                                                : TestFrequencyRules::endTransmitEdit(rowPair(row), text, band);
+    setRowPair(row, end.row);
+    if (end.result == FrequencyEditResult::OutOfBand && !outOfBandPending_) {
+        // The message comes once the edit has closed, not from inside it. Until
+        // it has been shown OK stores nothing, so a click on OK that ended the
+        // edit leaves the dialog open under the message.
+        outOfBandPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            tellOutOfBand(prompter_);
+            outOfBandPending_ = false;
+            grid_->setFocus(Qt::OtherFocusReason);
+        });
     }
 }
+
+bool TestFrequencyDialog::mayStore() { return !outOfBandPending_; }
 
 void TestFrequencyDialog::fill() {
     delegate_->discardEdit();
