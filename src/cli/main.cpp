@@ -6,6 +6,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <exception>
 
 namespace mzc::cli {
 
@@ -49,5 +50,13 @@ int main(int argc, char* argv[]) {
                                       .arg(mzc::textExcerpt(QString::fromStdString(name))));
         return mzc::cli::Exit::UsageOrFile;
     }
-    return found->second.run(args);
+    try {
+        return found->second.run(args);
+    } catch (const std::exception& e) {
+        // The readers refuse what they cannot take; this only keeps an unforeseen
+        // failure (memory, for one) to one line and the input-error status.
+        mzc::cli::printError(QStringLiteral("%1: failed: %2")
+                                 .arg(QString::fromStdString(name), mzc::textExcerpt(QString::fromUtf8(e.what()))));
+        return mzc::cli::Exit::UsageOrFile;
+    }
 }

@@ -374,10 +374,25 @@ private slots:
                  QStringList{QStringLiteral("node")});
     }
 
-    void longUnknownCommandIsQuotedShort() {
-        const Run r = runCli({QString(5000, u'z')});
+    void longArgumentsAreQuotedShort_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("message");
+        const QString longText(5000, u'z');
+        QTest::newRow("unknown command")
+            << QStringList{longText} << "unknown command '" + QByteArray(60, 'z') + "…' (see mzc216-cli --help)\n";
+        QTest::newRow("unexpected argument")
+            << QStringList{QStringLiteral("dump"), fixture("rich.DAT"), longText}
+            << "dump: unexpected argument '" + QByteArray(60, 'z') + "…' (usage: mzc216-cli dump FILE.DAT)\n";
+        QTest::newRow("unknown option")
+            << QStringList{QStringLiteral("dump"), QStringLiteral("--") + longText}
+            << "dump: Unknown option '" + QByteArray(44, 'z') + "… (usage: mzc216-cli dump FILE.DAT)\n";
+    }
+    void longArgumentsAreQuotedShort() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, message);
+        const Run r = runCli(args);
         QCOMPARE(r.exitCode, 2);
-        QCOMPARE(r.err, "unknown command '" + QByteArray(60, 'z') + "…' (see mzc216-cli --help)\n");
+        QCOMPARE(r.err, message);
     }
 
     void helpListsBothCommands() {
