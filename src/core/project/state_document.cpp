@@ -428,9 +428,14 @@ void readRest(const Json& doc, Staged& s) {
 }
 
 // The most keys one object of the input may have: more than the largest object of
-// the document has (27), few enough that the reader, which looks keys up one by
-// one, stays fast.
+// the document has (optionalFunctions), few enough that the reader, which looks keys
+// up one by one, stays fast.
 constexpr std::size_t maxObjectKeys = 64;
+static_assert(optionalKeys.size() < maxObjectKeys);
+
+// The nesting of the document itself: the document, channels, a channel.
+constexpr int documentDepth = 3;
+static_assert(documentDepth < maxStateDocumentDepth);
 
 // Thrown from the parser's callback: the input goes beyond what a state document can
 // be, and parsing stops at once.
@@ -449,8 +454,9 @@ struct ParseGuard {
     bool operator()(int depth, nlohmann::json::parse_event_t event, Json& parsed) {
         using E = nlohmann::json::parse_event_t;
         if ((event == E::object_start || event == E::array_start) && depth >= maxStateDocumentDepth) {
-            throw InputLimit{QStringLiteral("document: nested deeper than %1 levels (a state document has 3)")
-                                 .arg(maxStateDocumentDepth)};
+            throw InputLimit{QStringLiteral("document: nested deeper than %1 levels (a state document has %2)")
+                                 .arg(maxStateDocumentDepth)
+                                 .arg(documentDepth)};
         }
         if (event == E::object_start) {
             open.emplace_back();
@@ -463,8 +469,9 @@ struct ParseGuard {
             }
             if (open.back().size() > maxObjectKeys) {
                 throw InputLimit{QStringLiteral("document: an object with more than %1 keys (a state document "
-                                                "has at most 27 in one object)")
-                                     .arg(maxObjectKeys)};
+                                                "has at most %2 in one object)")
+                                     .arg(maxObjectKeys)
+                                     .arg(optionalKeys.size())};
             }
         }
         return true;
