@@ -17,8 +17,8 @@ bool parseArguments(QCommandLineParser& parser, const QString& command, const QS
         return fail(textExcerpt(parser.errorText()));
     }
     if (parser.positionalArguments().size() > positionalCount) {
-        return fail(
-            QStringLiteral("unexpected argument '%1'").arg(textExcerpt(parser.positionalArguments().at(positionalCount))));
+        return fail(QStringLiteral("unexpected argument '%1'")
+                        .arg(textExcerpt(parser.positionalArguments().at(positionalCount))));
     }
     if (parser.positionalArguments().size() < positionalCount) {
         return fail(QStringLiteral("missing argument"));

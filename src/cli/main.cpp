@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
-
 #include <cstdio>
 #include <exception>
 
@@ -47,7 +46,7 @@ int main(int argc, char* argv[]) {
     const auto found = mzc::cli::commands().find(name);
     if (found == mzc::cli::commands().end()) {
         mzc::cli::printError(QStringLiteral("unknown command '%1' (see mzc216-cli --help)")
-                                      .arg(mzc::textExcerpt(QString::fromStdString(name))));
+                                 .arg(mzc::textExcerpt(QString::fromStdString(name))));
         return mzc::cli::Exit::UsageOrFile;
     }
     try {
@@ -55,8 +54,9 @@ int main(int argc, char* argv[]) {
     } catch (const std::exception& e) {
         // The readers refuse what they cannot take; this only keeps an unforeseen
         // failure (memory, for one) to one line and the input-error status.
-        mzc::cli::printError(QStringLiteral("%1: failed: %2")
-                                 .arg(QString::fromStdString(name), mzc::textExcerpt(QString::fromUtf8(e.what()))));
+        mzc::cli::printError(
+            QStringLiteral("%1: failed: %2")
+                .arg(QString::fromStdString(name), mzc::textExcerpt(QString::fromUtf8(e.what()))));
         return mzc::cli::Exit::UsageOrFile;
     }
 }

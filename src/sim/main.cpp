@@ -60,7 +60,8 @@ int main(int argc, char* argv[]) {
     // A dump target that cannot be written is refused now, not after the session.
     if (!options.dumpPath.isEmpty()) {
         if (const auto refused = mzc::refusedWriteTarget(options.dumpPath)) {
-            printLine(stderr, QStringLiteral("mzc216-sim: cannot write %1: %2").arg(options.dumpPath, *refused));
+            printLine(stderr,
+                      QStringLiteral("mzc216-sim: cannot write %1: %2").arg(options.dumpPath, *refused));
             return 2;
         }
     }

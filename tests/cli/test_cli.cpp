@@ -251,7 +251,8 @@ private slots:
         QTest::addColumn<QByteArray>("document"); // empty: the input is /dev/zero
         QTest::addColumn<QByteArray>("message");  // after "FILE: "
         QTest::newRow("47600 levels of arrays")
-            << QByteArray(47600, '[') << QByteArray("document: nested deeper than 8 levels (a state document has 3)");
+            << QByteArray(47600, '[')
+            << QByteArray("document: nested deeper than 8 levels (a state document has 3)");
         QTest::newRow("deep nesting inside the document")
             << richReplaced("\"version\": 1,", "\"version\": 1, \"x\": " + QByteArray(9000, '[') + ",")
             << QByteArray("document: nested deeper than 8 levels");
@@ -263,7 +264,8 @@ private slots:
         QTest::newRow("a 10 MB infoLine1")
             << richWith(QStringLiteral("embeddedInfo"), QStringLiteral("infoLine1"), QString(10 << 20, u'x'))
             << QByteArray("document: larger than 1048576 bytes (1 MiB)");
-        QTest::newRow("/dev/zero") << QByteArray() << QByteArray("document: larger than 1048576 bytes (1 MiB)");
+        QTest::newRow("/dev/zero") << QByteArray()
+                                   << QByteArray("document: larger than 1048576 bytes (1 MiB)");
         QTest::newRow("a 40-character infoLine1")
             << richWith(QStringLiteral("embeddedInfo"), QStringLiteral("infoLine1"), QString(40, u'a'))
             << "embeddedInfo.infoLine1: \"" + QByteArray(40, 'a') +
@@ -275,11 +277,13 @@ private slots:
         QTest::newRow("scan delay hello")
             << richWith(QStringLiteral("optionalFunctions"), QStringLiteral("scanReceiveDelayTime"),
                         QStringLiteral("hello"))
-            << QByteArray("optionalFunctions.scanReceiveDelayTime: \"hello\" is not a scan delay (empty, or a whole "
-                          "number of seconds -32768..32767)");
+            << QByteArray(
+                   "optionalFunctions.scanReceiveDelayTime: \"hello\" is not a scan delay (empty, or a whole "
+                   "number of seconds -32768..32767)");
         QTest::newRow("DCS D089N") << richReplaced("\"rxQtDqt\": \"88.5\"", "\"rxQtDqt\": \"D089N\"")
-                                   << QByteArray("channels[0].rxQtDqt: \"D089N\" is not a signalling value (a DCS "
-                                                 "code has three octal digits, 0 to 7)");
+                                   << QByteArray(
+                                          "channels[0].rxQtDqt: \"D089N\" is not a signalling value (a DCS "
+                                          "code has three octal digits, 0 to 7)");
     }
     void untrustedDocumentIsRefused() {
         QFETCH(QByteArray, document);
@@ -327,18 +331,24 @@ private slots:
         QTest::newRow("build -o a device") << cliPath() << build << true << QString();
         QTest::newRow("read -o a pipe")
             << cliPath()
-            << QStringList{QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("/nonexistent/port"),
-                           QStringLiteral("-o"), target}
+            << QStringList{QStringLiteral("read"), QStringLiteral("--port"),
+                           QStringLiteral("/nonexistent/port"), QStringLiteral("-o"), target}
             << false << QString();
-        QTest::newRow("read --json a device")
-            << cliPath()
-            << QStringList{QStringLiteral("read"), QStringLiteral("--port"), QStringLiteral("/nonexistent/port"),
-                           QStringLiteral("-o"), QStringLiteral("OTHER"), QStringLiteral("--json"), target}
-            << true << QString();
+        QTest::newRow("read --json a device") << cliPath()
+                                              << QStringList{QStringLiteral("read"),
+                                                             QStringLiteral("--port"),
+                                                             QStringLiteral("/nonexistent/port"),
+                                                             QStringLiteral("-o"),
+                                                             QStringLiteral("OTHER"),
+                                                             QStringLiteral("--json"),
+                                                             target}
+                                              << true << QString();
         QTest::newRow("mzc216-sim --dump a pipe")
-            << simPath() << QStringList{QStringLiteral("--dump"), target} << false << QStringLiteral("mzc216-sim: ");
+            << simPath() << QStringList{QStringLiteral("--dump"), target} << false
+            << QStringLiteral("mzc216-sim: ");
         QTest::newRow("mzc216-sim --dump a device")
-            << simPath() << QStringList{QStringLiteral("--dump"), target} << true << QStringLiteral("mzc216-sim: ");
+            << simPath() << QStringList{QStringLiteral("--dump"), target} << true
+            << QStringLiteral("mzc216-sim: ");
     }
     void outputThatIsNotARegularFileIsKept() {
         QFETCH(QString, program);
@@ -348,8 +358,9 @@ private slots:
         QTemporaryDir dir;
         const QString node = dir.filePath(QStringLiteral("node"));
         const QByteArray native = QFile::encodeName(node);
-        const int made = device ? ::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 3)) // the null device
-                                : ::mkfifo(native.constData(), 0600);
+        const int made = device
+                             ? ::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 3)) // the null device
+                             : ::mkfifo(native.constData(), 0600);
         if (made != 0) {
             QSKIP("this process may not make such a node");
         }
@@ -362,10 +373,11 @@ private slots:
 
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(QString::fromUtf8(r.err),
-                 prefix + QStringLiteral("cannot write %1: it exists and is not a regular file (it is a device, "
-                                         "folder, pipe or the like), so it is not replaced; choose another file "
-                                         "name\n")
-                              .arg(node));
+                 prefix +
+                     QStringLiteral("cannot write %1: it exists and is not a regular file (it is a device, "
+                                    "folder, pipe or the like), so it is not replaced; choose another file "
+                                    "name\n")
+                         .arg(node));
         struct stat after {};
         QCOMPARE(::lstat(native.constData(), &after), 0);
         QCOMPARE(after.st_mode, before.st_mode);
@@ -379,7 +391,8 @@ private slots:
         QTest::addColumn<QByteArray>("message");
         const QString longText(5000, u'z');
         QTest::newRow("unknown command")
-            << QStringList{longText} << "unknown command '" + QByteArray(60, 'z') + "…' (see mzc216-cli --help)\n";
+            << QStringList{longText}
+            << "unknown command '" + QByteArray(60, 'z') + "…' (see mzc216-cli --help)\n";
         QTest::newRow("unexpected argument")
             << QStringList{QStringLiteral("dump"), fixture("rich.DAT"), longText}
             << "dump: unexpected argument '" + QByteArray(60, 'z') + "…' (usage: mzc216-cli dump FILE.DAT)\n";

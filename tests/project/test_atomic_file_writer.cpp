@@ -39,9 +39,11 @@ bool makeNode(const QString& path, Node node) {
     case Node::CharacterDevice:
         return ::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0; // the null device
     case Node::LinkToFifo:
-        return ::mkfifo(aside.constData(), 0600) == 0 && ::symlink(aside.constData(), native.constData()) == 0;
+        return ::mkfifo(aside.constData(), 0600) == 0 &&
+               ::symlink(aside.constData(), native.constData()) == 0;
     case Node::LinkToFolder:
-        return QDir().mkdir(path + QStringLiteral(".real")) && ::symlink(aside.constData(), native.constData()) == 0;
+        return QDir().mkdir(path + QStringLiteral(".real")) &&
+               ::symlink(aside.constData(), native.constData()) == 0;
     }
     return false;
 }
@@ -79,8 +81,9 @@ private slots:
     void targetThatIsNotARegularFileIsKept_data() {
         QTest::addColumn<int>("writer");
         QTest::addColumn<int>("node");
-        const std::pair<const char*, Writer> writers[] = {
-            {"plain", Writer::Plain}, {"project file", Writer::ProjectFile}, {"parameter file", Writer::ParameterFile}};
+        const std::pair<const char*, Writer> writers[] = {{"plain", Writer::Plain},
+                                                          {"project file", Writer::ProjectFile},
+                                                          {"parameter file", Writer::ParameterFile}};
         const std::pair<const char*, Node> nodes[] = {{"pipe", Node::Fifo},
                                                       {"folder", Node::Folder},
                                                       {"device", Node::CharacterDevice},
@@ -122,10 +125,11 @@ private slots:
         QVERIFY(makeNode(target, Node::Fifo));
         const auto error = ProjectFile::write(target, encodeImage(EditingState()));
         QVERIFY(error.has_value());
-        QCOMPARE(*error, QStringLiteral("cannot write %1: it exists and is not a regular file (it is a device, "
-                                        "folder, pipe or the like), so it is not replaced; choose another file "
-                                        "name")
-                             .arg(target));
+        QCOMPARE(*error,
+                 QStringLiteral("cannot write %1: it exists and is not a regular file (it is a device, "
+                                "folder, pipe or the like), so it is not replaced; choose another file "
+                                "name")
+                     .arg(target));
     }
 
     void refusalIsInTheInterfaceLanguage() {

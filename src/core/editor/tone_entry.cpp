@@ -80,8 +80,9 @@ std::optional<Signalling> dcs(const QString& text) {
 } // namespace
 
 bool isDcsCode(QStringView text) {
-    return text.size() == 5 && text[0] == QLatin1Char('D') && isOctalDigit(text[1]) && isOctalDigit(text[2]) &&
-           isOctalDigit(text[3]) && (text[4] == QLatin1Char('N') || text[4] == QLatin1Char('I'));
+    return text.size() == 5 && text[0] == QLatin1Char('D') && isOctalDigit(text[1]) &&
+           isOctalDigit(text[2]) && isOctalDigit(text[3]) &&
+           (text[4] == QLatin1Char('N') || text[4] == QLatin1Char('I'));
 }
 
 QStringList toneList(const QString& offText) {

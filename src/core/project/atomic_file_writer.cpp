@@ -11,9 +11,10 @@ std::optional<QString> refusedWriteTarget(const QString& path) {
     if (!target.exists() || target.isFile()) {
         return std::nullopt;
     }
-    return localText(QStringLiteral("它已存在，且不是普通文件（而是设备、文件夹或管道等），不能被替换；请另选一个文件名"),
-                     QStringLiteral("it exists and is not a regular file (it is a device, folder, pipe or the "
-                                    "like), so it is not replaced; choose another file name"));
+    return localText(
+        QStringLiteral("它已存在，且不是普通文件（而是设备、文件夹或管道等），不能被替换；请另选一个文件名"),
+        QStringLiteral("it exists and is not a regular file (it is a device, folder, pipe or the "
+                       "like), so it is not replaced; choose another file name"));
 }
 
 AtomicFileWriter::AtomicFileWriter(const QString& path)

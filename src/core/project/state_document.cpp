@@ -365,7 +365,8 @@ void readOptionalFunctions(const Json& doc, Staged& s) {
     o.retraceTimeA = get("retraceTimeA", 91);
     o.retraceTimeB = get("retraceTimeB", 91);
     o.returnChannel = get("returnChannel", 3);
-    o.scanReceiveDelayTime = scanDelay(member(v, "scanReceiveDelayTime"), field(path, "scanReceiveDelayTime"));
+    o.scanReceiveDelayTime =
+        scanDelay(member(v, "scanReceiveDelayTime"), field(path, "scanReceiveDelayTime"));
     o.scanLaunchDelayTime = scanDelay(member(v, "scanLaunchDelayTime"), field(path, "scanLaunchDelayTime"));
     o.dtmfRate = get("dtmfRate", 3);
     o.firstDigitTime = get("firstDigitTime", 3);
@@ -382,8 +383,8 @@ void readOptionalFunctions(const Json& doc, Staged& s) {
     }
     o.pttId = get("pttId", 2);
     o.startupBeep = get("startupBeep", 1);
-    o.launchStartCode =
-        storedText(member(v, "launchStartCode"), field(path, "launchStartCode"), ImageLayout::launchCodeWidth);
+    o.launchStartCode = storedText(member(v, "launchStartCode"), field(path, "launchStartCode"),
+                                   ImageLayout::launchCodeWidth);
     o.launchEndCode =
         storedText(member(v, "launchEndCode"), field(path, "launchEndCode"), ImageLayout::launchCodeWidth);
     o.idCode = storedText(member(v, "idCode"), field(path, "idCode"), ImageLayout::idCodeWidth);
@@ -454,9 +455,10 @@ struct ParseGuard {
     bool operator()(int depth, nlohmann::json::parse_event_t event, Json& parsed) {
         using E = nlohmann::json::parse_event_t;
         if ((event == E::object_start || event == E::array_start) && depth >= maxStateDocumentDepth) {
-            throw InputLimit{QStringLiteral("document: nested deeper than %1 levels (a state document has %2)")
-                                 .arg(maxStateDocumentDepth)
-                                 .arg(documentDepth)};
+            throw InputLimit{
+                QStringLiteral("document: nested deeper than %1 levels (a state document has %2)")
+                    .arg(maxStateDocumentDepth)
+                    .arg(documentDepth)};
         }
         if (event == E::object_start) {
             open.emplace_back();
@@ -468,10 +470,11 @@ struct ParseGuard {
                 duplicate = textExcerpt(fromUtf8(key));
             }
             if (open.back().size() > maxObjectKeys) {
-                throw InputLimit{QStringLiteral("document: an object with more than %1 keys (a state document "
-                                                "has at most %2 in one object)")
-                                     .arg(maxObjectKeys)
-                                     .arg(optionalKeys.size())};
+                throw InputLimit{
+                    QStringLiteral("document: an object with more than %1 keys (a state document "
+                                   "has at most %2 in one object)")
+                        .arg(maxObjectKeys)
+                        .arg(optionalKeys.size())};
             }
         }
         return true;
@@ -489,7 +492,8 @@ QString readerMessage(const char* what) {
     const qsizetype open = message.indexOf(u'\'');
     const qsizetype close = message.lastIndexOf(u'\'');
     if (open >= 0 && close > open) {
-        message = message.left(open + 1) + textExcerpt(QStringView(message).sliced(open + 1, close - open - 1)) +
+        message = message.left(open + 1) +
+                  textExcerpt(QStringView(message).sliced(open + 1, close - open - 1)) +
                   message.sliced(close);
     }
     // The reader's own words are short; one line, and a bound for the unforeseen.
