@@ -2,6 +2,7 @@
 
 #include "cli/command_registry.h"
 #include "core/project/project_file.h"
+#include "core/project/text_excerpt.h"
 
 namespace mzc::cli {
 
@@ -13,11 +14,11 @@ bool parseArguments(QCommandLineParser& parser, const QString& command, const QS
         return false;
     };
     if (!parser.parse(QStringList{command} + args)) {
-        return fail(parser.errorText());
+        return fail(textExcerpt(parser.errorText()));
     }
     if (parser.positionalArguments().size() > positionalCount) {
-        return fail(
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().at(positionalCount)));
+        return fail(QStringLiteral("unexpected argument '%1'")
+                        .arg(textExcerpt(parser.positionalArguments().at(positionalCount))));
     }
     if (parser.positionalArguments().size() < positionalCount) {
         return fail(QStringLiteral("missing argument"));

@@ -69,7 +69,16 @@ int runBuild(const QStringList& args) {
         printError(QStringLiteral("cannot read %1: %2").arg(input, file.errorString()));
         return Exit::UsageOrFile;
     }
-    const QByteArray json = file.readAll();
+    // One byte more than a document may have is enough to refuse it: a larger file, or
+    // a device that never ends (/dev/zero), is never read further.
+    QByteArray json;
+    while (json.size() <= maxStateDocumentSize) {
+        const QByteArray chunk = file.read(maxStateDocumentSize + 1 - json.size());
+        if (chunk.isEmpty()) {
+            break;
+        }
+        json.append(chunk);
+    }
     if (file.error() != QFileDevice::NoError) {
         printError(QStringLiteral("cannot read %1: %2").arg(input, file.errorString()));
         return Exit::UsageOrFile;

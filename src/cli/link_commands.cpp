@@ -9,12 +9,12 @@
 #include "core/link/link_texts.h"
 #include "core/link/port_opener.h"
 #include "core/link/serial_port_list.h"
+#include "core/project/atomic_file_writer.h"
 #include "core/project/project_file.h"
 #include "core/project/state_document.h"
 
 #include <QCommandLineParser>
 #include <QEventLoop>
-#include <QSaveFile>
 #include <cstdio>
 #include <optional>
 
@@ -174,26 +174,26 @@ private:
     LinkSession session_;
 };
 
-// Opens a file for an atomic write; prints the cause on failure.
-bool openOutput(QSaveFile& file) {
-    if (!file.open(QIODevice::WriteOnly)) {
-        printError(QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()));
+// The steps of an atomic write of an output file; each prints the cause on failure.
+bool openOutput(AtomicFileWriter& file) {
+    if (const auto cause = file.open()) {
+        printError(QStringLiteral("cannot write %1: %2").arg(file.path(), *cause));
         return false;
     }
     return true;
 }
 
-bool writeOutput(QSaveFile& file, const QByteArray& bytes) {
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        printError(QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()));
+bool writeOutput(AtomicFileWriter& file, const QByteArray& bytes) {
+    if (const auto cause = file.write(bytes)) {
+        printError(QStringLiteral("cannot write %1: %2").arg(file.path(), *cause));
         return false;
     }
     return true;
 }
 
-bool commitOutput(QSaveFile& file) {
-    if (!file.commit()) {
-        printError(QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()));
+bool commitOutput(AtomicFileWriter& file) {
+    if (const auto cause = file.commit()) {
+        printError(QStringLiteral("cannot write %1: %2").arg(file.path(), *cause));
         return false;
     }
     return true;
@@ -219,11 +219,11 @@ int runRead(const QStringList& args) {
 
     // The files are opened before the radio is touched, so a bad path fails at
     // once; they are committed only after a successful read.
-    QSaveFile projectOut(parser.value(output));
+    AtomicFileWriter projectOut(parser.value(output));
     if (!openOutput(projectOut)) {
         return Exit::UsageOrFile;
     }
-    std::optional<QSaveFile> jsonOut;
+    std::optional<AtomicFileWriter> jsonOut;
     if (parser.isSet(json)) {
         jsonOut.emplace(parser.value(json));
         if (!openOutput(*jsonOut)) {

@@ -1,7 +1,9 @@
 // mzc216-sim: the virtual radio on a pseudo-terminal.
 
 #include "core/editor/editing_state.h"
+#include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
+#include "core/project/atomic_file_writer.h"
 #include "core/project/project_file.h"
 #include "sim/pty_radio_line.h"
 #include "sim/sim_options.h"
@@ -47,6 +49,7 @@ bool installStopHandlers() {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("mzc216-sim"));
+    mzc::setUiLanguage(mzc::Language::English); // every message of the program is English
     const auto parsed = mzc::sim::parseSimOptions(QCoreApplication::arguments());
     if (!parsed.options) {
         printLine(parsed.exitCode == 0 ? stdout : stderr,
@@ -54,6 +57,14 @@ int main(int argc, char* argv[]) {
         return parsed.exitCode;
     }
     const mzc::sim::SimOptions& options = *parsed.options;
+    // A dump target that cannot be written is refused now, not after the session.
+    if (!options.dumpPath.isEmpty()) {
+        if (const auto refused = mzc::refusedWriteTarget(options.dumpPath)) {
+            printLine(stderr,
+                      QStringLiteral("mzc216-sim: cannot write %1: %2").arg(options.dumpPath, *refused));
+            return 2;
+        }
+    }
 
     mzc::VirtualRadio radio;
     if (options.loadPath.isEmpty()) {
@@ -92,8 +103,7 @@ int main(int argc, char* argv[]) {
 
     if (!options.dumpPath.isEmpty()) {
         if (const auto error = mzc::ProjectFile::write(options.dumpPath, radio.image())) {
-            printLine(stderr,
-                      QStringLiteral("mzc216-sim: cannot write %1: %2").arg(options.dumpPath, *error));
+            printLine(stderr, QStringLiteral("mzc216-sim: ") + *error); // "cannot write FILE: cause"
             return 1;
         }
     }

@@ -5,14 +5,21 @@
 #include "image/image_fixtures.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
 QString cliPath() {
     return QStringLiteral(MZC_BINARY_DIR "/src/cli/mzc216-cli");
+}
+QString simPath() {
+    return QStringLiteral(MZC_BINARY_DIR "/src/sim/mzc216-sim");
 }
 QString fixture(const char* name) {
     return QStringLiteral(MZC_TEST_DATA "/") + QLatin1String(name);
@@ -24,9 +31,9 @@ struct Run {
     QByteArray err;
 };
 
-Run runCli(const QStringList& args, const QByteArray& input = {}) {
+Run runProgram(const QString& program, const QStringList& args, const QByteArray& input = {}) {
     QProcess p;
-    p.start(cliPath(), args);
+    p.start(program, args);
     Run r;
     if (!p.waitForStarted(10000)) {
         return r;
@@ -43,6 +50,27 @@ Run runCli(const QStringList& args, const QByteArray& input = {}) {
     r.out = p.readAllStandardOutput();
     r.err = p.readAllStandardError();
     return r;
+}
+
+Run runCli(const QStringList& args, const QByteArray& input = {}) {
+    return runProgram(cliPath(), args, input);
+}
+
+// The rich document with one field of one section replaced by a JSON value.
+QByteArray richWith(const QString& section, const QString& key, const QJsonValue& value) {
+    QJsonObject doc = QJsonDocument::fromJson(mzc::test::readAll(fixture("rich.json"))).object();
+    QJsonObject part = doc.value(section).toObject();
+    part.insert(key, value);
+    doc.insert(section, part);
+    return QJsonDocument(doc).toJson();
+}
+
+// The rich document with the text of one key replaced (the first occurrence).
+QByteArray richReplaced(const QByteArray& from, const QByteArray& to) {
+    QByteArray doc = mzc::test::readAll(fixture("rich.json"));
+    const qsizetype at = doc.indexOf(from);
+    Q_ASSERT(at >= 0);
+    return doc.replace(at, from.size(), to);
 }
 
 using mzc::test::readAll;
@@ -215,6 +243,169 @@ private slots:
             r.err.startsWith((QStringLiteral("cannot write ") + dir.path() + QStringLiteral(": ")).toUtf8()),
             r.err.constData());
         QVERIFY(QFileInfo(dir.path()).isDir());
+    }
+
+    // Untrusted documents: refused with exit 2 and one short line, never a crash, an
+    // abort or a read without end; nothing is written.
+    void untrustedDocumentIsRefused_data() {
+        QTest::addColumn<QByteArray>("document"); // empty: the input is /dev/zero
+        QTest::addColumn<QByteArray>("message");  // after "FILE: "
+        QTest::newRow("47600 levels of arrays")
+            << QByteArray(47600, '[')
+            << QByteArray("document: nested deeper than 8 levels (a state document has 3)");
+        QTest::newRow("deep nesting inside the document")
+            << richReplaced("\"version\": 1,", "\"version\": 1, \"x\": " + QByteArray(9000, '[') + ",")
+            << QByteArray("document: nested deeper than 8 levels");
+        QTest::newRow("1e400") << richReplaced("\"version\": 1", "\"version\": 1e400")
+                               << QByteArray("document: not valid JSON: number overflow parsing '1e400'");
+        QTest::newRow("a million digits")
+            << richReplaced("\"txLowPower\": ", "\"txLowPower\": 9" + QByteArray(1000000, '9'))
+            << QByteArray("document: not valid JSON: number overflow parsing '9999999999");
+        QTest::newRow("a 10 MB infoLine1")
+            << richWith(QStringLiteral("embeddedInfo"), QStringLiteral("infoLine1"), QString(10 << 20, u'x'))
+            << QByteArray("document: larger than 1048576 bytes (1 MiB)");
+        QTest::newRow("/dev/zero") << QByteArray()
+                                   << QByteArray("document: larger than 1048576 bytes (1 MiB)");
+        QTest::newRow("a 40-character infoLine1")
+            << richWith(QStringLiteral("embeddedInfo"), QStringLiteral("infoLine1"), QString(40, u'a'))
+            << "embeddedInfo.infoLine1: \"" + QByteArray(40, 'a') +
+                   "\" takes 40 bytes in GBK, the field holds 32 (a character outside ASCII takes two)";
+        QTest::newRow("a 500 KB idCode")
+            << richWith(QStringLiteral("optionalFunctions"), QStringLiteral("idCode"), QString(500000, u'7'))
+            << "optionalFunctions.idCode: \"" + QByteArray(60, '7') +
+                   "…\" takes 500000 bytes in GBK, the field holds 10 (a character outside ASCII takes two)";
+        QTest::newRow("scan delay hello")
+            << richWith(QStringLiteral("optionalFunctions"), QStringLiteral("scanReceiveDelayTime"),
+                        QStringLiteral("hello"))
+            << QByteArray(
+                   "optionalFunctions.scanReceiveDelayTime: \"hello\" is not a scan delay (empty, or a whole "
+                   "number of seconds -32768..32767)");
+        QTest::newRow("DCS D089N") << richReplaced("\"rxQtDqt\": \"88.5\"", "\"rxQtDqt\": \"D089N\"")
+                                   << QByteArray(
+                                          "channels[0].rxQtDqt: \"D089N\" is not a signalling value (a DCS "
+                                          "code has three octal digits, 0 to 7)");
+    }
+    void untrustedDocumentIsRefused() {
+        QFETCH(QByteArray, document);
+        QFETCH(QByteArray, message);
+        QTemporaryDir dir;
+        QString input = QStringLiteral("/dev/zero");
+        if (!document.isEmpty()) {
+            input = dir.filePath(QStringLiteral("untrusted.json"));
+            writeAll(input, document);
+        }
+        const QString dat = dir.filePath(QStringLiteral("out.DAT"));
+        const Run r = runCli({QStringLiteral("build"), input, QStringLiteral("-o"), dat});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.startsWith(input.toUtf8() + ": " + message), r.err.left(400).constData());
+        QVERIFY2(r.err.endsWith('\n') && r.err.count('\n') == 1, r.err.left(400).constData());
+        QVERIFY2(r.err.size() < 400, r.err.left(400).constData());
+        QVERIFY(!QFileInfo::exists(dat));
+    }
+
+    void dumpReadsOnlyTheProjectFile() {
+        // A device without end is read only as far as a project file goes.
+        const Run zero = runCli({QStringLiteral("dump"), QStringLiteral("/dev/zero")});
+        QCOMPARE(zero.exitCode, 2);
+        QCOMPARE(zero.err, QByteArray("/dev/zero is not a project file (the header is not KPL48)\n"));
+        // A project file followed by 4 MB of anything dumps as the project file.
+        QTemporaryDir dir;
+        const QString dat = dir.filePath(QStringLiteral("long.DAT"));
+        writeAll(dat, startupFile() + QByteArray(4 << 20, '\xAB'));
+        const Run r = runCli({QStringLiteral("dump"), dat});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, mzc::test::startupDocument());
+    }
+
+    // An output that exists and is not a regular file is never replaced (an atomic
+    // write renames a new file over its target: as root, -o /dev/null would replace
+    // the system's device).
+    void outputThatIsNotARegularFileIsKept_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("args"); // TARGET stands for the node
+        QTest::addColumn<bool>("device");      // the node is a character device, else a pipe
+        QTest::addColumn<QString>("prefix");   // of the message
+        const QString target = QStringLiteral("TARGET");
+        const QStringList build{QStringLiteral("build"), fixture("rich.json"), QStringLiteral("-o"), target};
+        QTest::newRow("build -o a pipe") << cliPath() << build << false << QString();
+        QTest::newRow("build -o a device") << cliPath() << build << true << QString();
+        QTest::newRow("read -o a pipe")
+            << cliPath()
+            << QStringList{QStringLiteral("read"), QStringLiteral("--port"),
+                           QStringLiteral("/nonexistent/port"), QStringLiteral("-o"), target}
+            << false << QString();
+        QTest::newRow("read --json a device") << cliPath()
+                                              << QStringList{QStringLiteral("read"),
+                                                             QStringLiteral("--port"),
+                                                             QStringLiteral("/nonexistent/port"),
+                                                             QStringLiteral("-o"),
+                                                             QStringLiteral("OTHER"),
+                                                             QStringLiteral("--json"),
+                                                             target}
+                                              << true << QString();
+        QTest::newRow("mzc216-sim --dump a pipe")
+            << simPath() << QStringList{QStringLiteral("--dump"), target} << false
+            << QStringLiteral("mzc216-sim: ");
+        QTest::newRow("mzc216-sim --dump a device")
+            << simPath() << QStringList{QStringLiteral("--dump"), target} << true
+            << QStringLiteral("mzc216-sim: ");
+    }
+    void outputThatIsNotARegularFileIsKept() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, args);
+        QFETCH(bool, device);
+        QFETCH(QString, prefix);
+        QTemporaryDir dir;
+        const QString node = dir.filePath(QStringLiteral("node"));
+        const QByteArray native = QFile::encodeName(node);
+        const int made = device
+                             ? ::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 3)) // the null device
+                             : ::mkfifo(native.constData(), 0600);
+        if (made != 0) {
+            QSKIP("this process may not make such a node");
+        }
+        struct stat before {};
+        QCOMPARE(::lstat(native.constData(), &before), 0);
+        args.replaceInStrings(QStringLiteral("OTHER"), dir.filePath(QStringLiteral("other.DAT")));
+        args.replaceInStrings(QStringLiteral("TARGET"), node);
+
+        const Run r = runProgram(program, args);
+
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(QString::fromUtf8(r.err),
+                 prefix +
+                     QStringLiteral("cannot write %1: it exists and is not a regular file (it is a device, "
+                                    "folder, pipe or the like), so it is not replaced; choose another file "
+                                    "name\n")
+                         .arg(node));
+        struct stat after {};
+        QCOMPARE(::lstat(native.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{QStringLiteral("node")});
+    }
+
+    void longArgumentsAreQuotedShort_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("message");
+        const QString longText(5000, u'z');
+        QTest::newRow("unknown command")
+            << QStringList{longText}
+            << "unknown command '" + QByteArray(60, 'z') + "…' (see mzc216-cli --help)\n";
+        QTest::newRow("unexpected argument")
+            << QStringList{QStringLiteral("dump"), fixture("rich.DAT"), longText}
+            << "dump: unexpected argument '" + QByteArray(60, 'z') + "…' (usage: mzc216-cli dump FILE.DAT)\n";
+        QTest::newRow("unknown option")
+            << QStringList{QStringLiteral("dump"), QStringLiteral("--") + longText}
+            << "dump: Unknown option '" + QByteArray(44, 'z') + "… (usage: mzc216-cli dump FILE.DAT)\n";
+    }
+    void longArgumentsAreQuotedShort() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, message);
+        const Run r = runCli(args);
+        QCOMPARE(r.exitCode, 2);
+        QCOMPARE(r.err, message);
     }
 
     void helpListsBothCommands() {

@@ -67,11 +67,17 @@ private slots:
         QTest::newRow("D23N") << "D23N" << -1 << "D023N";
         QTest::newRow("lower case pasted") << "d23n" << -1 << "D023N";
         QTest::newRow("D7I") << "D7I" << -1 << "D007I";
-        QTest::newRow("D999N") << "D999N" << -1 << "D777N";
-        QTest::newRow("D800N") << "D800N" << -1 << "D777N";
-        QTest::newRow("D089N unchanged") << "D089N" << -1 << "D089N";
+        QTest::newRow("D777N") << "D777N" << -1 << "D777N";
+        QTest::newRow("D1000N above 777") << "D1000N" << -1 << "D777N";
+        QTest::newRow("D12345670123456701234N above 777") << "D12345670123456701234N" << -1 << "D777N";
         QTest::newRow("D0023N extra zero dropped") << "D0023N" << -1 << "D023N";
-        QTest::newRow("D12345678901234567890N") << "D12345678901234567890N" << -1 << "D777N";
+        // A DCS code is octal: a digit 8 or 9 would reach the radio as another code.
+        QTest::newRow("d8n not octal") << "d8n" << -1 << keep;
+        QTest::newRow("D089N not octal") << "D089N" << -1 << keep;
+        QTest::newRow("D999N not octal") << "D999N" << -1 << keep;
+        QTest::newRow("D800N not octal") << "D800N" << -1 << keep;
+        QTest::newRow("D09I not octal") << "D09I" << -1 << keep;
+        QTest::newRow("D12345678901234567890N not octal") << "D12345678901234567890N" << -1 << keep;
         QTest::newRow("D023 no suffix") << "D023" << -1 << keep;
         QTest::newRow("DN no code") << "DN" << -1 << keep;
         QTest::newRow("D2.3N not digits") << "D2.3N" << -1 << keep;
@@ -92,6 +98,36 @@ private slots:
         } else {
             QVERIFY(result.has_value());
             QCOMPARE(*result, Signalling::fromCode(cell));
+        }
+    }
+
+    void dcsCodeForm_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("D023N") << "D023N" << true;
+        QTest::newRow("D754I") << "D754I" << true;
+        QTest::newRow("D000N") << "D000N" << true;
+        QTest::newRow("D777I") << "D777I" << true;
+        QTest::newRow("D089N digit 8") << "D089N" << false;
+        QTest::newRow("D019I digit 9") << "D019I" << false;
+        QTest::newRow("D800N first digit 8") << "D800N" << false;
+        QTest::newRow("D23N two digits") << "D23N" << false;
+        QTest::newRow("D0023N four digits") << "D0023N" << false;
+        QTest::newRow("d023n lower case") << "d023n" << false;
+        QTest::newRow("D023X polarity") << "D023X" << false;
+        QTest::newRow("88.5") << "88.5" << false;
+    }
+    void dcsCodeForm() {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        QCOMPARE(isDcsCode(text), accepted);
+    }
+
+    void listEntriesAreDcsCodes() {
+        // Every DCS entry of the list passes the stored-form check (and so is octal).
+        const QStringList list = toneList(QStringLiteral("Off"));
+        for (int position = 51; position < toneListSize; ++position) {
+            QVERIFY2(isDcsCode(list.at(position)), qPrintable(list.at(position)));
         }
     }
 

@@ -256,7 +256,9 @@ private slots:
         QTest::addColumn<QString>("cell");
         QTest::newRow("d23n") << "d23n" << "D23N" << "D023N";
         QTest::newRow("D7I") << "D7I" << "D7I" << "D007I";
-        QTest::newRow("D999N") << "D999N" << "D999N" << "D777N";
+        QTest::newRow("D1000N above 777") << "D1000N" << "D1000N" << "D777N";
+        QTest::newRow("d8n not octal keeps") << "d8n" << "D8N" << "88.5";
+        QTest::newRow("D999N not octal keeps") << "D999N" << "D999N" << "88.5";
         QTest::newRow("100") << "100" << "100" << "100.0";
         QTest::newRow("254.2 keeps") << "254.2" << "254.2" << "88.5";
         QTest::newRow("D023 keeps") << "D023" << "D023" << "88.5";

@@ -127,7 +127,8 @@ private slots:
         QTest::newRow("CTCSS 0.5") << channelWith("rxQtDqt", "\"0.5\"");
         QTest::newRow("CTCSS 6553.5") << channelWith("rxQtDqt", "\"6553.5\"");
         QTest::newRow("DCS D754I") << channelWith("txQtDqt", "\"D754I\"");
-        QTest::newRow("DCS D089N (the editor's digits)") << channelWith("txQtDqt", "\"D089N\"");
+        QTest::newRow("DCS D777N") << channelWith("txQtDqt", "\"D777N\"");
+        QTest::newRow("DCS D000I") << channelWith("rxQtDqt", "\"D000I\"");
         QTest::newRow("empty signalling") << channelWith("txQtDqt", "\"\"");
         QTest::newRow("empty channel fields ignored")
             << startupWith("\"power\": null", "\"power\": \"anything\"");
@@ -138,9 +139,24 @@ private slots:
         QTest::newRow("model 6") << startupWith("\"model\": 0", "\"model\": 6");
         QTest::newRow("txHightPower 255") << startupWith("\"txHightPower\": 208", "\"txHightPower\": 255");
         QTest::newRow("Chinese text") << startupWith("\"infoLine1\": \"\"", "\"infoLine1\": \"中文\"");
-        QTest::newRow("long text") << startupWith("\"idCode\": \"\"", "\"idCode\": \"0123456789012345\"");
-        QTest::newRow("any delay text")
-            << startupWith("\"scanReceiveDelayTime\": \"\"", "\"scanReceiveDelayTime\": \"abc \\u00e9\"");
+        // Texts up to the width of their field, counted in GBK bytes.
+        QTest::newRow("idCode 10 bytes") << startupWith("\"idCode\": \"\"", "\"idCode\": \"0123456789\"");
+        QTest::newRow("infoLine1 32 ASCII")
+            << startupWith("\"infoLine1\": \"\"", "\"infoLine1\": \"" + QByteArray(32, 'x') + "\"");
+        QTest::newRow("infoLine2 16 Chinese characters") << startupWith(
+            "\"infoLine2\": \"\"", "\"infoLine2\": \"" + QString(16, QChar(0x4E2D)).toUtf8() + "\"");
+        QTest::newRow("infoLine1 31 ASCII and the euro sign (one byte)")
+            << startupWith("\"infoLine1\": \"\"", "\"infoLine1\": \"" + QByteArray(31, 'x') + "\u20ac\"");
+        QTest::newRow("launchStartCode 16 bytes")
+            << startupWith("\"launchStartCode\": \"1\"", "\"launchStartCode\": \"0123456789ABCDEF\"");
+        QTest::newRow("autoDialMemory 7 Chinese and 2 ASCII")
+            << startupWith("\"3\"", "\"" + QString(7, QChar(0x4E2D)).toUtf8() + "00\"");
+        QTest::newRow("delay 300") << startupWith("\"scanReceiveDelayTime\": \"\"",
+                                                  "\"scanReceiveDelayTime\": \"300\"");
+        QTest::newRow("delay -32768")
+            << startupWith("\"scanLaunchDelayTime\": \"\"", "\"scanLaunchDelayTime\": \"-32768\"");
+        QTest::newRow("delay 32767") << startupWith("\"scanLaunchDelayTime\": \"\"",
+                                                    "\"scanLaunchDelayTime\": \"32767\"");
         QTest::newRow("control character") << startupWith("\"idCode\": \"\"", "\"idCode\": \"\\u0000\"");
         QTest::newRow("compact formatting")
             << QJsonDocument::fromJson(mzc::test::startupDocument()).toJson(QJsonDocument::Compact);
@@ -242,6 +258,65 @@ private slots:
             << startupWith("\"idCode\": \"\"", "\"idCode\": \"A\\ud83d\\ude00\"")
             << "optionalFunctions.idCode: the character \"\U0001F600\" (U+1F600) cannot be stored in the "
                "image (it has no GBK code)";
+        QTest::newRow("DCS D089N not octal") << channelWith("txQtDqt", "\"D089N\"")
+                                             << "channels[0].txQtDqt: \"D089N\" is not a signalling value (a "
+                                                "DCS code has three octal digits, 0 to 7)";
+        QTest::newRow("DCS D800I not octal") << channelWith("rxQtDqt", "\"D800I\"")
+                                             << "channels[0].rxQtDqt: \"D800I\" is not a signalling value (a "
+                                                "DCS code has three octal digits, 0 to 7)";
+        QTest::newRow("idCode 11 bytes") << startupWith("\"idCode\": \"\"", "\"idCode\": \"0123456789A\"")
+                                         << "optionalFunctions.idCode: \"0123456789A\" takes 11 bytes in "
+                                            "GBK, the field holds 10 (a character "
+                                            "outside ASCII takes two)";
+        QTest::newRow("idCode 5 Chinese and 1 ASCII")
+            << startupWith("\"idCode\": \"\"", "\"idCode\": \"中文中文中1\"")
+            << "optionalFunctions.idCode: \"中文中文中1\" takes 11 bytes in GBK, the field holds 10 (a "
+               "character "
+               "outside ASCII takes two)";
+        QTest::newRow("infoLine1 40 characters")
+            << startupWith("\"infoLine1\": \"\"", "\"infoLine1\": \"" + QByteArray(40, 'i') + "\"")
+            << QString::fromUtf8(
+                   "embeddedInfo.infoLine1: \"" + QByteArray(40, 'i') +
+                   "\" takes 40 bytes in GBK, the field holds 32 (a character outside ASCII takes two)");
+        QTest::newRow("infoLine2 31 ASCII and a Chinese character")
+            << startupWith("\"infoLine2\": \"\"", "\"infoLine2\": \"" + QByteArray(31, 'x') + "中\"")
+            << QString::fromUtf8(
+                   "embeddedInfo.infoLine2: \"" + QByteArray(31, 'x') +
+                   "中\" takes 33 bytes in GBK, the field holds 32 (a character outside ASCII takes two)");
+        QTest::newRow("launchEndCode 17 bytes")
+            << startupWith("\"launchEndCode\": \"2\"", "\"launchEndCode\": \"0123456789ABCDEF0\"")
+            << "optionalFunctions.launchEndCode: \"0123456789ABCDEF0\" takes 17 bytes in GBK, the field "
+               "holds 16 "
+               "(a character outside ASCII takes two)";
+        QTest::newRow("autoDialMemory 17 bytes")
+            << startupWith("\"4\"", "\"01234567890123456\"")
+            << "optionalFunctions.autoDialMemory[3]: \"01234567890123456\" takes 17 bytes in GBK, the field "
+               "holds "
+               "16 (a character outside ASCII takes two)";
+        for (const QByteArray delay :
+             {"hello", "abc é", "32768", "-32769", "1.5", " 5", "+5", "5s", "-", "99999999999999999999"}) {
+            QTest::addRow("delay %s", delay.constData())
+                << startupWith("\"scanReceiveDelayTime\": \"\"",
+                               "\"scanReceiveDelayTime\": \"" + delay + "\"")
+                << QString::fromUtf8(
+                       "optionalFunctions.scanReceiveDelayTime: \"" + delay +
+                       "\" is not a scan delay (empty, or a whole number of seconds -32768..32767)");
+        }
+        QTest::newRow("nested 8 levels is read (and its key refused)")
+            << QByteArray("{\"a\": [[[[[[[0]]]]]]]}") << "a: unknown key";
+        QTest::newRow("nested 9 levels") << QByteArray("{\"a\": [[[[[[[[0]]]]]]]]}")
+                                         << "document: nested deeper than 8 levels (a state document has 3)";
+        QTest::newRow("nested objects 9 levels")
+            << QByteArray("{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":{}}}}}}}}}}")
+            << "document: nested deeper than 8 levels (a state document has 3)";
+        QTest::newRow("number beyond a double")
+            << startupWith("\"version\": 1", "\"version\": 1e400")
+            << "document: not valid JSON: number overflow parsing '1e400'";
+        QTest::newRow("negative number beyond a double")
+            << startupWith("\"pf1\": 10", "\"pf1\": -1.5e999")
+            << "document: not valid JSON: number overflow parsing '-1.5e999'";
+        QTest::newRow("invalid UTF-8")
+            << startupWith("\"idCode\": \"\"", "\"idCode\": \"\xC3\x28\"") << "document: not valid JSON: ";
         QTest::newRow("pf1 12") << startupWith("\"pf1\": 10", "\"pf1\": 12")
                                 << "keySettings.pf1: 12 is outside 0..11";
         QTest::newRow("info line not a string") << startupWith("\"infoLine2\": \"\"", "\"infoLine2\": []")
@@ -277,6 +352,73 @@ private slots:
         QCOMPARE(toStateDocument(state), before);
         QCOMPARE(records.count(), 0);
         QCOMPARE(cells.count(), 0);
+    }
+
+    // Untrusted input: every refusal is one short line, whatever the size of the
+    // input, and the reader never crashes or holds what it cannot use.
+    void inputBounds_data() {
+        QTest::addColumn<QByteArray>("doc");
+        QTest::addColumn<QString>("message"); // the start of the message
+        const QByteArray huge(10 * 1024 * 1024, 'x');
+        QTest::newRow("10 MB infoLine1")
+            << startupWith("\"infoLine1\": \"\"", "\"infoLine1\": \"" + huge + "\"")
+            << "document: larger than 1048576 bytes (1 MiB), more than any state document takes";
+        QTest::newRow("1 MiB and one byte of blanks")
+            << mzc::test::startupDocument() +
+                   QByteArray(1024 * 1024 + 1 - mzc::test::startupDocument().size(), ' ')
+            << "document: larger than 1048576 bytes";
+        QTest::newRow("47600 levels") << QByteArray(47600, '[') << "document: nested deeper than 8 levels";
+        QTest::newRow("1000000 levels of objects")
+            << QByteArray(1000000, '{') << "document: not valid JSON: ";
+        QTest::newRow("deep inside a valid document")
+            << startupWith("\"version\": 1,", "\"version\": 1, \"extra\": " + QByteArray(200000, '[') + ",")
+            << "document: nested deeper than 8 levels";
+        QTest::newRow("a million digits")
+            << startupWith("\"version\": 1", "\"version\": 1" + QByteArray(1000000, '0'))
+            << "document: not valid JSON: number overflow parsing '1000000000";
+        QTest::newRow("a million digits and an exponent")
+            << startupWith("\"version\": 1", "\"version\": 0." + QByteArray(500000, '1') + "e-99999")
+            << "version: 0.0 is not supported";
+        QTest::newRow("800 KB infoLine1")
+            << startupWith("\"infoLine1\": \"\"", "\"infoLine1\": \"" + QByteArray(800000, 'y') + "\"")
+            << QString::fromUtf8("embeddedInfo.infoLine1: \"" + QByteArray(60, 'y') +
+                                 "…\" takes 800000 bytes in GBK, the field holds 32");
+        QTest::newRow("500 KB unknown key")
+            << startupWith("\"version\": 1,", "\"version\": 1, \"" + QByteArray(500000, 'k') + "\": 0,")
+            << QString::fromUtf8(QByteArray(60, 'k') + "…: unknown key");
+        QTest::newRow("500 KB duplicate key")
+            << startupWith("\"version\": 1,", "\"" + QByteArray(500000, 'k') + "\": 0, \"" +
+                                                  QByteArray(500000, 'k') + "\": 0, \"version\": 1,")
+            << QString::fromUtf8("document: the key \"" + QByteArray(60, 'k') +
+                                 "…\" appears twice in one object");
+        QTest::newRow("800 KB invalid literal")
+            << QByteArray("{\"format\": t") + QByteArray(800000, 'r') + "ue}"
+            << "document: not valid JSON: ";
+        QTest::newRow("a signalling text of 500 KB")
+            << channelWith("rxQtDqt", "\"D" + QByteArray(500000, '1') + "N\"")
+            << QString::fromUtf8("channels[0].rxQtDqt: \"D" + QByteArray(59, '1') +
+                                 "…\" is not a signalling value");
+        QByteArray manyKeys = "{";
+        for (int k = 0; k < 60000; ++k) {
+            manyKeys += "\"k" + QByteArray::number(k) + "\":0,";
+        }
+        manyKeys += "\"end\":0}";
+        QTest::newRow("60000 keys in one object")
+            << manyKeys
+            << "document: an object with more than 64 keys (a state document has at most 27 in one object)";
+    }
+    void inputBounds() {
+        QFETCH(QByteArray, doc);
+        QFETCH(QString, message);
+        QVERIFY(doc.size() > 1000);
+        EditingState state;
+        const QByteArray before = toStateDocument(state);
+        const auto error = fromStateDocument(doc, state);
+        QVERIFY(error.has_value());
+        QVERIFY2(error->startsWith(message), qPrintable(error->left(300)));
+        QVERIFY2(error->size() < 300, qPrintable(error->left(300)));
+        QVERIFY(!error->contains(u'\n'));
+        QCOMPARE(toStateDocument(state), before);
     }
 
     void bandSetsTheConfirmedIndex() {

@@ -37,6 +37,10 @@ const DecimalNumber& highestCtcss() {
     return n;
 }
 
+bool isOctalDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('7');
+}
+
 std::optional<Signalling> ctcss(const QString& text) {
     // Only a plain number counts: text that goes on after its number ("88.5N") is refused.
     const auto value = DecimalNumber::parse(text);
@@ -59,8 +63,10 @@ std::optional<Signalling> dcs(const QString& text) {
         return std::nullopt;
     }
     const QStringView middle = QStringView(text).mid(1, text.size() - 2);
+    // A DCS code is octal: a digit 8 or 9 would be stored as another code (D089N
+    // as D111N), so such a text is refused like any other unreadable tone.
     for (const QChar c : middle) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+        if (!isOctalDigit(c)) {
             return std::nullopt;
         }
     }
@@ -72,6 +78,12 @@ std::optional<Signalling> dcs(const QString& text) {
 }
 
 } // namespace
+
+bool isDcsCode(QStringView text) {
+    return text.size() == 5 && text[0] == QLatin1Char('D') && isOctalDigit(text[1]) &&
+           isOctalDigit(text[2]) && isOctalDigit(text[3]) &&
+           (text[4] == QLatin1Char('N') || text[4] == QLatin1Char('I'));
+}
 
 QStringList toneList(const QString& offText) {
     QStringList list;

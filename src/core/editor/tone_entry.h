@@ -5,6 +5,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
 
 namespace mzc {
@@ -22,13 +23,20 @@ QStringList toneList(const QString& offText);
 // pass unchanged, anything else is discarded.
 std::optional<QChar> toneKeyFilter(QChar c);
 
+// Whether text is a DCS code in its stored form: "D", three octal digits, "N" or
+// "I" ("D023N", "D754I"). Every reader of a tone text outside the editor (the
+// state document) accepts DCS codes only in this form.
+bool isDcsCode(QStringView text);
+
 // The cell value of a list position: Off for position 0, the entry's text otherwise.
 Signalling toneForListPosition(int position);
 
 // The value an edit ends with, from the editor's text and the list position that
 // was chosen (none when the text was typed); nothing when the cell keeps its
 // previous tone: CTCSS values from 67.0 to 254.1 are written with one decimal,
-// DCS codes as "D" + three digits (above 777 becomes 777) + "N" or "I".
+// DCS codes as "D" + three octal digits (above 777 becomes 777) + "N" or "I". A
+// DCS text with a digit 8 or 9 is refused: the code is octal, and such digits
+// would be stored as another code.
 std::optional<Signalling> endToneEdit(const QString& text, std::optional<int> listPosition);
 
 class ChannelTable;

@@ -1,9 +1,10 @@
 #include "core/project/parameter_file.h"
 
+#include "core/project/atomic_file_writer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace mzc::ParameterFile {
@@ -52,19 +53,7 @@ std::optional<QString> write(const QString& path, const Parameters& parameters) 
     bytes.append(static_cast<char>(parameters.port));
     bytes.append(static_cast<char>(parameters.language));
     bytes.append(parameters.portName.toUtf8().left(maxPortNameBytes));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return file.errorString();
-    }
-    if (file.write(bytes) != bytes.size()) {
-        const QString cause = file.errorString();
-        file.cancelWriting();
-        return cause;
-    }
-    if (!file.commit()) {
-        return file.errorString();
-    }
-    return std::nullopt;
+    return writeFileAtomically(path, bytes);
 }
 
 } // namespace mzc::ParameterFile

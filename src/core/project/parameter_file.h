@@ -30,7 +30,8 @@ QString defaultPath();
 // A missing, unreadable or short file reads as zeros where its bytes are missing.
 Parameters read(const QString& path);
 
-// Writes the file atomically (creating its folder); on failure returns the cause.
+// Writes the file atomically and only over a regular file (creating its folder,
+// AtomicFileWriter); on failure returns the cause.
 std::optional<QString> write(const QString& path, const Parameters& parameters);
 
 } // namespace ParameterFile

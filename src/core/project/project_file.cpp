@@ -1,10 +1,10 @@
 #include "core/project/project_file.h"
 
 #include "core/image/image_codec.h"
+#include "core/project/atomic_file_writer.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <cstring>
 
 namespace mzc::ProjectFile {
@@ -55,19 +55,8 @@ ReadResult read(const QString& path) {
 }
 
 std::optional<QString> write(const QString& path, const CodeplugImage& image) {
-    const QString name = QDir::toNativeSeparators(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return QStringLiteral("cannot write %1: %2").arg(name, file.errorString());
-    }
-    const QByteArray bytes = build(image);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("cannot write %1: %2").arg(name, reason);
-    }
-    if (!file.commit()) {
-        return QStringLiteral("cannot write %1: %2").arg(name, file.errorString());
+    if (const auto cause = writeFileAtomically(path, build(image))) {
+        return QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), *cause);
     }
     return std::nullopt;
 }

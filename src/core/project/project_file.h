@@ -31,7 +31,8 @@ ReadResult read(const QString& path);
 // The same check on bytes already read (bytes beyond 853 are ignored); the detail
 // of WrongType says which check failed.
 ReadResult parse(QByteArrayView bytes);
-// Encodes the state and writes the file atomically; on failure returns the cause.
+// Writes the file atomically, and only over a regular file (AtomicFileWriter); on
+// failure returns "cannot write FILE: cause".
 std::optional<QString> write(const QString& path, const CodeplugImage& image);
 // Reads and decodes a project file into the state; the state is untouched on error.
 ReadResult open(const QString& path, EditingState& state);

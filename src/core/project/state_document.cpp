@@ -2,7 +2,10 @@
 
 #include "core/editor/band_list.h"
 #include "core/editor/editing_state.h"
+#include "core/editor/tone_entry.h"
 #include "core/image/gbk_text.h"
+#include "core/image/image_layout.h"
+#include "core/project/text_excerpt.h"
 
 #include <initializer_list>
 #include <limits>
@@ -68,8 +71,19 @@ struct Failure {
     QString message;
 };
 
+// A value as JSON text for a message: a string longer than excerptLength characters
+// is cut there, with "…" before its closing quote.
 QString quoted(const Json& value) {
-    return QString::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+    if (value.is_string()) {
+        const QString full = fromUtf8(value.get_ref<const std::string&>());
+        const QString excerpt = textExcerpt(full);
+        if (excerpt.size() != full.size()) {
+            const std::string dumped =
+                Json(utf8(excerpt.chopped(1))).dump(-1, ' ', false, Json::error_handler_t::replace);
+            return fromUtf8(dumped).chopped(1) + excerpt.back() + u'"';
+        }
+    }
+    return textExcerpt(fromUtf8(value.dump(-1, ' ', false, Json::error_handler_t::replace)));
 }
 
 const Json& member(const Json& object, const char* key) {
@@ -90,7 +104,7 @@ void checkObject(const Json& value, const QString& path, std::initializer_list<c
             known = known || it.key() == k;
         }
         if (!known) {
-            throw Failure{QStringLiteral("%1%2: unknown key").arg(prefix, fromUtf8(it.key()))};
+            throw Failure{QStringLiteral("%1%2: unknown key").arg(prefix, textExcerpt(fromUtf8(it.key())))};
         }
     }
     for (const char* k : keys) {
@@ -112,8 +126,22 @@ QString text(const Json& value, const QString& name) {
     return fromUtf8(value.get_ref<const std::string&>());
 }
 
-// A text that goes into a character field of the image.
-QString storedText(const Json& value, const QString& name) {
+// The bytes a text takes in a character field of the image (GBK: one byte for
+// ASCII and the euro sign, two for every other character); the text holds only
+// characters with a GBK code.
+qsizetype gbkSize(const QString& text) {
+    qsizetype bytes = 0;
+    quint8 code[2];
+    for (const char32_t c : text.toUcs4()) {
+        bytes += GbkText::encodeCodePoint(c, code);
+    }
+    return bytes;
+}
+
+// A text that goes into a character field of width bytes: every character must have
+// a GBK code, and the whole text must fit (a character is never split, so fitting
+// the width is all there is to it).
+QString storedText(const Json& value, const QString& name, int width) {
     QString t = text(value, name);
     if (const auto bad = GbkText::firstUnencodable(t)) {
         throw Failure{
@@ -122,7 +150,40 @@ QString storedText(const Json& value, const QString& name) {
                 .arg(name, *bad)
                 .arg(QString::number(bad->toUcs4().value(0), 16).toUpper().rightJustified(4, u'0'))};
     }
+    if (const qsizetype size = gbkSize(t); size > width) {
+        throw Failure{QStringLiteral("%1: %2 takes %3 bytes in GBK, the field holds %4 (a character outside "
+                                     "ASCII takes two)")
+                          .arg(name, quoted(value))
+                          .arg(size)
+                          .arg(width)};
+    }
     return t;
+}
+
+// A scan delay box text: empty, or a whole number (an optional minus sign and
+// decimal digits) that fits the signed 16-bit word the image stores.
+QString scanDelay(const Json& value, const QString& name) {
+    const QString t = text(value, name);
+    constexpr int low = std::numeric_limits<qint16>::min();
+    constexpr int high = std::numeric_limits<qint16>::max();
+    const QStringView digits = QStringView(t).sliced(t.startsWith(u'-') ? 1 : 0);
+    bool fits = !digits.isEmpty();
+    qint64 magnitude = 0;
+    for (const QChar c : digits) {
+        fits = fits && c >= u'0' && c <= u'9';
+        if (!fits) {
+            break;
+        }
+        magnitude = std::min<qint64>(magnitude * 10 + (c.unicode() - u'0'), qint64{high} + 2);
+    }
+    const qint64 number = t.startsWith(u'-') ? -magnitude : magnitude;
+    if (t.isEmpty() || (fits && number >= low && number <= high)) {
+        return t;
+    }
+    throw Failure{QStringLiteral("%1: %2 is not a scan delay (empty, or a whole number of seconds %3..%4)")
+                      .arg(name, quoted(value))
+                      .arg(low)
+                      .arg(high)};
 }
 
 int integer(const Json& value, const QString& name, int low, int high) {
@@ -168,8 +229,7 @@ bool isDigit(QChar c) {
 }
 
 bool isSignallingCode(const QString& t) {
-    if (t.size() == 5 && t[0] == u'D' && isDigit(t[1]) && isDigit(t[2]) && isDigit(t[3]) &&
-        (t[4] == u'N' || t[4] == u'I')) {
+    if (isDcsCode(t)) {
         return true;
     }
     // CTCSS: digits, ".", one digit; the tone in 0.1 Hz must fit the 16-bit word.
@@ -200,6 +260,12 @@ Signalling signalling(const Json& value, const QString& name) {
     }
     if (isSignallingCode(t)) {
         return Signalling::fromCode(t);
+    }
+    if (t.size() == 5 && t[0] == u'D' && isDigit(t[1]) && isDigit(t[2]) && isDigit(t[3]) &&
+        (t[4] == u'N' || t[4] == u'I')) {
+        throw Failure{QStringLiteral("%1: %2 is not a signalling value (a DCS code has three octal digits, "
+                                     "0 to 7)")
+                          .arg(name, quoted(value))};
     }
     throw Failure{QStringLiteral("%1: %2 is not a signalling value").arg(name, quoted(value))};
 }
@@ -299,8 +365,9 @@ void readOptionalFunctions(const Json& doc, Staged& s) {
     o.retraceTimeA = get("retraceTimeA", 91);
     o.retraceTimeB = get("retraceTimeB", 91);
     o.returnChannel = get("returnChannel", 3);
-    o.scanReceiveDelayTime = text(member(v, "scanReceiveDelayTime"), field(path, "scanReceiveDelayTime"));
-    o.scanLaunchDelayTime = text(member(v, "scanLaunchDelayTime"), field(path, "scanLaunchDelayTime"));
+    o.scanReceiveDelayTime =
+        scanDelay(member(v, "scanReceiveDelayTime"), field(path, "scanReceiveDelayTime"));
+    o.scanLaunchDelayTime = scanDelay(member(v, "scanLaunchDelayTime"), field(path, "scanLaunchDelayTime"));
     o.dtmfRate = get("dtmfRate", 3);
     o.firstDigitTime = get("firstDigitTime", 3);
     o.firstDigitDelay = get("firstDigitDelay", 18);
@@ -312,13 +379,15 @@ void readOptionalFunctions(const Json& doc, Staged& s) {
     const QString memoriesName = field(path, "autoDialMemory");
     const Json& memories = array<8>(member(v, "autoDialMemory"), memoriesName, "memories");
     for (std::size_t k = 0; k < 8; ++k) {
-        o.autoDialMemory[k] = storedText(memories[k], indexed(memoriesName, k));
+        o.autoDialMemory[k] = storedText(memories[k], indexed(memoriesName, k), ImageLayout::autoDialWidth);
     }
     o.pttId = get("pttId", 2);
     o.startupBeep = get("startupBeep", 1);
-    o.launchStartCode = storedText(member(v, "launchStartCode"), field(path, "launchStartCode"));
-    o.launchEndCode = storedText(member(v, "launchEndCode"), field(path, "launchEndCode"));
-    o.idCode = storedText(member(v, "idCode"), field(path, "idCode"));
+    o.launchStartCode = storedText(member(v, "launchStartCode"), field(path, "launchStartCode"),
+                                   ImageLayout::launchCodeWidth);
+    o.launchEndCode =
+        storedText(member(v, "launchEndCode"), field(path, "launchEndCode"), ImageLayout::launchCodeWidth);
+    o.idCode = storedText(member(v, "idCode"), field(path, "idCode"), ImageLayout::idCodeWidth);
 }
 
 void readRest(const Json& doc, Staged& s) {
@@ -333,8 +402,10 @@ void readRest(const Json& doc, Staged& s) {
         const QString path = QStringLiteral("embeddedInfo");
         const Json& v = member(doc, "embeddedInfo");
         checkObject(v, path, infoKeys);
-        s.embeddedInfo.infoLine1 = storedText(member(v, "infoLine1"), field(path, "infoLine1"));
-        s.embeddedInfo.infoLine2 = storedText(member(v, "infoLine2"), field(path, "infoLine2"));
+        s.embeddedInfo.infoLine1 =
+            storedText(member(v, "infoLine1"), field(path, "infoLine1"), ImageLayout::infoLineWidth);
+        s.embeddedInfo.infoLine2 =
+            storedText(member(v, "infoLine2"), field(path, "infoLine2"), ImageLayout::infoLineWidth);
     }
     {
         const QString name = QStringLiteral("testFrequencies");
@@ -357,13 +428,38 @@ void readRest(const Json& doc, Staged& s) {
     }
 }
 
-// Refuses duplicate keys, which the JSON parser would otherwise merge silently.
-struct DuplicateKeyCheck {
+// The most keys one object of the input may have: more than the largest object of
+// the document has (optionalFunctions), few enough that the reader, which looks keys
+// up one by one, stays fast.
+constexpr std::size_t maxObjectKeys = 64;
+static_assert(optionalKeys.size() < maxObjectKeys);
+
+// The nesting of the document itself: the document, channels, a channel.
+constexpr int documentDepth = 3;
+static_assert(documentDepth < maxStateDocumentDepth);
+
+// Thrown from the parser's callback: the input goes beyond what a state document can
+// be, and parsing stops at once.
+struct InputLimit {
+    QString message;
+};
+
+// Watches the parser: refuses nesting deeper than maxStateDocumentDepth (before the
+// deeper value is built, so nothing deep is ever held) and objects with more than
+// maxObjectKeys keys, and notes duplicate keys, which the parser would otherwise
+// merge silently.
+struct ParseGuard {
     std::vector<std::set<std::string>> open;
     std::optional<QString> duplicate;
 
-    bool operator()(int /*depth*/, nlohmann::json::parse_event_t event, Json& parsed) {
+    bool operator()(int depth, nlohmann::json::parse_event_t event, Json& parsed) {
         using E = nlohmann::json::parse_event_t;
+        if ((event == E::object_start || event == E::array_start) && depth >= maxStateDocumentDepth) {
+            throw InputLimit{
+                QStringLiteral("document: nested deeper than %1 levels (a state document has %2)")
+                    .arg(maxStateDocumentDepth)
+                    .arg(documentDepth)};
+        }
         if (event == E::object_start) {
             open.emplace_back();
         } else if (event == E::object_end && !open.empty()) {
@@ -371,12 +467,40 @@ struct DuplicateKeyCheck {
         } else if (event == E::key && !open.empty()) {
             const std::string& key = parsed.get_ref<const std::string&>();
             if (!open.back().insert(key).second && !duplicate) {
-                duplicate = fromUtf8(key);
+                duplicate = textExcerpt(fromUtf8(key));
+            }
+            if (open.back().size() > maxObjectKeys) {
+                throw InputLimit{
+                    QStringLiteral("document: an object with more than %1 keys (a state document "
+                                   "has at most %2 in one object)")
+                        .arg(maxObjectKeys)
+                        .arg(optionalKeys.size())};
             }
         }
         return true;
     }
 };
+
+// A message of the JSON reader, without its "[json.exception...] " tag, and with the
+// piece of input it quotes ('...') cut to an excerpt.
+QString readerMessage(const char* what) {
+    QString message = QString::fromUtf8(what);
+    const qsizetype bracket = message.indexOf(QLatin1String("] "));
+    if (message.startsWith(u'[') && bracket > 0) {
+        message = message.mid(bracket + 2);
+    }
+    const qsizetype open = message.indexOf(u'\'');
+    const qsizetype close = message.lastIndexOf(u'\'');
+    if (open >= 0 && close > open) {
+        message = message.left(open + 1) +
+                  textExcerpt(QStringView(message).sliced(open + 1, close - open - 1)) +
+                  message.sliced(close);
+    }
+    // The reader's own words are short; one line, and a bound for the unforeseen.
+    message = message.simplified();
+    constexpr qsizetype longest = 4 * excerptLength;
+    return message.size() > longest ? message.first(longest) + QChar(0x2026) : message;
+}
 
 } // namespace
 
@@ -487,21 +611,22 @@ QByteArray toStateDocument(const EditingState& state) {
 }
 
 std::optional<QString> fromStateDocument(QByteArrayView json, EditingState& state) {
-    Json doc;
-    DuplicateKeyCheck duplicates;
-    try {
-        doc = Json::parse(json.begin(), json.end(), std::ref(duplicates));
-    } catch (const Json::parse_error& e) {
-        QString what = QString::fromUtf8(e.what());
-        const qsizetype bracket = what.indexOf(QLatin1String("] "));
-        if (what.startsWith(u'[') && bracket > 0) {
-            what = what.mid(bracket + 2);
-        }
-        return QStringLiteral("document: not valid JSON: %1").arg(what);
+    if (json.size() > maxStateDocumentSize) {
+        return QStringLiteral("document: larger than %1 bytes (1 MiB), more than any state document takes")
+            .arg(maxStateDocumentSize);
     }
-    if (duplicates.duplicate) {
-        return QStringLiteral("document: the key \"%1\" appears twice in one object")
-            .arg(*duplicates.duplicate);
+    Json doc;
+    ParseGuard guard;
+    try {
+        doc = Json::parse(json.begin(), json.end(), std::ref(guard));
+    } catch (const InputLimit& limit) {
+        return limit.message;
+    } catch (const Json::exception& e) {
+        // Syntax, a number beyond a double, invalid UTF-8: every error of the reader.
+        return QStringLiteral("document: not valid JSON: %1").arg(readerMessage(e.what()));
+    }
+    if (guard.duplicate) {
+        return QStringLiteral("document: the key \"%1\" appears twice in one object").arg(*guard.duplicate);
     }
 
     Staged s;
@@ -536,6 +661,9 @@ std::optional<QString> fromStateDocument(QByteArrayView json, EditingState& stat
         readRest(doc, s);
     } catch (const Failure& failure) {
         return failure.message;
+    } catch (const Json::exception& e) {
+        // The checks above look before they take; this is a safety net, not a path.
+        return QStringLiteral("document: %1").arg(readerMessage(e.what()));
     }
 
     state.channels.setRows(s.rows);

@@ -9,15 +9,23 @@ namespace mzc {
 
 class EditingState;
 
+// Input bounds of the state document: a larger input is refused before it is parsed,
+// and parsing stops at the first array or object nested deeper (the document itself
+// has three levels: the document, channels, a channel).
+inline constexpr qsizetype maxStateDocumentSize = 1024 * 1024;
+inline constexpr int maxStateDocumentDepth = 8;
+
 // The state document of contracts/state-json.md (format "mzc216-state", version 1):
 // UTF-8, two-space indent, keys in the contract's order, one trailing newline.
 QByteArray toStateDocument(const EditingState& state);
 
-// Reads a state document into the state. Strict: an unknown, missing or duplicate
-// key, a wrong type, a value outside its list, a malformed frequency or signalling
-// text, or a text character that the image cannot hold (no GBK code) is refused with
-// one line naming the field, e.g. `channels[3].rxQtDqt: "D99N" is not a signalling
-// value` (array positions count from 0). On error the state is untouched; on success
+// Reads a state document into the state. Strict: an input beyond the bounds above,
+// any error of the JSON reader, an unknown, missing or duplicate key, a wrong type, a
+// value outside its list, a malformed frequency or signalling text, or a value the
+// image cannot hold is refused with one line naming the field, e.g.
+// `channels[3].rxQtDqt: "D99N" is not a signalling value` (array positions count
+// from 0). Nothing is ever shortened or replaced; messages quote at most
+// excerptLength characters of a value. On error the state is untouched; on success
 // every field is replaced (the band also sets confirmedModelIndex, as loading does)
 // and notifyRecordsChanged is called. Reading starts from what the state holds, so
 // the caller passes a fresh EditingState (start-up values); the fields of a channel
@@ -26,9 +34,9 @@ QByteArray toStateDocument(const EditingState& state);
 // Accepted values:
 // - frequencies: "" or three characters, ".", five characters, each "0".."9" or
 //   "A".."F" (what decoding an odd image prints); rxFrequency "" is a channel not in use;
-// - signalling: "", "Off", a DCS code "D" + three digits "0".."9" + "N" or "I", or a
-//   CTCSS number: digits, ".", one digit, at most 6553.5 (the whole 16-bit word;
-//   ".5" is what decoding prints for the word 5);
+// - signalling: "", "Off", a DCS code "D" + three octal digits "0".."7" + "N" or "I"
+//   (isDcsCode), or a CTCSS number: digits, ".", one digit, at most 6553.5 (the whole
+//   16-bit word; ".5" is what decoding prints for the word 5);
 // - list positions: channel options 0..1 (channels in use); functionSettings: model
 //   0..6, language 0..2, timeOut null or 0..39, timeOutWarn 0..10, squelchGrade 0..9,
 //   batterySave 0..1, beep 0..1; optionalFunctions: voxFunction 0..1, voxGbin 0..10,
@@ -38,8 +46,12 @@ QByteArray toStateDocument(const EditingState& state);
 //   0..18, starHashTone 0..3, dKeySetting 0..16, dtmfSideTone 0..1, groupCallCode
 //   0..6, autoResetTimer 0..15, pttId 0..2, startupBeep 0..1; keySettings pf1, pf2
 //   0..11; powerCalibration txHightPower, txLowPower 0..255;
-// - texts (scan delay texts, codes, memories, embedded lines): any JSON string; the
-//   codes, memories and lines must hold only characters with a GBK code.
+// - scan delay texts: "" or a whole number (optional "-", decimal digits) in
+//   -32768..32767, the signed 16-bit word the image stores;
+// - codes, memories and lines: only characters with a GBK code, and no more bytes
+//   in GBK (one per ASCII character, two per other character) than the field has:
+//   infoLine1/2 32, launchStartCode, launchEndCode and each autoDialMemory 16,
+//   idCode 10.
 std::optional<QString> fromStateDocument(QByteArrayView json, EditingState& state);
 
 } // namespace mzc

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QSaveFile>
+#include <QString>
+#include <optional>
+
+namespace mzc {
+
+// Why nothing may be written at path: it exists (after following symbolic links) and
+// is not a regular file, but a device, a folder, a pipe or a socket. An atomic write
+// renames a new file over its target, which would put a regular file in place of
+// such a node (as root, in place of /dev/null itself) instead of writing into it.
+// Nothing when the path does not exist or is a regular file. The cause is in the
+// current interface language.
+std::optional<QString> refusedWriteTarget(const QString& path);
+
+// One file written atomically and only over a regular file: every file the programs
+// write goes through here. The bytes go into a temporary file beside the target
+// (QSaveFile), which replaces the target only on commit; a failure or a writer
+// destroyed before commit leaves the target as it was. Each step returns the cause
+// of a failure (the system's own words where the system failed).
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const QString& path);
+
+    // Refuses a target that is not a regular file, then opens the temporary file.
+    std::optional<QString> open();
+    std::optional<QString> write(QByteArrayView bytes);
+    // Checks the target once more (it may have changed since open), then replaces it.
+    std::optional<QString> commit();
+
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+    QSaveFile file_;
+};
+
+// open, write and commit in one.
+std::optional<QString> writeFileAtomically(const QString& path, QByteArrayView bytes);
+
+} // namespace mzc
