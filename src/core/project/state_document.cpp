@@ -126,18 +126,6 @@ QString text(const Json& value, const QString& name) {
     return fromUtf8(value.get_ref<const std::string&>());
 }
 
-// The bytes a text takes in a character field of the image (GBK: one byte for
-// ASCII and the euro sign, two for every other character); the text holds only
-// characters with a GBK code.
-qsizetype gbkSize(const QString& text) {
-    qsizetype bytes = 0;
-    quint8 code[2];
-    for (const char32_t c : text.toUcs4()) {
-        bytes += GbkText::encodeCodePoint(c, code);
-    }
-    return bytes;
-}
-
 // A text that goes into a character field of width bytes: every character must have
 // a GBK code, and the whole text must fit (a character is never split, so fitting
 // the width is all there is to it).
@@ -150,7 +138,7 @@ QString storedText(const Json& value, const QString& name, int width) {
                 .arg(name, *bad)
                 .arg(QString::number(bad->toUcs4().value(0), 16).toUpper().rightJustified(4, u'0'))};
     }
-    if (const qsizetype size = gbkSize(t); size > width) {
+    if (const int size = GbkText::storedLength(t); size > width) {
         throw Failure{QStringLiteral("%1: %2 takes %3 bytes in GBK, the field holds %4 (a character outside "
                                      "ASCII takes two)")
                           .arg(name, quoted(value))
