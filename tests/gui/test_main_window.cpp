@@ -562,7 +562,9 @@ private slots:
         QCOMPARE(f.prompter.shown.size(), 1);
         const QString text = f.prompter.shown.at(0).text;
         QVERIFY2(text.startsWith(QStringLiteral("无法保存文件")), qPrintable(text));
-        QVERIFY(text.contains(QDir::toNativeSeparators(path)));
+        // Named once, in the interface language: the cause alone follows the name.
+        QCOMPARE(text.count(QDir::toNativeSeparators(path)), 1);
+        QVERIFY2(!text.contains(QStringLiteral("cannot write")), qPrintable(text));
         QCOMPARE(w.windowTitle(), title);
         QVERIFY(w.hasUnsavedChanges());
     }

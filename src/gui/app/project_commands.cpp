@@ -5,6 +5,7 @@
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
+#include "core/project/atomic_file_writer.h"
 #include "core/project/project_file.h"
 #include "gui/app/file_dialogs.h"
 
@@ -93,7 +94,8 @@ bool ProjectCommands::saveProject() {
         }
     }
     const CodeplugImage image = encodeImage(state_);
-    if (const auto error = ProjectFile::write(path, image)) {
+    // The message names the file itself: only the cause, in the interface language.
+    if (const auto error = writeFileAtomically(path, ProjectFile::build(image))) {
         prompter_.localMessageBox(localText(QStringLiteral("无法保存文件“%1”：%2"),
                                             QStringLiteral("Cannot save the file \"%1\": %2"))
                                       .arg(QDir::toNativeSeparators(path), *error),
