@@ -24,22 +24,9 @@ Q_DECLARE_METATYPE(mzc::SessionCommand)
 
 namespace {
 
-// A prompter that can act while a question is open (as a modal box lets
-// timer ticks and serial events through).
-class HookedPrompter : public ScriptedPrompter {
-public:
-    std::function<void()> whileOpen;
-    int localMessageBox(const QString& text, int type, const QString& title) override {
-        if (whileOpen) {
-            whileOpen();
-        }
-        return ScriptedPrompter::localMessageBox(text, type, title);
-    }
-};
-
 struct Bench {
     EditingState state;
-    HookedPrompter prompter;
+    ScriptedPrompter prompter;
     ScriptedLine line;
     RecordingObserver observer;
     LinkSession session{state, prompter};
@@ -579,7 +566,7 @@ void TestLinkSession::timeoutSuspendedWhileQuestionOpen() {
     Bench b;
     b.line.radio.setBandCode(bandList[1].code);
     b.prompter.answers = {ButtonId::Yes};
-    b.prompter.whileOpen = [&] {
+    b.prompter.whileOpen = [&](const QString&) {
         // The user thinks for ten seconds while stray bytes arrive.
         for (int i = 0; i < 20; ++i) {
             b.session.onTimeoutTick();
@@ -721,7 +708,7 @@ void TestLinkSession::readEndsOnceWhileAViewAsks() {
         bandSeen = b.state.functionSettings.confirmedModelIndex;
         b.prompter.localMessageBox(QStringLiteral("a view asks"), MessageType::Plain, {});
     });
-    b.prompter.whileOpen = [&] {
+    b.prompter.whileOpen = [&](const QString&) {
         QVERIFY(b.session.inactive());
         QVERIFY(!b.session.timeoutTimerEnabled());
         QVERIFY(b.session.busy());

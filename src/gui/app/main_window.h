@@ -101,6 +101,7 @@ private:
     void startUp();
     void chooseBand(int position);
     void writeParameters();
+    void tellSavedPortFailure(const PortSelection::SavedPortFailure& failure);
     void syncLanguageMarks();
 
     EditingState state_;
