@@ -1,16 +1,14 @@
 // The radio link as a user meets it in the window: a port remembered from the
 // last run that is gone or held by another program, and the end of a read
 // while the Optional functions dialog is open and asks something.
-#include "window_fixture.h"
-
-#include "link/sim_process.h"
-
 #include "core/image/image_codec.h"
 #include "core/image/image_layout.h"
 #include "core/link/link_session.h"
 #include "core/link/serial_transport.h"
 #include "core/link/virtual_radio.h"
 #include "gui/app/port_menu.h"
+#include "link/sim_process.h"
+#include "window_fixture.h"
 
 #include <QLabel>
 
@@ -20,7 +18,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QLabel* statusLine(MainWindow& w) { return w.findChild<QLabel*>(u"Label"_s); }
+QLabel* statusLine(MainWindow& w) {
+    return w.findChild<QLabel*>(u"Label"_s);
+}
 
 bool anyPortChecked(MainWindow& w) {
     for (int n = 1; n <= 8; ++n) {
@@ -104,10 +104,11 @@ void TestWindowLink::rememberedPortHeld() {
     MainWindow& w = f.start();
     QTRY_COMPARE(f.prompter.shown.size(), 1);
     QVERIFY(windowUp);
-    QCOMPARE(f.prompter.texts().constFirst(),
-             u"Serial port %1 is in use by another program (%2, PID %3). Close that program, or choose another "
-             u"port."_s.arg(sim.device, QCoreApplication::applicationName(),
-                            QString::number(QCoreApplication::applicationPid())));
+    QCOMPARE(
+        f.prompter.texts().constFirst(),
+        u"Serial port %1 is in use by another program (%2, PID %3). Close that program, or choose another "
+        u"port."_s.arg(sim.device, QCoreApplication::applicationName(),
+                       QString::number(QCoreApplication::applicationPid())));
     QCOMPARE(f.prompter.shown.constFirst().type, MessageType::Information);
     QVERIFY(!w.ports().isOpen());
     QVERIFY(!statusLine(w)->isVisible());
