@@ -29,7 +29,7 @@ public:
         : yes_(yes) {}
 
     int localMessageBox(const QString& /*text*/, int type, const QString& /*title*/) override {
-        if (type == MessageType::YesNoInformation || type == MessageType::YesNoQuestion) {
+        if (MessageType::buttonGroup(type) == MessageType::YesNoButtons) {
             return yes_ ? ButtonId::Yes : ButtonId::No;
         }
         return ButtonId::Ok;
@@ -110,7 +110,7 @@ std::unique_ptr<Transport> openNamedPort(const QString& portText, int& exitCode)
     PortOpenResult opened = openPort(*name);
     if (!opened.transport) {
         exitCode = Exit::LinkFailed;
-        if (opened.error == PortOpenError::PermissionDenied) {
+        if (opened.error == PortOpenError::PermissionDenied || opened.error == PortOpenError::InUse) {
             printError(portOpenFailureText(*name, opened));
         } else {
             const QString port = name->displayName() == opened.device
@@ -157,6 +157,8 @@ public:
             return {result, {}};
         case SessionResult::BandRefused:
             return {result, LinkTexts::bandQuestion()};
+        case SessionResult::OutOfBand:
+            return {result, session_.refusalText()};
         case SessionResult::CommunicationError:
             break;
         }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QtTest>
+#include <functional>
 
 namespace mzc::test {
 
@@ -20,9 +21,15 @@ public:
 
     QList<int> answers;
     QList<Shown> shown;
+    // Runs while a message is open, before it is answered: what happens as the
+    // user reads it (a modal box lets timers and serial events through).
+    std::function<void(const QString& text)> whileOpen;
 
     int localMessageBox(const QString& text, int type, const QString& title) override {
         shown.append({text, type, title});
+        if (whileOpen) {
+            whileOpen(text);
+        }
         if (!answers.isEmpty()) {
             return answers.takeFirst();
         }

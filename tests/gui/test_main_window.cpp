@@ -159,10 +159,8 @@ private slots:
                                << QByteArray("\0\0\0", 3);
         QTest::newRow("1,3,2") << QByteArray("\1\3\2", 3) << true << 3 << "機型選擇" << QStringList()
                                << QByteArray("\1\3\2", 3);
-        QTest::newRow("English, COM5 gone") << QByteArray("\0\5\1", 3) << false << 0 << "Model"
-                                            << QStringList{QStringLiteral(
-                                                   "Serial port 5 has been other programs use, please choose other "
-                                                   "serial or turn off its program.")}
+        // A port that is gone is said in the status line, not in a box (test_window_link).
+        QTest::newRow("English, COM5 gone") << QByteArray("\0\5\1", 3) << false << 0 << "Model" << QStringList()
                                             << QByteArray("\0\5\1", 3);
         QTest::newRow("language 7 behaves as English") << QByteArray("\0\0\7", 3) << false << 0 << "Model"
                                                        << QStringList() << QByteArray("\0\0\7", 3);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editor/editing_state.h"
 #include "core/image/codeplug_image.h"
 #include "core/link/link_session.h"
 #include "core/link/session_observer.h"
@@ -8,6 +9,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRegularExpression>
 #include <deque>
 
 namespace mzc::test {
@@ -120,6 +122,31 @@ inline QByteArray patternMemory(int seed = 0) {
         memory[k] = static_cast<char>((k * 7 + seed) % 256);
     }
     return memory;
+}
+
+// Moves every frequency a write sends (channels in use, test frequencies) into
+// 460..470 MHz, inside the bands 400-500MHz and 450-490MHz, keeping its other
+// digits, so a state decoded from a pattern image can be written to those radios.
+inline void fitFrequenciesToBand(EditingState& state) {
+    static const QRegularExpression frequency(QStringLiteral("^\\d{3}\\.\\d{5}$"));
+    const auto fit = [](QString& text) {
+        if (!text.isEmpty()) {
+            text = frequency.match(text).hasMatch() ? QStringLiteral("46") + text.mid(2)
+                                                    : QStringLiteral("465.00000");
+        }
+    };
+    auto rows = state.channels.rows();
+    for (ChannelRow& row : rows) {
+        if (row.isProgrammed()) {
+            fit(row.rxFrequency);
+            fit(row.txFrequency);
+        }
+    }
+    state.channels.setRows(rows);
+    for (TestFrequencyPair& pair : state.testFrequencies.pairs) {
+        fit(pair.rxFrequency);
+        fit(pair.txFrequency);
+    }
 }
 
 } // namespace mzc::test

@@ -109,6 +109,12 @@ const QList<Case>& cases() {
          1,
          COMMUNICATION_ERROR "no acknowledgement of the block written at 0x00A0)",
          10},
+        {"write, frequencies outside the radio's band",
+         {"--band", "2"},
+         {"write", "--port", "{dev}", "{file}", "--yes"},
+         1,
+         "Nothing was written: the radio works in 400-430MHz, and these frequencies lie outside it: channel ",
+         0},
         {"write, no radio", {"--silent"}, {"write", "--port", "{dev}", "{file}"}, 1, COMMUNICATION_ERROR, 0},
         {"port missing",
          {},
@@ -181,7 +187,8 @@ void TestCliLink::initTestCase() {
     {
         EditingState state;
         decodeImage(patternImage(77), state);
-        state.functionSettings.model = 0; // the band of the radios below
+        fitFrequenciesToBand(state); // inside the bands of the radios below but one
+        state.functionSettings.model = 0;
         fileImage_ = encodeImage(state).toByteArray();
         QVERIFY(!ProjectFile::write(path(QStringLiteral("write.DAT")), encodeImage(state)));
     }

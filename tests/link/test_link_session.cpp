@@ -17,28 +17,16 @@
 
 using namespace mzc;
 using namespace mzc::test;
+using namespace Qt::Literals::StringLiterals;
 
 Q_DECLARE_METATYPE(mzc::VirtualRadio::Faults)
 Q_DECLARE_METATYPE(mzc::SessionCommand)
 
 namespace {
 
-// A prompter that can act while a question is open (as a modal box lets
-// timer ticks and serial events through).
-class HookedPrompter : public ScriptedPrompter {
-public:
-    std::function<void()> whileOpen;
-    int localMessageBox(const QString& text, int type, const QString& title) override {
-        if (whileOpen) {
-            whileOpen();
-        }
-        return ScriptedPrompter::localMessageBox(text, type, title);
-    }
-};
-
 struct Bench {
     EditingState state;
-    HookedPrompter prompter;
+    ScriptedPrompter prompter;
     ScriptedLine line;
     RecordingObserver observer;
     LinkSession session{state, prompter};
@@ -119,10 +107,14 @@ private slots:
     void identificationMatch();
     void answerOutOfTurnIsNotTaken_data();
     void answerOutOfTurnIsNotTaken();
-    void breakDropsOldestByte();
+    void breakDropsItsOwnByte_data();
+    void breakDropsItsOwnByte();
     void bandQuestion_data();
     void bandQuestion();
     void timeoutSuspendedWhileQuestionOpen();
+    void writeRefusedOutsideRadioBand_data();
+    void writeRefusedOutsideRadioBand();
+    void readEndsOnceWhileAViewAsks();
     void floodIsBounded();
     void blinkingEnd_data();
     void blinkingEnd();
@@ -275,6 +267,7 @@ void TestLinkSession::writeSession() {
 
     Bench b;
     decodeImage(patternImage(1), b.state);
+    fitFrequenciesToBand(b.state);
     b.state.functionSettings.model = 0;
     b.state.setCalibrationUnlocked(calibration);
     const QByteArray before = patternMemory(5);
@@ -461,18 +454,57 @@ void TestLinkSession::answerOutOfTurnIsNotTaken() {
     QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::CommunicationError});
 }
 
-void TestLinkSession::breakDropsOldestByte() {
-    // After a break the oldest byte waiting is dropped, whatever it is.
+void TestLinkSession::breakDropsItsOwnByte_data() {
+    // Bytes on the line during a read, in receive events: "|" is a break, and
+    // every event after a break begins with the NUL the break put in.
+    QTest::addColumn<QList<QByteArray>>("events");
+    QTest::addColumn<QByteArray>("expectedReply"); // the program's answer, empty for none
+
+    const QByteArray identification = VirtualRadio().identification();
+    const QByteArray nul(1, '\0');
+    QTest::newRow("break before the acknowledgement")
+        << QList<QByteArray>{"|", nul + bytes({0x06})} << bytes({0x02});
+    QTest::newRow("break, its NUL alone, then the acknowledgement")
+        << QList<QByteArray>{"|", nul, bytes({0x06})} << bytes({0x02});
+    // The first byte waiting is part of the answer and stays.
+    QTest::newRow("break inside the identification")
+        << QList<QByteArray>{bytes({0x06}), identification.first(3), "|", nul + identification.sliced(3)}
+        << bytes({0x06});
+    QTest::newRow("break after the identification's first byte")
+        << QList<QByteArray>{bytes({0x06}), identification.first(1), "|", nul, identification.sliced(1)}
+        << bytes({0x06});
+    // Without a break a NUL is data: the identification does not match.
+    QTest::newRow("NUL without a break")
+        << QList<QByteArray>{bytes({0x06}), identification.first(3), nul + identification.sliced(3)}
+        << QByteArray();
+}
+
+void TestLinkSession::breakDropsItsOwnByte() {
+    QFETCH(QList<QByteArray>, events);
+    QFETCH(QByteArray, expectedReply);
+
     Bench b;
     b.line.radioAnswers = false;
     QVERIFY(b.session.startSession(SessionCommand::Read));
-    b.line.inject(bytes({0x15}));
-    QVERIFY(b.line.writes.size() == 1);
-    b.line.injectBreak();
-    QVERIFY(b.session.breakSeen());
-    b.line.inject(bytes({0x06}));
-    QVERIFY(!b.session.breakSeen());
-    QCOMPARE(b.line.lastWrite(), bytes({0x02}));
+    qsizetype written = b.line.writes.size();
+    for (const QByteArray& event : events) {
+        written = b.line.writes.size();
+        if (event == "|") {
+            b.line.injectBreak();
+            QVERIFY(b.session.breakSeen());
+        } else {
+            b.line.inject(event);
+            QVERIFY(!b.session.breakSeen());
+        }
+    }
+    if (expectedReply.isEmpty()) {
+        QCOMPARE(b.line.writes.size(), written);
+        QVERIFY(b.session.handshakePending());
+    } else {
+        QCOMPARE(b.line.writes.size(), written + 1);
+        QCOMPARE(b.line.lastWrite(), expectedReply);
+        QVERIFY(b.session.rxBytes().isEmpty());
+    }
 }
 
 void TestLinkSession::bandQuestion_data() {
@@ -510,7 +542,8 @@ void TestLinkSession::bandQuestion() {
     if (questions > 0) {
         QCOMPARE(b.prompter.shown[0].text,
                  QStringLiteral("Frequency band with discrepancies, do you wish to continue?"));
-        QCOMPARE(b.prompter.shown[0].type, MessageType::YesNoInformation);
+        // No is the default button.
+        QCOMPARE(b.prompter.shown[0].type, MessageType::YesNoInformation + MessageType::SecondButtonDefault);
     }
     QCOMPARE(b.observer.results, QList<SessionResult>{static_cast<SessionResult>(result)});
     QCOMPARE(b.line.lastWrite(), endFrame);
@@ -533,7 +566,7 @@ void TestLinkSession::timeoutSuspendedWhileQuestionOpen() {
     Bench b;
     b.line.radio.setBandCode(bandList[1].code);
     b.prompter.answers = {ButtonId::Yes};
-    b.prompter.whileOpen = [&] {
+    b.prompter.whileOpen = [&](const QString&) {
         // The user thinks for ten seconds while stray bytes arrive.
         for (int i = 0; i < 20; ++i) {
             b.session.onTimeoutTick();
@@ -547,6 +580,164 @@ void TestLinkSession::timeoutSuspendedWhileQuestionOpen() {
     QCOMPARE(b.prompter.shown.size(), 1);
     QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::Success});
     QCOMPARE(b.line.frameAddresses('W'), expectedWriteAddresses(false));
+}
+
+void TestLinkSession::writeRefusedOutsideRadioBand_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("radioBandCode");   // the band code of the identification
+    QTest::addColumn<int>("chosenBand");      // the editor's band
+    QTest::addColumn<QStringList>("channels"); // channel n: "rx tx" ("-": not in use)
+    QTest::addColumn<QStringList>("tests");    // test pair n: "rx tx" (empty parts allowed)
+    QTest::addColumn<QString>("message");      // empty: everything fits, the write goes on
+
+    const QStringList none;
+    QTest::newRow("all inside")
+        << 1 << 0x21 << 1 << QStringList{u"450.00000 489.99375"_s, u"460.00000 460.00000"_s}
+        << QStringList{u"450.00000 450.00000"_s} << QString();
+    QTest::newRow("receive below")
+        << 1 << 0x21 << 1 << QStringList{u"-"_s, u"-"_s, u"449.99375 450.00000"_s} << none
+        << u"Nothing was written: the radio works in 450-490MHz, and these frequencies lie outside it: "
+           u"channel 3 receive 449.99375. Correct them (or use a radio of their band), then write again."_s;
+    QTest::newRow("transmit at the upper limit")
+        << 1 << 0x21 << 1 << QStringList{u"460.00000 490.00000"_s} << none
+        << u"Nothing was written: the radio works in 450-490MHz, and these frequencies lie outside it: "
+           u"channel 1 transmit 490.00000. Correct them (or use a radio of their band), then write again."_s;
+    QTest::newRow("test frequency")
+        << 1 << 0x21 << 1 << QStringList{u"460.00000 460.00000"_s} << QStringList{u""_s, u"460.00000 520.00000"_s}
+        << u"Nothing was written: the radio works in 450-490MHz, and these frequencies lie outside it: "
+           u"test frequency 2 transmit 520.00000. Correct them (or use a radio of their band), then write "
+           u"again."_s;
+    // The radio's band, not the editor's, decides; no band question is asked.
+    QTest::newRow("radio of another band")
+        << 1 << 0x21 << 0 << QStringList{u"420.00000 420.00000"_s, u"-"_s, u"460.00000 440.00000"_s}
+        << QStringList{u"410.00000 410.00000"_s}
+        << u"Nothing was written: the radio works in 450-490MHz, and these frequencies lie outside it: "
+           u"channel 1 receive 420.00000, channel 1 transmit 420.00000, channel 3 transmit 440.00000, "
+           u"test frequency 1 receive 410.00000, test frequency 1 transmit 410.00000. Correct them (or use a "
+           u"radio of their band), then write again."_s;
+    QTest::newRow("not a number")
+        << 1 << 0x33 << 0 << QStringList{u"4x0.00000 450.00000"_s} << none
+        << u"Nothing was written: the radio works in 400-500MHz, and these frequencies lie outside it: "
+           u"channel 1 receive 4x0.00000. Correct them (or use a radio of their band), then write again."_s;
+    // An unknown band code: the editor's band is the only one known.
+    QTest::newRow("unknown band code, inside the chosen band")
+        << 1 << 0x99 << 0 << QStringList{u"420.00000 420.00000"_s} << none << QString();
+    QTest::newRow("unknown band code, outside the chosen band")
+        << 1 << 0x99 << 5 << QStringList{u"420.00000 420.00000"_s} << none
+        << u"Nothing was written: the radio works in 136-174MHz, and these frequencies lie outside it: "
+           u"channel 1 receive 420.00000, channel 1 transmit 420.00000. Correct them (or use a radio of their "
+           u"band), then write again."_s;
+    QTest::newRow("Simplified")
+        << 0 << 0x01 << 5 << QStringList{u"-"_s, u"150.00000 180.00000"_s} << none
+        << u"未写频：对讲机的频段为136-174MHz，以下频率超出该频段：信道2发射180.00000。请改正这些频率（或换用"
+           u"该频段的对讲机）后再写频。"_s;
+    QTest::newRow("Traditional")
+        << 2 << 0x01 << 5 << QStringList{} << QStringList{u""_s, u""_s, u"130.00000 150.00000"_s}
+        << u"未寫頻：對講機的頻段為136-174MHz，以下頻率超出該頻段：測試頻率3接收130.00000。請改正這些頻率（或"
+           u"換用該頻段的對講機）後再寫頻。"_s;
+}
+
+void TestLinkSession::writeRefusedOutsideRadioBand() {
+    QFETCH(int, language);
+    QFETCH(int, radioBandCode);
+    QFETCH(int, chosenBand);
+    QFETCH(QStringList, channels);
+    QFETCH(QStringList, tests);
+    QFETCH(QString, message);
+    setUiLanguage(static_cast<UiLanguage>(language));
+
+    Bench b;
+    b.line.radio.setBandCode(static_cast<quint8>(radioBandCode));
+    const QByteArray before = b.line.radio.memory();
+    b.state.functionSettings.model = chosenBand;
+    auto rows = b.state.channels.rows();
+    for (int n = 0; n < channels.size(); ++n) {
+        if (channels[n] != QLatin1String("-")) {
+            rows[static_cast<std::size_t>(n)].rxFrequency = channels[n].section(QLatin1Char(' '), 0, 0);
+            rows[static_cast<std::size_t>(n)].txFrequency = channels[n].section(QLatin1Char(' '), 1, 1);
+        }
+    }
+    b.state.channels.setRows(rows);
+    for (int n = 0; n < tests.size(); ++n) {
+        b.state.testFrequencies.pairs[static_cast<std::size_t>(n)] = {tests[n].section(QLatin1Char(' '), 0, 0),
+                                                                      tests[n].section(QLatin1Char(' '), 1, 1)};
+    }
+    b.prompter.answers = {ButtonId::Yes};
+    b.run(SessionCommand::Write);
+
+    if (message.isEmpty()) {
+        QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::Success});
+        QCOMPARE(b.line.frameAddresses('W').size(), 46);
+        return;
+    }
+    // Wake-up, identification request and acknowledgement, then only the end byte.
+    QCOMPARE(b.line.writes, (QList<QByteArray>{"QV-PROG", bytes({0x02}), bytes({0x06}), endFrame}));
+    QCOMPARE(b.line.radio.memory(), before);
+    QCOMPARE(b.prompter.texts(), QStringList{message});
+    QCOMPARE(b.prompter.shown[0].type, MessageType::Critical);
+    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::OutOfBand});
+    QCOMPARE(b.session.refusalText(), message);
+    QCOMPARE(b.session.statusText(), LinkTexts::outOfBandWriteStatus());
+    QVERIFY(!b.session.progressVisible());
+    QVERIFY(b.session.inactive());
+    QVERIFY(!b.session.timeoutTimerEnabled());
+    // The refusal blinks like any other result, then the commands come back.
+    for (int i = 0; i < LinkSession::blinkTickLimit; ++i) {
+        QVERIFY(!b.session.commandsEnabled());
+        b.session.onBlinkTick();
+    }
+    QVERIFY(b.session.commandsEnabled());
+    QCOMPARE(b.observer.results.size(), 1);
+}
+
+void TestLinkSession::readEndsOnceWhileAViewAsks() {
+    // A view that refreshes from the decoded records may open a message (the
+    // Optional functions dialog does for a fixed priority on an empty channel).
+    // While it is open time passes, late bytes arrive and the user may try to
+    // start another session: the read still ends with one announcement and one
+    // result, the success.
+    Bench b;
+    b.line.radio.setMemory(patternMemory(2));
+    b.line.radio.setBandCode(bandList[1].code);
+    int announcements = 0;
+    int bandSeen = -1;
+    bool checkedWhileOpen = false;
+    QObject view;
+    QObject::connect(&b.state, &EditingState::recordsChanged, &view, [&] {
+        ++announcements;
+        bandSeen = b.state.functionSettings.confirmedModelIndex;
+        b.prompter.localMessageBox(QStringLiteral("a view asks"), MessageType::Plain, {});
+    });
+    b.prompter.whileOpen = [&](const QString&) {
+        QVERIFY(b.session.inactive());
+        QVERIFY(!b.session.timeoutTimerEnabled());
+        QVERIFY(b.session.busy());
+        for (int i = 0; i < 3 * LinkSession::timeoutTickLimit; ++i) {
+            b.session.onTimeoutTick();
+            b.session.onBlinkTick();
+        }
+        const qsizetype written = b.line.writes.size();
+        b.line.inject(bytes({0x06}));
+        QVERIFY(!b.session.startSession(SessionCommand::Read));
+        QCOMPARE(b.line.writes.size(), written);
+        QVERIFY(b.observer.results.isEmpty());
+        checkedWhileOpen = true;
+    };
+    b.run(SessionCommand::Read);
+
+    QVERIFY(checkedWhileOpen);
+    QCOMPARE(announcements, 1);
+    QCOMPARE(b.prompter.texts(), QStringList{QStringLiteral("a view asks")});
+    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::Success});
+    QCOMPARE(b.line.count(endFrame), 1);
+    QCOMPARE(b.line.lastWrite(), endFrame);
+    QCOMPARE(b.session.statusText(), QStringLiteral("Read frequency success!"));
+    // The view saw the radio's band already.
+    QCOMPARE(bandSeen, 1);
+    // The result blinks its two seconds from here.
+    QVERIFY(b.session.blinkTimerEnabled());
+    QVERIFY(b.session.resultShown());
+    QCOMPARE(b.session.blinkTicks(), 0);
 }
 
 void TestLinkSession::floodIsBounded() {

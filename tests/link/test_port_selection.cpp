@@ -2,6 +2,7 @@
 
 #include "common/scripted_prompter.h"
 #include "core/i18n/ui_language.h"
+#include "core/link/link_texts.h"
 #include "core/link/port_opener.h"
 #include "core/link/port_selection.h"
 #include "core/link/sim_transport.h"
@@ -55,6 +56,7 @@ private slots:
     void transportFollowsSelection();
     void permissionMessage_data();
     void permissionMessage();
+    void permissionMessageNamesTheDeviceOwner();
     void missingDeviceMessage();
 };
 
@@ -105,11 +107,10 @@ void TestPortSelection::choices_data() {
     QTest::addColumn<QString>("selectedName");
     QTest::addColumn<QStringList>("messages");
 
-    const auto inUse = [](const QString& label) {
-        return QStringLiteral(
-                   "Serial port %1 has been other programs use, please choose other serial or turn off "
-                   "its program.")
-            .arg(label);
+    const auto inUse = [](const QString& port) {
+        return QStringLiteral("Serial port %1 is in use by another program. Close that program, or choose "
+                              "another port.")
+            .arg(port);
     };
     QTest::newRow("open COM2") << QStringList{u"2"_s} << u"COM2"_s << 2 << QString() << QStringList{};
     QTest::newRow("reopen the checked port")
@@ -117,11 +118,14 @@ void TestPortSelection::choices_data() {
     QTest::newRow("switch ports") << QStringList{u"2"_s, u"7"_s} << u"COM7"_s << 7 << QString()
                                   << QStringList{};
     QTest::newRow("failed open keeps the saved port")
-        << QStringList{u"2"_s, u"!5"_s} << QString() << 2 << QString() << QStringList{inUse(u"5"_s)};
+        << QStringList{u"2"_s, u"!5"_s} << QString() << 2 << QString()
+        << QStringList{inUse(u"5 (%1)"_s.arg(comPortDevice(5)))};
     QTest::newRow("checked port gone")
-        << QStringList{u"2"_s, u"!2"_s} << QString() << 2 << QString() << QStringList{inUse(u"2"_s)};
+        << QStringList{u"2"_s, u"!2"_s} << QString() << 2 << QString()
+        << QStringList{inUse(u"2 (%1)"_s.arg(comPortDevice(2)))};
     QTest::newRow("recover after a failure")
-        << QStringList{u"!4"_s, u"4"_s} << u"COM4"_s << 4 << QString() << QStringList{inUse(u"4"_s)};
+        << QStringList{u"!4"_s, u"4"_s} << u"COM4"_s << 4 << QString()
+        << QStringList{inUse(u"4 (%1)"_s.arg(comPortDevice(4)))};
     QTest::newRow("virtual radio") << QStringList{u"3"_s, u"sim"_s} << u"sim"_s << 3 << u"sim"_s
                                    << QStringList{};
     QTest::newRow("numbered port after a named one")
@@ -129,7 +133,10 @@ void TestPortSelection::choices_data() {
     QTest::newRow("device that cannot be opened") << QStringList{u"1"_s, u"!/dev/ttyUSB9"_s} << QString() << 1
                                                   << QString() << QStringList{inUse(u"/dev/ttyUSB9"_s)};
     QTest::newRow("name that is no port")
-        << QStringList{u"1"_s, u"COM12"_s} << u"COM1"_s << 1 << QString() << QStringList{inUse(u"COM12"_s)};
+        << QStringList{u"1"_s, u"COM12"_s} << u"COM1"_s << 1 << QString()
+        << QStringList{u"Serial port COM12 was not found: the device is not there (the cable is unplugged or "
+                       u"the device was closed). Check the cable and choose the port again, or choose another "
+                       u"port in the menu 'Communication port'."_s};
 }
 
 void TestPortSelection::choices() {
@@ -185,17 +192,31 @@ void TestPortSelection::firstStartDoesNothing() {
     QVERIFY(!selection.checkedPort());
     QCOMPARE(selection.selectedPort(), 0);
 
-    // A saved port that is gone: one message, nothing checked.
-    selection.openSavedPort(6);
-    QCOMPARE(prompter.shown.size(), 1);
+    // A saved port that cannot be opened: nothing checked and nothing shown
+    // (the window is not up yet); the caller gets the cause and its text.
+    const auto failure = selection.openSavedPort(6);
+    QVERIFY(failure);
+    QCOMPARE(failure->error, PortOpenError::InUse);
+    QCOMPARE(failure->text, LinkTexts::portInUse(u"6"_s, comPortDevice(6), {}));
+    QVERIFY(prompter.shown.isEmpty());
     QVERIFY(!selection.checkedPort());
     QCOMPARE(selection.selectedPort(), 0);
+
+    // One that is gone gets the status line's text.
+    ports.failure = PortOpenError::NotFound;
+    const auto gone = selection.openSavedPort(6);
+    QVERIFY(gone);
+    QCOMPARE(gone->error, PortOpenError::NotFound);
+    QCOMPARE(gone->text, u"The port used last time, 6 (%1), is not there; choose a port in the menu "
+                         u"'Communication port'."_s.arg(comPortDevice(6)));
+    QVERIFY(prompter.shown.isEmpty());
 
     // A saved other port goes before the number.
     ports.available.insert(QStringLiteral("sim"));
     selection.openSavedPort(6, QStringLiteral("sim"));
     QVERIFY(selection.isChecked(QStringLiteral("sim")));
-    QCOMPARE(ports.opened, (QStringList{u"COM6"_s, u"sim"_s}));
+    QCOMPARE(ports.opened, (QStringList{u"COM6"_s, u"COM6"_s, u"sim"_s}));
+    QVERIFY(prompter.shown.isEmpty());
 }
 
 void TestPortSelection::transportFollowsSelection() {
@@ -224,33 +245,57 @@ void TestPortSelection::transportFollowsSelection() {
 
 void TestPortSelection::permissionMessage_data() {
     QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("pattern"); // %1 device, %2 group
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("expected");
 
-    QTest::newRow("English")
-        << 1
-        << u"No permission to open serial port 3 (%1). The device belongs to the group '%2': "_s
-           "add your user to that group (for example: sudo usermod -aG %2 $USER), then log in "
-           "again.";
-    QTest::newRow("Simplified")
-        << 0
-        << QStringLiteral("没有权限打开串行端口3（%1）。该设备属于用户组“%2”，请把您的用户加入该组"
-                          "（例如：sudo usermod -aG %2 $USER），然后重新登录。");
-    QTest::newRow("Traditional")
-        << 2
-        << QStringLiteral("沒有權限打開串行端口3（%1）。該設備屬於用戶組“%2”，請把您的用戶加入該組"
-                          "（例如：sudo usermod -aG %2 $USER），然後重新登錄。");
+    QTest::newRow("English, group dialout")
+        << 1 << u"dialout"_s << u"root"_s
+        << u"No permission to open serial port 3 (/dev/ttyS2). The device belongs to the group 'dialout': "
+           u"add your user to that group (for example: sudo usermod -aG dialout $USER), then log in again."_s;
+    QTest::newRow("Simplified, group dialout")
+        << 0 << u"dialout"_s << u"root"_s
+        << u"没有权限打开串行端口3（/dev/ttyS2）。该设备属于用户组“dialout”，请把您的用户加入该组"
+           u"（例如：sudo usermod -aG dialout $USER），然后重新登录。"_s;
+    QTest::newRow("Traditional, group dialout")
+        << 2 << u"dialout"_s << u"root"_s
+        << u"沒有權限打開串行端口3（/dev/ttyS2）。該設備屬於用戶組“dialout”，請把您的用戶加入該組"
+           u"（例如：sudo usermod -aG dialout $USER），然後重新登錄。"_s;
+    // Joining root's group is no advice: the message says who owns the device.
+    QTest::newRow("English, group root")
+        << 1 << u"root"_s << u"root"_s
+        << u"No permission to open serial port 3 (/dev/ttyS2). The device belongs to user 'root' (group "
+           u"'root') and your user may not read and write it; ask the administrator for read and write "
+           u"access to the device."_s;
+    QTest::newRow("Simplified, group root")
+        << 0 << u"root"_s << u"root"_s
+        << u"没有权限打开串行端口3（/dev/ttyS2）。该设备属于用户“root”（用户组“root”），您的用户不能读写它。"
+           u"请向系统管理员申请该设备的读写权限。"_s;
+    QTest::newRow("Traditional, group root")
+        << 2 << u"root"_s << u"root"_s
+        << u"沒有權限打開串行端口3（/dev/ttyS2）。該設備屬於用戶“root”（用戶組“root”），您的用戶不能讀寫它。"
+           u"請向系統管理員申請該設備的讀寫權限。"_s;
+    QTest::newRow("English, owner unknown")
+        << 1 << QString() << QString()
+        << u"No permission to open serial port 3 (/dev/ttyS2); ask the administrator for read and write "
+           u"access to the device."_s;
 }
 
 void TestPortSelection::permissionMessage() {
     QFETCH(int, language);
-    QFETCH(QString, pattern);
+    QFETCH(QString, group);
+    QFETCH(QString, owner);
+    QFETCH(QString, expected);
     setUiLanguage(static_cast<UiLanguage>(language));
+    QCOMPARE(LinkTexts::portPermissionDenied(u"3"_s, u"/dev/ttyS2"_s, group, owner), expected);
+}
 
-    // A real file stands for the device, so its owning group is real too.
+void TestPortSelection::permissionMessageNamesTheDeviceOwner() {
+    // A real file stands for the device, so its owner and group are real too.
     QTemporaryFile device;
     QVERIFY(device.open());
-    const QString group = QFileInfo(device.fileName()).group();
-    QVERIFY(!group.isEmpty());
+    const QFileInfo info(device.fileName());
+    QVERIFY(!info.group().isEmpty());
 
     ScriptedPrompter prompter;
     FakePorts ports;
@@ -259,7 +304,9 @@ void TestPortSelection::permissionMessage() {
     PortSelection selection(prompter);
     selection.setOpener(ports.opener());
     selection.selectPort(3);
-    QCOMPARE(prompter.texts(), QStringList{pattern.arg(device.fileName(), group)});
+    QCOMPARE(prompter.texts(),
+             QStringList{LinkTexts::portPermissionDenied(u"3"_s, device.fileName(), info.group(), info.owner())});
+    QVERIFY(prompter.texts().constFirst().contains(info.group()));
     QCOMPARE(selection.selectedPort(), 0);
     QVERIFY(!selection.checkedPort());
 }
@@ -269,9 +316,10 @@ void TestPortSelection::missingDeviceMessage() {
     ScriptedPrompter prompter;
     PortSelection selection(prompter);
     QVERIFY(!selection.selectNamedPort(QStringLiteral("/dev/mzc216-no-such-port")));
-    QCOMPARE(prompter.texts(), QStringList{QStringLiteral(
-                                   "Serial port /dev/mzc216-no-such-port has been other programs use, please "
-                                   "choose other serial or turn off its program.")});
+    QCOMPARE(prompter.texts(),
+             QStringList{u"Serial port /dev/mzc216-no-such-port was not found: the device is not there (the cable "
+                         u"is unplugged or the device was closed). Check the cable and choose the port again, or "
+                         u"choose another port in the menu 'Communication port'."_s});
     const auto result = openPort(*PortName::parse(QStringLiteral("/dev/mzc216-no-such-port")));
     QVERIFY(!result.transport);
     QCOMPARE(result.error, PortOpenError::NotFound);

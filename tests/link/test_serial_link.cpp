@@ -6,6 +6,10 @@
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "core/link/link_session.h"
+#include "core/link/link_texts.h"
+#include "core/link/port_opener.h"
+#include "core/link/port_selection.h"
+#include "core/link/serial_open_failure.h"
 #include "core/link/serial_transport.h"
 #include "core/project/project_file.h"
 #include "link/link_test_support.h"
@@ -16,8 +20,14 @@
 #include <QThread>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using namespace mzc;
 using namespace mzc::test;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -68,6 +78,8 @@ private slots:
     void fullWrite();
     void silentRadioTimesOut();
     void staleInputIsDropped();
+    void openFailuresAreToldApart_data();
+    void openFailuresAreToldApart();
 
 private:
     QTemporaryDir dir_;
@@ -133,6 +145,7 @@ void TestSerialLink::fullWrite() {
     QVERIFY2(opened.transport, qPrintable(opened.detail));
     SerialSession link(opened.transport.get());
     decodeImage(patternImage(77), link.state);
+    fitFrequenciesToBand(link.state);
     link.state.functionSettings.model = 0;
     link.state.setCalibrationUnlocked(calibration);
     const QByteArray image = encodeImage(link.state).toByteArray();
@@ -194,6 +207,67 @@ void TestSerialLink::staleInputIsDropped() {
     const QStringList frames = sim.frames();
     QCOMPARE(frames.count(QStringLiteral("identify")), 1);
     QCOMPARE(frames.count(QStringLiteral("wake-up")), 2);
+}
+
+void TestSerialLink::openFailuresAreToldApart_data() {
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("pseudo-terminal closed") << u"vanished"_s;
+    QTest::newRow("held by the command-line tool") << u"held"_s;
+    QTest::newRow("no permission") << u"forbidden"_s;
+}
+
+void TestSerialLink::openFailuresAreToldApart() {
+    // The real serial port code on a radio's pseudo-terminal, as a user meets
+    // each failure: the message names the cause and the device.
+    QFETCH(QString, situation);
+    SimProcess sim({QStringLiteral("--silent")});
+    QVERIFY(sim.start());
+    const QString device = sim.device;
+    QProcess cli;
+    PortOpenError expected = PortOpenError::None;
+    QString message;
+    if (situation == QLatin1String("vanished")) {
+        QVERIFY(sim.stop());
+        if (QFileInfo::exists(device)) {
+            QSKIP("another program took the pseudo-terminal's number at once");
+        }
+        expected = PortOpenError::NotFound;
+        message = u"Serial port %1 was not found: the device is not there (the cable is unplugged or the device "
+                  u"was closed). Check the cable and choose the port again, or choose another port in the menu "
+                  u"'Communication port'."_s.arg(device);
+    } else if (situation == QLatin1String("held")) {
+        // The tool waits for the silent radio for about three seconds.
+        cli.start(cliProgram(), {u"read"_s, u"--port"_s, device, u"-o"_s, dir_.filePath(u"held.DAT"_s)});
+        QVERIFY(cli.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!portLockHolder(device).isEmpty(), 5000);
+        expected = PortOpenError::InUse;
+        message = u"Serial port %1 is in use by another program (mzc216-cli, PID %2). Close that program, or "
+                  u"choose another port."_s.arg(device).arg(cli.processId());
+    } else {
+#ifdef Q_OS_UNIX
+        if (::geteuid() == 0) {
+            QSKIP("the administrator may open every device");
+        }
+        QVERIFY(::chmod(QFile::encodeName(device).constData(), 0) == 0);
+        const QFileInfo info(device);
+        expected = PortOpenError::PermissionDenied;
+        message = LinkTexts::portPermissionDenied(device, device, info.group(), info.owner());
+#else
+        QSKIP("device permissions are a Unix matter");
+#endif
+    }
+
+    ScriptedPrompter prompter;
+    PortSelection selection(prompter);
+    QVERIFY(!selection.selectNamedPort(device));
+    QCOMPARE(prompter.texts(), QStringList{message});
+    QVERIFY(!selection.isOpen());
+    const auto result = openPort(*PortName::parse(device));
+    QVERIFY(!result.transport);
+    QCOMPARE(result.error, expected);
+    if (cli.state() != QProcess::NotRunning) {
+        QVERIFY(cli.waitForFinished(10000));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSerialLink)

@@ -13,6 +13,11 @@ inline constexpr int YesNoQuestion = 36;         // Yes/No, question icon
 inline constexpr int YesNoInformation = 68;      // Yes/No, information icon
 inline constexpr int OkCancelQuestion = 4385;    // OK/Cancel, question icon, Cancel default, system modal
 inline constexpr int OkCancelWarning = 305;      // OK/Cancel, warning icon, Cancel default
+// Added to a type: the second button is the default (No of Yes/No).
+inline constexpr int SecondButtonDefault = 256;
+// The button group of a type (4: Yes/No).
+inline constexpr int buttonGroup(int type) { return type & 0xF; }
+inline constexpr int YesNoButtons = 4;
 } // namespace MessageType
 
 // Ids of the buttons a message box returns.

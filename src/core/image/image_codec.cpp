@@ -521,6 +521,11 @@ void decodeFields(const quint8* in, qsizetype size, EditingState& state,
 } // namespace
 
 void decodeImage(QByteArrayView image, EditingState& state) {
+    decodeImageWithoutNotice(image, state);
+    state.notifyRecordsChanged();
+}
+
+void decodeImageWithoutNotice(QByteArrayView image, EditingState& state) {
     state.setCalibrationUnlocked(false);
     // The new rows start empty, with the current option positions; the texts that
     // decoding finds unchanged are shared with the current rows.
@@ -531,7 +536,6 @@ void decodeImage(QByteArrayView image, EditingState& state) {
     }
     decodeFields(reinterpret_cast<const quint8*>(image.data()), image.size(), state, rows, current);
     state.channels.setRows(rows);
-    state.notifyRecordsChanged();
 }
 
 void decodeImage(const CodeplugImage& image, EditingState& state) {

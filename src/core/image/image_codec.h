@@ -41,6 +41,9 @@ CodeplugImage encodeImage(const EditingState& state);
 // - Signalling words and odd frequency digits: see decodeToneWord and
 //   decodeFrequencyBytes; text fields: see GbkText::decode.
 void decodeImage(QByteArrayView image, EditingState& state);
+// The same without notifyRecordsChanged, for a caller that changes more of the
+// state before it announces the whole change once (the end of a read).
+void decodeImageWithoutNotice(QByteArrayView image, EditingState& state);
 // The same for a whole image.
 void decodeImage(const CodeplugImage& image, EditingState& state);
 

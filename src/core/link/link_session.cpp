@@ -6,6 +6,7 @@
 #include "core/image/image_codec.h"
 #include "core/link/link_protocol.h"
 #include "core/link/link_texts.h"
+#include "core/link/write_band_check.h"
 
 #include <algorithm>
 
@@ -69,6 +70,7 @@ bool LinkSession::startSession(SessionCommand command) {
     handshakePending_ = true;
     idleTicks_ = 0;
     step_ = Step::WakeUp;
+    reportedBand_.reset();
     if (observer_) {
         observer_->sessionStarted(command);
     }
@@ -84,6 +86,12 @@ void LinkSession::onBreak() {
 }
 
 void LinkSession::onBytesReceived(QByteArrayView bytes) {
+    if (breakSeen_ && !bytes.isEmpty()) {
+        // A break puts a NUL into the input: the first byte received after it.
+        // The bytes already waiting (a frame partly received) are kept.
+        bytes = bytes.sliced(1);
+        breakSeen_ = false;
+    }
     if (rxOverflowed_ || rxBytes_.size() + bytes.size() > receiveLimit) {
         // Nothing longer than a read reply can ever be accepted, so the excess
         // is not kept; the flag remembers that the buffer can no longer match.
@@ -91,13 +99,6 @@ void LinkSession::onBytesReceived(QByteArrayView bytes) {
         rxBytes_.append(bytes.first(std::min(bytes.size(), receiveLimit - rxBytes_.size())));
     } else {
         rxBytes_.append(bytes);
-    }
-    if (breakSeen_) {
-        // A break puts a NUL into the input; it is the oldest byte waiting.
-        if (!rxBytes_.isEmpty()) {
-            rxBytes_.remove(0, 1);
-        }
-        breakSeen_ = false;
     }
     // Between sessions, after a time-out and while the band question is open,
     // bytes are only collected.
@@ -124,6 +125,7 @@ void LinkSession::handleHandshake() {
         sendByte(P::acknowledge);
         if (const auto band = bandIndexForCode(static_cast<quint8>(rxBytes_.at(P::bandCodeOffset)))) {
             radioBand_ = *band;
+            reportedBand_ = *band;
         }
         clearRx();
         handshakePending_ = false;
@@ -149,13 +151,24 @@ void LinkSession::handleWriteData() {
     idleTicks_ = 0;
     clearRx();
     const int chosenBand = state_.functionSettings.model;
+    if (step_ == Step::IdentificationAcknowledge) {
+        // Before the first block: nothing the radio's band cannot hold is sent.
+        // A radio whose band code is unknown is checked against the chosen band.
+        const int band = reportedBand_.value_or(chosenBand);
+        const QStringList outside = frequenciesOutsideBand(state_, band);
+        if (!outside.isEmpty()) {
+            refuseWrite(band, outside);
+            return;
+        }
+    }
     if (radioBand_ != chosenBand) {
         radioBand_ = chosenBand;
         // The time-out does not count while the user thinks, and bytes that
-        // arrive meanwhile are only collected.
+        // arrive meanwhile are only collected. No is the default: going on
+        // gives the radio the band of the editor.
         questionOpen_ = true;
-        const int answer =
-            prompter_.localMessageBox(LinkTexts::bandQuestion(), MessageType::YesNoInformation, {});
+        const int answer = prompter_.localMessageBox(
+            LinkTexts::bandQuestion(), MessageType::YesNoInformation + MessageType::SecondButtonDefault, {});
         questionOpen_ = false;
         if (answer != ButtonId::Yes) {
             setProgressVisible(false);
@@ -209,14 +222,46 @@ void LinkSession::handleReadData() {
 }
 
 void LinkSession::finishRead() {
-    decodeImage(readImage_, state_);
+    // The session is over before the editor changes: a view that refreshes
+    // from the decoded state may open a message (a visible Optional functions
+    // dialog does), and while it is open neither the time-out nor late bytes
+    // may act, nor may another session start.
+    inactive_ = true;
+    setTimeoutTimerEnabled(false);
+    setBlinkTimerEnabled(false);
+    sendByte(P::endByte);
+    setProgressVisible(false);
     setStatusText(LinkTexts::readSuccess());
+    setStatusVisible(true);
+    finishing_ = true;
+    decodeImageWithoutNotice(readImage_, state_);
     // The radio's band is taken without the clear-the-channels question.
     state_.functionSettings.confirmedModelIndex = radioBand_;
     state_.functionSettings.model = radioBand_;
+    // One announcement of the whole change.
     state_.notifyRecordsChanged();
+    finishing_ = false;
+    resultShown_ = true;
+    setBlinkTimerEnabled(true);
+    finished(SessionResult::Success);
+}
+
+void LinkSession::refuseWrite(int band, const QStringList& outside) {
+    inactive_ = true;
+    setTimeoutTimerEnabled(false);
+    setBlinkTimerEnabled(false);
     setProgressVisible(false);
-    endWithResult(LinkTexts::readSuccess(), SessionResult::Success);
+    // The radio is released before the message waits for the user.
+    sendByte(P::endByte);
+    setStatusText(LinkTexts::outOfBandWriteStatus());
+    setStatusVisible(true);
+    refusalText_ = LinkTexts::outOfBandWrite(bandText(band), outside);
+    finishing_ = true;
+    prompter_.localMessageBox(refusalText_, MessageType::Critical, {});
+    finishing_ = false;
+    resultShown_ = true;
+    setBlinkTimerEnabled(true);
+    finished(SessionResult::OutOfBand);
 }
 
 void LinkSession::endWithResult(const QString& status, SessionResult result) {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <optional>
 
 namespace mzc {
 
@@ -113,13 +114,16 @@ public:
     bool timeoutTimerEnabled() const { return timeoutTimerEnabled_; }
     bool blinkTimerEnabled() const { return blinkTimerEnabled_; }
     // A session or its two-second ending is in progress.
-    bool busy() const { return timeoutTimerEnabled_ || blinkTimerEnabled_; }
+    bool busy() const { return timeoutTimerEnabled_ || blinkTimerEnabled_ || finishing_; }
+    // The message of the last write refused for frequencies outside the radio's band.
+    QString refusalText() const { return refusalText_; }
 
 private:
     void handleHandshake();
     void handleWriteData();
     void handleReadData();
     void finishRead();
+    void refuseWrite(int band, const QStringList& outside);
     void endWithResult(const QString& status, SessionResult result);
     bool rxIs(char byte) const;
     bool rxIsIdentification() const;
@@ -158,6 +162,9 @@ private:
     QByteArray readImage_;
     CodeplugImage writeImage_;
     int radioBand_ = 0;
+    std::optional<int> reportedBand_; // the band of this session's identification, when its code is known
+    bool finishing_ = false;          // the end of a session waits for a decode or a message
+    QString refusalText_;
     Step step_ = Step::WakeUp;
     bool questionOpen_ = false;
     Failure lastFailure_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace mzc::LinkTexts {
 
@@ -18,11 +19,35 @@ QString bandQuestion();
 // A session that got no accepted answer in time.
 QString communicationError();
 
-// A port that could not be opened (missing or held by another program). The
-// label is the port number 1..8 or the name of any other port.
-QString portInUse(const QString& portLabel);
-// A port that could not be opened for lack of permission. group is the group
-// that owns the device (empty when unknown).
-QString portPermissionDenied(const QString& portLabel, const QString& device, const QString& group);
+// Why a port could not be opened. The label is the port number 1..8 or the
+// name of any other port; the device is the system device tried (shown beside a
+// label that differs from it).
+// The device is not there (unplugged, a pseudo-terminal closed) or no device
+// answers behind it.
+QString portNotFound(const QString& portLabel, const QString& device);
+// Another program holds the port (its lock or the device itself); holder names
+// it ("mzc216-cli, process 1234") when it is known.
+QString portInUse(const QString& portLabel, const QString& device, const QString& holder);
+// The user may not open the device. group and owner own the device file (empty
+// when unknown); the advice to join the group is given only for a group other
+// than root, otherwise the message says who owns the device.
+QString portPermissionDenied(const QString& portLabel, const QString& device, const QString& group,
+                             const QString& owner = {});
+// Any other failure, with the system's own words.
+QString portOpenFailed(const QString& portLabel, const QString& device, const QString& detail);
+// The status line at start-up when the port remembered from the last run is not there.
+QString savedPortMissing(const QString& portLabel, const QString& device);
+
+// A write refused before its first block because frequencies lie outside the
+// band the radio reported: the band's list text and one entry per frequency
+// ("channel 3 receive 520.00000"), all in one line.
+QString outOfBandWrite(const QString& radioBand, const QStringList& entries);
+// The status line after that refusal.
+QString outOfBandWriteStatus();
+// The entries of outOfBandWrite. The number is the channel or test pair 1..16.
+QString channelReceiveEntry(int number, const QString& frequency);
+QString channelTransmitEntry(int number, const QString& frequency);
+QString testReceiveEntry(int number, const QString& frequency);
+QString testTransmitEntry(int number, const QString& frequency);
 
 } // namespace mzc::LinkTexts

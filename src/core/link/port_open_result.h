@@ -9,9 +9,9 @@ namespace mzc {
 
 enum class PortOpenError {
     None,
-    NotFound,         // no such device
-    PermissionDenied, // the user may not open the device
-    InUse,            // another program holds the port
+    NotFound,         // no such device, or no device answers behind its name
+    PermissionDenied, // the user may not read and write the device
+    InUse,            // another program holds the port (its lock or the device itself)
     Other,
 };
 
@@ -21,6 +21,7 @@ struct PortOpenResult {
     PortOpenError error = PortOpenError::None;
     QString device; // the system device that was tried
     QString detail; // the system's own description of the failure
+    QString holder; // InUse: the program that holds the port's lock, when known
 };
 
 } // namespace mzc

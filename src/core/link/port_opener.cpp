@@ -1,10 +1,9 @@
 #include "core/link/port_opener.h"
 
 #include "core/link/link_texts.h"
+#include "core/link/serial_open_failure.h"
 #include "core/link/serial_transport.h"
 #include "core/link/sim_transport.h"
-
-#include <QFileInfo>
 
 namespace mzc {
 
@@ -18,16 +17,20 @@ PortOpenResult openPort(const PortName& name, std::shared_ptr<VirtualRadio> radi
 }
 
 QString portOpenFailureText(const PortName& name, const PortOpenResult& result) {
-    if (result.error == PortOpenError::PermissionDenied) {
-        return LinkTexts::portPermissionDenied(name.messageLabel(), result.device,
-                                               deviceGroup(result.device));
+    const QString label = name.messageLabel();
+    switch (result.error) {
+    case PortOpenError::PermissionDenied:
+        return LinkTexts::portPermissionDenied(label, result.device, deviceGroup(result.device),
+                                               deviceOwner(result.device));
+    case PortOpenError::InUse:
+        return LinkTexts::portInUse(label, result.device, result.holder);
+    case PortOpenError::Other:
+        return LinkTexts::portOpenFailed(label, result.device, result.detail);
+    case PortOpenError::NotFound:
+    case PortOpenError::None:
+        break;
     }
-    return LinkTexts::portInUse(name.messageLabel());
-}
-
-QString deviceGroup(const QString& device) {
-    const QFileInfo info(device);
-    return info.exists() ? info.group() : QString();
+    return LinkTexts::portNotFound(label, result.device);
 }
 
 } // namespace mzc

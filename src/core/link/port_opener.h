@@ -14,11 +14,8 @@ class VirtualRadio;
 PortOpenResult openPort(const PortName& name, std::shared_ptr<VirtualRadio> radio = {});
 
 // The message for a port that could not be opened, in the interface language:
-// for lack of permission it names the device and the group that owns it,
-// otherwise it is the port-in-use message.
+// one for each cause, each naming the port and its device; for lack of
+// permission it also names who owns the device.
 QString portOpenFailureText(const PortName& name, const PortOpenResult& result);
-
-// The group that owns a device file, or empty.
-QString deviceGroup(const QString& device);
 
 } // namespace mzc

@@ -31,21 +31,45 @@ void PortSelection::selectPort(int n) {
 bool PortSelection::selectNamedPort(const QString& name) {
     const auto port = PortName::parse(name);
     if (!port) {
-        prompter_.localMessageBox(LinkTexts::portInUse(name), MessageType::Information, {});
+        prompter_.localMessageBox(LinkTexts::portNotFound(name.trimmed(), {}), MessageType::Information, {});
         return false;
     }
     return select(*port);
 }
 
-void PortSelection::openSavedPort(int n, const QString& savedName) {
+std::optional<PortSelection::SavedPortFailure> PortSelection::openSavedPort(int n, const QString& savedName) {
+    std::optional<PortName> port;
     if (!savedName.isEmpty()) {
-        selectNamedPort(savedName);
+        port = PortName::parse(savedName);
+        if (!port) {
+            return SavedPortFailure{PortOpenError::NotFound, LinkTexts::savedPortMissing(savedName.trimmed(), {})};
+        }
     } else if (n >= PortName::firstNumber && n <= PortName::lastNumber) {
-        selectPort(n);
+        port = PortName::numbered(n);
+    } else {
+        return std::nullopt;
     }
+    const auto failure = reopen(*port);
+    if (!failure) {
+        return std::nullopt;
+    }
+    if (failure->error == PortOpenError::NotFound) {
+        return SavedPortFailure{PortOpenError::NotFound,
+                                LinkTexts::savedPortMissing(port->messageLabel(), failure->device)};
+    }
+    return SavedPortFailure{failure->error, portOpenFailureText(*port, *failure)};
 }
 
 bool PortSelection::select(const PortName& name) {
+    const auto failure = reopen(name);
+    if (failure) {
+        prompter_.localMessageBox(portOpenFailureText(name, *failure), MessageType::Information, {});
+        return false;
+    }
+    return true;
+}
+
+std::optional<PortOpenResult> PortSelection::reopen(const PortName& name) {
     // Choosing another entry takes the check mark away at once; choosing the
     // checked one keeps it while the port is reopened.
     if (checked_ != name) {
@@ -62,8 +86,11 @@ bool PortSelection::select(const PortName& name) {
     PortOpenResult result = opener_(name);
     if (!result.transport || !result.transport->isOpen()) {
         setChecked(std::nullopt);
-        prompter_.localMessageBox(portOpenFailureText(name, result), MessageType::Information, {});
-        return false;
+        result.transport.reset();
+        if (result.error == PortOpenError::None) {
+            result.error = PortOpenError::Other;
+        }
+        return result;
     }
     transport_ = std::move(result.transport);
     if (name.kind == PortName::Kind::Numbered) {
@@ -74,7 +101,7 @@ bool PortSelection::select(const PortName& name) {
     }
     setChecked(name);
     emit transportChanged(transport_.get());
-    return true;
+    return std::nullopt;
 }
 
 void PortSelection::setChecked(std::optional<PortName> port) {

@@ -39,9 +39,17 @@ public:
     void selectPort(int n);
     // The handler of any other entry: a device path, "COMn" or "sim". True when it opened.
     bool selectNamedPort(const QString& name);
+    // Why a port remembered from the last run could not be opened, and what to tell the user.
+    struct SavedPortFailure {
+        PortOpenError error = PortOpenError::NotFound;
+        QString text; // a missing port: a line for the status line; otherwise the open failure's message
+    };
+
     // At start-up: reopens the saved port. A saved other port (savedName not
-    // empty) goes first; otherwise n = 1..8 reopens COMn and anything else does nothing.
-    void openSavedPort(int n, const QString& savedName = {});
+    // empty) goes first; otherwise n = 1..8 reopens COMn and anything else does
+    // nothing. Nothing is shown here, since the window is not up yet: the
+    // caller tells the user what failed.
+    std::optional<SavedPortFailure> openSavedPort(int n, const QString& savedName = {});
 
     int selectedPort() const { return selectedPort_; }
     void setSelectedPort(int n) { selectedPort_ = n; }
@@ -68,6 +76,8 @@ signals:
 
 private:
     bool select(const PortName& name);
+    // Closes the open port and opens the named one; the failure when it did not open.
+    std::optional<PortOpenResult> reopen(const PortName& name);
     void setChecked(std::optional<PortName> port);
 
     Prompter& prompter_;

@@ -1,6 +1,7 @@
 #include "core/link/serial_transport.h"
 
 #include "core/link/link_protocol.h"
+#include "core/link/serial_open_failure.h"
 
 #include <QDeadlineTimer>
 
@@ -9,23 +10,6 @@
 #endif
 
 namespace mzc {
-
-namespace {
-
-PortOpenError openErrorFor(QSerialPort::SerialPortError error) {
-    switch (error) {
-    case QSerialPort::DeviceNotFoundError:
-        return PortOpenError::NotFound;
-    case QSerialPort::PermissionError:
-        return PortOpenError::PermissionDenied;
-    case QSerialPort::OpenError:
-        return PortOpenError::InUse;
-    default:
-        return PortOpenError::Other;
-    }
-}
-
-} // namespace
 
 SerialTransport::SerialTransport(QObject* parent)
     : Transport(parent) {
@@ -65,8 +49,11 @@ PortOpenResult SerialTransport::open(const QString& device, const QString& name)
     port.setStopBits(QSerialPort::OneStop);
     port.setFlowControl(QSerialPort::NoFlowControl);
     if (!port.open(QIODevice::ReadWrite)) {
-        result.error = openErrorFor(port.error());
+        result.error = classifyOpenFailure(device, port.error());
         result.detail = port.errorString();
+        if (result.error == PortOpenError::InUse) {
+            result.holder = portLockHolder(device);
+        }
         return result;
     }
     // The programming cable may draw its power from the control lines. A line

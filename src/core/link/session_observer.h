@@ -10,6 +10,7 @@ enum class SessionResult {
     Success,            // every block read or written
     CommunicationError, // no accepted answer within the time-out
     BandRefused,        // the user declined to write to a radio of another band
+    OutOfBand,          // a write found frequencies outside the radio's band and sent nothing but the end byte
 };
 
 // What a read or write session shows while it runs: the window maps these onto

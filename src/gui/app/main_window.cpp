@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -200,7 +201,9 @@ void MainWindow::startUp() {
 
     languages_->applyAtStartUp(static_cast<UiLanguage>(parameters.language));
 
-    ports_->openSavedPort(parameters.port, parameters.portName);
+    if (const auto failure = ports_->openSavedPort(parameters.port, parameters.portName)) {
+        tellSavedPortFailure(*failure);
+    }
 
     loadBand(state_, 0);
     state_.keySettings.pf1 = KeySettings{}.pf1;
@@ -312,10 +315,29 @@ void MainWindow::sessionStarted(SessionCommand command) {
 }
 
 void MainWindow::sessionFinished(SessionResult result) {
+    // The decoded records have refreshed every view already.
     if (lastCommand_ == SessionCommand::Read && result == SessionResult::Success) {
-        refreshSettings();
         project_->markSaved();
     }
+}
+
+void MainWindow::tellSavedPortFailure(const PortSelection::SavedPortFailure& failure) {
+    if (failure.error == PortOpenError::NotFound) {
+        // A port that is gone is no reason to stop the start: the status line says
+        // it until a port opens.
+        statusLabel_->setText(failure.text);
+        statusLabel_->show();
+        connect(ports_.get(), &PortSelection::transportChanged, statusLabel_, [this](Transport* transport) {
+            if (transport && !session_->busy()) {
+                statusLabel_->hide();
+            }
+        }, Qt::SingleShotConnection);
+        return;
+    }
+    // Any other failure is a message over the window, once it is up.
+    QTimer::singleShot(0, this, [this, text = failure.text] {
+        prompter_->localMessageBox(text, MessageType::Information, {});
+    });
 }
 
 void MainWindow::writeParameters() {

@@ -102,6 +102,7 @@ private:
     void chooseBand(int position);
     void keepScanPriorityOnProgrammedChannel();
     void writeParameters();
+    void tellSavedPortFailure(const PortSelection::SavedPortFailure& failure);
     void syncLanguageMarks();
 
     EditingState state_;
