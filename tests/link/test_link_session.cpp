@@ -101,6 +101,8 @@ private slots:
     void readKeepsBandForUnknownCode();
     void writeSession_data();
     void writeSession();
+    void writeKeepsFixedPriorityOnProgrammedChannel_data();
+    void writeKeepsFixedPriorityOnProgrammedChannel();
     void timeoutEndsSession_data();
     void timeoutEndsSession();
     void identificationMatch_data();
@@ -300,6 +302,41 @@ void TestLinkSession::writeSession() {
     QCOMPARE(b.observer.progressValues.size(), 46);
     QCOMPARE(b.session.statusText(), QStringLiteral("Write frequency success!"));
     QCOMPARE(b.observer.progressVisible, (QList<bool>{true, false}));
+}
+
+// A project file may hold a fixed scan priority on an empty channel: the radio
+// gets the priority on the lowest channel in use, or No with none in use.
+void TestLinkSession::writeKeepsFixedPriorityOnProgrammedChannel_data() {
+    QTest::addColumn<int>("usedChannel"); // 0: none
+    QTest::addColumn<int>("priority");
+    QTest::addColumn<int>("preferred");
+    QTest::newRow("moves to the channel in use") << 7 << 1 << 6;
+    QTest::newRow("none in use: No") << 0 << 0 << 2;
+}
+
+void TestLinkSession::writeKeepsFixedPriorityOnProgrammedChannel() {
+    QFETCH(int, usedChannel);
+    QFETCH(int, priority);
+    QFETCH(int, preferred);
+    Bench b;
+    b.state.functionSettings.model = 0;
+    if (usedChannel != 0) {
+        ChannelRow row;
+        row.rxFrequency = QStringLiteral("435.00000");
+        row.txFrequency = row.rxFrequency;
+        b.state.channels.setRow(usedChannel, row);
+    }
+    b.state.optionalFunctions.priority = 1;
+    b.state.optionalFunctions.preferredChannel = 2; // channel 3, empty
+    b.run(SessionCommand::Write);
+    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::Success});
+    EditingState radio;
+    decodeImage(QByteArrayView(b.line.radio.memory()), radio);
+    QCOMPARE(radio.optionalFunctions.priority, priority);
+    QCOMPARE(radio.optionalFunctions.preferredChannel, preferred);
+    // The editor holds what the radio got.
+    QCOMPARE(b.state.optionalFunctions.priority, priority);
+    QCOMPARE(b.state.optionalFunctions.preferredChannel, preferred);
 }
 
 void TestLinkSession::timeoutEndsSession_data() {

@@ -7,6 +7,7 @@
 #include "core/link/link_protocol.h"
 #include "core/link/link_texts.h"
 #include "core/link/write_band_check.h"
+#include "core/records/scan_priority_rules.h"
 
 #include <algorithm>
 
@@ -132,6 +133,11 @@ void LinkSession::handleHandshake() {
         step_ = Step::IdentificationAcknowledge;
         nextAddress_ = P::firstAddress;
         readImage_.clear();
+        if (commandLetter_ == static_cast<char>(SessionCommand::Write)) {
+            // The radio never gets a fixed scan priority on an empty channel (a
+            // project file may hold one); the editor follows what is sent.
+            ScanPriorityRules::keepFixedOnProgrammedChannel(state_.optionalFunctions, state_.channels);
+        }
         writeImage_ = encodeImage(state_);
         if (observer_) {
             observer_->progressRangeChanged(0, progressMaximum);

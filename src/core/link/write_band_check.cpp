@@ -12,10 +12,10 @@ namespace {
 // Longest frequency text quoted in the message; a longer one is cut with "…".
 constexpr qsizetype quotedLength = 12;
 
-bool inBand(const QString& text, BandLimits limits) {
+// A stored text that is not a number counts as outside.
+bool textInBand(const QString& text, BandLimits limits) {
     const auto value = DecimalNumber::parse(text);
-    return value && *value >= DecimalNumber::fromInteger(limits.low) &&
-           *value < DecimalNumber::fromInteger(limits.high);
+    return value && inBand(*value, limits);
 }
 
 QString quoted(const QString& text) {
@@ -28,7 +28,7 @@ QStringList frequenciesOutsideBand(const EditingState& state, int band) {
     const BandLimits limits = bandLimits(band);
     QStringList outside;
     const auto check = [&](const QString& text, int number, QString (*entry)(int, const QString&)) {
-        if (!text.isEmpty() && !inBand(text, limits)) {
+        if (!text.isEmpty() && !textInBand(text, limits)) {
             outside.append(entry(number, quoted(text)));
         }
     };

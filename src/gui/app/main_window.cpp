@@ -273,6 +273,8 @@ void MainWindow::readRadio() {
 
 void MainWindow::writeRadio() {
     grid_->finishEdit();
+    // Said before the write rather than changed quietly by the session.
+    keepScanPriorityOnProgrammedChannel();
     session_->startSession(SessionCommand::Write);
 }
 
