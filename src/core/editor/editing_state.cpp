@@ -13,4 +13,20 @@ void EditingState::setCalibrationUnlocked(bool unlocked) {
     emit calibrationLockChanged(unlocked);
 }
 
+StateSnapshot EditingState::snapshot() const {
+    return StateSnapshot{channels.rows(), functionSettings, optionalFunctions, keySettings,
+                         embeddedInfo,    testFrequencies,  powerCalibration};
+}
+
+void EditingState::restore(const StateSnapshot& snapshot) {
+    channels.setRows(snapshot.channels);
+    functionSettings = snapshot.functionSettings;
+    optionalFunctions = snapshot.optionalFunctions;
+    keySettings = snapshot.keySettings;
+    embeddedInfo = snapshot.embeddedInfo;
+    testFrequencies = snapshot.testFrequencies;
+    powerCalibration = snapshot.powerCalibration;
+    notifyRecordsChanged();
+}
+
 } // namespace mzc

@@ -7,6 +7,7 @@
 #include "core/records/optional_functions.h"
 #include "core/records/power_calibration.h"
 #include "core/records/test_frequencies.h"
+#include "core/editor/state_snapshot.h"
 
 #include <QObject>
 
@@ -36,6 +37,11 @@ public:
     // Tells every view that the records or function settings were replaced
     // wholesale (after a read, an open or a loaded document).
     void notifyRecordsChanged() { emit recordsChanged(); }
+
+    // The edited content as values, and putting such values back (undo and
+    // redo): the rows in one change, then recordsChanged for every view.
+    StateSnapshot snapshot() const;
+    void restore(const StateSnapshot& snapshot);
 
 signals:
     void recordsChanged();

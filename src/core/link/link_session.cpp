@@ -240,6 +240,9 @@ void LinkSession::finishRead() {
     setStatusText(LinkTexts::readSuccess());
     setStatusVisible(true);
     finishing_ = true;
+    if (observer_) {
+        observer_->editingStateAboutToBeReplaced();
+    }
     decodeImageWithoutNotice(readImage_, state_);
     // The radio's band is taken without the clear-the-channels question.
     state_.functionSettings.confirmedModelIndex = radioBand_;

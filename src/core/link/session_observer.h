@@ -33,6 +33,9 @@ public:
     // success or a refusal the status text still blinks for two seconds before
     // the commands come back.
     virtual void sessionFinished(SessionResult /*result*/) {}
+    // A successful read is about to replace the editing state (the state is
+    // still the one before the read).
+    virtual void editingStateAboutToBeReplaced() {}
 };
 
 } // namespace mzc

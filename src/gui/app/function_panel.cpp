@@ -1,5 +1,6 @@
 #include "gui/app/function_panel.h"
 
+#include "core/editor/edit_history.h"
 #include "core/editor/function_settings.h"
 #include "core/i18n/catalogue.h"
 
@@ -20,9 +21,10 @@ const std::array<FunctionPanel::Row, 6> FunctionPanel::rows{{
     {"Label8", "Combo7", 2, &FunctionSettings::beep},
 }};
 
-FunctionPanel::FunctionPanel(FunctionSettings& settings, QWidget* parent)
+FunctionPanel::FunctionPanel(FunctionSettings& settings, EditHistory& history, QWidget* parent)
     : QGroupBox(parent)
-    , settings_(settings) {
+    , settings_(settings)
+    , history_(history) {
     setObjectName(QStringLiteral("Frame2"));
     const QString window = QStringLiteral("Form1");
     auto* layout = new QGridLayout(this);
@@ -47,7 +49,9 @@ FunctionPanel::FunctionPanel(FunctionSettings& settings, QWidget* parent)
         layout->addWidget(list, static_cast<int>(i), 1);
         lists_[i] = list;
         const auto field = row.field;
-        connect(list, &QComboBox::activated, this, [this, field](int position) { settings_.*field = position; });
+        connect(list, &QComboBox::activated, this, [this, field, label](int position) {
+            history_.record(label->text().remove(QLatin1Char(':')), [&] { settings_.*field = position; });
+        });
     }
     refresh();
 }

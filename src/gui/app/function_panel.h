@@ -7,6 +7,8 @@ class QComboBox;
 
 namespace mzc {
 
+class EditHistory;
+
 struct FunctionSettings;
 
 // The function-settings frame "Frame2": six lists, each with its label on the
@@ -15,7 +17,8 @@ class FunctionPanel : public QGroupBox {
     Q_OBJECT
 
 public:
-    FunctionPanel(FunctionSettings& settings, QWidget* parent = nullptr);
+    // Each choice is one undo step of history.
+    FunctionPanel(FunctionSettings& settings, EditHistory& history, QWidget* parent = nullptr);
 
     // Shows the settings' positions (after start-up, a read or an open).
     void refresh();
@@ -30,6 +33,7 @@ private:
     static const std::array<Row, 6> rows;
 
     FunctionSettings& settings_;
+    EditHistory& history_;
     std::array<QComboBox*, 6> lists_{};
 };
 

@@ -49,6 +49,10 @@ QAction* button(QMainWindow& window, QToolBar* bar, const char* key, ToolbarIcon
 
 QList<QAction*> MainActions::sessionCommands() const { return {mnureadFre, mnuwriteFre, buttonRead, buttonWrite}; }
 
+QList<QAction*> MainActions::channelCommands() const {
+    return {emptyChannelAction, insertChannelAction, deleteChannelAction, moveUpAction, moveDownAction};
+}
+
 MainActions createMainActions(QMainWindow& window) {
     MainActions a;
     a.mnuFile = menu(window, "mnuFile");
@@ -57,6 +61,17 @@ MainActions createMainActions(QMainWindow& window) {
     a.mnuAssave = item(window, a.mnuFile, "mnuAssave", QKeySequence::Save);
     separator(a.mnuFile, "mnuline");
     a.mnuQuit = item(window, a.mnuFile, "mnuQuit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    a.editMenu = menu(window, "mnuEdit");
+    a.undoAction = item(window, a.editMenu, "mnuUndo", QKeySequence::Undo);
+    a.redoAction = item(window, a.editMenu, "mnuRedo");
+    a.redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    separator(a.editMenu, "mnuEditLine1");
+    a.emptyChannelAction = item(window, a.editMenu, "mnuEmptyChannel", QKeySequence::Delete);
+    a.insertChannelAction = item(window, a.editMenu, "mnuInsertChannel");
+    a.deleteChannelAction = item(window, a.editMenu, "mnuDeleteChannel");
+    a.moveUpAction = item(window, a.editMenu, "mnuMoveUp", QKeySequence(Qt::CTRL | Qt::Key_Up));
+    a.moveDownAction = item(window, a.editMenu, "mnuMoveDown", QKeySequence(Qt::CTRL | Qt::Key_Down));
 
     a.mnupro = menu(window, "mnupro");
     a.mnureadFre = item(window, a.mnupro, "mnureadFre", QKeySequence(Qt::CTRL | Qt::Key_R));

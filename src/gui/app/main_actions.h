@@ -18,6 +18,15 @@ struct MainActions {
     QAction* mnuOpen = nullptr;
     QAction* mnuAssave = nullptr;
     QAction* mnuQuit = nullptr;
+    // Edit: undo and redo of the editing state's steps, and whole channels.
+    QMenu* editMenu = nullptr;            // "mnuEdit"
+    QAction* undoAction = nullptr;        // "mnuUndo"
+    QAction* redoAction = nullptr;        // "mnuRedo"
+    QAction* emptyChannelAction = nullptr; // "mnuEmptyChannel"
+    QAction* insertChannelAction = nullptr; // "mnuInsertChannel"
+    QAction* deleteChannelAction = nullptr; // "mnuDeleteChannel"
+    QAction* moveUpAction = nullptr;      // "mnuMoveUp"
+    QAction* moveDownAction = nullptr;    // "mnuMoveDown"
     QMenu* mnupro = nullptr;
     QAction* mnureadFre = nullptr;
     QAction* mnuwriteFre = nullptr;
@@ -49,6 +58,8 @@ struct MainActions {
 
     // The read and write commands of the menu and the tool bar.
     QList<QAction*> sessionCommands() const;
+    // The Edit menu's items that change the table (the editing lock disables them).
+    QList<QAction*> channelCommands() const;
 };
 
 // Creates the menus and the tool bar of the window, with designed (Simplified)

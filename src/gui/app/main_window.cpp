@@ -1,6 +1,7 @@
 #include "gui/app/main_window.h"
 
 #include "core/editor/band_choice.h"
+#include "core/editor/channel_row_operations.h"
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
 #include "core/link/link_session.h"
@@ -32,6 +33,8 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace mzc {
@@ -73,7 +76,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     }
     connect(ports_.get(), &PortSelection::transportChanged, this,
             [this](Transport* transport) { session_->setTransport(transport); });
-    project_ = std::make_unique<ProjectCommands>(state_, *prompter_, *fileDialogs_, this);
+    project_ = std::make_unique<ProjectCommands>(state_, history_, *prompter_, *fileDialogs_, this);
     languages_ = std::make_unique<LanguageController>(state_.channels);
     calibrationLock_ = std::make_unique<CalibrationLock>(state_);
 
@@ -95,9 +98,9 @@ void MainWindow::buildWindow() {
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("Form1Client"));
-    grid_ = new ChannelGrid(state_, *prompter_, central);
+    grid_ = new ChannelGrid(state_, history_, *prompter_, central);
     bandFrame_ = new BandFrame(central);
-    functionPanel_ = new FunctionPanel(state_.functionSettings, central);
+    functionPanel_ = new FunctionPanel(state_.functionSettings, history_, central);
 
     statusLabel_ = new QLabel(central);
     statusLabel_->setObjectName(QStringLiteral("Label"));
@@ -137,6 +140,7 @@ void MainWindow::buildWindow() {
     // The setting dialogs exist, hidden, from here to the end of the program;
     // the language applied at start-up reaches them like every other window.
     dialogs_ = std::make_unique<DialogSet>(state_, *calibrationLock_, *prompter_, this);
+    dialogs_->setHistory(&history_);
     for (QWidget* dialog : dialogs_->windows()) {
         languages_->addWindow(dialog);
     }
@@ -161,6 +165,53 @@ void MainWindow::connectCommands() {
         connect(action, &QAction::triggered, this, &MainWindow::writeRadio);
     }
     connect(a.mnuQuit, &QAction::triggered, this, &QWidget::close);
+    connect(a.undoAction, &QAction::triggered, this, &MainWindow::undo);
+    connect(a.redoAction, &QAction::triggered, this, &MainWindow::redo);
+    QUndoStack& steps = history_.stack();
+    connect(&steps, &QUndoStack::indexChanged, this, &MainWindow::updateEditTexts);
+    connect(&steps, &QUndoStack::indexChanged, this, &MainWindow::updateEditCommands);
+    connect(languages_.get(), &LanguageController::languageChanged, this, &MainWindow::updateEditTexts);
+    connect(a.emptyChannelAction, &QAction::triggered, this, [this] {
+        channelStep(localText(QStringLiteral("清空信道%1"), QStringLiteral("delete channel %1")), [this](int channel) {
+            emptyChannel(state_, channel);
+            return channel;
+        });
+    });
+    connect(a.insertChannelAction, &QAction::triggered, this, [this] {
+        channelStep(localText(QStringLiteral("插入信道%1"), QStringLiteral("insert channel %1")), [this](int channel) {
+            if (!insertChannel(state_, channel)) {
+                prompter_->localMessageBox(
+                    localText(QStringLiteral("信道16正在使用，无法插入信道：请先删除一个信道。"),
+                              QStringLiteral("Channel 16 is in use, so no channel can be inserted. Delete a "
+                                             "channel first.")),
+                    MessageType::Information, {});
+            }
+            return channel;
+        });
+    });
+    connect(a.deleteChannelAction, &QAction::triggered, this, [this] {
+        channelStep(localText(QStringLiteral("删除信道%1"), QStringLiteral("remove channel %1")), [this](int channel) {
+            deleteChannel(state_, channel);
+            return channel;
+        });
+    });
+    connect(a.moveUpAction, &QAction::triggered, this, [this] {
+        channelStep(localText(QStringLiteral("上移信道%1"), QStringLiteral("move channel %1 up")),
+                    [this](int channel) { return moveChannel(state_, channel, -1); });
+    });
+    connect(a.moveDownAction, &QAction::triggered, this, [this] {
+        channelStep(localText(QStringLiteral("下移信道%1"), QStringLiteral("move channel %1 down")),
+                    [this](int channel) { return moveChannel(state_, channel, +1); });
+    });
+    // The grid's context menu: the same items.
+    grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grid_->addActions({a.undoAction, a.redoAction});
+    auto* gridSeparator = new QAction(grid_);
+    gridSeparator->setSeparator(true);
+    grid_->addAction(gridSeparator);
+    grid_->addActions(a.channelCommands());
+    updateEditTexts();
+    updateEditCommands();
     connect(a.mnudtmf, &QAction::triggered, this, [this] { dialogs_->openOptionalFunctions(); });
     connect(a.keyEnactment, &QAction::triggered, this, [this] { dialogs_->openKeySettings(); });
     connect(a.mnusetin, &QAction::triggered, this, [this] { dialogs_->openEmbeddedInfo(); });
@@ -218,6 +269,7 @@ bool MainWindow::hasUnsavedChanges() const { return project_->hasUnsavedChanges(
 
 void MainWindow::setEditingLocked(bool locked) {
     actions_.mnulock->setChecked(locked);
+    updateEditCommands();
     bandFrame_->setEnabled(!locked);
     functionPanel_->setEnabled(!locked);
     grid_->setEnabled(!locked);
@@ -229,12 +281,17 @@ void MainWindow::refreshSettings() {
 }
 
 void MainWindow::chooseBand(int position) {
-    mzc::chooseBand(state_, position, *prompter_);
+    history_.record(localText(QStringLiteral("频段"), QStringLiteral("band")),
+                    [&] { mzc::chooseBand(state_, position, *prompter_); });
     bandFrame_->showBand(state_.functionSettings.model);
 }
 
 void MainWindow::keepScanPriorityOnProgrammedChannel() {
-    auto move = ScanPriorityRules::keepFixedOnProgrammedChannel(state_.optionalFunctions, state_.channels);
+    // Part of the step that emptied the channels (a step of its own before a write).
+    std::optional<FixedPriorityMove> move;
+    history_.record(localText(QStringLiteral("扫描优先"), QStringLiteral("scan priority")), [&] {
+        move = ScanPriorityRules::keepFixedOnProgrammedChannel(state_.optionalFunctions, state_.channels);
+    });
     // An open Optional function dialog may show a fixed channel not yet stored.
     const auto shownMove = dialogs_->optionalFunctions()->keepShownPriorityOnProgrammedChannel();
     if (!move) {
@@ -243,6 +300,53 @@ void MainWindow::keepScanPriorityOnProgrammedChannel() {
     if (move) {
         prompter_->localMessageBox(ScanPriorityRules::moveText(*move), MessageType::Information, {});
     }
+}
+
+void MainWindow::undo() {
+    grid_->finishEdit();
+    history_.stack().undo();
+}
+
+void MainWindow::redo() {
+    grid_->finishEdit();
+    history_.stack().redo();
+}
+
+void MainWindow::updateEditTexts() {
+    const QUndoStack& steps = history_.stack();
+    actions_.undoAction->setText(steps.canUndo()
+                                     ? localText(QStringLiteral("撤销 %1"), QStringLiteral("Undo %1")).arg(steps.undoText())
+                                     : localText(QStringLiteral("撤销"), QStringLiteral("Undo")));
+    actions_.redoAction->setText(steps.canRedo()
+                                     ? localText(QStringLiteral("重做 %1"), QStringLiteral("Redo %1")).arg(steps.redoText())
+                                     : localText(QStringLiteral("重做"), QStringLiteral("Redo")));
+}
+
+void MainWindow::updateEditCommands() {
+    const bool editable = !isEditingLocked();
+    actions_.undoAction->setEnabled(editable && history_.stack().canUndo());
+    actions_.redoAction->setEnabled(editable && history_.stack().canRedo());
+    for (QAction* command : actions_.channelCommands()) {
+        command->setEnabled(editable);
+    }
+}
+
+int MainWindow::currentChannel() {
+    grid_->finishEdit();
+    const QModelIndex current = grid_->currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+void MainWindow::channelStep(const QString& text, const std::function<int(int)>& operation) {
+    const int channel = currentChannel();
+    if (channel == 0 || isEditingLocked()) {
+        return;
+    }
+    int selected = channel;
+    history_.record(text.arg(channel), [&] { selected = operation(channel); });
+    const int column = std::max(grid_->currentIndex().column(), 1);
+    grid_->setCurrentIndex(state_.channels.index(selected - 1, column));
+    grid_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::newProject() {
@@ -316,9 +420,15 @@ void MainWindow::sessionStarted(SessionCommand command) {
     }
 }
 
+void MainWindow::editingStateAboutToBeReplaced() { stateBeforeRead_ = history_.snapshot(); }
+
 void MainWindow::sessionFinished(SessionResult result) {
     // The decoded records have refreshed every view already.
     if (lastCommand_ == SessionCommand::Read && result == SessionResult::Success) {
+        if (stateBeforeRead_) {
+            history_.pushStep(localText(QStringLiteral("读频"), QStringLiteral("Read")), *stateBeforeRead_);
+            stateBeforeRead_.reset();
+        }
         project_->markSaved();
     }
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
 #include "core/link/port_selection.h"
 #include "core/link/session_observer.h"
 #include "gui/app/main_actions.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -51,6 +54,7 @@ public:
     ~MainWindow() override;
 
     EditingState& editingState() { return state_; }
+    EditHistory& history() { return history_; }
     Prompter& prompter() { return *prompter_; }
     LanguageController& languages() { return *languages_; }
     LinkSession& session() { return *session_; }
@@ -91,6 +95,7 @@ public:
     void commandsEnabledChanged(bool enabled) override;
     void sessionStarted(SessionCommand command) override;
     void sessionFinished(SessionResult result) override;
+    void editingStateAboutToBeReplaced() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,11 +106,23 @@ private:
     void startUp();
     void chooseBand(int position);
     void keepScanPriorityOnProgrammedChannel();
+    // Edit menu.
+    void undo();
+    void redo();
+    void updateEditTexts();
+    void updateEditCommands();
+    // The channel of the grid's current cell (after ending an open edit); 0: none.
+    int currentChannel();
+    // Runs a whole-channel operation as one step and selects `select` afterwards.
+    void channelStep(const QString& text, const std::function<int(int)>& operation);
     void writeParameters();
     void tellSavedPortFailure(const PortSelection::SavedPortFailure& failure);
     void syncLanguageMarks();
 
     EditingState state_;
+    EditHistory history_{state_};
+    // The state before a read, for the read's undo step.
+    std::optional<StateSnapshot> stateBeforeRead_;
     std::unique_ptr<Prompter> ownPrompter_;
     Prompter* prompter_ = nullptr;
     std::unique_ptr<FileDialogs> ownFileDialogs_;

@@ -1,5 +1,6 @@
 #include "gui/app/project_commands.h"
 
+#include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
 #include "core/i18n/catalogue.h"
 #include "core/i18n/prompter.h"
@@ -19,14 +20,19 @@ namespace {
 constexpr int yesNoCancelQuestion = 35;
 } // namespace
 
-ProjectCommands::ProjectCommands(EditingState& state, Prompter& prompter, FileDialogs& dialogs, QWidget* window)
+ProjectCommands::ProjectCommands(EditingState& state, EditHistory& history, Prompter& prompter, FileDialogs& dialogs,
+                                 QWidget* window)
     : state_(state)
+    , history_(history)
     , prompter_(prompter)
     , dialogs_(dialogs)
     , window_(window)
     , savedImage_(encodeImage(state)) {}
 
-void ProjectCommands::markSaved() { savedImage_ = encodeImage(state_); }
+void ProjectCommands::markSaved() {
+    savedImage_ = encodeImage(state_);
+    history_.stack().setClean();
+}
 
 bool ProjectCommands::hasUnsavedChanges() const { return encodeImage(state_) != savedImage_; }
 
@@ -36,7 +42,7 @@ void ProjectCommands::newProject() {
         if (!confirmDiscardChanges()) {
             return;
         }
-        state_.channels.clearGrid1();
+        clearChannelsInUse();
         return;
     }
     const int answer = prompter_.localMessageBox(
@@ -45,7 +51,11 @@ void ProjectCommands::newProject() {
     if (answer == ButtonId::Cancel) {
         return;
     }
-    state_.channels.clearGrid1();
+    clearChannelsInUse();
+}
+
+void ProjectCommands::clearChannelsInUse() {
+    history_.record(localText(QStringLiteral("新建"), QStringLiteral("New")), [this] { state_.channels.clearGrid1(); });
 }
 
 bool ProjectCommands::openProject() {
@@ -56,7 +66,9 @@ bool ProjectCommands::openProject() {
     if (path.isEmpty()) {
         return false;
     }
-    const ProjectFile::ReadResult result = ProjectFile::open(path, state_);
+    ProjectFile::ReadResult result;
+    history_.record(localText(QStringLiteral("打开 %1"), QStringLiteral("Open %1")).arg(QFileInfo(path).fileName()),
+                    [&] { result = ProjectFile::open(path, state_); });
     switch (result.error) {
     case ProjectFile::ReadError::None:
         markSaved();

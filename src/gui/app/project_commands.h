@@ -8,6 +8,7 @@
 
 namespace mzc {
 
+class EditHistory;
 class EditingState;
 class FileDialogs;
 class Prompter;
@@ -17,7 +18,9 @@ class Prompter;
 // present at start-up.
 class ProjectCommands {
 public:
-    ProjectCommands(EditingState& state, Prompter& prompter, FileDialogs& dialogs, QWidget* window);
+    // New and Open are undo steps of history; what is saved is its clean state.
+    ProjectCommands(EditingState& state, EditHistory& history, Prompter& prompter, FileDialogs& dialogs,
+                    QWidget* window);
 
     // Empties every channel in use; nothing else changes. With unsaved changes
     // it first asks to save them (Cancel changes nothing), otherwise it asks
@@ -39,7 +42,11 @@ public:
     bool confirmDiscardChanges();
 
 private:
+    // New: every channel in use emptied, as one undo step.
+    void clearChannelsInUse();
+
     EditingState& state_;
+    EditHistory& history_;
     Prompter& prompter_;
     FileDialogs& dialogs_;
     QPointer<QWidget> window_;

@@ -26,6 +26,13 @@ DialogSet::~DialogSet() {
     }
 }
 
+void DialogSet::setHistory(EditHistory* history) {
+    for (SettingDialog* dialog : std::initializer_list<SettingDialog*>{powerCalibration_, testFrequencies_, optionalFunctions_,
+                                                                      keySettings_, embeddedInfo_}) {
+        dialog->setHistory(history);
+    }
+}
+
 void DialogSet::openOptionalFunctions() { optionalFunctions_->open(); }
 void DialogSet::openKeySettings() { keySettings_->open(); }
 void DialogSet::openEmbeddedInfo() { embeddedInfo_->open(); }

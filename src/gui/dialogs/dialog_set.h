@@ -9,6 +9,7 @@ namespace mzc {
 
 class AccessCodeDialog;
 class CalibrationLock;
+class EditHistory;
 class EditingState;
 class EmbeddedInfoDialog;
 class KeySettingsDialog;
@@ -35,6 +36,9 @@ public:
     void openDebugCalibration();  // menu item mnudebug
     void openTestFrequencies();   // menu item mnutestfre
     void openAccessCode();        // offered by the calibration dialog
+
+    // Every OK of a setting dialog becomes one undo step of history.
+    void setHistory(EditHistory* history);
 
     // The top-level dialogs in the order Form2, Form3, Form4, Form5, Form6, Form7.
     QList<QWidget*> windows() const;

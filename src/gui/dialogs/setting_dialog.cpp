@@ -1,5 +1,6 @@
 #include "gui/dialogs/setting_dialog.h"
 
+#include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
 
 #include <QBoxLayout>
@@ -74,7 +75,11 @@ void SettingDialog::accept() {
     if (!mayStore()) {
         return;
     }
-    store();
+    if (history_) {
+        history_->record(windowTitle(), [this] { store(); });
+    } else {
+        store();
+    }
     QDialog::accept();
 }
 

@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace mzc {
 
+class EditHistory;
+
 class EditingState;
 
 // A modeless dialog over one record of the editing state. It exists hidden from
@@ -25,6 +27,8 @@ public:
 
     void open() override;
     void accept() override;
+    // OK becomes one undo step of history (none: stored without one).
+    void setHistory(EditHistory* history) { history_ = history; }
 
     EditingState& state() const { return state_; }
 
@@ -52,6 +56,7 @@ private:
     void focusFirstControl();
 
     EditingState& state_;
+    EditHistory* history_ = nullptr;
     QBoxLayout* content_ = nullptr;
     QHBoxLayout* buttonRow_ = nullptr;
 };

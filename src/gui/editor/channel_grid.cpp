@@ -2,10 +2,12 @@
 
 #include "core/editor/band_limits.h"
 #include "core/editor/channel_table.h"
+#include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
 #include "core/editor/frequency_entry.h"
 #include "core/editor/option_entry.h"
 #include "core/editor/tone_entry.h"
+#include "core/i18n/ui_language.h"
 #include "gui/editor/channel_grid_delegate.h"
 #include "gui/editor/frequency_editor.h"
 #include "gui/editor/option_editor.h"
@@ -33,9 +35,10 @@ bool isInside(const QWidget* widget, const QWidget* editor) {
 
 } // namespace
 
-ChannelGrid::ChannelGrid(mzc::EditingState& state, Prompter& prompter, QWidget* parent)
+ChannelGrid::ChannelGrid(mzc::EditingState& state, EditHistory& history, Prompter& prompter, QWidget* parent)
     : QTableView(parent)
     , state_(state)
+    , history_(history)
     , prompter_(prompter) {
     setObjectName(QStringLiteral("Grid1"));
     setModel(&state_.channels);
@@ -171,11 +174,16 @@ QSize ChannelGrid::minimumSizeHint() const { return sizeHint(); }
 void ChannelGrid::mousePressEvent(QMouseEvent* event) {
     event->accept();
     setFocus(Qt::MouseFocusReason);
+    const QModelIndex index = indexAt(event->position().toPoint());
     if (event->button() != Qt::LeftButton) {
-        // The right button only gives the table the focus.
+        // The right button selects the cell for the context menu's channel
+        // commands, without opening an editor.
+        if (index.isValid()) {
+            finishEdit();
+            setCurrentIndex(index);
+        }
         return;
     }
-    const QModelIndex index = indexAt(event->position().toPoint());
     if (!index.isValid() || index.column() == ChannelTable::ChannelColumn) {
         return;
     }
@@ -422,8 +430,11 @@ void ChannelGrid::endEdit() {
     cancelEdit();
     switch (edit.editor) {
     case CellEditor::Frequency: {
-        const auto result = endFrequencyEdit(state_.channels, edit.channel, edit.column, frequencyText,
-                                             bandLimits(state_.functionSettings.model), prompter_);
+        auto result = FrequencyEditResult::Unchanged;
+        history_.record(cellStepText(edit), [&] {
+            result = endFrequencyEdit(state_.channels, edit.channel, edit.column, frequencyText,
+                                      bandLimits(state_.functionSettings.model), prompter_);
+        });
         if (result == FrequencyEditResult::OutOfBand) {
             lastEditRefused_ = true;
             returnFocus();
@@ -432,7 +443,8 @@ void ChannelGrid::endEdit() {
     }
     case CellEditor::Tone:
         if (const auto tone = endToneEdit(toneText, std::nullopt)) {
-            writeTone(state_.channels, edit.channel, edit.column, *tone);
+            history_.record(cellStepText(edit),
+                            [&] { writeTone(state_.channels, edit.channel, edit.column, *tone); });
         }
         break;
     case CellEditor::Option:
@@ -447,7 +459,9 @@ void ChannelGrid::toneChosen(int position) {
     }
     const CellEdit edit = *active_;
     cancelEdit();
-    writeTone(state_.channels, edit.channel, edit.column, toneForListPosition(position));
+    history_.record(cellStepText(edit), [&] {
+        writeTone(state_.channels, edit.channel, edit.column, toneForListPosition(position));
+    });
     returnFocus();
 }
 
@@ -457,8 +471,14 @@ void ChannelGrid::optionChosen(OptionEditor* editor, int position) {
     }
     const CellEdit edit = *active_;
     cancelEdit();
-    chooseOption(state_.channels, edit.channel, edit.column, position);
+    history_.record(cellStepText(edit), [&] { chooseOption(state_.channels, edit.channel, edit.column, position); });
     returnFocus();
+}
+
+QString ChannelGrid::cellStepText(const CellEdit& edit) const {
+    return localText(QStringLiteral("信道%1 %2"), QStringLiteral("channel %1 %2"))
+        .arg(edit.channel)
+        .arg(state_.channels.headerText(edit.column));
 }
 
 } // namespace mzc

@@ -8,6 +8,7 @@
 
 namespace mzc {
 
+class EditHistory;
 class EditingState;
 class FrequencyEditor;
 class OptionEditor;
@@ -32,7 +33,8 @@ public:
     static constexpr std::array<int, 9> columnWidthTwips{500, 1330, 1000, 1330, 1000, 800, 850, 1000, 900};
 
     // (QAbstractItemView has an enum value EditingState: the namespace is needed.)
-    ChannelGrid(mzc::EditingState& state, Prompter& prompter, QWidget* parent = nullptr);
+    // Every ended edit is one undo step of history.
+    ChannelGrid(mzc::EditingState& state, EditHistory& history, Prompter& prompter, QWidget* parent = nullptr);
     ~ChannelGrid() override;
 
     FrequencyEditor* frequencyEditor() const { return frequencyEditor_; }
@@ -71,6 +73,8 @@ private:
     void openEditor(const CellEdit& edit);
     void placeEditor();
     void endEdit();
+    // The name of the step that changes a cell: "channel 3 RX frequency".
+    QString cellStepText(const CellEdit& edit) const;
     // Tab, Shift+Tab, Ctrl+Tab and Ctrl+Shift+Tab; true when the key was one of them.
     bool handleTabKey(const QKeyEvent& key);
     void stepByTab(bool forward);
@@ -83,6 +87,7 @@ private:
     void fitColumns();
 
     mzc::EditingState& state_;
+    EditHistory& history_;
     Prompter& prompter_;
     GridEditing editing_;
     FrequencyEditor* frequencyEditor_;
