@@ -1,0 +1,32 @@
+#include "core/project/channel_csv.h"
+
+#include "core/editor/channel_table.h"
+#include "core/project/channel_csv_texts.h"
+
+namespace mzc {
+
+void applyChannelCsv(ChannelTable& table, const ChannelCsvReadResult& result) {
+    auto rows = table.rows();
+    for (const ChannelCsvAccepted& accepted : result.accepted) {
+        if (accepted.channel >= 1 && accepted.channel <= ChannelTable::channelCount) {
+            rows[static_cast<std::size_t>(accepted.channel - 1)] = accepted.row;
+        }
+    }
+    table.setRows(rows);
+}
+
+QStringList channelCsvReport(const ChannelCsvReadResult& result) {
+    if (result.refused()) {
+        return {result.error};
+    }
+    QStringList lines;
+    for (const ChannelCsvNote& note : result.notes) {
+        lines.append(ChannelCsvTexts::lineNote(note.line, note.reason));
+    }
+    if (result.changesNothing()) {
+        lines.append(ChannelCsvTexts::nothingChanged());
+    }
+    return lines;
+}
+
+} // namespace mzc
