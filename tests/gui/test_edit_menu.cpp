@@ -5,11 +5,14 @@
 
 #include "core/editor/band_limits.h"
 #include "core/image/image_codec.h"
+#include "core/project/channel_csv.h"
 #include "core/project/project_file.h"
 #include "gui/app/band_frame.h"
 #include "gui/app/project_commands.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QUndoStack>
@@ -168,6 +171,61 @@ private slots:
         QVERIFY(!w.actions().insertChannelAction->isEnabled());
         w.setEditingLocked(false);
         QVERIFY(w.actions().redoAction->isEnabled());
+    }
+
+    // Channels chosen by their numbers (Ctrl adds one) are copied as CSV text
+    // and in the exact form; pasting from another channel on writes them there,
+    // busy lock included, as one step.
+    void copyAndPasteChannels() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        ChannelTable& table = w.editingState().channels;
+        ChannelRow second = usedRow(QStringLiteral("446.00625"));
+        second.setOption(ChannelOption::Forbid, 0);
+        table.setRow(2, usedRow(QStringLiteral("435.12500")));
+        table.setRow(5, second);
+        QTest::mouseClick(w.grid()->viewport(), Qt::LeftButton, {}, cellCenter(w.grid(), 2, 0));
+        QTest::mouseClick(w.grid()->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCenter(w.grid(), 5, 0));
+        QCOMPARE(w.grid()->selectedChannels(), (QList<int>{2, 5}));
+        pressKey(Qt::Key_C, Qt::ControlModifier);
+        const QString text = QGuiApplication::clipboard()->text();
+        QCOMPARE(text, QString::fromUtf8(writeChannelsCsv(table, {2, 5})));
+        QVERIFY(text.startsWith(QStringLiteral("Location,Name,Frequency")));
+
+        clickCell(w.grid(), 10, 1);
+        pressKey(Qt::Key_Escape);
+        const int stepsBefore = w.history().stack().count();
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(table.row(10), table.row(2));
+        QCOMPARE(table.row(11), second); // the busy lock came along
+        QVERIFY(f.prompter.shown.isEmpty());
+        QCOMPARE(w.history().stack().count(), stepsBefore + 1);
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!table.row(10).isProgrammed());
+        QVERIFY(!table.row(11).isProgrammed());
+        f.prompter.answers = {ButtonId::No};
+    }
+
+    // Text from a spreadsheet goes through the entry rules: what can be pasted
+    // is, what cannot is listed in one message.
+    void pasteSpreadsheetText() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        ChannelTable& table = w.editingState().channels;
+        QGuiApplication::clipboard()->setText(QStringLiteral(
+            "Location,Frequency,Mode\r\n1,446.00625,NFM\r\n2,520.000000,FM\r\n3,440.001,FM\r\n"));
+        clickCell(w.grid(), 4, 1);
+        pressKey(Qt::Key_Escape);
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(table.row(4).rxFrequency, QStringLiteral("446.00625"));
+        QCOMPARE(table.row(4).option(ChannelOption::Bandwidth), 0);
+        QVERIFY(!table.row(5).isProgrammed()); // 520 MHz lies outside 400-500 MHz
+        QVERIFY(table.row(6).isProgrammed());  // moved onto the raster
+        QCOMPARE(f.prompter.shown.size(), 1);
+        const QString report = f.prompter.shown.at(0).text;
+        QVERIFY2(report.contains(QLatin1String("3")) && report.contains(QLatin1String("4")), qPrintable(report));
+        QCOMPARE(report.count(QLatin1Char('\n')), 1); // two lines: the refused row and the moved one
+        f.prompter.answers = {ButtonId::No};
     }
 
     // Insert channel with channel 16 in use says why and changes nothing.

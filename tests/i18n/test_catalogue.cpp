@@ -56,9 +56,9 @@ private slots:
     void entriesPerWindow_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("count");
-        // Form1: 48 captions, headers and tips, the Edit menu's 8 items, 17 list
+        // Form1: 48 captions, headers and tips, the Edit menu's 12 items, 17 list
         // items, 40 + 10 + 10 numbered items.
-        QTest::newRow("Form1") << "Form1" << 48 + 8 + 17 + 60;
+        QTest::newRow("Form1") << "Form1" << 48 + 12 + 17 + 60;
         QTest::newRow("Form2") << "Form2" << 7;
         QTest::newRow("Form3") << "Form3" << 2;
         QTest::newRow("Form4") << "Form4" << 5;

@@ -50,7 +50,8 @@ QAction* button(QMainWindow& window, QToolBar* bar, const char* key, ToolbarIcon
 QList<QAction*> MainActions::sessionCommands() const { return {mnureadFre, mnuwriteFre, buttonRead, buttonWrite}; }
 
 QList<QAction*> MainActions::channelCommands() const {
-    return {emptyChannelAction, insertChannelAction, deleteChannelAction, moveUpAction, moveDownAction};
+    return {cutAction,           pasteAction,         emptyChannelAction, insertChannelAction,
+            deleteChannelAction, moveUpAction,        moveDownAction};
 }
 
 MainActions createMainActions(QMainWindow& window) {
@@ -67,11 +68,16 @@ MainActions createMainActions(QMainWindow& window) {
     a.redoAction = item(window, a.editMenu, "mnuRedo");
     a.redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     separator(a.editMenu, "mnuEditLine1");
+    a.cutAction = item(window, a.editMenu, "mnuCut", QKeySequence::Cut);
+    a.copyAction = item(window, a.editMenu, "mnuCopy", QKeySequence::Copy);
+    a.pasteAction = item(window, a.editMenu, "mnuPaste", QKeySequence::Paste);
     a.emptyChannelAction = item(window, a.editMenu, "mnuEmptyChannel", QKeySequence::Delete);
     a.insertChannelAction = item(window, a.editMenu, "mnuInsertChannel");
     a.deleteChannelAction = item(window, a.editMenu, "mnuDeleteChannel");
     a.moveUpAction = item(window, a.editMenu, "mnuMoveUp", QKeySequence(Qt::CTRL | Qt::Key_Up));
     a.moveDownAction = item(window, a.editMenu, "mnuMoveDown", QKeySequence(Qt::CTRL | Qt::Key_Down));
+    separator(a.editMenu, "mnuEditLine2");
+    a.selectAllAction = item(window, a.editMenu, "mnuSelectAll", QKeySequence::SelectAll);
 
     a.mnupro = menu(window, "mnupro");
     a.mnureadFre = item(window, a.mnupro, "mnureadFre", QKeySequence(Qt::CTRL | Qt::Key_R));

@@ -1,11 +1,14 @@
 #include "gui/app/main_window.h"
 
 #include "core/editor/band_choice.h"
+#include "core/editor/band_limits.h"
 #include "core/editor/channel_row_operations.h"
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
 #include "core/link/link_session.h"
 #include "core/link/port_selection.h"
+#include "core/project/channel_clipboard.h"
+#include "core/project/channel_csv.h"
 #include "core/project/parameter_file.h"
 #include "core/records/calibration_lock.h"
 #include "core/records/scan_priority_rules.h"
@@ -24,7 +27,10 @@
 #include "gui/i18n/local_message_box.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -171,12 +177,14 @@ void MainWindow::connectCommands() {
     connect(&steps, &QUndoStack::indexChanged, this, &MainWindow::updateEditTexts);
     connect(&steps, &QUndoStack::indexChanged, this, &MainWindow::updateEditCommands);
     connect(languages_.get(), &LanguageController::languageChanged, this, &MainWindow::updateEditTexts);
-    connect(a.emptyChannelAction, &QAction::triggered, this, [this] {
-        channelStep(localText(QStringLiteral("清空信道%1"), QStringLiteral("delete channel %1")), [this](int channel) {
-            emptyChannel(state_, channel);
-            return channel;
-        });
+    connect(a.emptyChannelAction, &QAction::triggered, this, &MainWindow::emptySelectedChannels);
+    connect(a.cutAction, &QAction::triggered, this, [this] {
+        copyChannels();
+        emptySelectedChannels();
     });
+    connect(a.copyAction, &QAction::triggered, this, &MainWindow::copyChannels);
+    connect(a.pasteAction, &QAction::triggered, this, &MainWindow::pasteChannels);
+    connect(a.selectAllAction, &QAction::triggered, grid_, &ChannelGrid::selectAllChannels);
     connect(a.insertChannelAction, &QAction::triggered, this, [this] {
         channelStep(localText(QStringLiteral("插入信道%1"), QStringLiteral("insert channel %1")), [this](int channel) {
             if (!insertChannel(state_, channel)) {
@@ -205,7 +213,7 @@ void MainWindow::connectCommands() {
     });
     // The grid's context menu: the same items.
     grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    grid_->addActions({a.undoAction, a.redoAction});
+    grid_->addActions({a.undoAction, a.redoAction, a.copyAction});
     auto* gridSeparator = new QAction(grid_);
     gridSeparator->setSeparator(true);
     grid_->addAction(gridSeparator);
@@ -328,6 +336,63 @@ void MainWindow::updateEditCommands() {
     actions_.redoAction->setEnabled(editable && history_.stack().canRedo());
     for (QAction* command : actions_.channelCommands()) {
         command->setEnabled(editable);
+    }
+}
+
+void MainWindow::emptySelectedChannels() {
+    grid_->finishEdit();
+    const QList<int> channels = grid_->selectedChannels();
+    if (channels.isEmpty() || isEditingLocked()) {
+        return;
+    }
+    const QString text = channels.size() == 1
+                             ? localText(QStringLiteral("清空信道%1"), QStringLiteral("delete channel %1")).arg(channels.front())
+                             : localText(QStringLiteral("清空%1个信道"), QStringLiteral("delete %1 channels")).arg(channels.size());
+    history_.record(text, [&] {
+        for (const int channel : channels) {
+            emptyChannel(state_, channel);
+        }
+    });
+}
+
+void MainWindow::copyChannels() {
+    grid_->finishEdit();
+    const QList<int> channels = grid_->selectedChannels();
+    if (channels.isEmpty()) {
+        return;
+    }
+    auto* copied = new QMimeData;
+    copied->setText(QString::fromUtf8(writeChannelsCsv(state_.channels, channels)));
+    copied->setData(QString::fromLatin1(channelRowsMimeType), writeChannelClipboard(state_.channels, channels));
+    QGuiApplication::clipboard()->setMimeData(copied);
+}
+
+void MainWindow::pasteChannels() {
+    const int first = std::max(currentChannel(), 1);
+    if (isEditingLocked()) {
+        return;
+    }
+    const QMimeData* pasted = QGuiApplication::clipboard()->mimeData();
+    if (!pasted) {
+        return;
+    }
+    const ChannelCsvReadResult result =
+        readChannelClipboard(pasted->data(QString::fromLatin1(channelRowsMimeType)), pasted->text().toUtf8(),
+                             state_.channels, bandLimits(state_.functionSettings.model), first);
+    if (!result.accepted.empty()) {
+        history_.record(localText(QStringLiteral("粘贴到信道%1"), QStringLiteral("paste into channel %1")).arg(first),
+                        [&] { applyChannelCsv(state_.channels, result); });
+    }
+    // What was refused or adjusted, in one message; a long list is cut short.
+    QStringList report = channelCsvReport(result);
+    constexpr qsizetype shownLines = 20;
+    if (report.size() > shownLines) {
+        const qsizetype more = report.size() - shownLines;
+        report = report.first(shownLines);
+        report << localText(QStringLiteral("……另有%1行"), QStringLiteral("… and %1 more lines")).arg(more);
+    }
+    if (!report.isEmpty()) {
+        prompter_->localMessageBox(report.join(QLatin1Char('\n')), MessageType::Information, {});
     }
 }
 

@@ -108,6 +108,10 @@ private:
     void keepScanPriorityOnProgrammedChannel();
     // Edit menu.
     void undo();
+    // Clipboard: the selected channels as CSV text and in the private exact form.
+    void copyChannels();
+    void pasteChannels();
+    void emptySelectedChannels();
     void redo();
     void updateEditTexts();
     void updateEditCommands();

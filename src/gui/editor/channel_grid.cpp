@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace mzc {
 
@@ -43,7 +44,7 @@ ChannelGrid::ChannelGrid(mzc::EditingState& state, EditHistory& history, Prompte
     setObjectName(QStringLiteral("Grid1"));
     setModel(&state_.channels);
     setItemDelegate(new ChannelGridDelegate(this));
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
@@ -184,7 +185,29 @@ void ChannelGrid::mousePressEvent(QMouseEvent* event) {
         }
         return;
     }
-    if (!index.isValid() || index.column() == ChannelTable::ChannelColumn) {
+    if (!index.isValid()) {
+        return;
+    }
+    if (index.column() == ChannelTable::ChannelColumn) {
+        // The channel number selects the whole channel; Shift extends the
+        // range, Ctrl adds or removes one channel.
+        finishEdit();
+        const QModelIndex first = model()->index(index.row(), ChannelTable::RxFrequencyColumn);
+        const Qt::KeyboardModifiers modifiers = event->modifiers();
+        QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::Rows;
+        QItemSelection rows(first, first);
+        if (modifiers & Qt::ShiftModifier && currentIndex().isValid()) {
+            rows = QItemSelection(model()->index(currentIndex().row(), 0), first);
+            flags |= QItemSelectionModel::ClearAndSelect;
+        } else if (modifiers & Qt::ControlModifier) {
+            flags |= QItemSelectionModel::Toggle;
+        } else {
+            flags |= QItemSelectionModel::ClearAndSelect;
+        }
+        selectionModel()->select(rows, flags);
+        if (!(modifiers & Qt::ShiftModifier)) {
+            selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        }
         return;
     }
     // A press selects exactly one cell and counts as the click at once, so
@@ -221,6 +244,24 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void ChannelGrid::keyboardSearch(const QString& /*search*/) {}
+
+QList<int> ChannelGrid::selectedChannels() const {
+    QList<int> channels;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
+        channels << index.row() + 1;
+    }
+    if (channels.isEmpty() && currentIndex().isValid()) {
+        channels << currentIndex().row() + 1;
+    }
+    std::sort(channels.begin(), channels.end());
+    channels.erase(std::unique(channels.begin(), channels.end()), channels.end());
+    return channels;
+}
+
+void ChannelGrid::selectAllChannels() {
+    finishEdit();
+    selectAll();
+}
 
 bool ChannelGrid::event(QEvent* event) {
     // Tab is taken before the key reaches keyPressEvent (it would move the focus).

@@ -55,6 +55,11 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // The channels selected by their number column (Shift and Ctrl extend), or
+    // the channel of the current cell; in channel order.
+    QList<int> selectedChannels() const;
+    void selectAllChannels();
+
     // Typed text never moves the selection: it goes into the cell's editor.
     void keyboardSearch(const QString& search) override;
 
