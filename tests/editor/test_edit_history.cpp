@@ -50,13 +50,13 @@ private slots:
         EditingState state;
         EditHistory history(state);
         const StateSnapshot start = state.snapshot();
-        history.record(QStringLiteral("channel 1"), [&] { useChannels(state, {1}); });
+        history.record(StepName{QStringLiteral("channel 1"), QStringLiteral("channel 1")}, [&] { useChannels(state, {1}); });
         const StateSnapshot afterFirst = state.snapshot();
-        history.record(QStringLiteral("beep"), [&] { state.functionSettings.beep = 0; });
+        history.record(StepName{QStringLiteral("beep"), QStringLiteral("beep")}, [&] { state.functionSettings.beep = 0; });
         // A change that changes nothing is no step.
-        history.record(QStringLiteral("nothing"), [&] { state.functionSettings.beep = 0; });
+        history.record(StepName{QStringLiteral("nothing"), QStringLiteral("nothing")}, [&] { state.functionSettings.beep = 0; });
         QCOMPARE(history.stack().count(), 2);
-        QCOMPARE(history.stack().undoText(), QStringLiteral("beep"));
+        QCOMPARE(history.undoText(), QStringLiteral("beep"));
 
         QSignalSpy refreshed(&state, &EditingState::recordsChanged);
         history.stack().undo();
@@ -75,9 +75,9 @@ private slots:
     void nestedChangesJoinTheOuterStep() {
         EditingState state;
         EditHistory history(state);
-        history.record(QStringLiteral("outer"), [&] {
+        history.record(StepName{QStringLiteral("outer"), QStringLiteral("outer")}, [&] {
             useChannels(state, {2});
-            history.record(QStringLiteral("inner"), [&] { state.optionalFunctions.priority = 1; });
+            history.record(StepName{QStringLiteral("inner"), QStringLiteral("inner")}, [&] { state.optionalFunctions.priority = 1; });
         });
         QCOMPARE(history.stack().count(), 1);
         history.stack().undo();
@@ -88,7 +88,7 @@ private slots:
         EditingState state;
         EditHistory history(state);
         for (int value = 1; value <= 3; ++value) {
-            history.record(QStringLiteral("power"), [&] { state.powerCalibration.txHightPower = value; }, 7);
+            history.record(StepName{QStringLiteral("power"), QStringLiteral("power")}, [&] { state.powerCalibration.txHightPower = value; }, 7);
         }
         QCOMPARE(history.stack().count(), 1);
         history.stack().undo();
@@ -102,7 +102,7 @@ private slots:
         EditHistory history(state);
         const StateSnapshot before = history.snapshot();
         useChannels(state, {5});
-        history.pushStep(QStringLiteral("Read"), before);
+        history.pushStep(StepName{QStringLiteral("读频"), QStringLiteral("Read")}, before);
         QCOMPARE(history.stack().count(), 1);
         history.stack().undo();
         QVERIFY(!state.channels.row(5).isProgrammed());

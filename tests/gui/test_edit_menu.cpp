@@ -9,6 +9,7 @@
 #include "core/project/project_file.h"
 #include "gui/app/band_frame.h"
 #include "gui/app/project_commands.h"
+#include "gui/i18n/language_controller.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -162,6 +163,10 @@ private slots:
         enterFrequency(w.grid(), 3, 1, QStringLiteral("440"));
         QVERIFY(w.actions().undoAction->isEnabled());
         QCOMPARE(w.actions().undoAction->text(), QStringLiteral("撤销 信道3 接收频率"));
+        // The step's name follows a language switch.
+        w.languages().chooseEnglish();
+        QCOMPARE(w.actions().undoAction->text(), QStringLiteral("Undo channel 3 RX frequency"));
+        w.languages().chooseSimplified();
         pressKey(Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!w.editingState().channels.row(3).isProgrammed());
         QCOMPARE(w.actions().redoAction->text(), QStringLiteral("重做 信道3 接收频率"));

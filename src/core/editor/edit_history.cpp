@@ -1,6 +1,7 @@
 #include "core/editor/edit_history.h"
 
 #include "core/editor/editing_state.h"
+#include "core/i18n/ui_language.h"
 
 #include <QUndoCommand>
 
@@ -11,9 +12,10 @@ namespace {
 // One change: the state before and after it, put back whole by undo and redo.
 class StateStep : public QUndoCommand {
 public:
-    StateStep(EditingState& state, const QString& text, StateSnapshot before, StateSnapshot after, int mergeKey)
-        : QUndoCommand(text)
+    StateStep(EditingState& state, StepName name, StateSnapshot before, StateSnapshot after, int mergeKey)
+        : QUndoCommand(name.english)
         , state_(state)
+        , name_(std::move(name))
         , before_(std::move(before))
         , after_(std::move(after))
         , mergeKey_(mergeKey) {}
@@ -30,14 +32,18 @@ public:
     bool mergeWith(const QUndoCommand* other) override {
         const auto* next = static_cast<const StateStep*>(other);
         after_ = next->after_;
+        name_ = next->name_;
         setText(next->text());
         // A merge that ends where it began is no step at all.
         setObsolete(after_ == before_);
         return true;
     }
 
+    const StepName& name() const { return name_; }
+
 private:
     EditingState& state_;
+    StepName name_;
     StateSnapshot before_;
     StateSnapshot after_;
     int mergeKey_;
@@ -51,12 +57,24 @@ EditHistory::EditHistory(EditingState& state)
 
 StateSnapshot EditHistory::snapshot() const { return state_.snapshot(); }
 
-void EditHistory::pushStep(const QString& text, const StateSnapshot& before, int mergeKey) {
+QString StepName::text() const { return localText(simplified, english); }
+
+QString EditHistory::undoText() const {
+    const auto* step = static_cast<const StateStep*>(stack_.command(stack_.index() - 1));
+    return step ? step->name().text() : QString();
+}
+
+QString EditHistory::redoText() const {
+    const auto* step = static_cast<const StateStep*>(stack_.command(stack_.index()));
+    return step ? step->name().text() : QString();
+}
+
+void EditHistory::pushStep(const StepName& name, const StateSnapshot& before, int mergeKey) {
     StateSnapshot after = state_.snapshot();
     if (after == before) {
         return;
     }
-    stack_.push(new StateStep(state_, text, before, std::move(after), mergeKey));
+    stack_.push(new StateStep(state_, name, before, std::move(after), mergeKey));
 }
 
 } // namespace mzc

@@ -10,6 +10,19 @@ namespace mzc {
 
 class EditingState;
 
+// The name of a step in the two languages of the program's texts, shown in the
+// language of the moment (Traditional converted from the Simplified text), so
+// the Edit menu follows a language switch.
+struct StepName {
+    QString simplified;
+    QString english;
+
+    QString text() const;
+    // Fills %1 of both texts.
+    StepName arg(const QString& value) const { return {simplified.arg(value), english.arg(value)}; }
+    StepName arg(int value) const { return {simplified.arg(value), english.arg(value)}; }
+};
+
 // The one path of every change to the editing state: a change runs inside
 // record() and becomes one step on the undo stack, holding the state before and
 // after it. Undo and redo put a whole snapshot back, so a step never depends on
@@ -23,11 +36,11 @@ public:
     QUndoStack& stack() { return stack_; }
     const QUndoStack& stack() const { return stack_; }
 
-    // Runs change as the step named text ("channel 3 RX frequency"). Nothing is
+    // Runs change as the step named name ("channel 3 RX frequency"). Nothing is
     // pushed when the state did not change. Steps with the same non-zero mergeKey
     // that follow each other become one (a value stepped up several times).
     template <typename Change>
-    void record(const QString& text, Change&& change, int mergeKey = 0) {
+    void record(const StepName& name, Change&& change, int mergeKey = 0) {
         if (depth_ > 0) {
             std::forward<Change>(change)();
             return;
@@ -39,12 +52,17 @@ public:
             ~Leave() { --depth; }
         } leave{depth_};
         std::forward<Change>(change)();
-        pushStep(text, before, mergeKey);
+        pushStep(name, before, mergeKey);
     }
 
     // Pushes a step for a change that already happened outside record() (a read
     // from the radio decodes when the session ends), given the state before it.
-    void pushStep(const QString& text, const StateSnapshot& before, int mergeKey = 0);
+    void pushStep(const StepName& name, const StateSnapshot& before, int mergeKey = 0);
+
+    // The names of the steps undo and redo would take, in the current language;
+    // empty when there is none.
+    QString undoText() const;
+    QString redoText() const;
 
     StateSnapshot snapshot() const;
 

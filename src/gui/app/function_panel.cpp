@@ -49,8 +49,14 @@ FunctionPanel::FunctionPanel(FunctionSettings& settings, EditHistory& history, Q
         layout->addWidget(list, static_cast<int>(i), 1);
         lists_[i] = list;
         const auto field = row.field;
-        connect(list, &QComboBox::activated, this, [this, field, label](int position) {
-            history_.record(label->text().remove(QLatin1Char(':')), [&] { settings_.*field = position; });
+        // The step is named by the row's caption in both languages, without its colon.
+        const auto caption = [&](UiLanguage language) {
+            QString text = catalogueText(window, label->objectName(), -1, CaptionProperty::Text, -1, language);
+            return text.remove(QLatin1Char(':')).remove(QChar(0xFF1A)).trimmed();
+        };
+        const StepName name{caption(Language::Simplified), caption(Language::English)};
+        connect(list, &QComboBox::activated, this, [this, field, name](int position) {
+            history_.record(name, [&] { settings_.*field = position; });
         });
     }
     refresh();

@@ -186,7 +186,7 @@ void MainWindow::connectCommands() {
     connect(a.pasteAction, &QAction::triggered, this, &MainWindow::pasteChannels);
     connect(a.selectAllAction, &QAction::triggered, grid_, &ChannelGrid::selectAllChannels);
     connect(a.insertChannelAction, &QAction::triggered, this, [this] {
-        channelStep(localText(QStringLiteral("插入信道%1"), QStringLiteral("insert channel %1")), [this](int channel) {
+        channelStep(StepName{QStringLiteral("插入信道%1"), QStringLiteral("insert channel %1")}, [this](int channel) {
             if (!insertChannel(state_, channel)) {
                 prompter_->localMessageBox(
                     localText(QStringLiteral("信道16正在使用，无法插入信道：请先删除一个信道。"),
@@ -198,17 +198,17 @@ void MainWindow::connectCommands() {
         });
     });
     connect(a.deleteChannelAction, &QAction::triggered, this, [this] {
-        channelStep(localText(QStringLiteral("删除信道%1"), QStringLiteral("remove channel %1")), [this](int channel) {
+        channelStep(StepName{QStringLiteral("删除信道%1"), QStringLiteral("remove channel %1")}, [this](int channel) {
             deleteChannel(state_, channel);
             return channel;
         });
     });
     connect(a.moveUpAction, &QAction::triggered, this, [this] {
-        channelStep(localText(QStringLiteral("上移信道%1"), QStringLiteral("move channel %1 up")),
+        channelStep(StepName{QStringLiteral("上移信道%1"), QStringLiteral("move channel %1 up")},
                     [this](int channel) { return moveChannel(state_, channel, -1); });
     });
     connect(a.moveDownAction, &QAction::triggered, this, [this] {
-        channelStep(localText(QStringLiteral("下移信道%1"), QStringLiteral("move channel %1 down")),
+        channelStep(StepName{QStringLiteral("下移信道%1"), QStringLiteral("move channel %1 down")},
                     [this](int channel) { return moveChannel(state_, channel, +1); });
     });
     // The grid's context menu: the same items.
@@ -289,7 +289,7 @@ void MainWindow::refreshSettings() {
 }
 
 void MainWindow::chooseBand(int position) {
-    history_.record(localText(QStringLiteral("频段"), QStringLiteral("band")),
+    history_.record(StepName{QStringLiteral("频段"), QStringLiteral("band")},
                     [&] { mzc::chooseBand(state_, position, *prompter_); });
     bandFrame_->showBand(state_.functionSettings.model);
 }
@@ -297,7 +297,7 @@ void MainWindow::chooseBand(int position) {
 void MainWindow::keepScanPriorityOnProgrammedChannel() {
     // Part of the step that emptied the channels (a step of its own before a write).
     std::optional<FixedPriorityMove> move;
-    history_.record(localText(QStringLiteral("扫描优先"), QStringLiteral("scan priority")), [&] {
+    history_.record(StepName{QStringLiteral("扫描优先"), QStringLiteral("scan priority")}, [&] {
         move = ScanPriorityRules::keepFixedOnProgrammedChannel(state_.optionalFunctions, state_.channels);
     });
     // An open Optional function dialog may show a fixed channel not yet stored.
@@ -323,10 +323,10 @@ void MainWindow::redo() {
 void MainWindow::updateEditTexts() {
     const QUndoStack& steps = history_.stack();
     actions_.undoAction->setText(steps.canUndo()
-                                     ? localText(QStringLiteral("撤销 %1"), QStringLiteral("Undo %1")).arg(steps.undoText())
+                                     ? localText(QStringLiteral("撤销 %1"), QStringLiteral("Undo %1")).arg(history_.undoText())
                                      : localText(QStringLiteral("撤销"), QStringLiteral("Undo")));
     actions_.redoAction->setText(steps.canRedo()
-                                     ? localText(QStringLiteral("重做 %1"), QStringLiteral("Redo %1")).arg(steps.redoText())
+                                     ? localText(QStringLiteral("重做 %1"), QStringLiteral("Redo %1")).arg(history_.redoText())
                                      : localText(QStringLiteral("重做"), QStringLiteral("Redo")));
 }
 
@@ -345,10 +345,11 @@ void MainWindow::emptySelectedChannels() {
     if (channels.isEmpty() || isEditingLocked()) {
         return;
     }
-    const QString text = channels.size() == 1
-                             ? localText(QStringLiteral("清空信道%1"), QStringLiteral("delete channel %1")).arg(channels.front())
-                             : localText(QStringLiteral("清空%1个信道"), QStringLiteral("delete %1 channels")).arg(channels.size());
-    history_.record(text, [&] {
+    const StepName name = channels.size() == 1
+                              ? StepName{QStringLiteral("清空信道%1"), QStringLiteral("delete channel %1")}.arg(channels.front())
+                              : StepName{QStringLiteral("清空%1个信道"), QStringLiteral("delete %1 channels")}.arg(
+                                    static_cast<int>(channels.size()));
+    history_.record(name, [&] {
         for (const int channel : channels) {
             emptyChannel(state_, channel);
         }
@@ -380,7 +381,7 @@ void MainWindow::pasteChannels() {
         readChannelClipboard(pasted->data(QString::fromLatin1(channelRowsMimeType)), pasted->text().toUtf8(),
                              state_.channels, bandLimits(state_.functionSettings.model), first);
     if (!result.accepted.empty()) {
-        history_.record(localText(QStringLiteral("粘贴到信道%1"), QStringLiteral("paste into channel %1")).arg(first),
+        history_.record(StepName{QStringLiteral("粘贴到信道%1"), QStringLiteral("paste into channel %1")}.arg(first),
                         [&] { applyChannelCsv(state_.channels, result); });
     }
     // What was refused or adjusted, in one message; a long list is cut short.
@@ -402,13 +403,13 @@ int MainWindow::currentChannel() {
     return current.isValid() ? current.row() + 1 : 0;
 }
 
-void MainWindow::channelStep(const QString& text, const std::function<int(int)>& operation) {
+void MainWindow::channelStep(const StepName& name, const std::function<int(int)>& operation) {
     const int channel = currentChannel();
     if (channel == 0 || isEditingLocked()) {
         return;
     }
     int selected = channel;
-    history_.record(text.arg(channel), [&] { selected = operation(channel); });
+    history_.record(name.arg(channel), [&] { selected = operation(channel); });
     const int column = std::max(grid_->currentIndex().column(), 1);
     grid_->setCurrentIndex(state_.channels.index(selected - 1, column));
     grid_->setFocus(Qt::OtherFocusReason);
@@ -491,7 +492,7 @@ void MainWindow::sessionFinished(SessionResult result) {
     // The decoded records have refreshed every view already.
     if (lastCommand_ == SessionCommand::Read && result == SessionResult::Success) {
         if (stateBeforeRead_) {
-            history_.pushStep(localText(QStringLiteral("读频"), QStringLiteral("Read")), *stateBeforeRead_);
+            history_.pushStep(StepName{QStringLiteral("读频"), QStringLiteral("Read")}, *stateBeforeRead_);
             stateBeforeRead_.reset();
         }
         project_->markSaved();

@@ -118,7 +118,7 @@ private:
     // The channel of the grid's current cell (after ending an open edit); 0: none.
     int currentChannel();
     // Runs a whole-channel operation as one step and selects `select` afterwards.
-    void channelStep(const QString& text, const std::function<int(int)>& operation);
+    void channelStep(const StepName& name, const std::function<int(int)>& operation);
     void writeParameters();
     void tellSavedPortFailure(const PortSelection::SavedPortFailure& failure);
     void syncLanguageMarks();

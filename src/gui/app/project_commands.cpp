@@ -55,7 +55,7 @@ void ProjectCommands::newProject() {
 }
 
 void ProjectCommands::clearChannelsInUse() {
-    history_.record(localText(QStringLiteral("新建"), QStringLiteral("New")), [this] { state_.channels.clearGrid1(); });
+    history_.record(StepName{QStringLiteral("新建"), QStringLiteral("New")}, [this] { state_.channels.clearGrid1(); });
 }
 
 bool ProjectCommands::openProject() {
@@ -67,7 +67,7 @@ bool ProjectCommands::openProject() {
         return false;
     }
     ProjectFile::ReadResult result;
-    history_.record(localText(QStringLiteral("打开 %1"), QStringLiteral("Open %1")).arg(QFileInfo(path).fileName()),
+    history_.record(StepName{QStringLiteral("打开 %1"), QStringLiteral("Open %1")}.arg(QFileInfo(path).fileName()),
                     [&] { result = ProjectFile::open(path, state_); });
     switch (result.error) {
     case ProjectFile::ReadError::None:

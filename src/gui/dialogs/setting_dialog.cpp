@@ -2,6 +2,7 @@
 
 #include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
+#include "core/i18n/catalogue.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -76,7 +77,11 @@ void SettingDialog::accept() {
         return;
     }
     if (history_) {
-        history_->record(windowTitle(), [this] { store(); });
+        // Named by the dialog's title in both languages.
+        const auto title = [this](UiLanguage language) {
+            return catalogueText(objectName(), QString(), -1, CaptionProperty::WindowTitle, -1, language);
+        };
+        history_->record(StepName{title(Language::Simplified), title(Language::English)}, [this] { store(); });
     } else {
         store();
     }

@@ -7,7 +7,6 @@
 #include "core/editor/frequency_entry.h"
 #include "core/editor/option_entry.h"
 #include "core/editor/tone_entry.h"
-#include "core/i18n/ui_language.h"
 #include "gui/editor/channel_grid_delegate.h"
 #include "gui/editor/frequency_editor.h"
 #include "gui/editor/option_editor.h"
@@ -472,7 +471,7 @@ void ChannelGrid::endEdit() {
     switch (edit.editor) {
     case CellEditor::Frequency: {
         auto result = FrequencyEditResult::Unchanged;
-        history_.record(cellStepText(edit), [&] {
+        history_.record(cellStepName(edit), [&] {
             result = endFrequencyEdit(state_.channels, edit.channel, edit.column, frequencyText,
                                       bandLimits(state_.functionSettings.model), prompter_);
         });
@@ -484,7 +483,7 @@ void ChannelGrid::endEdit() {
     }
     case CellEditor::Tone:
         if (const auto tone = endToneEdit(toneText, std::nullopt)) {
-            history_.record(cellStepText(edit),
+            history_.record(cellStepName(edit),
                             [&] { writeTone(state_.channels, edit.channel, edit.column, *tone); });
         }
         break;
@@ -500,7 +499,7 @@ void ChannelGrid::toneChosen(int position) {
     }
     const CellEdit edit = *active_;
     cancelEdit();
-    history_.record(cellStepText(edit), [&] {
+    history_.record(cellStepName(edit), [&] {
         writeTone(state_.channels, edit.channel, edit.column, toneForListPosition(position));
     });
     returnFocus();
@@ -512,14 +511,25 @@ void ChannelGrid::optionChosen(OptionEditor* editor, int position) {
     }
     const CellEdit edit = *active_;
     cancelEdit();
-    history_.record(cellStepText(edit), [&] { chooseOption(state_.channels, edit.channel, edit.column, position); });
+    history_.record(cellStepName(edit), [&] { chooseOption(state_.channels, edit.channel, edit.column, position); });
     returnFocus();
 }
 
-QString ChannelGrid::cellStepText(const CellEdit& edit) const {
-    return localText(QStringLiteral("信道%1 %2"), QStringLiteral("channel %1 %2"))
-        .arg(edit.channel)
-        .arg(state_.channels.headerText(edit.column));
+StepName ChannelGrid::cellStepName(const CellEdit& edit) {
+    // The cells by column 1..8, each named so that RX and TX signalling differ.
+    static const std::array<StepName, ChannelTable::ColumnCount - 1> cells{{
+        {QStringLiteral("接收频率"), QStringLiteral("RX frequency")},
+        {QStringLiteral("接收亚音频"), QStringLiteral("RX QT/DQT")},
+        {QStringLiteral("发射频率"), QStringLiteral("TX frequency")},
+        {QStringLiteral("发射亚音频"), QStringLiteral("TX QT/DQT")},
+        {QStringLiteral("功率"), QStringLiteral("power")},
+        {QStringLiteral("禁发"), QStringLiteral("busy lock")},
+        {QStringLiteral("宽窄带"), QStringLiteral("bandwidth")},
+        {QStringLiteral("扫描添加"), QStringLiteral("scan")},
+    }};
+    const StepName& cell = cells.at(static_cast<std::size_t>(edit.column - 1));
+    return StepName{QStringLiteral("信道%1 %2").arg(edit.channel).arg(cell.simplified),
+                    QStringLiteral("channel %1 %2").arg(edit.channel).arg(cell.english)};
 }
 
 } // namespace mzc

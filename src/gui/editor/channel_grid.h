@@ -9,6 +9,7 @@
 namespace mzc {
 
 class EditHistory;
+struct StepName;
 class EditingState;
 class FrequencyEditor;
 class OptionEditor;
@@ -79,7 +80,7 @@ private:
     void placeEditor();
     void endEdit();
     // The name of the step that changes a cell: "channel 3 RX frequency".
-    QString cellStepText(const CellEdit& edit) const;
+    static StepName cellStepName(const CellEdit& edit);
     // Tab, Shift+Tab, Ctrl+Tab and Ctrl+Shift+Tab; true when the key was one of them.
     bool handleTabKey(const QKeyEvent& key);
     void stepByTab(bool forward);
