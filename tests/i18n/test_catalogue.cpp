@@ -1,12 +1,12 @@
 // The caption catalogue: its content, and that every row finds its control in
 // every window of the program.
 #include "common/scripted_prompter.h"
-#include "core/i18n/catalogue.h"
 #include "core/i18n/traditional.h"
 #include "core/records/calibration_lock.h"
 #include "gui/app/main_window.h"
 #include "gui/dialogs/dialog_set.h"
 #include "gui/i18n/caption_applier.h"
+#include "gui/i18n/caption_catalogue.h"
 #include "gui/i18n/language_controller.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "gui/i18n/language_controller.h"
 
 #include "core/editor/channel_table.h"
-#include "core/i18n/catalogue.h"
 #include "core/i18n/traditional.h"
 #include "gui/i18n/caption_applier.h"
+#include "gui/i18n/caption_catalogue.h"
 #include "gui/i18n/window_converter.h"
 
 #include <QLabel>
