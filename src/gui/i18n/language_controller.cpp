@@ -78,7 +78,7 @@ void LanguageController::applyAtStartUp(UiLanguage language) {
         setUiLanguage(Language::Simplified);
         applyStored(Language::Simplified);
         convertAll();
-        setAboutText("lblTitle", QStringLiteral("MZ-C216 对讲机编程软件"));
+        setAboutText("lblTitle", designedText(aboutWindow, QStringLiteral("lblTitle")));
         setAboutText("lblVersion", QStringLiteral("繁体中文版 V1.00"));
         setUiLanguage(Language::Traditional);
     } else {
