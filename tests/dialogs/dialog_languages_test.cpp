@@ -1,10 +1,10 @@
 // The setting dialogs in the three languages: the catalogue reaches every one of
 // their controls, controls without a catalogue entry keep their designed text,
 // Traditional Chinese converts them, and no text is cut off in any language.
-#include "core/i18n/catalogue.h"
 #include "dialog_fixture.h"
 #include "gui/dialogs/dialog_set.h"
 #include "gui/i18n/caption_applier.h"
+#include "gui/i18n/caption_catalogue.h"
 #include "gui/i18n/language_controller.h"
 
 #include <QAbstractButton>

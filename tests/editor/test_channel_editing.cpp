@@ -8,7 +8,7 @@
 #include "core/editor/editing_state.h"
 #include "core/editor/grid_editing.h"
 #include "core/editor/option_entry.h"
-#include "core/i18n/catalogue.h"
+#include "gui/i18n/caption_catalogue.h"
 
 #include <QtTest>
 

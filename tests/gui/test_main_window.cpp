@@ -2,10 +2,6 @@
 // project commands with real files, the editing lock, languages, the about box,
 // help, the port menu, and a read and a write against the virtual radio.
 #include "common/file_bytes.h"
-#include "window_fixture.h"
-
-#include "link/sim_process.h"
-
 #include "core/editor/band_choice.h"
 #include "core/i18n/traditional.h"
 #include "core/image/image_codec.h"
@@ -16,29 +12,31 @@
 #include "core/project/project_file.h"
 #include "core/records/calibration_lock.h"
 #include "gui/app/about_box.h"
-#include "gui/dialogs/dialog_set.h"
-#include "gui/dialogs/optional_functions_dialog.h"
 #include "gui/app/band_frame.h"
 #include "gui/app/desktop_links.h"
 #include "gui/app/function_panel.h"
 #include "gui/app/port_menu.h"
 #include "gui/app/project_commands.h"
+#include "gui/dialogs/dialog_set.h"
+#include "gui/dialogs/optional_functions_dialog.h"
 #include "gui/editor/frequency_editor.h"
 #include "gui/editor/tone_editor.h"
-#include "core/i18n/catalogue.h"
+#include "gui/i18n/caption_catalogue.h"
 #include "gui/i18n/language_controller.h"
+#include "link/sim_process.h"
+#include "window_fixture.h"
 
-#include <QAbstractItemView>
 #include <QAbstractButton>
-#include <QMessageBox>
-#include <QTimer>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 

@@ -1,15 +1,19 @@
 // The caption catalogue: its content, and that every row finds its control in
 // every window of the program.
 #include "common/scripted_prompter.h"
-#include "core/i18n/catalogue.h"
 #include "core/i18n/traditional.h"
 #include "core/records/calibration_lock.h"
 #include "gui/app/main_window.h"
 #include "gui/dialogs/dialog_set.h"
 #include "gui/i18n/caption_applier.h"
+#include "gui/i18n/caption_catalogue.h"
 #include "gui/i18n/language_controller.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,6 +31,39 @@ QStringList listItems(const QString& window, const QString& control, UiLanguage 
         }
     }
     return items.values();
+}
+
+// The text a control shows for a catalogue entry (tool tips are not read: only the
+// main window has them).
+QString shownText(QWidget* window, QObject* target, const CatalogueEntry& e) {
+    switch (e.property) {
+    case CaptionProperty::WindowTitle:
+        return window->windowTitle();
+    case CaptionProperty::Text:
+        if (auto* label = qobject_cast<QLabel*>(target)) {
+            return label->text();
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+            return button->text();
+        }
+        if (auto* frame = qobject_cast<QGroupBox*>(target)) {
+            return frame->title();
+        }
+        return {};
+    case CaptionProperty::Header:
+        if (auto* view = qobject_cast<QAbstractItemView*>(target)) {
+            return view->model()->headerData(e.index, Qt::Horizontal).toString();
+        }
+        return {};
+    case CaptionProperty::ListItem:
+        if (auto* list = qobject_cast<QComboBox*>(target)) {
+            return list->itemText(e.index);
+        }
+        return {};
+    case CaptionProperty::ToolTip:
+        break;
+    }
+    return {};
 }
 
 } // namespace
@@ -196,6 +233,27 @@ private slots:
             }
         }
         QVERIFY(notBuilt.isEmpty());
+    }
+
+    // The setting dialogs are built with the catalogue's designed texts: before any
+    // language is applied, every row of theirs is already shown as written.
+    void dialogsAreBuiltWithTheirDesignedTexts() {
+        QTemporaryDir dir;
+        test::ScriptedPrompter prompter;
+        MainWindow window({&prompter, nullptr, dir.filePath(QStringLiteral("parameter")), {}});
+        CalibrationLock lock(window.editingState());
+        DialogSet dialogs(window.editingState(), lock, prompter, &window);
+        int checked = 0;
+        for (QWidget* dialog : dialogs.windows()) {
+            for (const CatalogueEntry& e : catalogueOf(dialog->objectName())) {
+                QObject* target = catalogueTarget(dialog, e);
+                QVERIFY2(target, qPrintable(describeEntry(e)));
+                QCOMPARE(shownText(dialog, target, e), e.simplified);
+                ++checked;
+            }
+        }
+        // Form2..Form7: 7 + 2 + 5 + 38 + 27 + 3 rows.
+        QCOMPARE(checked, 82);
     }
 };
 

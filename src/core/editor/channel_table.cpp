@@ -14,11 +14,17 @@ ChannelListTexts ChannelListTexts::simplifiedChinese() {
     return t;
 }
 
+const std::array<QString, ChannelTable::ColumnCount>& ChannelTable::simplifiedChineseHeaders() {
+    static const std::array<QString, ColumnCount> headers{
+        QStringLiteral("信道"),     QStringLiteral("接收频率"), QStringLiteral("亚音频"),
+        QStringLiteral("发射频率"), QStringLiteral("亚音频"),   QStringLiteral("功率"),
+        QStringLiteral("禁发"),     QStringLiteral("宽\\窄带"), QStringLiteral("扫描添加")};
+    return headers;
+}
+
 ChannelTable::ChannelTable(QObject* parent)
     : QAbstractTableModel(parent)
-    , headers_{QStringLiteral("信道"), QStringLiteral("接收频率"), QStringLiteral("亚音频"),
-               QStringLiteral("发射频率"), QStringLiteral("亚音频"), QStringLiteral("功率"),
-               QStringLiteral("禁发"), QStringLiteral("宽\\窄带"), QStringLiteral("扫描添加")} {}
+    , headers_(simplifiedChineseHeaders()) {}
 
 const ChannelRow& ChannelTable::row(int channel) const {
     Q_ASSERT(channel >= 1 && channel <= channelCount);

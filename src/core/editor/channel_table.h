@@ -8,7 +8,9 @@
 namespace mzc {
 
 // Texts of the language-dependent list entries that channel cells show: the
-// Off entry of the tone list and the two entries of each option column.
+// Off entry of the tone list and the two entries of each option column. The
+// Simplified Chinese texts are the designed ones; the caption catalogue reads
+// them from here and supplies every language through setListTexts.
 struct ChannelListTexts {
     QString off;
     std::array<std::array<QString, 2>, channelOptionCount> options;
@@ -38,6 +40,11 @@ public:
     };
 
     explicit ChannelTable(QObject* parent = nullptr);
+
+    // The designed (Simplified Chinese) column headers, which a new table shows; the
+    // caption catalogue reads them from here and supplies every language through
+    // setHeaderText.
+    static const std::array<QString, ColumnCount>& simplifiedChineseHeaders();
 
     // Channel numbers are 1..16.
     const ChannelRow& row(int channel) const;

@@ -1,8 +1,8 @@
 #include "gui/app/about_box.h"
 
-#include "core/i18n/catalogue.h"
 #include "gui/app/desktop_links.h"
 #include "gui/app/link_label.h"
+#include "gui/i18n/caption_catalogue.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

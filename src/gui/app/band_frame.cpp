@@ -1,7 +1,7 @@
 #include "gui/app/band_frame.h"
 
 #include "core/editor/band_list.h"
-#include "core/i18n/catalogue.h"
+#include "gui/i18n/caption_catalogue.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "gui/app/desktop_links.h"
 
-#include "core/i18n/catalogue.h"
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
+#include "gui/i18n/caption_catalogue.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

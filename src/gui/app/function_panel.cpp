@@ -2,7 +2,7 @@
 
 #include "core/editor/edit_history.h"
 #include "core/editor/function_settings.h"
-#include "core/i18n/catalogue.h"
+#include "gui/i18n/caption_catalogue.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -41,8 +41,7 @@ FunctionPanel::FunctionPanel(FunctionSettings& settings, EditHistory& history, Q
         list->setMinimumContentsLength(8);
         // The items exist from the start; their texts follow the language.
         for (int item = 0; item < row.count; ++item) {
-            list->addItem(catalogueText(window, list->objectName(), -1, CaptionProperty::ListItem, item,
-                                        Language::Simplified));
+            list->addItem(designedText(window, list->objectName(), CaptionProperty::ListItem, item));
         }
         label->setBuddy(list);
         layout->addWidget(label, static_cast<int>(i), 0);

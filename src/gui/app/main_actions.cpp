@@ -1,7 +1,7 @@
 #include "gui/app/main_actions.h"
 
-#include "core/i18n/catalogue.h"
 #include "gui/app/toolbar_icons.h"
+#include "gui/i18n/caption_catalogue.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -16,8 +16,7 @@ namespace mzc {
 namespace {
 
 QString designed(const char* control) {
-    return catalogueText(QStringLiteral("Form1"), QString::fromLatin1(control), -1, CaptionProperty::Text, -1,
-                         Language::Simplified);
+    return designedText(QStringLiteral("Form1"), QString::fromLatin1(control));
 }
 
 QMenu* menu(QMainWindow& window, const char* name) {
@@ -39,8 +38,8 @@ void separator(QMenu* menu, const char* name) { menu->addSeparator()->setObjectN
 QAction* button(QMainWindow& window, QToolBar* bar, const char* key, ToolbarIcon icon, int position) {
     auto* a = new QAction(toolbarIcon(icon), QString::fromLatin1(key), &window);
     a->setObjectName(QString::fromLatin1(key));
-    a->setToolTip(catalogueText(QStringLiteral("Form1"), QStringLiteral("Toolbar1"), -1, CaptionProperty::ToolTip,
-                                position, Language::Simplified));
+    a->setToolTip(designedText(QStringLiteral("Form1"), QStringLiteral("Toolbar1"), CaptionProperty::ToolTip,
+                               position));
     bar->addAction(a);
     return a;
 }

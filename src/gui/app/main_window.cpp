@@ -23,6 +23,7 @@
 #include "gui/dialogs/dialog_set.h"
 #include "gui/dialogs/optional_functions_dialog.h"
 #include "gui/editor/channel_grid.h"
+#include "gui/i18n/caption_catalogue.h"
 #include "gui/i18n/language_controller.h"
 #include "gui/i18n/local_message_box.h"
 
@@ -321,13 +322,14 @@ void MainWindow::redo() {
 }
 
 void MainWindow::updateEditTexts() {
-    const QUndoStack& steps = history_.stack();
-    actions_.undoAction->setText(steps.canUndo()
-                                     ? localText(QStringLiteral("撤销 %1"), QStringLiteral("Undo %1")).arg(history_.undoText())
-                                     : localText(QStringLiteral("撤销"), QStringLiteral("Undo")));
-    actions_.redoAction->setText(steps.canRedo()
-                                     ? localText(QStringLiteral("重做 %1"), QStringLiteral("Redo %1")).arg(history_.redoText())
-                                     : localText(QStringLiteral("重做"), QStringLiteral("Redo")));
+    // The catalogue's caption, followed by the name of the step.
+    const auto caption = [](const QString& control, const QString& step) {
+        const QString text =
+            catalogueText(QStringLiteral("Form1"), control, -1, CaptionProperty::Text, -1, uiLanguage());
+        return step.isEmpty() ? text : text + QLatin1Char(' ') + step;
+    };
+    actions_.undoAction->setText(caption(QStringLiteral("mnuUndo"), history_.undoText()));
+    actions_.redoAction->setText(caption(QStringLiteral("mnuRedo"), history_.redoText()));
 }
 
 void MainWindow::updateEditCommands() {

@@ -2,13 +2,13 @@
 
 #include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
-#include "core/i18n/catalogue.h"
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/project_file.h"
 #include "gui/app/file_dialogs.h"
+#include "gui/i18n/caption_catalogue.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,6 +4,7 @@
 #include "gui/dialogs/dialog_controls.h"
 #include "gui/dialogs/setting_dialog.h"
 #include "gui/dialogs/twips.h"
+#include "gui/i18n/caption_catalogue.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -26,12 +27,14 @@ AccessCodeDialog::AccessCodeDialog(CalibrationLock& lock, Prompter& prompter, QW
     code_->setEchoMode(QLineEdit::Password);
     code_->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     code_->setMinimumWidth(twips(2400));
-    QPushButton* ok = makeButton(QStringLiteral("Command1"), QStringLiteral("确定"), this);
+    QPushButton* ok =
+        makeButton(QStringLiteral("Command1"), designedText(objectName(), QStringLiteral("Command1")), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &AccessCodeDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeCaption(QStringLiteral("Label1"), QStringLiteral("请输入密码"), code_, this));
+    layout->addWidget(makeCaption(QStringLiteral("Label1"),
+                                  designedText(objectName(), QStringLiteral("Label1")), code_, this));
     layout->addWidget(code_);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
 }

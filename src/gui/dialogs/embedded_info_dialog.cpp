@@ -4,6 +4,7 @@
 #include "core/records/text_entry.h"
 #include "gui/dialogs/filtered_line_edit.h"
 #include "gui/dialogs/twips.h"
+#include "gui/i18n/caption_catalogue.h"
 
 #include <QBoxLayout>
 
@@ -24,7 +25,8 @@ QLineEdit* makeInfoLine(const QString& name, QWidget* parent) {
 } // namespace
 
 EmbeddedInfoDialog::EmbeddedInfoDialog(EditingState& state, QWidget* parent)
-    : SettingDialog(QStringLiteral("Form7"), QStringLiteral("嵌入信息"), state, Buttons::OkCancel, parent) {
+    : SettingDialog(QStringLiteral("Form7"), designedTitle(QStringLiteral("Form7")), state, Buttons::OkCancel,
+                    parent) {
     line1_ = makeInfoLine(QStringLiteral("Text1"), this);
     line2_ = makeInfoLine(QStringLiteral("Text2"), this);
     contentLayout()->setContentsMargins(twips(240), twips(240), twips(240), twips(120));

@@ -5,6 +5,7 @@
 #include "gui/dialogs/dialog_controls.h"
 #include "gui/dialogs/radio_side_view.h"
 #include "gui/dialogs/twips.h"
+#include "gui/i18n/caption_catalogue.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -12,23 +13,15 @@
 
 namespace mzc {
 
-namespace {
-
-QStringList keyFunctionTexts() {
-    return {QStringLiteral("自动拨号"),     QStringLiteral("OFF"),        QStringLiteral("按键锁定"),
-            QStringLiteral("按键锁定及备份"), QStringLiteral("监听"),       QStringLiteral("监听瞬时"),
-            QStringLiteral("扫描"),         QStringLiteral("扫描+暂时删除"), QStringLiteral("照明灯开关"),
-            QStringLiteral("取消静噪"),     QStringLiteral("瞬时取消静噪"), QStringLiteral("暂时删除")};
-}
-
-} // namespace
-
 KeySettingsDialog::KeySettingsDialog(EditingState& state, QWidget* parent)
-    : SettingDialog(QStringLiteral("Form6"), QStringLiteral("键设定"), state, Buttons::OkCancel, parent) {
+    : SettingDialog(QStringLiteral("Form6"), designedTitle(QStringLiteral("Form6")), state, Buttons::OkCancel,
+                    parent) {
     static_assert(KeyFunctions::count == 12);
     auto* keys = new QGridLayout;
-    pf1_ = makeList(QStringLiteral("Combo1"), keyFunctionTexts(), this);
-    pf2_ = makeList(QStringLiteral("Combo2"), keyFunctionTexts(), this);
+    pf1_ =
+        makeList(QStringLiteral("Combo1"), designedListItems(objectName(), QStringLiteral("Combo1")), this);
+    pf2_ =
+        makeList(QStringLiteral("Combo2"), designedListItems(objectName(), QStringLiteral("Combo2")), this);
     pf1_->setMinimumWidth(twips(3135));
     pf2_->setMinimumWidth(twips(3135));
     keys->addWidget(makeCaption(QStringLiteral("Label1"), QStringLiteral("PF1"), pf1_, this), 0, 0);

@@ -12,6 +12,7 @@
 #include "gui/dialogs/grid_sizing.h"
 #include "gui/dialogs/scan_delay_field.h"
 #include "gui/dialogs/twips.h"
+#include "gui/i18n/caption_catalogue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,6 +31,27 @@ namespace {
 
 constexpr int memoryCount = 8;
 
+// The window's name, which the catalogue knows its captions by.
+QString windowName() {
+    return QStringLiteral("Form5");
+}
+
+// The designed caption of one of this window's controls.
+QString designed(const QString& control) {
+    return designedText(windowName(), control);
+}
+
+// The designed items of one of this window's lists.
+QStringList designedItems(const QString& list) {
+    return designedListItems(windowName(), list);
+}
+
+// The designed first item of a list whose other items are built by number.
+QString designedFirstItem(const QString& list) {
+    return designedText(windowName(), list, CaptionProperty::ListItem, 0);
+}
+
+// Off and on for a list the catalogue has no items for.
 QStringList offOn() { return {QStringLiteral("禁止"), QStringLiteral("使能")}; }
 
 // Lists built by number: an optional first item, then from..to in steps, each followed by the suffix.
@@ -44,9 +66,10 @@ QStringList numbered(const QString& first, int from, int to, int step, const QSt
     return items;
 }
 
-// Position 0 "空" (no retrace time), then k = 1..91: 0.45 + 0.05 k seconds as "0.50 S" .. "5.00 S".
-QStringList retraceTimes() {
-    QStringList items{QStringLiteral("空")};
+// Position 0 "空" (no retrace time, the list's designed first item), then k = 1..91:
+// 0.45 + 0.05 k seconds as "0.50 S" .. "5.00 S".
+QStringList retraceTimes(const QString& list) {
+    QStringList items{designedFirstItem(list)};
     for (int k = 1; k <= 91; ++k) {
         const int hundredths = 45 + 5 * k;
         items << QStringLiteral("%1.%2 S").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
@@ -86,9 +109,9 @@ QCheckBox* makeCheck(const QString& name, const QString& text, QWidget* parent) 
 
 } // namespace
 
-OptionalFunctionsDialog::OptionalFunctionsDialog(EditingState& state, CalibrationLock& lock, Prompter& prompter,
-                                                 QWidget* parent)
-    : SettingDialog(QStringLiteral("Form5"), QStringLiteral("可选功能"), state, Buttons::OkCancel, parent)
+OptionalFunctionsDialog::OptionalFunctionsDialog(EditingState& state, CalibrationLock& lock,
+                                                 Prompter& prompter, QWidget* parent)
+    : SettingDialog(windowName(), designedTitle(windowName()), state, Buttons::OkCancel, parent)
     , lock_(lock)
     , prompter_(prompter)
     , rules_(state.channels, prompter) {
@@ -98,14 +121,13 @@ OptionalFunctionsDialog::OptionalFunctionsDialog(EditingState& state, Calibratio
     left->addWidget(makeVoxFrame());
     auto* codes = new QGridLayout;
     codes->setColumnStretch(1, 1);
-    pttId_ = makeList(QStringLiteral("Combo4"),
-                      {QStringLiteral("发射开始"), QStringLiteral("发射结束"), QStringLiteral("两者")}, this);
-    startupBeep_ = makeList(QStringLiteral("Combo10"), offOn(), this);
+    pttId_ = makeList(QStringLiteral("Combo4"), designedItems(QStringLiteral("Combo4")), this);
+    startupBeep_ = makeList(QStringLiteral("Combo10"), designedItems(QStringLiteral("Combo10")), this);
     launchStartCode_ = makeCodeBox(QStringLiteral("Text3"), TextFields::launchCode);
     launchEndCode_ = makeCodeBox(QStringLiteral("Text4"), TextFields::launchCode);
     idCode_ = makeCodeBox(QStringLiteral("Text1"), TextFields::idCode);
-    addRow(*codes, QStringLiteral("Label4"), QStringLiteral("PTT ID"), pttId_);
-    addRow(*codes, QStringLiteral("Label11"), QStringLiteral("开机提示音"), startupBeep_);
+    addRow(*codes, QStringLiteral("Label4"), designed(QStringLiteral("Label4")), pttId_);
+    addRow(*codes, QStringLiteral("Label11"), designed(QStringLiteral("Label11")), startupBeep_);
     addRow(*codes, QStringLiteral("Label12"), QStringLiteral("发射开始(16位)"), launchStartCode_);
     addRow(*codes, QStringLiteral("Label13"), QStringLiteral("发射结束(16位)"), launchEndCode_);
     addRow(*codes, QStringLiteral("Label1"), QStringLiteral("ID码"), idCode_);
@@ -145,48 +167,47 @@ OptionalFunctionsDialog::~OptionalFunctionsDialog() {
 QGroupBox* OptionalFunctionsDialog::makeVoxFrame() {
     QGroupBox* frame = makeFrame(QStringLiteral("Frame1"), QStringLiteral("VOX"), this);
     QGridLayout* grid = frameGrid(frame);
-    voxFunction_ = makeList(QStringLiteral("Combo6"), offOn(), frame);
-    voxGbin_ = makeList(QStringLiteral("Combo7"), numbered(QStringLiteral("关闭"), 1, 10, 1, QString()), frame);
+    voxFunction_ = makeList(QStringLiteral("Combo6"), designedItems(QStringLiteral("Combo6")), frame);
+    voxGbin_ = makeList(QStringLiteral("Combo7"),
+                        numbered(designedFirstItem(QStringLiteral("Combo7")), 1, 10, 1, QString()), frame);
     voxDelayTime_ = makeList(QStringLiteral("Combo8"),
                              {QStringLiteral("0.3S"), QStringLiteral("0.5S"), QStringLiteral("1S"),
                               QStringLiteral("1.5S"), QStringLiteral("2S"), QStringLiteral("3S")},
                              frame);
-    voxVolumeControl_ = makeList(QStringLiteral("Combo9"), offOn(), frame);
-    addRow(*grid, QStringLiteral("Label8"), QStringLiteral("VOX功能"), voxFunction_);
-    addRow(*grid, QStringLiteral("Label10"), QStringLiteral("VOX增益电平"), voxGbin_);
-    addRow(*grid, QStringLiteral("Label9"), QStringLiteral("VOX延迟时间"), voxDelayTime_);
-    addRow(*grid, QStringLiteral("Label7"), QStringLiteral("VOX可进行音调"), voxVolumeControl_);
-    cancelOperation_ = makeCheck(QStringLiteral("Check3"), QStringLiteral("取消操作"), frame);
-    receivedBannedVox_ = makeCheck(QStringLiteral("Check4"), QStringLiteral("接收时禁止VOX"), frame);
+    voxVolumeControl_ = makeList(QStringLiteral("Combo9"), designedItems(QStringLiteral("Combo9")), frame);
+    addRow(*grid, QStringLiteral("Label8"), designed(QStringLiteral("Label8")), voxFunction_);
+    addRow(*grid, QStringLiteral("Label10"), designed(QStringLiteral("Label10")), voxGbin_);
+    addRow(*grid, QStringLiteral("Label9"), designed(QStringLiteral("Label9")), voxDelayTime_);
+    addRow(*grid, QStringLiteral("Label7"), designed(QStringLiteral("Label7")), voxVolumeControl_);
+    cancelOperation_ = makeCheck(QStringLiteral("Check3"), designed(QStringLiteral("Check3")), frame);
+    receivedBannedVox_ = makeCheck(QStringLiteral("Check4"), designed(QStringLiteral("Check4")), frame);
     grid->addWidget(cancelOperation_, grid->rowCount(), 0, 1, 2);
     grid->addWidget(receivedBannedVox_, grid->rowCount(), 0, 1, 2);
     return frame;
 }
 
 QGroupBox* OptionalFunctionsDialog::makeScanFrame() {
-    QGroupBox* frame = makeFrame(QStringLiteral("Frame2"), QStringLiteral("扫描"), this);
+    QGroupBox* frame = makeFrame(QStringLiteral("Frame2"), designed(QStringLiteral("Frame2")), this);
     QGridLayout* grid = frameGrid(frame);
-    priority_ = makeList(QStringLiteral("Combo11"),
-                         {QStringLiteral("无"), QStringLiteral("固定"), QStringLiteral("选定")}, frame);
+    priority_ = makeList(QStringLiteral("Combo11"), designedItems(QStringLiteral("Combo11")), frame);
     preferredChannel_ = makeList(QStringLiteral("Combo12"), channelNumbers(), frame);
-    retraceTimeA_ = makeList(QStringLiteral("Combo13"), retraceTimes(), frame);
-    retraceTimeB_ = makeList(QStringLiteral("Combo14"), retraceTimes(), frame);
-    returnChannel_ = makeList(QStringLiteral("Combo15"),
-                              {QStringLiteral("选定"), QStringLiteral("选定+当前"), QStringLiteral("优先"),
-                               QStringLiteral("优先+当前")},
-                              frame);
+    retraceTimeA_ = makeList(QStringLiteral("Combo13"), retraceTimes(QStringLiteral("Combo13")), frame);
+    retraceTimeB_ = makeList(QStringLiteral("Combo14"), retraceTimes(QStringLiteral("Combo14")), frame);
+    returnChannel_ = makeList(QStringLiteral("Combo15"), designedItems(QStringLiteral("Combo15")), frame);
     scanReceiveDelay_ = new ScanDelayField(QStringLiteral("Text5"), QStringLiteral("VScroll1"), frame);
     scanLaunchDelay_ = new ScanDelayField(QStringLiteral("Text6"), QStringLiteral("VScroll2"), frame);
-    // The knock: "优先", "回扫时间B" and "返回信道".
-    knockLabels_ << addRow(*grid, QStringLiteral("Label14"), QStringLiteral("优先"), priority_);
-    addRow(*grid, QStringLiteral("Label15"), QStringLiteral("优先信道"), preferredChannel_);
-    addRow(*grid, QStringLiteral("Label17"), QStringLiteral("回扫时间A"), retraceTimeA_);
-    knockLabels_ << addRow(*grid, QStringLiteral("Label16"), QStringLiteral("回扫时间B"), retraceTimeB_);
-    knockLabels_ << addRow(*grid, QStringLiteral("Label18"), QStringLiteral("返回信道"), returnChannel_);
+    // The knock: the captions of priority, retrace time B and return channel.
+    knockLabels_ << addRow(*grid, QStringLiteral("Label14"), designed(QStringLiteral("Label14")), priority_);
+    addRow(*grid, QStringLiteral("Label15"), designed(QStringLiteral("Label15")), preferredChannel_);
+    addRow(*grid, QStringLiteral("Label17"), designed(QStringLiteral("Label17")), retraceTimeA_);
+    knockLabels_ << addRow(*grid, QStringLiteral("Label16"), designed(QStringLiteral("Label16")),
+                           retraceTimeB_);
+    knockLabels_ << addRow(*grid, QStringLiteral("Label18"), designed(QStringLiteral("Label18")),
+                           returnChannel_);
     scanReceiveDelayCaption_ =
-        addRow(*grid, QStringLiteral("Label19"), QStringLiteral("扫描接收恢复延时时间(秒)"), scanReceiveDelay_);
+        addRow(*grid, QStringLiteral("Label19"), designed(QStringLiteral("Label19")), scanReceiveDelay_);
     scanLaunchDelayCaption_ =
-        addRow(*grid, QStringLiteral("Label20"), QStringLiteral("扫描发射恢复延时时间(秒)"), scanLaunchDelay_);
+        addRow(*grid, QStringLiteral("Label20"), designed(QStringLiteral("Label20")), scanLaunchDelay_);
     for (QLabel* label : knockLabels_) {
         label->installEventFilter(this);
     }

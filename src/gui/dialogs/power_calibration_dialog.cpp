@@ -3,14 +3,15 @@
 #include "core/editor/editing_state.h"
 #include "gui/dialogs/dialog_controls.h"
 #include "gui/dialogs/twips.h"
+#include "gui/i18n/caption_catalogue.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QToolButton>
 #include <QShortcut>
 #include <QSlider>
+#include <QToolButton>
 
 namespace mzc {
 
@@ -22,12 +23,13 @@ struct PowerFrame {
     QLabel* value;
 };
 
-// One frame: the value label above the middle of the slider, "最小" at its left
-// end and "最大" at its right end.
-PowerFrame makePowerFrame(const QString& frameName, const QString& title, const QString& sliderName,
+// One frame of window form: its designed caption, the value label above the middle
+// of the slider, the minimum caption at its left end and the maximum caption at its
+// right end.
+PowerFrame makePowerFrame(const QString& form, const QString& frameName, const QString& sliderName,
                           const QString& valueName, const QString& lowName, const QString& highName,
                           QWidget* parent) {
-    QGroupBox* frame = makeFrame(frameName, title, parent);
+    QGroupBox* frame = makeFrame(frameName, designedText(form, frameName), parent);
     auto* slider = new QSlider(Qt::Horizontal, frame);
     slider->setObjectName(sliderName);
     slider->setRange(0, 255);
@@ -43,9 +45,9 @@ PowerFrame makePowerFrame(const QString& frameName, const QString& title, const 
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(twips(240), twips(120), twips(240), twips(120));
     grid->addWidget(value, 0, 1);
-    grid->addWidget(makeCaption(lowName, QStringLiteral("最小"), slider, frame), 1, 0);
+    grid->addWidget(makeCaption(lowName, designedText(form, lowName), slider, frame), 1, 0);
     grid->addWidget(slider, 1, 1);
-    grid->addWidget(makeCaption(highName, QStringLiteral("最大"), nullptr, frame), 1, 2);
+    grid->addWidget(makeCaption(highName, designedText(form, highName), nullptr, frame), 1, 2);
     grid->setColumnStretch(1, 1);
     return {frame, slider, value};
 }
@@ -55,10 +57,10 @@ PowerFrame makePowerFrame(const QString& frameName, const QString& title, const 
 PowerCalibrationDialog::PowerCalibrationDialog(EditingState& state, QWidget* parent)
     : SettingDialog(QStringLiteral("Form2"), QStringLiteral("Debug"), state, Buttons::OkOnly, parent) {
     const PowerFrame high =
-        makePowerFrame(QStringLiteral("Frame1"), QStringLiteral("发射高功率"), QStringLiteral("Slider1"),
+        makePowerFrame(objectName(), QStringLiteral("Frame1"), QStringLiteral("Slider1"),
                        QStringLiteral("Lblpower1"), QStringLiteral("Label3"), QStringLiteral("Label7"), this);
     const PowerFrame low =
-        makePowerFrame(QStringLiteral("Frame2"), QStringLiteral("发射低功率"), QStringLiteral("Slider3"),
+        makePowerFrame(objectName(), QStringLiteral("Frame2"), QStringLiteral("Slider3"),
                        QStringLiteral("Lblpower3"), QStringLiteral("Label6"), QStringLiteral("Label8"), this);
     high_ = high.slider;
     low_ = low.slider;

@@ -2,7 +2,7 @@
 
 #include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
-#include "core/i18n/catalogue.h"
+#include "gui/i18n/caption_catalogue.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -30,12 +30,14 @@ SettingDialog::SettingDialog(const QString& name, const QString& title, EditingS
     outer->addLayout(content_, 1);
     buttonRow_ = new QHBoxLayout;
     buttonRow_->addStretch(1);
-    QPushButton* ok = makeButton(QStringLiteral("Command1"), QStringLiteral("确定"), this);
+    QPushButton* ok =
+        makeButton(QStringLiteral("Command1"), designedText(name, QStringLiteral("Command1")), this);
     ok->setDefault(true);
     buttonRow_->addWidget(ok);
     connect(ok, &QPushButton::clicked, this, &SettingDialog::accept);
     if (buttons == Buttons::OkCancel) {
-        QPushButton* cancel = makeButton(QStringLiteral("Command2"), QStringLiteral("取消"), this);
+        QPushButton* cancel =
+            makeButton(QStringLiteral("Command2"), designedText(name, QStringLiteral("Command2")), this);
         buttonRow_->addWidget(cancel);
         connect(cancel, &QPushButton::clicked, this, &SettingDialog::reject);
     }

@@ -7,6 +7,7 @@
 #include "gui/dialogs/grid_cell_delegate.h"
 #include "gui/dialogs/grid_sizing.h"
 #include "gui/dialogs/twips.h"
+#include "gui/i18n/caption_catalogue.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -57,8 +58,11 @@ TestFrequencyDialog::TestFrequencyDialog(EditingState& state, Prompter& prompter
     , prompter_(prompter) {
     grid_ = new QTableWidget(pairCount, 3, this);
     grid_->setObjectName(QStringLiteral("mfgrid1"));
-    grid_->setHorizontalHeaderLabels(
-        {QStringLiteral("频道"), QStringLiteral("接收频率"), QStringLiteral("发射频率")});
+    QStringList headers;
+    for (int column = 0; column < grid_->columnCount(); ++column) {
+        headers << designedText(objectName(), grid_->objectName(), CaptionProperty::Header, column);
+    }
+    grid_->setHorizontalHeaderLabels(headers);
     grid_->verticalHeader()->hide();
     grid_->setTabKeyNavigation(true);
     for (int row = 0; row < pairCount; ++row) {

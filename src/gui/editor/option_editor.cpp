@@ -1,7 +1,7 @@
 #include "gui/editor/option_editor.h"
 
 #include "core/editor/channel_table.h"
-#include "core/i18n/catalogue.h"
+#include "gui/i18n/caption_catalogue.h"
 
 #include <QKeyEvent>
 

@@ -1,8 +1,8 @@
 #include "gui/editor/tone_editor.h"
 
 #include "core/editor/tone_entry.h"
-#include "core/i18n/catalogue.h"
 #include "gui/editor/tone_list_model.h"
+#include "gui/i18n/caption_catalogue.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>

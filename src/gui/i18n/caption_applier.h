@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/i18n/catalogue.h"
 #include "core/i18n/ui_language.h"
+#include "gui/i18n/caption_catalogue.h"
 
 #include <QList>
 #include <QStringList>

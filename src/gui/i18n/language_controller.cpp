@@ -1,9 +1,9 @@
 #include "gui/i18n/language_controller.h"
 
 #include "core/editor/channel_table.h"
-#include "core/i18n/catalogue.h"
 #include "core/i18n/traditional.h"
 #include "gui/i18n/caption_applier.h"
+#include "gui/i18n/caption_catalogue.h"
 #include "gui/i18n/window_converter.h"
 
 #include <QLabel>
@@ -78,7 +78,7 @@ void LanguageController::applyAtStartUp(UiLanguage language) {
         setUiLanguage(Language::Simplified);
         applyStored(Language::Simplified);
         convertAll();
-        setAboutText("lblTitle", QStringLiteral("MZ-C216 对讲机编程软件"));
+        setAboutText("lblTitle", designedText(aboutWindow, QStringLiteral("lblTitle")));
         setAboutText("lblVersion", QStringLiteral("繁体中文版 V1.00"));
         setUiLanguage(Language::Traditional);
     } else {

@@ -1,7 +1,7 @@
 #include "gui/i18n/local_message_box.h"
 
-#include "core/i18n/catalogue.h"
 #include "core/i18n/ui_language.h"
+#include "gui/i18n/caption_catalogue.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

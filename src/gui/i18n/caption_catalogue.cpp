@@ -1,4 +1,4 @@
-#include "core/i18n/catalogue.h"
+#include "gui/i18n/caption_catalogue.h"
 
 #include "core/i18n/traditional.h"
 
@@ -67,15 +67,6 @@ constexpr Row rows[] = {
     {"Form1", "mnuhelp",       -1, P::Text, -1, "帮助(&H)",   "Help(&H)"},
     {"Form1", "mnumainhelp",   -1, P::Text, -1, "帮助主题  F1", "The help topic  F1 \""},
     {"Form1", "mnuabout",      -1, P::Text, -1, "关于",       "About"},
-    {"Form1", "Grid1", -1, P::Header, 0, "信道",     "Channel"},
-    {"Form1", "Grid1", -1, P::Header, 1, "接收频率", "RX frequency"},
-    {"Form1", "Grid1", -1, P::Header, 2, "亚音频",   "QT/DQT"},
-    {"Form1", "Grid1", -1, P::Header, 3, "发射频率", "TX frequency"},
-    {"Form1", "Grid1", -1, P::Header, 4, "亚音频",   "QT/DQT"},
-    {"Form1", "Grid1", -1, P::Header, 5, "功率",     "Power"},
-    {"Form1", "Grid1", -1, P::Header, 6, "禁发",     "Forbid"},
-    {"Form1", "Grid1", -1, P::Header, 7, "宽\\窄带", "Band"},
-    {"Form1", "Grid1", -1, P::Header, 8, "扫描添加", "Scan"},
     {"Form1", "Toolbar1", -1, P::ToolTip, 1, "新建", "New"},
     {"Form1", "Toolbar1", -1, P::ToolTip, 2, "打开", "Open"},
     {"Form1", "Toolbar1", -1, P::ToolTip, 3, "保存", "Save"},
@@ -92,15 +83,6 @@ constexpr Row rows[] = {
     {"Form1", "Label7", -1, P::Text, -1, "省电",         "Battery Save:"},
     {"Form1", "Label8", -1, P::Text, -1, "提示音",       "Beep:"},
     // The main window's lists.
-    {"Form1", "Combo8", -1, P::ListItem, 0, "关闭", "Off"},
-    {"Form1", "Combo5",  5, P::ListItem, 0, "低",   "Low"},
-    {"Form1", "Combo5",  5, P::ListItem, 1, "高",   "Hight"},
-    {"Form1", "Combo5",  6, P::ListItem, 0, "关闭", "Off"},
-    {"Form1", "Combo5",  6, P::ListItem, 1, "载波", "Carrow"},
-    {"Form1", "Combo5",  7, P::ListItem, 0, "窄带", "Narrow"},
-    {"Form1", "Combo5",  7, P::ListItem, 1, "宽带", "Wide"},
-    {"Form1", "Combo5",  8, P::ListItem, 0, "无",   "No"},
-    {"Form1", "Combo5",  8, P::ListItem, 1, "有",   "Have"},
     {"Form1", "Combo2", -1, P::ListItem, 0, "关",   "Off"},
     {"Form1", "Combo2", -1, P::ListItem, 1, "中文", "Chinese"},
     {"Form1", "Combo2", -1, P::ListItem, 2, "英文", "Englist"},
@@ -181,6 +163,22 @@ constexpr Row rows[] = {
     {"frmAbout", "cmdOK",          -1, P::Text, -1, "确定", "OK"},
 };
 
+// English headers of the channel grid by column; the Simplified Chinese ones are
+// the channel table's own (ChannelTable::simplifiedChineseHeaders).
+constexpr std::array<const char*, ChannelTable::ColumnCount> channelHeadersEnglish{
+    "Channel", "RX frequency", "QT/DQT", "TX frequency", "QT/DQT", "Power", "Forbid", "Band", "Scan"};
+
+// English texts of the channel cells' lists (the tone list's Off, "Combo8", and the
+// option editors "Combo5" 5..8); the Simplified Chinese ones are the channel
+// table's own (ChannelListTexts::simplifiedChinese).
+constexpr const char* channelOffEnglish = "Off";
+constexpr std::array<std::array<const char*, 2>, channelOptionCount> channelOptionsEnglish{{
+    {"Low", "Hight"},
+    {"Off", "Carrow"},
+    {"Narrow", "Wide"},
+    {"No", "Have"},
+}};
+
 // The functions of the two programmable keys; both key lists of the key settings
 // dialog carry the same twelve entries.
 constexpr std::array<std::array<const char*, 2>, 12> keyFunctions{{
@@ -221,8 +219,26 @@ constexpr NumberedList numberedLists[] = {
 QList<CatalogueEntry> buildCatalogue() {
     QList<CatalogueEntry> table;
     for (const Row& r : rows) {
-        table.append({QString::fromLatin1(r.window), QString::fromLatin1(r.control), r.controlIndex, r.property,
-                      r.index, QString::fromUtf8(r.simplified), QString::fromUtf8(r.english)});
+        table.append({QString::fromLatin1(r.window), QString::fromLatin1(r.control), r.controlIndex,
+                      r.property, r.index, QString::fromUtf8(r.simplified), QString::fromUtf8(r.english)});
+    }
+    const auto& headers = ChannelTable::simplifiedChineseHeaders();
+    for (int column = 0; column < ChannelTable::ColumnCount; ++column) {
+        const auto c = static_cast<std::size_t>(column);
+        table.append({QStringLiteral("Form1"), QStringLiteral("Grid1"), -1, P::Header, column, headers[c],
+                      QString::fromUtf8(channelHeadersEnglish[c])});
+    }
+    const ChannelListTexts channelTexts = ChannelListTexts::simplifiedChinese();
+    table.append({QStringLiteral("Form1"), QStringLiteral("Combo8"), -1, P::ListItem, 0, channelTexts.off,
+                  QString::fromUtf8(channelOffEnglish)});
+    for (int option = 0; option < channelOptionCount; ++option) {
+        for (int position = 0; position < 2; ++position) {
+            const auto o = static_cast<std::size_t>(option);
+            const auto p = static_cast<std::size_t>(position);
+            table.append({QStringLiteral("Form1"), QStringLiteral("Combo5"),
+                          ChannelTable::PowerColumn + option, P::ListItem, position,
+                          channelTexts.options[o][p], QString::fromUtf8(channelOptionsEnglish[o][p])});
+        }
     }
     for (const char* list : keyLists) {
         for (int i = 0; i < static_cast<int>(keyFunctions.size()); ++i) {
@@ -234,8 +250,9 @@ QList<CatalogueEntry> buildCatalogue() {
     for (const NumberedList& list : numberedLists) {
         for (int i = 0; i < list.count; ++i) {
             const QString number = QString::number(list.firstNumber + i * list.step);
-            table.append({QString::fromLatin1(list.window), QString::fromLatin1(list.control), -1, P::ListItem,
-                          list.firstIndex + i, number + QLatin1Char(' ') + QString::fromUtf8(list.simplifiedUnit),
+            table.append({QString::fromLatin1(list.window), QString::fromLatin1(list.control), -1,
+                          P::ListItem, list.firstIndex + i,
+                          number + QLatin1Char(' ') + QString::fromUtf8(list.simplifiedUnit),
                           number + QLatin1Char(' ') + QString::fromUtf8(list.englishUnit)});
         }
     }
@@ -268,7 +285,8 @@ QList<CatalogueEntry> catalogueOf(const QString& window) {
 
 namespace {
 
-QString entryKey(const QString& window, const QString& control, int controlIndex, CaptionProperty property, int index) {
+QString entryKey(const QString& window, const QString& control, int controlIndex, CaptionProperty property,
+                 int index) {
     return QStringLiteral("%1/%2/%3/%4/%5")
         .arg(window, control)
         .arg(controlIndex)
@@ -302,10 +320,30 @@ std::optional<CatalogueEntry> catalogueEntry(const QString& window, const QStrin
     return catalogue().at(*it);
 }
 
-QString catalogueText(const QString& window, const QString& control, int controlIndex, CaptionProperty property,
-                      int index, UiLanguage language) {
+QString catalogueText(const QString& window, const QString& control, int controlIndex,
+                      CaptionProperty property, int index, UiLanguage language) {
     const auto entry = catalogueEntry(window, control, controlIndex, property, index);
     return entry ? textIn(*entry, language) : QString();
+}
+
+QString designedText(const QString& window, const QString& control, CaptionProperty property, int index,
+                     int controlIndex) {
+    return catalogueText(window, control, controlIndex, property, index, Language::Simplified);
+}
+
+QString designedTitle(const QString& window) {
+    return designedText(window, QString(), P::WindowTitle);
+}
+
+QStringList designedListItems(const QString& window, const QString& control, int controlIndex) {
+    QStringList items;
+    for (int index = 0;; ++index) {
+        const auto entry = catalogueEntry(window, control, controlIndex, P::ListItem, index);
+        if (!entry) {
+            return items;
+        }
+        items.append(entry->simplified);
+    }
 }
 
 ChannelListTexts channelListTexts(UiLanguage language) {
@@ -315,15 +353,16 @@ ChannelListTexts channelListTexts(UiLanguage language) {
     for (int option = 0; option < channelOptionCount; ++option) {
         for (int position = 0; position < 2; ++position) {
             texts.options[static_cast<std::size_t>(option)][static_cast<std::size_t>(position)] =
-                catalogueText(form1, QStringLiteral("Combo5"), ChannelTable::PowerColumn + option, P::ListItem,
-                              position, language);
+                catalogueText(form1, QStringLiteral("Combo5"), ChannelTable::PowerColumn + option,
+                              P::ListItem, position, language);
         }
     }
     return texts;
 }
 
 std::optional<QString> buttonCaption(int buttonId, UiLanguage language) {
-    if (language != Language::Simplified && language != Language::English && language != Language::Traditional) {
+    if (language != Language::Simplified && language != Language::English &&
+        language != Language::Traditional) {
         return std::nullopt;
     }
     // Simplified, English and Traditional captions by button id 1..7. The
@@ -344,8 +383,12 @@ std::optional<QString> buttonCaption(int buttonId, UiLanguage language) {
     return QString::fromUtf8(captions[static_cast<std::size_t>(buttonId - 1)][column]);
 }
 
-QString makerWebAddress() { return QStringLiteral("https://www.example.com/mz-c216"); }
+QString makerWebAddress() {
+    return QStringLiteral("https://www.example.com/mz-c216");
+}
 
-QString savedFileCaption(const QString& path) { return applicationTitle() + QLatin1Char('-') + path; }
+QString savedFileCaption(const QString& path) {
+    return applicationTitle() + QLatin1Char('-') + path;
+}
 
 } // namespace mzc

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace mzc {
@@ -21,16 +22,18 @@ enum class CaptionProperty : quint8 {
 // One caption of one control in the two stored languages. Traditional Chinese is
 // never stored: it is made from the Simplified text when it is needed.
 struct CatalogueEntry {
-    QString window;           // objectName of the top-level window ("Form1", "frmAbout")
-    QString control;          // objectName of the control; empty for the window itself
-    int controlIndex = -1;    // position in a control array ("Combo5" 5..8), -1 when none
+    QString window;        // objectName of the top-level window ("Form1", "frmAbout")
+    QString control;       // objectName of the control; empty for the window itself
+    int controlIndex = -1; // position in a control array ("Combo5" 5..8), -1 when none
     CaptionProperty property = CaptionProperty::Text;
-    int index = -1;           // list item, header column or tool bar button; -1 when unused
+    int index = -1; // list item, header column or tool bar button; -1 when unused
     QString simplified;
     QString english;
 
     // The text applyCaptions sets: Simplified for language 0, English for anything else.
-    const QString& text(UiLanguage language) const { return language == Language::Simplified ? simplified : english; }
+    const QString& text(UiLanguage language) const {
+        return language == Language::Simplified ? simplified : english;
+    }
 };
 
 // Controls that form an array share one objectName and carry their position in
@@ -50,8 +53,20 @@ std::optional<CatalogueEntry> catalogueEntry(const QString& window, const QStrin
 
 // The text of one entry in the given language, Traditional converted from Simplified;
 // empty when the catalogue has no such entry.
-QString catalogueText(const QString& window, const QString& control, int controlIndex, CaptionProperty property,
-                      int index, UiLanguage language);
+QString catalogueText(const QString& window, const QString& control, int controlIndex,
+                      CaptionProperty property, int index, UiLanguage language);
+
+// The designed (Simplified Chinese) text of one entry, which a window is built with;
+// empty when the catalogue has no such entry.
+QString designedText(const QString& window, const QString& control,
+                     CaptionProperty property = CaptionProperty::Text, int index = -1, int controlIndex = -1);
+
+// The designed (Simplified Chinese) caption of a window; empty when it has none.
+QString designedTitle(const QString& window);
+
+// The designed items of a list, by item position from 0 up to the first position
+// the catalogue has no entry for.
+QStringList designedListItems(const QString& window, const QString& control, int controlIndex = -1);
 
 // The Off entry of the tone list and the option texts of the channel table in a
 // language (Traditional converted from Simplified).
