@@ -461,7 +461,7 @@ private slots:
         row.optionIndex = {1, 0, 0, 0};
         table_->setRow(8, row);
         fixture_->prompter.answers = {ButtonId::No}; // discard the unsaved row
-        window_->actions().mnuNew->trigger();
+        window_->actions().newAction->trigger();
         QCOMPARE(rowTexts(*table_, 8), QStringList(8));
         enterFrequency(grid_, 8, 1, QStringLiteral("460"));
         QCOMPARE(rowTexts(*table_, 8), split("460.00000,关闭,460.00000,关闭,低,载波,宽带,有"));
@@ -484,10 +484,10 @@ private slots:
     }
 
     void lockedGridTakesNoClicks() {
-        window_->actions().mnulock->trigger();
+        window_->actions().lockAction->trigger();
         clickCell(grid_, 1, 1);
         QVERIFY(!grid_->activeEditor());
-        window_->actions().mnulock->trigger();
+        window_->actions().lockAction->trigger();
         clickCell(grid_, 1, 1);
         QCOMPARE(grid_->activeEditor(), grid_->frequencyEditor());
     }
@@ -498,7 +498,7 @@ private slots:
         // Save through the menu while the editor is open: the typed value is saved.
         const QString file = fixture_->path(QStringLiteral("edit.DAT"));
         fixture_->dialogs.saveAnswers = {file};
-        window_->actions().mnuAssave->trigger();
+        window_->actions().saveAction->trigger();
         QCOMPARE(table_->row(1).rxFrequency, QStringLiteral("445.00000"));
         QVERIFY(!window_->hasUnsavedChanges());
     }

@@ -131,9 +131,9 @@ private slots:
             const auto* dialog = w.findChild<QWidget*>(QString::fromLatin1(name));
             QVERIFY2(dialog && !dialog->isVisible(), name);
         }
-        QCOMPARE(w.actions().mnureadFre->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
-        QCOMPARE(w.actions().mnuwriteFre->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
-        QCOMPARE(w.actions().mnuNew->shortcut(), QKeySequence(QKeySequence::New));
+        QCOMPARE(w.actions().readAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+        QCOMPARE(w.actions().writeAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+        QCOMPARE(w.actions().newAction->shortcut(), QKeySequence(QKeySequence::New));
         // The function settings at their defaults; the time-out list 15 to 600 seconds.
         auto* timeOut = w.findChild<QComboBox*>(QStringLiteral("Combo3"));
         QCOMPARE(timeOut->count(), 40);
@@ -198,7 +198,7 @@ private slots:
         MainWindow& w = f.start();
         double now = 100.0;
         w.calibrationLock().setClock([&now] { return now; });
-        QAction* relock = w.actions().buttonTAnMa;
+        QAction* relock = w.actions().relockButton;
         QVERIFY(!relock->isVisible());
         w.calibrationLock().openCalibrationLock();
         QVERIFY(relock->isVisible());
@@ -228,7 +228,7 @@ private slots:
         f.portOpener = onlyCom3;
         MainWindow& w = f.start();
         QCOMPARE(w.isEditingLocked(), locked);
-        QCOMPARE(w.actions().mnulock->isChecked(), locked);
+        QCOMPARE(w.actions().lockAction->isChecked(), locked);
         QCOMPARE(w.bandFrame()->isEnabled(), !locked);
         QCOMPARE(w.functionPanel()->isEnabled(), !locked);
         QCOMPARE(w.grid()->isEnabled(), !locked);
@@ -264,7 +264,7 @@ private slots:
         // The window caption and the tool bar buttons' tips keep their Simplified text.
         QCOMPARE(w.windowTitle(), QStringLiteral("MZ-C216 对讲机编程软件 V1.20"));
         QCOMPARE(w.actions().buttonRead->toolTip(), QStringLiteral("读频"));
-        QVERIFY(w.actions().mnuChineseF->isChecked());
+        QVERIFY(w.actions().traditionalChineseAction->isChecked());
     }
 
     // Every switch between the three languages, and a switch to the language
@@ -287,7 +287,7 @@ private slots:
         ChannelTable& table = w.editingState().channels;
         table.setRow(1, usedRow(QStringLiteral("435.00000"), 1));
         QSignalSpy refreshed(&table, &QAbstractItemModel::dataChanged);
-        QAction* items[] = {w.actions().mnuChineseJ, w.actions().mnuEnglish, w.actions().mnuChineseF};
+        QAction* items[] = {w.actions().simplifiedChineseAction, w.actions().englishAction, w.actions().traditionalChineseAction};
         items[to]->trigger();
         QCOMPARE(uiLanguage(), UiLanguage(to));
         QCOMPARE(refreshed.isEmpty(), from == to);
@@ -341,11 +341,11 @@ private slots:
         MainWindow& w = f.start();
         QWidget* form5 = w.dialogs().optionalFunctions();
         QCOMPARE(labelText(form5, "Label21"), QStringLiteral("DTMF 速率"));
-        w.actions().mnuChineseF->trigger();
+        w.actions().traditionalChineseAction->trigger();
         QCOMPARE(labelText(form5, "Label21"), toTraditional(QStringLiteral("DTMF 速率")));
         QCOMPARE(labelText(form5, "Label12"), QStringLiteral("發射開始(16位)"));
         QCOMPARE(form5->windowTitle(), QStringLiteral("可选功能"));
-        (to == 0 ? w.actions().mnuChineseJ : w.actions().mnuEnglish)->trigger();
+        (to == 0 ? w.actions().simplifiedChineseAction : w.actions().englishAction)->trigger();
         QCOMPARE(labelText(form5, "Label12"), QStringLiteral("发射开始(16位)"));
         QCOMPARE(form5->windowTitle(), to == 0 ? QStringLiteral("可选功能") : QStringLiteral("Optional Function"));
         QCOMPARE(labelText(form5, "Label11"), to == 0 ? QStringLiteral("开机提示音") : QStringLiteral("Startup Beep"));
@@ -428,7 +428,7 @@ private slots:
         QCOMPARE(f.prompter.texts().value(0), QStringLiteral("信道或设置已修改，是否保存？"));
         const bool goesOn = answer == ButtonId::No;
         if (read) {
-            QCOMPARE(!w.actions().mnureadFre->isEnabled(), goesOn);
+            QCOMPARE(!w.actions().readAction->isEnabled(), goesOn);
             if (goesOn) {
                 QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("读频成功！"), 10000);
             }
@@ -462,7 +462,7 @@ private slots:
         // Change everything, then open the file again.
         const auto savedRows = state.channels.rows();
         f.prompter.answers = {ButtonId::Ok};
-        w.actions().mnuNew->trigger();
+        w.actions().newAction->trigger();
         state.functionSettings.timeOut = 1;
         QVERIFY(w.hasUnsavedChanges());
         f.prompter.answers = {ButtonId::No}; // discard the changes
@@ -607,13 +607,13 @@ private slots:
         WindowFixture f;
         MainWindow& w = f.start();
         w.findChild<QMenu*>(QStringLiteral("mnuset"))->menuAction()->trigger();
-        w.actions().mnulock->trigger();
+        w.actions().lockAction->trigger();
         QVERIFY(!w.grid()->isEnabled());
         QVERIFY(!w.bandFrame()->isEnabled());
         QVERIFY(!w.functionPanel()->isEnabled());
         // Reading and opening still work while locked.
-        QVERIFY(w.actions().mnureadFre->isEnabled());
-        QVERIFY(w.actions().mnuOpen->isEnabled());
+        QVERIFY(w.actions().readAction->isEnabled());
+        QVERIFY(w.actions().openAction->isEnabled());
         w.close();
         QCOMPARE(f.parameterBytes(), QByteArray("\1\0\0", 3));
     }
@@ -621,14 +621,14 @@ private slots:
     void aboutBoxIsHiddenNotDestroyed() {
         WindowFixture f;
         MainWindow& w = f.start();
-        w.actions().mnuabout->trigger();
+        w.actions().aboutAction->trigger();
         AboutBox* about = w.aboutBox();
         QTRY_VERIFY(about->isVisible());
         QVERIFY(!about->isModal());
         QCOMPARE(labelText(about, "lblVersion"), QStringLiteral("简体中文版 V1.00"));
         about->close();
         QVERIFY(!about->isVisible());
-        w.actions().mnuabout->trigger();
+        w.actions().aboutAction->trigger();
         QCOMPARE(w.aboutBox(), about);
         QTRY_VERIFY(about->isVisible());
         QTest::mouseClick(about->findChild<QWidget*>(QStringLiteral("cmdOK")), Qt::LeftButton);
@@ -641,7 +641,7 @@ private slots:
         UrlRecorder recorder;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
         QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("Label2")), Qt::LeftButton);
-        w.actions().mnuabout->trigger();
+        w.actions().aboutAction->trigger();
         QTest::mouseClick(w.aboutBox()->findChild<QWidget*>(QStringLiteral("lblDescription")), Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(recorder.urls, QList<QUrl>(2, QUrl(makerWebAddress())));
@@ -662,7 +662,7 @@ private slots:
         }
         UrlRecorder recorder;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-        w.actions().mnumainhelp->trigger();
+        w.actions().helpAction->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QFile::remove(path);
         QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -731,7 +731,7 @@ private slots:
         pressKey(Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(f.prompter.shown.size(), 1);
         QVERIFY(f.prompter.shown.at(0).text.startsWith(QStringLiteral("通信端口未打开")));
-        QVERIFY(w.actions().mnureadFre->isEnabled());
+        QVERIFY(w.actions().readAction->isEnabled());
     }
 
     void functionSettingsFollowLists() {
@@ -884,7 +884,7 @@ private slots:
         auto* status = w.findChild<QLabel*>(QStringLiteral("Label"));
         pressKey(Qt::Key_W, Qt::ControlModifier);
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("写频成功！"), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(w.actions().mnuwriteFre->isEnabled(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.actions().writeAction->isEnabled(), 15000);
         const auto rows = state.channels.rows();
         // Written but never saved: New asks, the changes are discarded. New and
         // beep 1 give the start-up state back, so Read has nothing to ask.
@@ -896,7 +896,7 @@ private slots:
         QCOMPARE(state.channels.rows(), rows);
         QCOMPARE(state.functionSettings.beep, 0);
         QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("信道或设置已修改，是否保存？")});
-        QTRY_VERIFY_WITH_TIMEOUT(w.actions().mnureadFre->isEnabled(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.actions().readAction->isEnabled(), 15000);
         w.close();
         QCOMPARE(f.parameterBytes(), QByteArray("\0\0\0", 3) + sim.device.toUtf8());
     }
@@ -919,12 +919,12 @@ private slots:
         QSignalSpy progressValues(progress, &QProgressBar::valueChanged);
 
         pressKey(Qt::Key_W, Qt::ControlModifier);
-        QVERIFY(!w.actions().mnureadFre->isEnabled());
+        QVERIFY(!w.actions().readAction->isEnabled());
         QVERIFY(!w.actions().toolbar->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("写频成功！"), 10000);
         QCOMPARE(progressShown.shown, 1);
         QCOMPARE(progressValues.constLast().at(0).toInt(), 460);
-        QTRY_VERIFY_WITH_TIMEOUT(w.actions().mnureadFre->isEnabled(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.actions().readAction->isEnabled(), 10000);
         QVERIFY(w.actions().toolbar->isEnabled());
         QVERIFY(!progress->isVisible());
         QCOMPARE(w.ports().virtualRadio()->image().toByteArray().left(0x170), written.toByteArray().left(0x170));

@@ -46,7 +46,7 @@ QAction* button(QMainWindow& window, QToolBar* bar, const char* key, ToolbarIcon
 
 } // namespace
 
-QList<QAction*> MainActions::sessionCommands() const { return {mnureadFre, mnuwriteFre, buttonRead, buttonWrite}; }
+QList<QAction*> MainActions::sessionCommands() const { return {readAction, writeAction, buttonRead, buttonWrite}; }
 
 QList<QAction*> MainActions::channelCommands() const {
     return {cutAction,           pasteAction,         emptyChannelAction, insertChannelAction,
@@ -55,12 +55,12 @@ QList<QAction*> MainActions::channelCommands() const {
 
 MainActions createMainActions(QMainWindow& window) {
     MainActions a;
-    a.mnuFile = menu(window, "mnuFile");
-    a.mnuNew = item(window, a.mnuFile, "mnuNew", QKeySequence::New);
-    a.mnuOpen = item(window, a.mnuFile, "mnuOpen", QKeySequence::Open);
-    a.mnuAssave = item(window, a.mnuFile, "mnuAssave", QKeySequence::Save);
-    separator(a.mnuFile, "mnuline");
-    a.mnuQuit = item(window, a.mnuFile, "mnuQuit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    a.fileMenu = menu(window, "mnuFile");
+    a.newAction = item(window, a.fileMenu, "mnuNew", QKeySequence::New);
+    a.openAction = item(window, a.fileMenu, "mnuOpen", QKeySequence::Open);
+    a.saveAction = item(window, a.fileMenu, "mnuAssave", QKeySequence::Save);
+    separator(a.fileMenu, "mnuline");
+    a.quitAction = item(window, a.fileMenu, "mnuQuit", QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     a.editMenu = menu(window, "mnuEdit");
     a.undoAction = item(window, a.editMenu, "mnuUndo", QKeySequence::Undo);
@@ -78,40 +78,40 @@ MainActions createMainActions(QMainWindow& window) {
     separator(a.editMenu, "mnuEditLine2");
     a.selectAllAction = item(window, a.editMenu, "mnuSelectAll", QKeySequence::SelectAll);
 
-    a.mnupro = menu(window, "mnupro");
-    a.mnureadFre = item(window, a.mnupro, "mnureadFre", QKeySequence(Qt::CTRL | Qt::Key_R));
-    a.mnuwriteFre = item(window, a.mnupro, "mnuwriteFre", QKeySequence(Qt::CTRL | Qt::Key_W));
-    separator(a.mnupro, "mnuline1");
-    a.mnudtmf = item(window, a.mnupro, "mnudtmf");
-    a.keyEnactment = item(window, a.mnupro, "Key_enactment");
-    a.mnusetin = item(window, a.mnupro, "mnusetin");
-    a.mnudebug = item(window, a.mnupro, "mnudebug");
-    a.mnutestfre = item(window, a.mnupro, "mnutestfre");
+    a.programmingMenu = menu(window, "mnupro");
+    a.readAction = item(window, a.programmingMenu, "mnureadFre", QKeySequence(Qt::CTRL | Qt::Key_R));
+    a.writeAction = item(window, a.programmingMenu, "mnuwriteFre", QKeySequence(Qt::CTRL | Qt::Key_W));
+    separator(a.programmingMenu, "mnuline1");
+    a.optionalFunctionsAction = item(window, a.programmingMenu, "mnudtmf");
+    a.keySettingsAction = item(window, a.programmingMenu, "Key_enactment");
+    a.embeddedInfoAction = item(window, a.programmingMenu, "mnusetin");
+    a.calibrationAction = item(window, a.programmingMenu, "mnudebug");
+    a.testFrequenciesAction = item(window, a.programmingMenu, "mnutestfre");
 
-    a.mnuset = menu(window, "mnuset");
-    a.mnulock = item(window, a.mnuset, "mnulock");
-    a.mnulock->setCheckable(true);
+    a.settingsMenu = menu(window, "mnuset");
+    a.lockAction = item(window, a.settingsMenu, "mnulock");
+    a.lockAction->setCheckable(true);
 
-    a.mnucom = menu(window, "mnucom");
+    a.communicationPortMenu = menu(window, "mnucom");
 
-    a.mnuLanguage = menu(window, "mnuLanguage");
-    a.mnuChineseJ = item(window, a.mnuLanguage, "mnuChineseJ");
-    a.mnuChineseF = item(window, a.mnuLanguage, "mnuChineseF");
-    a.mnuEnglish = item(window, a.mnuLanguage, "mnuEnglish");
+    a.languageMenu = menu(window, "mnuLanguage");
+    a.simplifiedChineseAction = item(window, a.languageMenu, "mnuChineseJ");
+    a.traditionalChineseAction = item(window, a.languageMenu, "mnuChineseF");
+    a.englishAction = item(window, a.languageMenu, "mnuEnglish");
     auto* languages = new QActionGroup(&window);
-    for (QAction* language : {a.mnuChineseJ, a.mnuChineseF, a.mnuEnglish}) {
+    for (QAction* language : {a.simplifiedChineseAction, a.traditionalChineseAction, a.englishAction}) {
         language->setCheckable(true);
         languages->addAction(language);
     }
 
-    a.mnuhelp = menu(window, "mnuhelp");
+    a.helpMenu = menu(window, "mnuhelp");
     // The caption names F1 itself, so the key is a window shortcut rather than
     // the item's, which would show it twice.
-    a.mnumainhelp = item(window, a.mnuhelp, "mnumainhelp");
+    a.helpAction = item(window, a.helpMenu, "mnumainhelp");
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &window);
     f1->setObjectName(QStringLiteral("mnumainhelpKey"));
-    QObject::connect(f1, &QShortcut::activated, a.mnumainhelp, &QAction::trigger);
-    a.mnuabout = item(window, a.mnuhelp, "mnuabout");
+    QObject::connect(f1, &QShortcut::activated, a.helpAction, &QAction::trigger);
+    a.aboutAction = item(window, a.helpMenu, "mnuabout");
 
     a.toolbar = window.addToolBar(QString());
     a.toolbar->setObjectName(QStringLiteral("Toolbar1"));
@@ -126,8 +126,8 @@ MainActions createMainActions(QMainWindow& window) {
     a.toolbar->addSeparator()->setObjectName(QStringLiteral("Toolbar1Separator"));
     a.buttonRead = button(window, a.toolbar, "read", ToolbarIcon::Read, 5);
     a.buttonWrite = button(window, a.toolbar, "write", ToolbarIcon::Write, 6);
-    a.buttonTAnMa = button(window, a.toolbar, "TAnMa", ToolbarIcon::Relock, 7);
-    a.buttonTAnMa->setVisible(false);
+    a.relockButton = button(window, a.toolbar, "TAnMa", ToolbarIcon::Relock, 7);
+    a.relockButton->setVisible(false);
     return a;
 }
 

@@ -13,11 +13,11 @@ namespace mzc {
 // bar button carries its control name as objectName; their captions come from
 // the catalogue.
 struct MainActions {
-    QMenu* mnuFile = nullptr;
-    QAction* mnuNew = nullptr;
-    QAction* mnuOpen = nullptr;
-    QAction* mnuAssave = nullptr;
-    QAction* mnuQuit = nullptr;
+    QMenu* fileMenu = nullptr; // "mnuFile"
+    QAction* newAction = nullptr; // "mnuNew"
+    QAction* openAction = nullptr; // "mnuOpen"
+    QAction* saveAction = nullptr; // "mnuAssave"
+    QAction* quitAction = nullptr; // "mnuQuit"
     // Edit: undo and redo of the editing state's steps, and whole channels.
     QMenu* editMenu = nullptr;            // "mnuEdit"
     QAction* undoAction = nullptr;        // "mnuUndo"
@@ -31,25 +31,25 @@ struct MainActions {
     QAction* deleteChannelAction = nullptr; // "mnuDeleteChannel"
     QAction* moveUpAction = nullptr;      // "mnuMoveUp"
     QAction* moveDownAction = nullptr;    // "mnuMoveDown"
-    QMenu* mnupro = nullptr;
-    QAction* mnureadFre = nullptr;
-    QAction* mnuwriteFre = nullptr;
+    QMenu* programmingMenu = nullptr; // "mnupro"
+    QAction* readAction = nullptr; // "mnureadFre"
+    QAction* writeAction = nullptr; // "mnuwriteFre"
     // The setting dialogs.
-    QAction* mnudtmf = nullptr;
-    QAction* keyEnactment = nullptr; // "Key_enactment"
-    QAction* mnusetin = nullptr;
-    QAction* mnudebug = nullptr;
-    QAction* mnutestfre = nullptr;
-    QMenu* mnuset = nullptr;
-    QAction* mnulock = nullptr;
-    QMenu* mnucom = nullptr;
-    QMenu* mnuLanguage = nullptr;
-    QAction* mnuChineseJ = nullptr;
-    QAction* mnuChineseF = nullptr;
-    QAction* mnuEnglish = nullptr;
-    QMenu* mnuhelp = nullptr;
-    QAction* mnumainhelp = nullptr;
-    QAction* mnuabout = nullptr;
+    QAction* optionalFunctionsAction = nullptr; // "mnudtmf"
+    QAction* keySettingsAction = nullptr; // "Key_enactment"
+    QAction* embeddedInfoAction = nullptr; // "mnusetin"
+    QAction* calibrationAction = nullptr; // "mnudebug"
+    QAction* testFrequenciesAction = nullptr; // "mnutestfre"
+    QMenu* settingsMenu = nullptr; // "mnuset"
+    QAction* lockAction = nullptr; // "mnulock"
+    QMenu* communicationPortMenu = nullptr; // "mnucom"
+    QMenu* languageMenu = nullptr; // "mnuLanguage"
+    QAction* simplifiedChineseAction = nullptr; // "mnuChineseJ"
+    QAction* traditionalChineseAction = nullptr; // "mnuChineseF"
+    QAction* englishAction = nullptr; // "mnuEnglish"
+    QMenu* helpMenu = nullptr; // "mnuhelp"
+    QAction* helpAction = nullptr; // "mnumainhelp"
+    QAction* aboutAction = nullptr; // "mnuabout"
 
     // Tool bar "Toolbar1": buttons by position 1..7, the fourth a separator.
     QToolBar* toolbar = nullptr;
@@ -58,7 +58,7 @@ struct MainActions {
     QAction* buttonSave = nullptr;
     QAction* buttonRead = nullptr;
     QAction* buttonWrite = nullptr;
-    QAction* buttonTAnMa = nullptr; // hidden until the calibration lock opens
+    QAction* relockButton = nullptr; // "buttonTAnMa", hidden until the calibration lock opens
 
     // The read and write commands of the menu and the tool bar.
     QList<QAction*> sessionCommands() const;

@@ -101,7 +101,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildWindow() {
     actions_ = createMainActions(*this);
-    portMenu_ = new PortMenu(actions_.mnucom, *ports_, this);
+    portMenu_ = new PortMenu(actions_.communicationPortMenu, *ports_, this);
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("Form1Client"));
@@ -156,22 +156,22 @@ void MainWindow::buildWindow() {
 
 void MainWindow::connectCommands() {
     const MainActions& a = actions_;
-    for (QAction* action : {a.mnuNew, a.buttonNew}) {
+    for (QAction* action : {a.newAction, a.buttonNew}) {
         connect(action, &QAction::triggered, this, &MainWindow::newProject);
     }
-    for (QAction* action : {a.mnuOpen, a.buttonOpen}) {
+    for (QAction* action : {a.openAction, a.buttonOpen}) {
         connect(action, &QAction::triggered, this, &MainWindow::openProject);
     }
-    for (QAction* action : {a.mnuAssave, a.buttonSave}) {
+    for (QAction* action : {a.saveAction, a.buttonSave}) {
         connect(action, &QAction::triggered, this, &MainWindow::saveProject);
     }
-    for (QAction* action : {a.mnureadFre, a.buttonRead}) {
+    for (QAction* action : {a.readAction, a.buttonRead}) {
         connect(action, &QAction::triggered, this, &MainWindow::readRadio);
     }
-    for (QAction* action : {a.mnuwriteFre, a.buttonWrite}) {
+    for (QAction* action : {a.writeAction, a.buttonWrite}) {
         connect(action, &QAction::triggered, this, &MainWindow::writeRadio);
     }
-    connect(a.mnuQuit, &QAction::triggered, this, &QWidget::close);
+    connect(a.quitAction, &QAction::triggered, this, &QWidget::close);
     connect(a.undoAction, &QAction::triggered, this, &MainWindow::undo);
     connect(a.redoAction, &QAction::triggered, this, &MainWindow::redo);
     QUndoStack& steps = history_.stack();
@@ -221,22 +221,22 @@ void MainWindow::connectCommands() {
     grid_->addActions(a.channelCommands());
     updateEditTexts();
     updateEditCommands();
-    connect(a.mnudtmf, &QAction::triggered, this, [this] { dialogs_->openOptionalFunctions(); });
-    connect(a.keyEnactment, &QAction::triggered, this, [this] { dialogs_->openKeySettings(); });
-    connect(a.mnusetin, &QAction::triggered, this, [this] { dialogs_->openEmbeddedInfo(); });
-    connect(a.mnudebug, &QAction::triggered, this, [this] { dialogs_->openDebugCalibration(); });
-    connect(a.mnutestfre, &QAction::triggered, this, [this] { dialogs_->openTestFrequencies(); });
-    connect(calibrationLock_.get(), &CalibrationLock::relockButtonVisibleChanged, a.buttonTAnMa,
+    connect(a.optionalFunctionsAction, &QAction::triggered, this, [this] { dialogs_->openOptionalFunctions(); });
+    connect(a.keySettingsAction, &QAction::triggered, this, [this] { dialogs_->openKeySettings(); });
+    connect(a.embeddedInfoAction, &QAction::triggered, this, [this] { dialogs_->openEmbeddedInfo(); });
+    connect(a.calibrationAction, &QAction::triggered, this, [this] { dialogs_->openDebugCalibration(); });
+    connect(a.testFrequenciesAction, &QAction::triggered, this, [this] { dialogs_->openTestFrequencies(); });
+    connect(calibrationLock_.get(), &CalibrationLock::relockButtonVisibleChanged, a.relockButton,
             &QAction::setVisible);
-    connect(a.buttonTAnMa, &QAction::triggered, this,
+    connect(a.relockButton, &QAction::triggered, this,
             [this] { calibrationLock_->relockClick(calibrationLock_->now()); });
-    connect(a.mnulock, &QAction::triggered, this, &MainWindow::setEditingLocked);
-    connect(a.mnuChineseJ, &QAction::triggered, languages_.get(), &LanguageController::chooseSimplified);
-    connect(a.mnuEnglish, &QAction::triggered, languages_.get(), &LanguageController::chooseEnglish);
-    connect(a.mnuChineseF, &QAction::triggered, languages_.get(), &LanguageController::chooseTraditional);
+    connect(a.lockAction, &QAction::triggered, this, &MainWindow::setEditingLocked);
+    connect(a.simplifiedChineseAction, &QAction::triggered, languages_.get(), &LanguageController::chooseSimplified);
+    connect(a.englishAction, &QAction::triggered, languages_.get(), &LanguageController::chooseEnglish);
+    connect(a.traditionalChineseAction, &QAction::triggered, languages_.get(), &LanguageController::chooseTraditional);
     connect(languages_.get(), &LanguageController::languageChanged, this, &MainWindow::syncLanguageMarks);
-    connect(a.mnumainhelp, &QAction::triggered, this, &MainWindow::showHelp);
-    connect(a.mnuabout, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(a.helpAction, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(a.aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
     connect(ownerLabel_, &LinkLabel::clicked, this, &openMakerPage);
     connect(bandFrame_, &BandFrame::bandChosen, this, &MainWindow::chooseBand);
     connect(&state_, &EditingState::recordsChanged, this, &MainWindow::refreshSettings);
@@ -272,12 +272,12 @@ void MainWindow::startUp() {
     project_->markSaved();
 }
 
-bool MainWindow::isEditingLocked() const { return actions_.mnulock->isChecked(); }
+bool MainWindow::isEditingLocked() const { return actions_.lockAction->isChecked(); }
 
 bool MainWindow::hasUnsavedChanges() const { return project_->hasUnsavedChanges(); }
 
 void MainWindow::setEditingLocked(bool locked) {
-    actions_.mnulock->setChecked(locked);
+    actions_.lockAction->setChecked(locked);
     updateEditCommands();
     bandFrame_->setEnabled(!locked);
     functionPanel_->setEnabled(!locked);
@@ -456,9 +456,9 @@ void MainWindow::showAbout() { aboutBox_->present(); }
 
 void MainWindow::syncLanguageMarks() {
     const UiLanguage language = uiLanguage();
-    actions_.mnuChineseJ->setChecked(language == Language::Simplified);
-    actions_.mnuChineseF->setChecked(language == Language::Traditional);
-    actions_.mnuEnglish->setChecked(language != Language::Simplified && language != Language::Traditional);
+    actions_.simplifiedChineseAction->setChecked(language == Language::Simplified);
+    actions_.traditionalChineseAction->setChecked(language == Language::Traditional);
+    actions_.englishAction->setChecked(language != Language::Simplified && language != Language::Traditional);
 }
 
 void MainWindow::statusTextChanged(const QString& text) { statusLabel_->setText(text); }
@@ -473,7 +473,7 @@ void MainWindow::progressValueChanged(int value) { progressBar_->setValue(value)
 
 void MainWindow::commandsEnabledChanged(bool enabled) {
     actions_.toolbar->setEnabled(enabled);
-    actions_.mnupro->menuAction()->setEnabled(enabled);
+    actions_.programmingMenu->menuAction()->setEnabled(enabled);
     for (QAction* command : actions_.sessionCommands()) {
         command->setEnabled(enabled);
     }
