@@ -6,7 +6,7 @@
 
 #include "core/editor/editing_state.h"
 #include "core/image/image_codec.h"
-#include "image/image_fixtures.h"
+#include "common/image_fixtures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

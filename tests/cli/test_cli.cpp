@@ -2,7 +2,7 @@
 
 #include "common/file_bytes.h"
 #include "core/project/project_file.h"
-#include "image/image_fixtures.h"
+#include "common/image_fixtures.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 // The channel grid driven by mouse clicks and key presses: which editor opens,
 // what typing and choosing write into the table, and how edits end.
 #include "common/channel_rows.h"
-#include "window_fixture.h"
+#include "common/window_fixture.h"
 
 #include "core/i18n/ui_language.h"
 #include "gui/app/band_frame.h"

@@ -1,7 +1,7 @@
 // The Edit menu in the window: undo and redo across every kind of step, made
 // with real keys and clicks, and the whole-channel commands.
 #include "common/channel_rows.h"
-#include "window_fixture.h"
+#include "common/window_fixture.h"
 
 #include "core/editor/band_limits.h"
 #include "core/image/image_codec.h"

@@ -23,8 +23,8 @@
 #include "gui/editor/tone_editor.h"
 #include "gui/i18n/caption_catalogue.h"
 #include "gui/i18n/language_controller.h"
-#include "link/sim_process.h"
-#include "window_fixture.h"
+#include "common/sim_process.h"
+#include "common/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

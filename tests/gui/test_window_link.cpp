@@ -7,8 +7,8 @@
 #include "core/link/serial_transport.h"
 #include "core/link/virtual_radio.h"
 #include "gui/app/port_menu.h"
-#include "link/sim_process.h"
-#include "window_fixture.h"
+#include "common/sim_process.h"
+#include "common/window_fixture.h"
 
 #include <QLabel>
 

@@ -6,8 +6,8 @@
 #include "core/image/image_codec.h"
 #include "core/project/project_file.h"
 #include "core/project/state_document.h"
-#include "link/link_test_support.h"
-#include "link/sim_process.h"
+#include "common/link_test_support.h"
+#include "common/sim_process.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -10,7 +10,7 @@
 #include "core/link/link_session.h"
 #include "core/link/link_texts.h"
 #include "core/project/state_document.h"
-#include "link/link_test_support.h"
+#include "common/link_test_support.h"
 
 #include <QtTest>
 #include <functional>

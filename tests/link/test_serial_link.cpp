@@ -12,8 +12,8 @@
 #include "core/link/serial_open_failure.h"
 #include "core/link/serial_transport.h"
 #include "core/project/project_file.h"
-#include "link/link_test_support.h"
-#include "link/sim_process.h"
+#include "common/link_test_support.h"
+#include "common/sim_process.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 #include "core/editor/editing_state.h"
 #include "core/image/image_codec.h"
 #include "core/project/project_file.h"
-#include "image/image_fixtures.h"
+#include "common/image_fixtures.h"
 
 #include <QFile>
 #include <QSignalSpy>

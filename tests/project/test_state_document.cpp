@@ -5,7 +5,7 @@
 #include "core/image/image_codec.h"
 #include "core/project/project_file.h"
 #include "core/project/state_document.h"
-#include "image/image_fixtures.h"
+#include "common/image_fixtures.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -2,8 +2,8 @@
 // dialogs with real gestures, and how every dialog follows a decoded image.
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
-#include "dialog_fixture.h"
-#include "gestures.h"
+#include "common/dialog_fixture.h"
+#include "common/gestures.h"
 #include "gui/dialogs/access_code_dialog.h"
 #include "gui/dialogs/embedded_info_dialog.h"
 #include "gui/dialogs/filtered_line_edit.h"
@@ -457,4 +457,4 @@ private slots:
 } // namespace mzc
 
 QTEST_MAIN(mzc::SettingDialogsTest)
-#include "setting_dialogs_test.moc"
+#include "test_setting_dialogs.moc"

@@ -3,8 +3,8 @@
 // delay boxes and their range at OK, the knock, OK and Cancel, and that every
 // group is on screen.
 #include "core/i18n/ui_language.h"
-#include "dialog_fixture.h"
-#include "gestures.h"
+#include "common/dialog_fixture.h"
+#include "common/gestures.h"
 #include "gui/dialogs/filtered_line_edit.h"
 #include "gui/i18n/language_controller.h"
 #include "gui/dialogs/optional_functions_dialog.h"
@@ -517,4 +517,4 @@ private slots:
 } // namespace mzc
 
 QTEST_MAIN(mzc::OptionalFunctionsDialogTest)
-#include "optional_functions_dialog_test.moc"
+#include "test_optional_functions_dialog.moc"

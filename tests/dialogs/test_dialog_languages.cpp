@@ -1,7 +1,7 @@
 // The setting dialogs in the three languages: the catalogue reaches every one of
 // their controls, controls without a catalogue entry keep their designed text,
 // Traditional Chinese converts them, and no text is cut off in any language.
-#include "dialog_fixture.h"
+#include "common/dialog_fixture.h"
 #include "gui/dialogs/dialog_set.h"
 #include "gui/i18n/caption_applier.h"
 #include "gui/i18n/caption_catalogue.h"
@@ -255,4 +255,4 @@ private slots:
 } // namespace mzc
 
 QTEST_MAIN(mzc::DialogLanguagesTest)
-#include "dialog_languages_test.moc"
+#include "test_dialog_languages.moc"

@@ -196,4 +196,4 @@ private slots:
 } // namespace mzc
 
 QTEST_GUILESS_MAIN(mzc::TestFrequencyRulesTest)
-#include "test_frequency_rules_test.moc"
+#include "test_test_frequency_rules.moc"

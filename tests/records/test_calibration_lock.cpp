@@ -167,4 +167,4 @@ private slots:
 } // namespace mzc
 
 QTEST_GUILESS_MAIN(mzc::CalibrationLockTest)
-#include "calibration_lock_test.moc"
+#include "test_calibration_lock.moc"

@@ -294,4 +294,4 @@ private slots:
 } // namespace mzc
 
 QTEST_GUILESS_MAIN(mzc::TextRulesTest)
-#include "text_rules_test.moc"
+#include "test_text_rules.moc"

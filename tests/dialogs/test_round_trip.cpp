@@ -4,9 +4,9 @@
 // in the widgets.
 #include "core/image/image_codec.h"
 #include "core/project/project_file.h"
-#include "dialog_fixture.h"
-#include "gui/window_fixture.h"
-#include "gestures.h"
+#include "common/dialog_fixture.h"
+#include "common/window_fixture.h"
+#include "common/gestures.h"
 #include "gui/dialogs/access_code_dialog.h"
 #include "gui/dialogs/embedded_info_dialog.h"
 #include "gui/dialogs/key_settings_dialog.h"
@@ -235,4 +235,4 @@ private slots:
 } // namespace mzc
 
 QTEST_MAIN(mzc::RoundTripTest)
-#include "round_trip_test.moc"
+#include "test_round_trip.moc"

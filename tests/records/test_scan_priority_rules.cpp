@@ -182,4 +182,4 @@ private slots:
 } // namespace mzc
 
 QTEST_GUILESS_MAIN(mzc::ScanPriorityRulesTest)
-#include "scan_priority_rules_test.moc"
+#include "test_scan_priority_rules.moc"

@@ -1,8 +1,8 @@
 // The test-frequency dialog: editing its grid with the mouse and keyboard, the
 // band test and the raster at the end of an edit, and OK and Cancel.
 #include "core/i18n/ui_language.h"
-#include "dialog_fixture.h"
-#include "gestures.h"
+#include "common/dialog_fixture.h"
+#include "common/gestures.h"
 #include "gui/dialogs/test_frequency_dialog.h"
 
 #include <QClipboard>
@@ -250,4 +250,4 @@ private slots:
 } // namespace mzc
 
 QTEST_MAIN(mzc::TestFrequencyDialogTest)
-#include "test_frequency_dialog_test.moc"
+#include "test_test_frequency_dialog.moc"
