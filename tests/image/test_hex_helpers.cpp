@@ -1,11 +1,85 @@
-// The encoding helpers and the GBK text fields.
+// The byte-level encoding helpers and the GBK text fields.
 
+#include "core/editor/editing_state.h"
+#include "core/image/codeplug_image.h"
 #include "core/image/gbk_text.h"
 #include "core/image/hex_helpers.h"
+#include "core/image/image_codec.h"
+#include "core/image/image_layout.h"
 
 #include <QtTest>
 
 using namespace mzc;
+
+namespace {
+
+// Hex-text conversions that nothing in the program does (it works on bytes). They
+// stay here so the tables that pin down how hex digits and bit groups correspond
+// keep their rows; the program's own byte-level functions are tested further down.
+
+QString hexOf(quint64 value, int minDigits) {
+    QString out = QString::number(value, 16).toUpper();
+    return out.size() < minDigits ? QString(minDigits - out.size(), u'0') + out : out;
+}
+
+// Hex digits of a whole number, at least two; a negative number as its 32-bit two's complement.
+QString toHex2(qint64 value) {
+    return hexOf(value < 0 ? static_cast<quint64>(static_cast<quint32>(value)) : static_cast<quint64>(value), 2);
+}
+
+// The same for the leading decimal digits of a text (0 when it starts with none).
+QString toHex2(QStringView decimalText) {
+    quint64 value = 0;
+    for (const QChar c : decimalText) {
+        if (c < u'0' || c > u'9') {
+            break;
+        }
+        value = (value * 10 + static_cast<quint64>(c.unicode() - u'0')) & 0xFFFFFFFFull;
+    }
+    return hexOf(value, 2);
+}
+
+// Four bit characters per hex digit; a character that is not a hex digit gives "0000".
+QString hexToBits(QStringView hex) {
+    QString out;
+    for (const QChar c : hex) {
+        const bool isHex = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+        const int v = isHex ? hexNibble(c.unicode()) : 0;
+        for (int k = 3; k >= 0; --k) {
+            out += ((v >> k) & 1) ? u'1' : u'0';
+        }
+    }
+    return out;
+}
+
+// Pads on the left with "0" to a multiple of 4, then one hex digit per group of four;
+// a character other than "1" counts as 0.
+QString bitsToHex(QStringView bits) {
+    const qsizetype pad = (4 - bits.size() % 4) % 4;
+    QString out;
+    int acc = 0;
+    for (qsizetype i = 0; i < bits.size() + pad; ++i) {
+        acc = (acc << 1) | ((i >= pad && bits[i - pad] == u'1') ? 1 : 0);
+        if (i % 4 == 3) {
+            out += QChar(hexDigit(acc));
+            acc = 0;
+        }
+    }
+    return out;
+}
+
+// The bytes a hex text spells, in the order written.
+QByteArray bytesOf(const QString& hex) {
+    return QByteArray::fromHex(hex.toLatin1());
+}
+
+// The signalling word stored as the two bytes a hex text spells (low byte first).
+quint16 wordOf(const QString& hex) {
+    const QByteArray b = bytesOf(hex);
+    return static_cast<quint16>(static_cast<quint8>(b[0]) | (static_cast<quint8>(b[1]) << 8));
+}
+
+} // namespace
 
 class TestHexHelpers : public QObject {
     Q_OBJECT
@@ -59,10 +133,18 @@ private slots:
         QTest::newRow("-32768") << -32768 << "8000";
         QTest::newRow("32767") << 32767 << "7FFF";
     }
+    // A scan delay is stored as its signed 16-bit value, two's complement, low byte
+    // first: the hex digits h1 h2 h3 h4 of the value are stored as h3 h4 h1 h2.
     void toHex4() {
         QFETCH(int, value);
         QFETCH(QString, hex);
-        QCOMPARE(mzc::toHex4(static_cast<qint16>(value)), hex);
+        EditingState state;
+        state.optionalFunctions.scanReceiveDelayTime = QString::number(value);
+        const CodeplugImage image = encodeImage(state);
+        const quint8* at = image.bytes().data() + ImageLayout::scanReceiveDelayTime;
+        const QByteArray expected = bytesOf(hex);
+        QCOMPARE(at[0], static_cast<quint8>(expected[1]));
+        QCOMPARE(at[1], static_cast<quint8>(expected[0]));
     }
 
     void hexToBits_data() {
@@ -86,7 +168,7 @@ private slots:
     void hexToBits() {
         QFETCH(QString, hex);
         QFETCH(QString, bits);
-        QCOMPARE(mzc::hexToBits(hex), bits);
+        QCOMPARE(::hexToBits(hex), bits);
     }
 
     void bitsToHex_data() {
@@ -114,7 +196,7 @@ private slots:
     void bitsToHex() {
         QFETCH(QString, bits);
         QFETCH(QString, hex);
-        QCOMPARE(mzc::bitsToHex(bits), hex);
+        QCOMPARE(::bitsToHex(bits), hex);
     }
 
     void frequency_data() {
@@ -136,12 +218,14 @@ private slots:
     void frequency() {
         QFETCH(QString, text);
         QFETCH(QString, hex);
-        QCOMPARE(encodeFrequency(text), hex);
-        QCOMPARE(decodeFrequency(hex), text);
-        QCOMPARE(decodeFrequency(hex.toLower()), text);
+        const QByteArray stored = bytesOf(hex);
         quint8 bytes[4];
         encodeFrequencyBytes(text, bytes);
-        QCOMPARE(decodeFrequencyBytes(bytes), text);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(bytes), 4), stored);
+        QCOMPARE(decodeFrequencyBytes(reinterpret_cast<const quint8*>(stored.constData())), text);
+        char16_t chars[9];
+        decodeFrequencyChars(reinterpret_cast<const quint8*>(stored.constData()), chars);
+        QCOMPARE(QStringView(chars, 9), QStringView(text));
     }
 
     void frequencyOtherLengths_data() {
@@ -159,7 +243,9 @@ private slots:
     void frequencyOtherLengths() {
         QFETCH(QString, text);
         QFETCH(QString, hex);
-        QCOMPARE(encodeFrequency(text), hex);
+        quint8 bytes[4];
+        encodeFrequencyBytes(text, bytes);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(bytes), 4), bytesOf(hex));
     }
 
     void tone_data() {
@@ -199,9 +285,8 @@ private slots:
     void tone() {
         QFETCH(QString, text);
         QFETCH(QString, hex);
-        QCOMPARE(encodeTone(text), hex);
-        QCOMPARE(decodeTone(hex), text);
-        QCOMPARE(decodeTone(hex.toLower()), text);
+        QCOMPARE(encodeToneWord(text), wordOf(hex));
+        QCOMPARE(decodeToneWord(wordOf(hex)), text);
     }
 
     void toneDecodeOnly_data() {
@@ -227,7 +312,7 @@ private slots:
     void toneDecodeOnly() {
         QFETCH(QString, hex);
         QFETCH(QString, text);
-        QCOMPARE(decodeTone(hex), text);
+        QCOMPARE(decodeToneWord(wordOf(hex)), text);
     }
 
     void toneEncodeOnly_data() {
@@ -244,7 +329,7 @@ private slots:
     void toneEncodeOnly() {
         QFETCH(QString, text);
         QFETCH(QString, hex);
-        QCOMPARE(encodeTone(text), hex);
+        QCOMPARE(encodeToneWord(text), wordOf(hex));
     }
 
     void encodeCharField_data() {
@@ -268,31 +353,40 @@ private slots:
         QByteArray out(width, '\0');
         GbkText::encode(text, reinterpret_cast<quint8*>(out.data()), width);
         QCOMPARE(QString::fromLatin1(out.toHex().toUpper()), hex);
-        QString concatenated;
-        // encodeChar gives the same codes, one character at a time.
-        int bytes = 0;
+        // Each character's own code, one at a time, makes the same bytes.
+        QByteArray concatenated;
         for (qsizetype i = 0; i < text.size(); ++i) {
-            const QString code = encodeChar(QStringView(text).mid(i, text[i].isHighSurrogate() ? 2 : 1));
-            if (text[i].isHighSurrogate()) {
-                ++i;
+            const bool pair = text[i].isHighSurrogate() && i + 1 < text.size();
+            const char32_t cp = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+            i += pair ? 1 : 0;
+            quint8 code[2];
+            int len = GbkText::encodeCodePoint(cp, code);
+            if (len == 0) {
+                code[0] = '?';
+                len = 1;
             }
-            if (bytes + code.size() / 2 > width) {
+            if (concatenated.size() + len > width) {
                 break;
             }
-            bytes += static_cast<int>(code.size() / 2);
-            concatenated += code;
+            concatenated.append(reinterpret_cast<const char*>(code), len);
         }
-        while (bytes++ < width) {
-            concatenated += encodeChar({});
-        }
-        QCOMPARE(concatenated, hex);
+        concatenated.append(width - concatenated.size(), '\xFF');
+        QCOMPARE(QString::fromLatin1(concatenated.toHex().toUpper()), hex);
     }
 
     void encodeCharSingle() {
-        QCOMPARE(encodeChar(u"A"), QStringLiteral("41"));
-        QCOMPARE(encodeChar({}), QStringLiteral("FF"));
-        QCOMPARE(encodeChar(u"0"), QStringLiteral("30"));
-        QCOMPARE(encodeChar(QStringLiteral("中")), QStringLiteral("D6D0"));
+        quint8 code[2] = {0, 0};
+        QCOMPARE(GbkText::encodeCodePoint(U'A', code), 1);
+        QCOMPARE(code[0], quint8{0x41});
+        QCOMPARE(GbkText::encodeCodePoint(U'0', code), 1);
+        QCOMPARE(code[0], quint8{0x30});
+        QCOMPARE(GbkText::encodeCodePoint(U'中', code), 2);
+        QCOMPARE(code[0], quint8{0xD6});
+        QCOMPARE(code[1], quint8{0xD0});
+        // No character: the position is FF.
+        quint8 field[1] = {0};
+        GbkText::encode(QStringView(), field, 1);
+        QCOMPARE(field[0], quint8{0xFF});
     }
 
     void decodeField_data() {

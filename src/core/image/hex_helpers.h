@@ -6,39 +6,7 @@
 
 namespace mzc {
 
-// The encoding helpers on hex text: upper-case
-// output, lower-case hex accepted on input. The codec itself works on bytes with
-// the byte-level functions further down, which give the same results.
-
-// Hex digits of a whole number, at least two ("0F", "FF", "100", "1EC").
-// A negative number is written as its 32-bit two's complement (outside the domain).
-QString toHex2(qint64 value);
-// The same for a text of decimal digits; the number is formed by the digits the
-// text starts with (0 when it does not start with a digit).
-QString toHex2(QStringView decimalText);
-// Four hex digits of a signed 16-bit number, two's complement ("FFFF" for -1).
-QString toHex4(qint16 value);
-// Four bit characters per hex digit; a character that is not a hex digit gives "0000".
-QString hexToBits(QStringView hex);
-// Pads on the left with "0" to a multiple of 4, then one hex digit per group of four;
-// a character other than "1" counts as 0. "" gives "".
-QString bitsToHex(QStringView bits);
-// "136.12500" -> "00256113" (by position; see encodeFrequencyBytes for other lengths).
-QString encodeFrequency(QStringView frequency);
-// "00256113" -> "136.12500": the characters rearranged as h7 h8 h5 "." h6 h3 h4 h1 h2
-// (hex letters in upper case; a missing character counts as "0").
-QString decodeFrequency(QStringView hex);
-// "88.5" -> "7503", "D023N" -> "1328", "D023I" -> "13A8".
-QString encodeTone(QStringView signalling);
-// "7503" -> "88.5", "1328" -> "D023N", "13A8" -> "D023I".
-QString decodeTone(QStringView hex);
-// The code of one character as hex digits, "FF" for no character (an empty view).
-// ASCII gives two digits; a character outside ASCII gives its GBK code (four digits
-// for the two bytes; glibc's GBK has one single-byte code outside ASCII, 0x80 for
-// the euro sign); a character that GBK cannot hold gives "3F" ('?').
-QString encodeChar(QStringView character);
-
-// ---- Byte-level forms used by the codec (no hex text in between) ----
+// The byte-level encoding of frequencies and signalling words, and hex digits.
 
 // Value 0..15 of a hex digit, upper or lower case; any other character gives 0.
 constexpr int hexNibble(char16_t c) {
@@ -80,10 +48,8 @@ void decodeFrequencyChars(const quint8* in4, char16_t* out9);
 // by the text's digits with the point taken out ("88.5" -> 885, "6553.5" -> 65535,
 // ".5" -> 5); characters other than digits are ignored, and the word is that number
 // modulo 65536. For the 4- and 5-character forms of the tone list this is exactly
-// "first two (three) characters plus the last one"; the hex-text recipe
-// "toHex2, then last two digits, 0, first digit" is the same little-endian word for
-// every number below 4096, and the word reading is kept above it, so that every text
-// decodeTone makes encodes back to its word.
+// "first two (three) characters plus the last one", and every text decodeToneWord
+// makes encodes back to its word.
 quint16 encodeToneWord(QStringView signalling);
 // The signalling text of a word. A high nibble of 2 (A) is DCS normal (inverted):
 // the code is the lower 9 bits written as three octal digits with leading zeros,

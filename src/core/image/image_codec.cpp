@@ -10,8 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
-// The codec works on the 848 bytes directly; the hex text of the helpers never appears
-// in between (the byte-level helpers give the same results as the text helpers).
+// The codec works on the 848 bytes directly; no hex text appears in between.
 
 namespace mzc {
 
@@ -155,7 +154,7 @@ int optionBit(const ChannelRow& row, ChannelOption option, int emptyBit) {
 
 void encodeDelay(QStringView text, quint8* out2) {
     const auto value = static_cast<quint16>(scanDelayValue(text));
-    out2[0] = static_cast<quint8>(value & 0xFF); // toHex4 = h1 h2 h3 h4, stored h3 h4 h1 h2
+    out2[0] = static_cast<quint8>(value & 0xFF); // two's complement, low byte first
     out2[1] = static_cast<quint8>(value >> 8);
 }
 
@@ -234,7 +233,7 @@ CodeplugImage encodeImage(const EditingState& state) {
     out[L::voxGbin] = indexByte(o.voxGbin);
     out[L::voxDelayTime] = indexByte(o.voxDelayTime);
     out[L::voxVolumeControl] = indexByte(o.voxVolumeControl);
-    // bitsToHex("1111111" + index): the last bit character is "1" only for index 1.
+    // Bits 7..1 are set; bit 0 is set only for index 1.
     out[L::startupBeep] = o.startupBeep == 1 ? 0xFF : 0xFE;
     GbkText::encode(o.launchStartCode, out + L::launchStartCode, L::launchCodeWidth);
     GbkText::encode(o.launchEndCode, out + L::launchEndCode, L::launchCodeWidth);
