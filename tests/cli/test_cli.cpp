@@ -1,4 +1,4 @@
-// mzc216-cli dump and build, run as a program (contracts/cli.md).
+// mzc216-cli dump and build, run as a program.
 
 #include "common/file_bytes.h"
 #include "core/project/project_file.h"

@@ -1,4 +1,4 @@
-// The state document of contracts/state-json.md: exact output, strict input.
+// The state document: exact output, strict input.
 
 #include "common/file_bytes.h"
 #include "core/editor/editing_state.h"

@@ -95,12 +95,10 @@ public:
     const QByteArray& rxBytes() const { return rxBytes_; }
     bool rxOverflowed() const { return rxOverflowed_; }
     bool breakSeen() const { return breakSeen_; }
-    int nextAddress() const { return nextAddress_; }
     Step step() const { return step_; }
     // The bytes read so far from address 0x0010 on; 1024 after a full read,
     // exactly as the radio sent them.
     const QByteArray& readImage() const { return readImage_; }
-    const CodeplugImage& writeImage() const { return writeImage_; }
     int radioBand() const { return radioBand_; }
     bool questionOpen() const { return questionOpen_; }
     Failure lastFailure() const { return lastFailure_; }
@@ -109,7 +107,6 @@ public:
     QString statusText() const { return statusText_; }
     bool statusVisible() const { return statusVisible_; }
     bool progressVisible() const { return progressVisible_; }
-    int progressValue() const { return progressValue_; }
     bool commandsEnabled() const { return commandsEnabled_; }
     bool timeoutTimerEnabled() const { return timeoutTimerEnabled_; }
     bool blinkTimerEnabled() const { return blinkTimerEnabled_; }

@@ -31,8 +31,6 @@ public:
     bool flush() override;
     QString portName() const override { return name_; }
     void close() override;
-    // True when breaks are reported (the device accepted the marking of breaks).
-    bool reportsBreaks() const { return marksBreaks_; }
 
 private:
     void onReadyRead();

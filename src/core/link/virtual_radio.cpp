@@ -139,7 +139,6 @@ void VirtualRadio::handleFrame(QByteArrayView bytes, QList<Action>& actions) {
     if (frame.letter == P::endByte) {
         awake_ = false;
         flooding_ = false;
-        ++sessionsEnded_;
         return;
     }
 

@@ -84,8 +84,6 @@ public:
     // The next bytes of noise.
     QByteArray noise(qsizetype size);
 
-    bool inSession() const { return awake_; }
-    int sessionsEnded() const { return sessionsEnded_; }
     const QList<Frame>& frameLog() const { return frameLog_; }
     void clearFrameLog() { frameLog_.clear(); }
 
@@ -106,7 +104,6 @@ private:
     bool awake_ = false;
     bool flooding_ = false;
     int sessionFrames_ = 0;
-    int sessionsEnded_ = 0;
     quint32 noiseState_ = 0x2545F491u;
     QList<Frame> frameLog_;
 };

@@ -15,8 +15,8 @@ class EditingState;
 inline constexpr qsizetype maxStateDocumentSize = 1024 * 1024;
 inline constexpr int maxStateDocumentDepth = 8;
 
-// The state document of contracts/state-json.md (format "mzc216-state", version 1):
-// UTF-8, two-space indent, keys in the contract's order, one trailing newline.
+// The state document (format "mzc216-state", version 1):
+// UTF-8, two-space indent, keys in a fixed order, one trailing newline.
 QByteArray toStateDocument(const EditingState& state);
 
 // Reads a state document into the state. Strict: an input beyond the bounds above,

@@ -42,11 +42,6 @@ bool findNumber(QStringView text, NumberSpan& span) {
 
 } // namespace
 
-bool startsWithNumber(QStringView text) {
-    NumberSpan span;
-    return findNumber(text, span);
-}
-
 qint64 leadingNumberUnits(QStringView text, int decimals, qint64 limit) {
     Q_ASSERT(decimals >= 0 && limit > 0);
     NumberSpan span;

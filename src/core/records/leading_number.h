@@ -15,7 +15,4 @@ namespace mzc {
 // in exact integers. Numbers beyond +-limit units are held at the limit.
 qint64 leadingNumberUnits(QStringView text, int decimals, qint64 limit);
 
-// True when the text starts with a number in the sense above.
-bool startsWithNumber(QStringView text);
-
 } // namespace mzc

@@ -132,7 +132,6 @@ private:
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     FileDialogs* fileDialogs_ = nullptr;
     QString parameterPath_;
-    quint8 storedLockByte_ = 0;
 
     MainActions actions_;
     ChannelGrid* grid_ = nullptr;

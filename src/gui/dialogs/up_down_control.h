@@ -23,10 +23,6 @@ public:
     QSize sizeHint() const override { return {18, 20}; }
     QSize minimumSizeHint() const override { return {18, 12}; }
 
-    // The arrows, for a click.
-    QToolButton* upButton() const { return up_; }
-    QToolButton* downButton() const { return down_; }
-
 signals:
     // One click: +1 for up, -1 for down.
     void stepped(int delta);
