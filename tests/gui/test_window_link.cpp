@@ -53,20 +53,13 @@ void TestWindowLink::rememberedPortGone_data() {
 }
 
 void TestWindowLink::rememberedPortGone() {
-    // The radio's pseudo-terminal of the last run is gone (its program ended).
+    // The device of the last run is gone (a cable unplugged, an emulator ended).
+    // A path that never existed stands for it: a freed pseudo-terminal number can be
+    // taken again at once by another test running beside this one.
     QFETCH(int, language);
     QFETCH(QString, pattern);
-    QString device;
-    {
-        SimProcess sim({});
-        QVERIFY(sim.start());
-        device = sim.device;
-        QVERIFY(sim.stop());
-    }
-    if (QFileInfo::exists(device)) {
-        QSKIP("another program took the pseudo-terminal's number at once");
-    }
     WindowFixture f;
+    const QString device = f.path(u"ttyUSB-gone"_s);
     f.writeParameters(QByteArray("\0\0", 2) + char(language) + device.toUtf8());
     MainWindow& w = f.start();
 
