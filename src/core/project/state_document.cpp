@@ -277,25 +277,14 @@ QString indexed(const QString& name, std::size_t i) {
     return QStringLiteral("%1[%2]").arg(name).arg(i);
 }
 
-// Everything the document holds, read before anything is applied.
-struct Staged {
-    std::array<ChannelRow, ChannelTable::channelCount> rows;
-    FunctionSettings functionSettings;
-    OptionalFunctions optionalFunctions;
-    KeySettings keySettings;
-    EmbeddedInfo embeddedInfo;
-    TestFrequencies testFrequencies;
-    PowerCalibration powerCalibration;
-};
-
-void readChannels(const Json& doc, Staged& s) {
+void readChannels(const Json& doc, StateSnapshot& s) {
     const QString name = QStringLiteral("channels");
     const Json& channels = array<ChannelTable::channelCount>(member(doc, "channels"), name, "channels");
     for (std::size_t i = 0; i < ChannelTable::channelCount; ++i) {
         const QString path = indexed(name, i);
         const Json& c = channels[i];
         checkObject(c, path, channelKeys);
-        ChannelRow& row = s.rows[i];
+        ChannelRow& row = s.channels[i];
         const QString rx = frequency(member(c, "rxFrequency"), field(path, "rxFrequency"), true);
         if (rx.isEmpty()) {
             row.clearCells(); // the other fields of a channel not in use are ignored
@@ -316,7 +305,7 @@ void readChannels(const Json& doc, Staged& s) {
     }
 }
 
-void readFunctionSettings(const Json& doc, Staged& s) {
+void readFunctionSettings(const Json& doc, StateSnapshot& s) {
     const QString path = QStringLiteral("functionSettings");
     const Json& v = member(doc, "functionSettings");
     checkObject(v, path, functionKeys);
@@ -334,7 +323,7 @@ void readFunctionSettings(const Json& doc, Staged& s) {
     f.beep = get("beep", 1);
 }
 
-void readOptionalFunctions(const Json& doc, Staged& s) {
+void readOptionalFunctions(const Json& doc, StateSnapshot& s) {
     const QString path = QStringLiteral("optionalFunctions");
     const Json& v = member(doc, "optionalFunctions");
     checkObject(v, path, optionalKeys);
@@ -378,7 +367,7 @@ void readOptionalFunctions(const Json& doc, Staged& s) {
     o.idCode = storedText(member(v, "idCode"), field(path, "idCode"), ImageLayout::idCodeWidth);
 }
 
-void readRest(const Json& doc, Staged& s) {
+void readRest(const Json& doc, StateSnapshot& s) {
     {
         const QString path = QStringLiteral("keySettings");
         const Json& v = member(doc, "keySettings");
@@ -617,14 +606,8 @@ std::optional<QString> fromStateDocument(QByteArrayView json, EditingState& stat
         return QStringLiteral("document: the key \"%1\" appears twice in one object").arg(*guard.duplicate);
     }
 
-    Staged s;
-    s.rows = state.channels.rows();
-    s.functionSettings = state.functionSettings;
-    s.optionalFunctions = state.optionalFunctions;
-    s.keySettings = state.keySettings;
-    s.embeddedInfo = state.embeddedInfo;
-    s.testFrequencies = state.testFrequencies;
-    s.powerCalibration = state.powerCalibration;
+    // Everything the document holds is read into a snapshot before anything is applied.
+    StateSnapshot s = state.snapshot();
     try {
         if (!doc.is_object()) {
             throw Failure{
@@ -654,14 +637,7 @@ std::optional<QString> fromStateDocument(QByteArrayView json, EditingState& stat
         return QStringLiteral("document: %1").arg(readerMessage(e.what()));
     }
 
-    state.channels.setRows(s.rows);
-    state.functionSettings = s.functionSettings;
-    state.optionalFunctions = s.optionalFunctions;
-    state.keySettings = s.keySettings;
-    state.embeddedInfo = s.embeddedInfo;
-    state.testFrequencies = s.testFrequencies;
-    state.powerCalibration = s.powerCalibration;
-    state.notifyRecordsChanged();
+    state.restore(s);
     return std::nullopt;
 }
 
