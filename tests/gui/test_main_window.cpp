@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Combo3"))->itemText(39), QStringLiteral("600 秒"));
         QCOMPARE(w.editingState().channels.headerText(1), QStringLiteral("接收頻率"));
         // The window caption and the tool bar buttons' tips keep their Simplified text.
-        QCOMPARE(w.windowTitle(), QStringLiteral("MZ-C216 对讲机编程软件 V1.20"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("未命名[*] - MZ-C216 对讲机编程软件 V1.20"));
         QCOMPARE(w.actions().buttonRead->toolTip(), QStringLiteral("读频"));
         QVERIFY(w.actions().traditionalChineseAction->isChecked());
     }
@@ -305,11 +305,11 @@ private slots:
             const char* tip;
             const char* version;
         };
-        const Expect simplified{"MZ-C216 对讲机编程软件 V1.20", "功能设置", "文件(&F)", "发射超时预警", "宽\\窄带", "高",
+        const Expect simplified{"未命名[*] - MZ-C216 对讲机编程软件 V1.20", "功能设置", "文件(&F)", "发射超时预警", "宽\\窄带", "高",
                                 "关闭", "30 秒", "读频", "简体中文版 V1.00"};
-        const Expect english{"MZ-C216 Radio Software V1.20", "Function Set", "File(&F)", "Time-out Warn:", "Band",
+        const Expect english{"Untitled[*] - MZ-C216 Radio Software V1.20", "Function Set", "File(&F)", "Time-out Warn:", "Band",
                              "Hight", "Off", "30 S", "Read frequency", "English version V1.00"};
-        const Expect traditional{"MZ-C216 对讲机编程软件 V1.20", "功能設置", "文件(&F)", "發射超時預警", "寬\\窄帶", "高",
+        const Expect traditional{"未命名[*] - MZ-C216 对讲机编程软件 V1.20", "功能設置", "文件(&F)", "發射超時預警", "寬\\窄帶", "高",
                                  "關閉", "30 秒", "读频",
                                  // A start in Traditional shows V1.00, a switch V1.0.
                                  from == 2 ? "繁體中文版 V1.00" : "繁體中文版 V1.0"};
@@ -455,7 +455,8 @@ private slots:
         QCOMPARE(bytes.size(), 853);
         QCOMPARE(bytes.left(5), QByteArray("KPL48"));
         QCOMPARE(bytes.mid(5), encodeImage(state).toByteArray());
-        QCOMPARE(w.windowTitle(), QStringLiteral("MZ-C216-") + QDir::toNativeSeparators(file));
+        QCOMPARE(w.windowTitle(), QStringLiteral("radio.DAT[*] - MZ-C216 对讲机编程软件 V1.20"));
+        QVERIFY(!w.isWindowModified());
         QVERIFY(!w.hasUnsavedChanges());
         QVERIFY(f.prompter.shown.isEmpty());
 
@@ -886,11 +887,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("写频成功！"), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(w.actions().writeAction->isEnabled(), 15000);
         const auto rows = state.channels.rows();
-        // Written but never saved: New asks, the changes are discarded. New and
-        // beep 1 give the start-up state back, so Read has nothing to ask.
+        // Written but never saved: New asks, the changes are discarded. After New
+        // there is nothing unsaved, so Read has nothing to ask.
+        state.functionSettings.beep = 1;
         f.prompter.answers = {ButtonId::No};
         w.newProject();
-        state.functionSettings.beep = 1;
         pressKey(Qt::Key_R, Qt::ControlModifier);
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("读频成功！"), 15000);
         QCOMPARE(state.channels.rows(), rows);
@@ -931,9 +932,9 @@ private slots:
 
         // Change the table, then read the radio back into it.
         const auto rows = state.channels.rows();
+        state.functionSettings.squelchGrade = 1;
         f.prompter.answers = {ButtonId::No};
         w.newProject();
-        state.functionSettings.squelchGrade = 1;
         w.actions().buttonRead->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("读频成功！"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(w.actions().buttonRead->isEnabled(), 10000);
