@@ -18,13 +18,18 @@ inline constexpr int UsageOrFile = 2;
 struct Command {
     std::string usage; // one line, shown by --help
     std::function<int(const QStringList& args)> run;
+    // The command lays out text and fonts (a printed page), which needs a
+    // QGuiApplication; every other command runs on a QCoreApplication.
+    bool needsGuiApplication = false;
 };
 
 // Every subcommand registers itself here from its own source file.
 std::map<std::string, Command>& commands();
 
 struct CommandRegistration {
-    CommandRegistration(const std::string& name, Command command) { commands().emplace(name, std::move(command)); }
+    CommandRegistration(const std::string& name, Command command) {
+        commands().emplace(name, std::move(command));
+    }
 };
 
 // Prints one line to standard error.

@@ -8,8 +8,6 @@
 #include "core/project/state_document.h"
 
 #include <QCommandLineParser>
-#include <QFile>
-#include <cstdio>
 
 namespace mzc::cli {
 
@@ -29,14 +27,7 @@ int runDump(const QStringList& args) {
     if (!openProjectInput(path, state)) {
         return Exit::UsageOrFile;
     }
-    const QByteArray document = toStateDocument(state);
-    if (std::fwrite(document.constData(), 1, static_cast<std::size_t>(document.size()), stdout) !=
-            static_cast<std::size_t>(document.size()) ||
-        std::fflush(stdout) != 0) {
-        printError(QStringLiteral("cannot write to standard output"));
-        return Exit::UsageOrFile;
-    }
-    return Exit::Ok;
+    return writeStandardOutput(toStateDocument(state)) ? Exit::Ok : Exit::UsageOrFile;
 }
 
 int runBuild(const QStringList& args) {
@@ -48,49 +39,22 @@ int runBuild(const QStringList& args) {
     if (!parseArguments(parser, command, args, buildUsage, 1)) {
         return Exit::UsageOrFile;
     }
-    if (!parser.isSet(output) || parser.value(output).isEmpty()) {
-        printError(QStringLiteral("build: -o FILE.DAT is required (usage: mzc216-cli %1)")
-                       .arg(QString::fromStdString(buildUsage)));
-        return Exit::UsageOrFile;
-    }
-    if (parser.values(output).size() > 1) {
-        printError(QStringLiteral("build: -o given more than once (usage: mzc216-cli %1)")
-                       .arg(QString::fromStdString(buildUsage)));
+    const auto target = outputPath(parser, output, command, buildUsage, QStringLiteral("FILE.DAT"));
+    if (!target) {
         return Exit::UsageOrFile;
     }
     const QString input = parser.positionalArguments().constFirst();
-    const QString target = parser.value(output);
-
-    QFile file(input);
-    const bool standardInput = input == u"-";
-    const bool opened =
-        standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
-    if (!opened) {
-        printError(QStringLiteral("cannot read %1: %2").arg(input, file.errorString()));
-        return Exit::UsageOrFile;
-    }
-    // One byte more than a document may have is enough to refuse it: a larger file, or
-    // a device that never ends (/dev/zero), is never read further.
-    QByteArray json;
-    while (json.size() <= maxStateDocumentSize) {
-        const QByteArray chunk = file.read(maxStateDocumentSize + 1 - json.size());
-        if (chunk.isEmpty()) {
-            break;
-        }
-        json.append(chunk);
-    }
-    if (file.error() != QFileDevice::NoError) {
-        printError(QStringLiteral("cannot read %1: %2").arg(input, file.errorString()));
+    const auto json = readBoundedInput(input, maxStateDocumentSize);
+    if (!json) {
         return Exit::UsageOrFile;
     }
 
     EditingState state; // reading starts from the start-up values
-    if (const auto error = fromStateDocument(json, state)) {
-        printError(
-            QStringLiteral("%1: %2").arg(standardInput ? QStringLiteral("standard input") : input, *error));
+    if (const auto error = fromStateDocument(*json, state)) {
+        printError(QStringLiteral("%1: %2").arg(inputName(input), *error));
         return Exit::UsageOrFile;
     }
-    if (const auto error = ProjectFile::write(target, encodeImage(state))) {
+    if (const auto error = ProjectFile::write(*target, encodeImage(state))) {
         printError(*error);
         return Exit::UsageOrFile;
     }

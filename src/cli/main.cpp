@@ -1,11 +1,14 @@
 #include "cli/command_registry.h"
 #include "core/i18n/ui_language.h"
 #include "core/project/text_excerpt.h"
+#include "mzc216_version.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 namespace mzc::cli {
 
@@ -24,16 +27,38 @@ void printError(const QString& message) {
 namespace {
 
 void printUsage(std::FILE* out) {
-    std::fputs("usage: mzc216-cli COMMAND [ARGS]\n\ncommands:\n", out);
+    std::fputs("usage: mzc216-cli COMMAND [ARGS]\n       mzc216-cli --version\n\ncommands:\n", out);
     for (const auto& [name, command] : mzc::cli::commands()) {
         std::fprintf(out, "  %s\n", command.usage.c_str());
     }
 }
 
+// Whether the command named by the first argument needs a QGuiApplication. Decided
+// from the raw arguments, because the application object is made from them.
+bool needsGuiApplication(int argc, char* argv[]) {
+    if (argc < 2) {
+        return false;
+    }
+    const auto found = mzc::cli::commands().find(argv[1]);
+    return found != mzc::cli::commands().end() && found->second.needsGuiApplication;
+}
+
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
+    if (!needsGuiApplication(argc, argv)) {
+        return std::make_unique<QCoreApplication>(argc, argv);
+    }
+    // A page is laid out without a window: no display is needed unless the caller
+    // chose a platform of their own.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     mzc::setUiLanguage(mzc::Language::English); // every message of the tool is English
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
@@ -41,6 +66,10 @@ int main(int argc, char* argv[]) {
         args.first() == QLatin1String("help")) {
         printUsage(args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? mzc::cli::Exit::UsageOrFile : mzc::cli::Exit::Ok;
+    }
+    if (args.first() == QLatin1String("--version")) {
+        std::printf("mzc216-cli %s\n", mzc::programVersion);
+        return std::fflush(stdout) == 0 ? mzc::cli::Exit::Ok : mzc::cli::Exit::UsageOrFile;
     }
     const std::string name = args.takeFirst().toStdString();
     const auto found = mzc::cli::commands().find(name);
