@@ -103,6 +103,9 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
 MainWindow::~MainWindow() {
     // The session talks to the observer (this window) until it is gone.
     session_->setObserver(nullptr);
+    // The undo stack announces its clearing as it goes, after the members the
+    // window's slots use are gone.
+    QObject::disconnect(&history_.stack(), nullptr, this, nullptr);
     // The widgets that show the editing state go before the state itself.
     delete takeCentralWidget();
 }

@@ -1,6 +1,7 @@
 #include "gui/i18n/caption_catalogue.h"
 
 #include "core/i18n/traditional.h"
+#include "mzc216_version.h"
 
 #include <QHash>
 #include <array>
@@ -31,7 +32,7 @@ constexpr const char* developerLine = "明泽通信软件部开发";
 // clang-format off
 constexpr Row rows[] = {
     // The main window: caption, menus, grid headers, tool bar, frames and labels.
-    {"Form1", "",              -1, P::WindowTitle, -1, "MZ-C216 对讲机编程软件 V1.20", "MZ-C216 Radio Software V1.20"},
+    {"Form1", "",              -1, P::WindowTitle, -1, "MZ-C216 对讲机编程软件 V{version}", "MZ-C216 Radio Software V{version}"},
     {"Form1", "mnuFile",       -1, P::Text, -1, "文件(&F)",   "File(&F)"},
     {"Form1", "mnuNew",        -1, P::Text, -1, "新建(&N)",   "New(&N)"},
     {"Form1", "mnuOpen",       -1, P::Text, -1, "打开(&O)",   "Open(&O)"},
@@ -162,7 +163,7 @@ constexpr Row rows[] = {
     {"Form7", "Command2", -1, P::Text, -1, "取消", "Cancel"},
     // About box.
     {"frmAbout", "lblTitle",       -1, P::Text, -1, "MZ-C216 对讲机编程软件", "MZ-C216 Radio Software "},
-    {"frmAbout", "lblVersion",     -1, P::Text, -1, "简体中文版 V1.00", "English version V1.00"},
+    {"frmAbout", "lblVersion",     -1, P::Text, -1, "简体中文版 V{version}", "English version V{version}"},
     {"frmAbout", "Label2",         -1, P::Text, -1, "发布：2012.05", "Issue：2012.05"},
     {"frmAbout", "lblDescription", -1, P::Text, -1, developerLine, ""},
     {"frmAbout", "cmdOK",          -1, P::Text, -1, "确定", "OK"},
@@ -221,11 +222,16 @@ constexpr NumberedList numberedLists[] = {
 };
 // clang-format on
 
+// A row's text with "{version}" replaced by the program's version.
+QString withVersion(const char* text) {
+    return QString::fromUtf8(text).replace(QLatin1String("{version}"), QLatin1String(programVersion));
+}
+
 QList<CatalogueEntry> buildCatalogue() {
     QList<CatalogueEntry> table;
     for (const Row& r : rows) {
         table.append({QString::fromLatin1(r.window), QString::fromLatin1(r.control), r.controlIndex,
-                      r.property, r.index, QString::fromUtf8(r.simplified), QString::fromUtf8(r.english)});
+                      r.property, r.index, withVersion(r.simplified), withVersion(r.english)});
     }
     const auto& headers = ChannelTable::simplifiedChineseHeaders();
     for (int column = 0; column < ChannelTable::ColumnCount; ++column) {
