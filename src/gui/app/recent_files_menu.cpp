@@ -29,7 +29,12 @@ RecentFilesMenu::RecentFilesMenu(QMenu* menu, QAction* clearAction, ProjectComma
 }
 
 void RecentFilesMenu::rebuild() {
-    qDeleteAll(fileActions_);
+    // The list may change from inside one of its own items (a file that is gone):
+    // the old items leave the menu now and are deleted once their signal is over.
+    for (QAction* old : std::as_const(fileActions_)) {
+        menu_->removeAction(old);
+        old->deleteLater();
+    }
     fileActions_.clear();
     const QStringList& files = project_.recentFiles().entries();
     const QFontMetrics metrics(menu_->font());
