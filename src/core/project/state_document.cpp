@@ -4,6 +4,7 @@
 #include "core/editor/editing_state.h"
 #include "core/editor/tone_entry.h"
 #include "core/image/gbk_text.h"
+#include "core/project/channel_document_fields.h"
 #include "core/project/text_excerpt.h"
 #include "core/records/record_fields.h"
 
@@ -24,9 +25,6 @@ namespace {
 constexpr const char* formatName = "mzc216-state";
 constexpr int formatVersion = 1;
 
-constexpr std::initializer_list<const char*> channelKeys = {
-    "rxFrequency", "txFrequency", "rxQtDqt", "txQtDqt", "power", "forbid", "bandwidth", "scan"};
-constexpr std::initializer_list<const char*> pairKeys = {"rxFrequency", "txFrequency"};
 
 using Keys = std::vector<const char*>;
 
@@ -35,6 +33,15 @@ Keys topKeys() {
     Keys keys{"format", "version", "channels"};
     for (const SectionDescription& section : recordSections) {
         keys.push_back(section.key);
+    }
+    return keys;
+}
+
+// The keys of a channel object, in the document's order.
+Keys channelKeys() {
+    Keys keys;
+    for (const ChannelDocumentField& field : channelDocumentFields) {
+        keys.push_back(field.key);
     }
     return keys;
 }
@@ -62,18 +69,6 @@ std::string utf8(const QString& text) {
 
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-Json signallingJson(const Signalling& s) {
-    switch (s.kind) {
-    case Signalling::Kind::Off:
-        return "Off";
-    case Signalling::Kind::Code:
-        return utf8(s.code);
-    case Signalling::Kind::Empty:
-        break;
-    }
-    return "";
 }
 
 // A field of a section as the document writes it: a list position (null for no
@@ -312,7 +307,7 @@ void readChannels(const Json& doc, StateSnapshot& s) {
     for (std::size_t i = 0; i < ChannelTable::channelCount; ++i) {
         const QString path = indexed(name, i);
         const Json& c = channels[i];
-        checkObject(c, path, channelKeys);
+        checkObject(c, path, channelKeys());
         ChannelRow& row = s.channels[i];
         const QString rx = frequency(member(c, "rxFrequency"), field(path, "rxFrequency"), true);
         if (rx.isEmpty()) {
@@ -373,10 +368,10 @@ void readPairs(const Json& doc, const QString& name, const RecordField& f, Setti
     for (int r = 0; r < f.count; ++r) {
         const auto i = static_cast<std::size_t>(r);
         const QString path = indexed(name, i);
-        checkObject(pairs[i], path, pairKeys);
-        for (int c = 0; c < 2; ++c) {
-            const char* key = pairKeys.begin()[c];
-            f.textRef(records, 2 * r + c) = frequency(member(pairs[i], key), field(path, key), true);
+        checkObject(pairs[i], path, frequencyPairKeys);
+        for (int side = 0; side < 2; ++side) {
+            const char* key = frequencyPairKeys[static_cast<std::size_t>(side)];
+            f.textRef(records, frequencyPairElement(r, side)) = frequency(member(pairs[i], key), field(path, key), true);
         }
     }
 }
@@ -493,24 +488,9 @@ QByteArray toStateDocument(const EditingState& state) {
     Json channels = Json::array();
     for (const ChannelRow& row : state.channels.rows()) {
         Json c;
-        if (row.isProgrammed()) {
-            c["rxFrequency"] = utf8(row.rxFrequency);
-            c["txFrequency"] = utf8(row.txFrequency);
-            c["rxQtDqt"] = signallingJson(row.rxQtDqt);
-            c["txQtDqt"] = signallingJson(row.txQtDqt);
-            c["power"] = row.option(ChannelOption::Power);
-            c["forbid"] = row.option(ChannelOption::Forbid);
-            c["bandwidth"] = row.option(ChannelOption::Bandwidth);
-            c["scan"] = row.option(ChannelOption::Scan);
-        } else {
-            c["rxFrequency"] = "";
-            c["txFrequency"] = "";
-            c["rxQtDqt"] = "";
-            c["txQtDqt"] = "";
-            c["power"] = nullptr;
-            c["forbid"] = nullptr;
-            c["bandwidth"] = nullptr;
-            c["scan"] = nullptr;
+        for (const ChannelDocumentField& field : channelDocumentFields) {
+            const ChannelDocumentValue value = channelDocumentValue(field, row);
+            c[field.key] = value.text ? Json(utf8(*value.text)) : value.position ? Json(*value.position) : Json(nullptr);
         }
         channels.push_back(std::move(c));
     }
@@ -522,8 +502,9 @@ QByteArray toStateDocument(const EditingState& state) {
             Json pairs = Json::array();
             for (int r = 0; r < f.count; ++r) {
                 Json pair;
-                for (int c = 0; c < 2; ++c) {
-                    pair[pairKeys.begin()[c]] = utf8(f.textOf(state, 2 * r + c));
+                for (int side = 0; side < 2; ++side) {
+                    pair[frequencyPairKeys[static_cast<std::size_t>(side)]] =
+                        utf8(f.textOf(state, frequencyPairElement(r, side)));
                 }
                 pairs.push_back(std::move(pair));
             }

@@ -87,7 +87,7 @@ struct RecordField {
 
     // The value: a list position (or number) or texts; the other pair is null.
     // Texts are numbered by element: 0 for a single text, k for memory k + 1,
-    // 2 * r for the receive and 2 * r + 1 for the transmit frequency of pair r + 1.
+    // frequencyPairElement(r, side) for the frequencies of pair r + 1.
     int& (*positionRef)(SettingRecords&);
     int (*positionOf)(const SettingRecords&);
     // The same position as a member of its record, for a view that holds only its
@@ -171,7 +171,7 @@ template <auto Member> constexpr auto& element(auto& records, int k) {
         return value[static_cast<std::size_t>(k)];
     } else {
         auto& pair = value[static_cast<std::size_t>(k / 2)];
-        return k % 2 == 0 ? pair.rxFrequency : pair.txFrequency;
+        return k % 2 == 0 ? pair.rxFrequency : pair.txFrequency; // as frequencyPairElement numbers them
     }
 }
 
@@ -363,6 +363,13 @@ inline std::optional<int> selectedPosition(const RecordField& field, const Setti
         return std::nullopt;
     }
     return position;
+}
+
+// A frequency pair's two texts: their keys in the state document and their element
+// numbers in a FrequencyPairs field.
+inline constexpr std::array<const char*, 2> frequencyPairKeys{"rxFrequency", "txFrequency"};
+constexpr int frequencyPairElement(int pair, int side) {
+    return 2 * pair + side;
 }
 
 // The position member of a field within its record type, or null when the field

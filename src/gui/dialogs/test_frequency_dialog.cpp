@@ -122,15 +122,16 @@ bool TestFrequencyDialog::mayStore() { return !outOfBandPending_; }
 void TestFrequencyDialog::fill() {
     delegate_->discardEdit();
     for (int row = 0; row < pairs.count; ++row) {
-        setRowPair(row, {pairs.textOf(state(), 2 * row), pairs.textOf(state(), 2 * row + 1)});
+        setRowPair(row, {pairs.textOf(state(), frequencyPairElement(row, 0)),
+                         pairs.textOf(state(), frequencyPairElement(row, 1))});
     }
 }
 
 void TestFrequencyDialog::store() {
     for (int row = 0; row < pairs.count; ++row) {
         const TestFrequencyPair pair = rowPair(row);
-        pairs.textRef(state(), 2 * row) = pair.rxFrequency;
-        pairs.textRef(state(), 2 * row + 1) = pair.txFrequency;
+        pairs.textRef(state(), frequencyPairElement(row, 0)) = pair.rxFrequency;
+        pairs.textRef(state(), frequencyPairElement(row, 1)) = pair.txFrequency;
     }
 }
 

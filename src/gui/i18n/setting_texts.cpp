@@ -63,7 +63,8 @@ QString settingValueText(const RecordField& field, const SettingRecords& records
     QStringList texts;
     if (field.form == ImageForm::FrequencyPairs) {
         for (int pair = 0; pair < field.count; ++pair) {
-            texts.append(field.textOf(records, 2 * pair) + QStringLiteral(" / ") + field.textOf(records, 2 * pair + 1));
+            texts.append(field.textOf(records, frequencyPairElement(pair, 0)) + QStringLiteral(" / ") +
+                         field.textOf(records, frequencyPairElement(pair, 1)));
         }
     } else {
         for (int k = 0; k < field.elementCount(); ++k) {
