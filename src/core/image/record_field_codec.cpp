@@ -15,9 +15,9 @@ namespace mzc {
 
 namespace {
 
-// The first digit delay in the image: units of 10 ms from 100 ms (10) in steps of 50 ms (5).
-constexpr int delayStepsBase = 10;
-constexpr int delayStepsPerPosition = 5;
+// The first digit delay in the image: its stored units at position 0 and per position.
+constexpr int delayStepsBase = FirstDigitDelay::firstMs / FirstDigitDelay::storedUnitMs;
+constexpr int delayStepsPerPosition = FirstDigitDelay::stepMs / FirstDigitDelay::storedUnitMs;
 // The group call code's positions 1.. are the characters "1"..
 constexpr int digitZero = 0x30;
 

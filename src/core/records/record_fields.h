@@ -45,12 +45,20 @@ inline constexpr std::array<SectionDescription, 6> recordSections{{
     {RecordSection::PowerCalibration, "powerCalibration", "power calibration"},
 }};
 
-// How a field's value is kept in the image. A list position outside 0..255 keeps
-// its low byte when encoded.
+// The first digit delay's list: position k is firstMs + k * stepMs milliseconds,
+// kept in the image in units of storedUnitMs (ImageForm::DelaySteps).
+namespace FirstDigitDelay {
+inline constexpr int firstMs = 100;
+inline constexpr int stepMs = 50;
+inline constexpr int storedUnitMs = 10;
+} // namespace FirstDigitDelay
+
+// How a field's value is kept in the image. A list position outside a byte's range
+// keeps its low byte when encoded.
 enum class ImageForm : quint8 {
     Position,        // the list position in one byte; decoding takes a byte below the list size
     PositionPlusOne, // the position + 1, 0 for no selection (position -1)
-    DelaySteps,      // the delay 100 + 50 * position ms in units of 10 ms; other bytes are not taken
+    DelaySteps,      // the delay of the position (FirstDigitDelay) in its stored units; other bytes are not taken
     DigitCharacter,  // 00 for position 0, otherwise the character of the position's digit; FF reads as 0
     EmptyAsFF,       // FF for position 0 (no entry), otherwise the position
     LowBit,          // bit 0 of the byte, bits 7..1 set

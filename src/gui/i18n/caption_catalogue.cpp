@@ -265,7 +265,7 @@ constexpr NumberedList numberedLists[] = {
     {"preferredChannel", 0, 1,   1,  0, 2, "%1", "%1"},          // channels "01".."16"
     {"retraceTimeA",     1, 50,  5,  2, 1, "%1 S", "%1 s"},      // 0.50..5.00 s
     {"retraceTimeB",     1, 50,  5,  2, 1, "%1 S", "%1 s"},
-    {"firstDigitDelay",  0, 100, 50, 0, 1, "%1MS", "%1 ms"},     // 100..1000 ms
+    {"firstDigitDelay",  0, FirstDigitDelay::firstMs, FirstDigitDelay::stepMs, 0, 1, "%1MS", "%1 ms"},
     {"dKeySetting",      1, 1,   1,  0, 1, "%1秒", "%1 s"},      // 1..16 s
     {"autoResetTimer",   1, 1,   1,  0, 1, "%1秒", "%1 s"},      // 1..15 s
 };
