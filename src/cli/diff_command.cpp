@@ -32,7 +32,8 @@ int runDiff(const QStringList& args) {
     const QList<FieldDifference> differences = stateDifferences(before.snapshot(), after.snapshot());
     QByteArray out;
     for (const FieldDifference& d : differences) {
-        out += (d.name + QStringLiteral(": ") + d.oldText + QStringLiteral(" \u2192 ") + d.newText + u'\n').toUtf8();
+        out += (d.name + QStringLiteral(": ") + d.oldText + QStringLiteral(" \u2192 ") + d.newText + u'\n')
+                   .toUtf8();
     }
     if (std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout) !=
             static_cast<std::size_t>(out.size()) ||

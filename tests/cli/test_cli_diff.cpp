@@ -20,7 +20,8 @@ QString fixture(const char* name) {
 }
 
 // A project file built from the rich document with one field of one section replaced.
-QString richFileWith(const QTemporaryDir& dir, const QString& section, const QString& key, const QJsonValue& value) {
+QString richFileWith(const QTemporaryDir& dir, const QString& section, const QString& key,
+                     const QJsonValue& value) {
     QJsonObject doc = QJsonDocument::fromJson(mzc::test::readAll(fixture("rich.json"))).object();
     QJsonObject part = doc.value(section).toObject();
     part.insert(key, value);
@@ -39,7 +40,8 @@ class TestCliDiff : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY2(QFileInfo(mzc::test::cliProgramPath()).isExecutable(), qPrintable(mzc::test::cliProgramPath()));
+        QVERIFY2(QFileInfo(mzc::test::cliProgramPath()).isExecutable(),
+                 qPrintable(mzc::test::cliProgramPath()));
     }
 
     void equalFilesPrintNothing() {
@@ -54,10 +56,13 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QJsonValue>("value");
         QTest::addColumn<QByteArray>("line"); // from rich.DAT to the changed file
-        QTest::newRow("key") << "keySettings" << "pf1" << QJsonValue(3) << QByteArray("key settings / PF1: 10 → 3\n");
-        QTest::newRow("time-out chosen") << "functionSettings" << "timeOut" << QJsonValue(0)
-                                         << QByteArray("function settings / transmit time-out: none → 0\n");
-        QTest::newRow("Chinese text") << "embeddedInfo" << "infoLine2" << QJsonValue(QStringLiteral("中"))
+        QTest::newRow("key") << "keySettings"
+                             << "pf1" << QJsonValue(3) << QByteArray("key settings / PF1: 10 → 3\n");
+        QTest::newRow("time-out chosen")
+            << "functionSettings"
+            << "timeOut" << QJsonValue(0) << QByteArray("function settings / transmit time-out: none → 0\n");
+        QTest::newRow("Chinese text") << "embeddedInfo"
+                                      << "infoLine2" << QJsonValue(QStringLiteral("中"))
                                       << QByteArray("embedded information / line 2: \"AB\" → \"中\"\n");
     }
     void differingFieldsOneALine() {
@@ -93,17 +98,21 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QByteArray>("cause");
         const QString rich = fixture("rich.DAT");
-        QTest::newRow("not a project file") << QStringList{QStringLiteral("diff"), rich, fixture("wrong_header.DAT")}
-                                            << QByteArray("is not a project file");
-        QTest::newRow("first file bad") << QStringList{QStringLiteral("diff"), fixture("short.DAT"), rich}
-                                        << QByteArray("short.DAT");
-        QTest::newRow("missing file") << QStringList{QStringLiteral("diff"), rich, QStringLiteral("/nonexistent/B.DAT")}
-                                      << QByteArray("cannot read /nonexistent/B.DAT");
-        QTest::newRow("one file") << QStringList{QStringLiteral("diff"), rich} << QByteArray("usage: mzc216-cli diff");
+        QTest::newRow("not a project file")
+            << QStringList{QStringLiteral("diff"), rich, fixture("wrong_header.DAT")}
+            << QByteArray("is not a project file");
+        QTest::newRow("first file bad")
+            << QStringList{QStringLiteral("diff"), fixture("short.DAT"), rich} << QByteArray("short.DAT");
+        QTest::newRow("missing file")
+            << QStringList{QStringLiteral("diff"), rich, QStringLiteral("/nonexistent/B.DAT")}
+            << QByteArray("cannot read /nonexistent/B.DAT");
+        QTest::newRow("one file") << QStringList{QStringLiteral("diff"), rich}
+                                  << QByteArray("usage: mzc216-cli diff");
         QTest::newRow("three files") << QStringList{QStringLiteral("diff"), rich, rich, rich}
                                      << QByteArray("usage: mzc216-cli diff");
-        QTest::newRow("unknown option") << QStringList{QStringLiteral("diff"), QStringLiteral("--all"), rich, rich}
-                                        << QByteArray("usage: mzc216-cli diff");
+        QTest::newRow("unknown option")
+            << QStringList{QStringLiteral("diff"), QStringLiteral("--all"), rich, rich}
+            << QByteArray("usage: mzc216-cli diff");
     }
     void badInput() {
         QFETCH(QStringList, args);

@@ -37,7 +37,8 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("text");
         const auto position = [](const char* key, int value) {
-            return Setting([key, value](SettingRecords& r) { fieldOf(QLatin1String(key)).positionRef(r) = value; });
+            return Setting(
+                [key, value](SettingRecords& r) { fieldOf(QLatin1String(key)).positionRef(r) = value; });
         };
         QTest::newRow("retrace time zh") << "retraceTimeA" << position("retraceTimeA", 1) << 0 << "0.50 S";
         QTest::newRow("retrace time en") << "retraceTimeA" << position("retraceTimeA", 91) << 1 << "5.00 s";
@@ -45,14 +46,15 @@ private slots:
         QTest::newRow("time-out zh") << "timeOut" << position("timeOut", 39) << 0 << "600 秒";
         QTest::newRow("no time-out") << "timeOut" << position("timeOut", -1) << 1 << "";
         QTest::newRow("pre-alert off tw") << "timeOutWarn" << position("timeOutWarn", 0) << 2 << "關閉";
-        QTest::newRow("first digit delay en") << "firstDigitDelay" << position("firstDigitDelay", 18) << 1
-                                              << "1000 ms";
+        QTest::newRow("first digit delay en")
+            << "firstDigitDelay" << position("firstDigitDelay", 18) << 1 << "1000 ms";
         QTest::newRow("D key seconds tw") << "dKeySetting" << position("dKeySetting", 16) << 2 << "16秒";
         QTest::newRow("D key code en") << "dKeySetting" << position("dKeySetting", 0) << 1 << "D码";
         QTest::newRow("auto reset en") << "autoResetTimer" << position("autoResetTimer", 15) << 1 << "15 s";
         QTest::newRow("VOX gain") << "voxGbin" << position("voxGbin", 10) << 1 << "10";
         QTest::newRow("VOX delay en") << "voxDelayTime" << position("voxDelayTime", 5) << 1 << "3 s";
-        QTest::newRow("preferred channel") << "preferredChannel" << position("preferredChannel", 0) << 0 << "01";
+        QTest::newRow("preferred channel")
+            << "preferredChannel" << position("preferredChannel", 0) << 0 << "01";
         QTest::newRow("group call code") << "groupCallCode" << position("groupCallCode", 2) << 1 << "#";
         QTest::newRow("check box en") << "cancelOperation" << position("cancelOperation", 1) << 1 << "Yes";
         QTest::newRow("check box zh") << "receivedBannedVox" << position("receivedBannedVox", 0) << 0 << "否";
@@ -61,9 +63,9 @@ private slots:
         QTest::newRow("key tw") << "pf2" << position("pf2", 0) << 2 << "自動撥號";
         QTest::newRow("slider") << "txHightPower" << position("txHightPower", 7) << 1 << "7";
         QTest::newRow("outside the list") << "returnChannel" << position("returnChannel", 4) << 1 << "";
-        QTest::newRow("text") << "idCode"
-                              << Setting([](SettingRecords& r) { r.optionalFunctions.idCode = QStringLiteral("12*"); })
-                              << 1 << "12*";
+        QTest::newRow("text") << "idCode" << Setting([](SettingRecords& r) {
+            r.optionalFunctions.idCode = QStringLiteral("12*");
+        }) << 1 << "12*";
         QTest::newRow("memories") << "autoDialMemory" << Setting([](SettingRecords&) {}) << 0
                                   << "1\n2\n3\n4\n5\n6\n7\n8";
         QTest::newRow("pairs") << "testFrequencies" << Setting([](SettingRecords& r) {

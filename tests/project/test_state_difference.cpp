@@ -88,7 +88,8 @@ void mixInto(const EditingState& a, const EditingState& b, StateGenerator& gen, 
         mixed[Json::json_pointer(pointer)] = value;
     }
     const std::string text = mixed.dump(2);
-    const auto error = fromStateDocument(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())), out);
+    const auto error =
+        fromStateDocument(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())), out);
     QVERIFY2(!error, qPrintable(error.value_or(QString())));
 }
 
@@ -142,7 +143,8 @@ private slots:
                 QStringList only;
                 for (const auto& [path, values] : expected) {
                     if (found.count(path) == 0 || found.at(path) != values) {
-                        only << QStringLiteral("expected %1: %2 -> %3").arg(path, values.first, values.second);
+                        only
+                            << QStringLiteral("expected %1: %2 -> %3").arg(path, values.first, values.second);
                     }
                 }
                 for (const auto& [path, values] : found) {
@@ -171,10 +173,12 @@ private slots:
         QTest::newRow("channel tx frequency")
             << row3([](ChannelRow& r) { r.txFrequency = QStringLiteral("440.00000"); })
             << QStringLiteral("channel 3 tx frequency: \"435.12500\" -> \"440.00000\"");
-        QTest::newRow("channel signalling") << row3([](ChannelRow& r) { r.rxQtDqt = Signalling::fromCode(QStringLiteral("D023N")); })
-                                            << QStringLiteral("channel 3 rx QT/DQT: \"Off\" -> \"D023N\"");
-        QTest::newRow("channel option") << row3([](ChannelRow& r) { r.setOption(ChannelOption::Bandwidth, 1); })
-                                        << QStringLiteral("channel 3 bandwidth: 0 -> 1");
+        QTest::newRow("channel signalling")
+            << row3([](ChannelRow& r) { r.rxQtDqt = Signalling::fromCode(QStringLiteral("D023N")); })
+            << QStringLiteral("channel 3 rx QT/DQT: \"Off\" -> \"D023N\"");
+        QTest::newRow("channel option")
+            << row3([](ChannelRow& r) { r.setOption(ChannelOption::Bandwidth, 1); })
+            << QStringLiteral("channel 3 bandwidth: 0 -> 1");
         QTest::newRow("no time-out") << Change([](EditingState& s) { s.functionSettings.timeOut = -1; })
                                      << QStringLiteral("function settings / transmit time-out: 1 -> none");
         QTest::newRow("band") << Change([](EditingState& s) { s.functionSettings.model = 5; })
@@ -185,21 +189,22 @@ private slots:
         QTest::newRow("memory") << Change([](EditingState& s) {
             s.optionalFunctions.autoDialMemory[2] = QStringLiteral("3*#");
         }) << QStringLiteral("optional functions / auto-dial memory 3: \"3\" -> \"3*#\"");
-        QTest::newRow("check box") << Change([](EditingState& s) { s.optionalFunctions.receivedBannedVox = 0; })
-                                   << QStringLiteral("optional functions / VOX banned while receiving: 1 -> 0");
+        QTest::newRow("check box") << Change([](EditingState& s) {
+            s.optionalFunctions.receivedBannedVox = 0;
+        }) << QStringLiteral("optional functions / VOX banned while receiving: 1 -> 0");
         QTest::newRow("key") << Change([](EditingState& s) { s.keySettings.pf1 = 0; })
                              << QStringLiteral("key settings / PF1: 10 -> 0");
-        QTest::newRow("Chinese line") << Change([](EditingState& s) {
-            s.embeddedInfo.infoLine1 = QStringLiteral("中文 \"x\"");
-        }) << QStringLiteral("embedded information / line 1: \"\" -> \"中文 \\\"x\\\"\"");
+        QTest::newRow("Chinese line")
+            << Change([](EditingState& s) { s.embeddedInfo.infoLine1 = QStringLiteral("中文 \"x\""); })
+            << QStringLiteral("embedded information / line 1: \"\" -> \"中文 \\\"x\\\"\"");
         QTest::newRow("test pair") << Change([](EditingState& s) {
             s.testFrequencies.pairs[1].txFrequency = QStringLiteral("400.00000");
         }) << QStringLiteral("test frequencies / pair 2 tx frequency: \"\" -> \"400.00000\"");
         QTest::newRow("calibration") << Change([](EditingState& s) { s.powerCalibration.txLowPower = 0; })
                                      << QStringLiteral("power calibration / transmit low power: 92 -> 0");
         // What the document does not hold is not compared.
-        QTest::newRow("confirmed band only") << Change([](EditingState& s) { s.functionSettings.confirmedModelIndex = 3; })
-                                             << QString();
+        QTest::newRow("confirmed band only")
+            << Change([](EditingState& s) { s.functionSettings.confirmedModelIndex = 3; }) << QString();
         QTest::newRow("options of a channel not in use") << Change([](EditingState& s) {
             auto rows = s.channels.rows();
             rows[7].setOption(ChannelOption::Power, 0);

@@ -39,8 +39,9 @@ quint8 positionByte(const RecordField& field, int position) {
         }
         // The character code of the position's decimal digit (its first digit, or the
         // sign, for a number outside the list).
-        return (position >= 1 && position <= 9) ? static_cast<quint8>(digitZero + position)
-                                                : static_cast<quint8>(QString::number(position).at(0).unicode());
+        return (position >= 1 && position <= 9)
+                   ? static_cast<quint8>(digitZero + position)
+                   : static_cast<quint8>(QString::number(position).at(0).unicode());
     case ImageForm::EmptyAsFF:
         return position == 0 ? quint8{0xFF} : indexByte(position);
     case ImageForm::LowBit:
@@ -71,7 +72,8 @@ std::optional<int> bytePosition(const RecordField& field, int b) {
         if (b == 0x00 || b == 0xFF) {
             return 0;
         }
-        return (b > digitZero && b < digitZero + field.count) ? std::optional<int>(b - digitZero) : std::nullopt;
+        return (b > digitZero && b < digitZero + field.count) ? std::optional<int>(b - digitZero)
+                                                              : std::nullopt;
     case ImageForm::EmptyAsFF:
         if (b == 0xFF) {
             return 0;
@@ -124,7 +126,8 @@ void assignText(QString& target, const char16_t* chars, int length) {
     }
     if (target.isDetached() && target.capacity() >= length) {
         target.resize(length);
-        std::memcpy(static_cast<void*>(target.data()), chars, sizeof(char16_t) * static_cast<std::size_t>(length));
+        std::memcpy(static_cast<void*>(target.data()), chars,
+                    sizeof(char16_t) * static_cast<std::size_t>(length));
         return;
     }
     target = QString(reinterpret_cast<const QChar*>(chars), length);

@@ -17,7 +17,8 @@ QString signallingDocumentText(const Signalling& signalling) {
 ChannelDocumentValue channelDocumentValue(const ChannelDocumentField& field, const ChannelRow& row) {
     using Kind = ChannelDocumentField::Kind;
     if (field.kind == Kind::Option) {
-        return {std::nullopt, row.isProgrammed() ? std::optional<int>(row.option(field.option)) : std::nullopt};
+        return {std::nullopt,
+                row.isProgrammed() ? std::optional<int>(row.option(field.option)) : std::nullopt};
     }
     if (!row.isProgrammed()) {
         return {QString(), std::nullopt};

@@ -13,8 +13,9 @@ namespace {
 // A text as the state document writes it: a JSON string.
 QString quotedText(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    const std::string json = nlohmann::json(std::string(utf8.constData(), static_cast<std::size_t>(utf8.size())))
-                                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string json =
+        nlohmann::json(std::string(utf8.constData(), static_cast<std::size_t>(utf8.size())))
+            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return QString::fromUtf8(json.data(), static_cast<qsizetype>(json.size()));
 }
 
@@ -69,7 +70,8 @@ void compareRecords(const StateSnapshot& before, const StateSnapshot& after, QLi
             const QString& was = field.textOf(before, k);
             const QString& is = field.textOf(after, k);
             if (was != is) {
-                out.append({fieldElementName(field, k), elementPath(field, k), quotedText(was), quotedText(is)});
+                out.append(
+                    {fieldElementName(field, k), elementPath(field, k), quotedText(was), quotedText(is)});
             }
         }
     }

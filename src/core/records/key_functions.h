@@ -11,7 +11,9 @@ static_assert(recordField("pf2").count == count);
 inline constexpr int off = 1; // "OFF": shown for any value outside the list
 
 // The list position that shows a stored key value.
-constexpr int listPosition(int value) { return value >= 0 && value < count ? value : off; }
+constexpr int listPosition(int value) {
+    return value >= 0 && value < count ? value : off;
+}
 } // namespace KeyFunctions
 
 } // namespace mzc

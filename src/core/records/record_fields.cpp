@@ -12,10 +12,10 @@ QString fieldElementName(const RecordField& field, int element) {
     case ImageForm::DialTexts:
         return fieldName(field) + QStringLiteral(" %1").arg(element + 1);
     case ImageForm::FrequencyPairs:
-        return fieldName(field) + QStringLiteral(" %1 %2")
-                                      .arg(element / 2 + 1)
-                                      .arg(element % 2 == 0 ? QStringLiteral("rx frequency")
-                                                            : QStringLiteral("tx frequency"));
+        return fieldName(field) +
+               QStringLiteral(" %1 %2")
+                   .arg(element / 2 + 1)
+                   .arg(element % 2 == 0 ? QStringLiteral("rx frequency") : QStringLiteral("tx frequency"));
     default:
         return fieldName(field);
     }

@@ -58,7 +58,7 @@ inline constexpr int storedUnitMs = 10;
 enum class ImageForm : quint8 {
     Position,        // the list position in one byte; decoding takes a byte below the list size
     PositionPlusOne, // the position + 1, 0 for no selection (position -1)
-    DelaySteps,      // the delay of the position (FirstDigitDelay) in its stored units; other bytes are not taken
+    DelaySteps,      // the position's delay (FirstDigitDelay) in stored units; bytes off the grid not taken
     DigitCharacter,  // 00 for position 0, otherwise the character of the position's digit; FF reads as 0
     EmptyAsFF,       // FF for position 0 (no entry), otherwise the position
     LowBit,          // bit 0 of the byte, bits 7..1 set

@@ -25,7 +25,8 @@ QComboBox* FieldControls::makeList(const RecordField& field, QWidget* parent) {
 
 QCheckBox* FieldControls::makeCheck(const RecordField& field, QWidget* parent) {
     auto* check = new QCheckBox(
-        designedText(QString::fromLatin1(field.widget.window), QString::fromLatin1(field.widget.caption)), parent);
+        designedText(QString::fromLatin1(field.widget.window), QString::fromLatin1(field.widget.caption)),
+        parent);
     check->setObjectName(controlName(field));
     bind([&field, check](const SettingRecords& r) { check->setChecked(field.positionOf(r) != 0); },
          [&field, check](SettingRecords& r) { field.positionRef(r) = check->isChecked() ? 1 : 0; });

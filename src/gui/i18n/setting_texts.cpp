@@ -21,8 +21,8 @@ QString fieldItemText(const RecordField& field, int position, UiLanguage languag
     if (field.form == ImageForm::BandCode) {
         return bandText(position);
     }
-    return catalogueText(QString::fromLatin1(field.widget.window), QString::fromLatin1(field.widget.control), -1,
-                         CaptionProperty::ListItem, position, language);
+    return catalogueText(QString::fromLatin1(field.widget.window), QString::fromLatin1(field.widget.control),
+                         -1, CaptionProperty::ListItem, position, language);
 }
 
 QStringList fieldListItems(const RecordField& field, UiLanguage language) {
@@ -37,8 +37,9 @@ QString settingCaption(const RecordField& field, UiLanguage language) {
     if (*field.widget.caption == '\0') {
         return {};
     }
-    QString text = catalogueText(QString::fromLatin1(field.widget.window), QString::fromLatin1(field.widget.caption),
-                                 -1, CaptionProperty::Text, -1, language);
+    QString text =
+        catalogueText(QString::fromLatin1(field.widget.window), QString::fromLatin1(field.widget.caption), -1,
+                      CaptionProperty::Text, -1, language);
     while (text.endsWith(u':') || text.endsWith(QChar(0xFF1A))) {
         text.chop(1);
     }
