@@ -27,17 +27,19 @@ CodeplugImage encodeImage(const EditingState& state);
 // Overwrites the editing state from an image, field by field, each with its own
 // range check (a value out of range leaves its field as it was). Takes raw image
 // bytes of any length: a read from the radio hands over 1024 bytes, of which only
-// the first 816 are looked at; a shorter buffer stops at the first field that lies
-// beyond its end (a channel record counts as one field). Clears the calibration lock
+// those before ImageLayout::decodedEnd are looked at; a shorter buffer stops at the
+// first field or block of fields (the field table's DecodeBlock) that lies beyond
+// its end (a channel record counts as one field). Clears the calibration lock
 // first, sets the band by confirmedModelIndex and then model, replaces the channel
 // rows with one ChannelTable::setRows call and calls notifyRecordsChanged at the end.
 //
 // Choices where the image layout leaves decoding open:
-// - preferredChannel: a stored 0..15 is the list position; 16 and every other byte
-//   leave the setting unchanged.
-// - firstDigitDelay: a stored 10..100 off the 50 ms grid leaves the setting unchanged.
+// - preferredChannel: a stored byte below the list size is the list position; every
+//   other byte leaves the setting unchanged.
+// - firstDigitDelay: a stored byte off the grid of the list leaves the setting unchanged.
 // - A stored scan delay of 0 leaves an empty delay box empty (an empty box stands for
-//   0 and is stored so); any other stored value below 301 becomes its decimal text.
+//   0 and is stored so); any other stored value up to ScanDelay::maximum becomes its
+//   decimal text.
 // - Signalling words and odd frequency digits: see decodeToneWord and
 //   decodeFrequencyBytes; text fields: see GbkText::decode.
 void decodeImage(QByteArrayView image, EditingState& state);

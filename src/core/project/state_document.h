@@ -37,21 +37,14 @@ QByteArray toStateDocument(const EditingState& state);
 // - signalling: "", "Off", a DCS code "D" + three octal digits "0".."7" + "N" or "I"
 //   (isDcsCode), or a CTCSS number: digits, ".", one digit, at most 6553.5 (the whole
 //   16-bit word; ".5" is what decoding prints for the word 5);
-// - list positions: channel options 0..1 (channels in use); functionSettings: model
-//   0..6, language 0..2, timeOut null or 0..39, timeOutWarn 0..10, squelchGrade 0..9,
-//   batterySave 0..1, beep 0..1; optionalFunctions: voxFunction 0..1, voxGbin 0..10,
-//   voxDelayTime 0..5, voxVolumeControl 0..1, cancelOperation 0..1,
-//   receivedBannedVox 0..1, priority 0..2, preferredChannel 0..15, retraceTimeA/B
-//   0..91, returnChannel 0..3, dtmfRate 0..3, firstDigitTime 0..3, firstDigitDelay
-//   0..18, starHashTone 0..3, dKeySetting 0..16, dtmfSideTone 0..1, groupCallCode
-//   0..6, autoResetTimer 0..15, pttId 0..2, startupBeep 0..1; keySettings pf1, pf2
-//   0..11; powerCalibration txHightPower, txLowPower 0..255;
+// - list positions: channel options 0..1 (channels in use); every other list position
+//   0 .. its field's list size - 1 (the field table, core/records/record_fields.h),
+//   timeOut also null (no selection); the calibration values any byte;
 // - scan delay texts: "" or a whole number (optional "-", decimal digits) in
 //   -32768..32767, the signed 16-bit word the image stores;
 // - codes, memories and lines: only characters with a GBK code, and no more bytes
-//   in GBK (one per ASCII character, two per other character) than the field has:
-//   infoLine1/2 32, launchStartCode, launchEndCode and each autoDialMemory 16,
-//   idCode 10.
+//   in GBK (one per ASCII character, two per other character) than the field's width
+//   in the field table.
 std::optional<QString> fromStateDocument(QByteArrayView json, EditingState& state);
 
 } // namespace mzc

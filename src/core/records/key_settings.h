@@ -2,7 +2,7 @@
 
 namespace mzc {
 
-// Functions of the two programmable side keys, positions 0..11 of the key list.
+// Functions of the two programmable side keys, positions of the key list (KeyFunctions).
 struct KeySettings {
     int pf1 = 10; // instant cancel static noise
     int pf2 = 6;  // scan

@@ -2,7 +2,7 @@
 
 namespace mzc {
 
-// Transmit power calibration, slider values 0..255.
+// Transmit power calibration, slider values: any byte.
 struct PowerCalibration {
     int txHightPower = 208;
     int txLowPower = 92;

@@ -9,7 +9,7 @@ namespace mzc {
 
 class CalibrationLock;
 
-// Form2: the high and low transmit power calibration, two sliders 0..255 that
+// Form2: the high and low transmit power calibration, two sliders over a byte's values that
 // take input only while the calibration lock is open. OK stores both values; the
 // close box (or Escape) stores nothing. The small "..." button next to OK offers
 // the access code dialog (signal accessCodeRequested).
