@@ -1,12 +1,9 @@
 #include "gui/i18n/caption_catalogue.h"
 
 #include "core/i18n/traditional.h"
-<<<<<<< HEAD
-#include "mzc216_version.h"
-=======
 #include "core/records/key_functions.h"
 #include "core/records/record_fields.h"
->>>>>>> fields
+#include "mzc216_version.h"
 
 #include <QHash>
 #include <array>
@@ -280,11 +277,11 @@ constexpr NumberedList numberedLists[] = {
 };
 // clang-format on
 
-<<<<<<< HEAD
 // A row's text with "{version}" replaced by the program's version.
 QString withVersion(const char* text) {
     return QString::fromUtf8(text).replace(QLatin1String("{version}"), QLatin1String(programVersion));
-=======
+}
+
 // The field of a key of the table; every key of numberedLists is one.
 const RecordField& fieldByKey(const char* key) {
     for (const RecordField& field : recordFields) {
@@ -307,7 +304,6 @@ QString numberText(int units, int decimals, int digits) {
         text += QStringLiteral(".%1").arg(units % scale, decimals, 10, QLatin1Char('0'));
     }
     return text;
->>>>>>> fields
 }
 
 QList<CatalogueEntry> buildCatalogue() {
