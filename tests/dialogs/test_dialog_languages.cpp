@@ -167,7 +167,7 @@ private slots:
         QTest::newRow("en delay caption") << english << QStringLiteral("Form5/Label19")
                                           << QStringLiteral("Scan receive delay time(S)");
         QTest::newRow("en retrace empty") << english << QStringLiteral("Form5/Combo13#0") << QStringLiteral("Empty");
-        QTest::newRow("en retrace time") << english << QStringLiteral("Form5/Combo13#1") << QStringLiteral("0.50 S");
+        QTest::newRow("en retrace time") << english << QStringLiteral("Form5/Combo13#1") << QStringLiteral("0.50 s");
         QTest::newRow("en return channel") << english << QStringLiteral("Form5/Combo15#3")
                                            << QStringLiteral("priority+Current");
         QTest::newRow("en VOX frame") << english << QStringLiteral("Form5/Frame1") << QStringLiteral("VOX");

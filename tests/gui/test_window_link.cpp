@@ -2,7 +2,7 @@
 // last run that is gone or held by another program, and the end of a read
 // while the Optional functions dialog is open and asks something.
 #include "core/image/image_codec.h"
-#include "core/image/image_layout.h"
+#include "core/records/record_fields.h"
 #include "core/link/link_session.h"
 #include "core/link/serial_transport.h"
 #include "core/link/virtual_radio.h"
@@ -118,7 +118,7 @@ void TestWindowLink::readEndsOnceWithOptionalFunctionsOpen() {
     MainWindow& w = f.start();
     QVERIFY(w.ports().isOpen());
     QByteArray memory = encodeImage(EditingState()).toByteArray();
-    memory[ImageLayout::priority] = 1;
+    memory[recordField("priority").offset] = 1;
     w.ports().virtualRadio()->setMemory(memory);
 
     w.actions().optionalFunctionsAction->trigger();

@@ -99,8 +99,13 @@ private slots:
         QTest::newRow("Form2") << "Form2" << 7;
         QTest::newRow("Form3") << "Form3" << 2;
         QTest::newRow("Form4") << "Form4" << 5;
-        QTest::newRow("Form5") << "Form5" << 19 + 19;
-        QTest::newRow("Form6") << "Form6" << 3 + 24;
+        // Form5: 19 captions and buttons, 19 designed list items of the VOX, scan
+        // and PTT ID lists, 6 VOX delays, the 11 captions of the codes and the DTMF
+        // frame, 23 designed DTMF items; numbered: 10 VOX gains, 16 channels, 2 x 91
+        // retrace times, 19 first-digit delays, 16 D-key and 15 auto-reset times.
+        QTest::newRow("Form5") << "Form5" << 19 + 19 + 6 + 11 + 23 + 10 + 16 + 2 * 91 + 19 + 16 + 15;
+        // Form6: title, buttons, the two key captions, 2 x 12 key functions.
+        QTest::newRow("Form6") << "Form6" << 3 + 2 + 24;
         QTest::newRow("Form7") << "Form7" << 3;
         QTest::newRow("frmAbout") << "frmAbout" << 5;
     }
@@ -125,7 +130,13 @@ private slots:
         QTest::newRow("voice") << "Form1" << "Combo2" << -1 << 3 << "关" << "英文" << "Off" << "Englist";
         QTest::newRow("power") << "Form1" << "Combo5" << 5 << 2 << "低" << "高" << "Low" << "Hight";
         QTest::newRow("forbid") << "Form1" << "Combo5" << 6 << 2 << "关闭" << "载波" << "Off" << "Carrow";
-        QTest::newRow("retrace A") << "Form5" << "Combo13" << -1 << 1 << "空" << "空" << "Empty" << "Empty";
+        QTest::newRow("retrace A") << "Form5" << "Combo13" << -1 << 92 << "空" << "5.00 S" << "Empty" << "5.00 s";
+        QTest::newRow("preferred channel") << "Form5" << "Combo12" << -1 << 16 << "01" << "16" << "01" << "16";
+        QTest::newRow("first digit delay") << "Form5" << "Combo18" << -1 << 19 << "100MS" << "1000MS" << "100 ms"
+                                           << "1000 ms";
+        QTest::newRow("D key") << "Form5" << "Combo19" << -1 << 17 << "D码" << "16秒" << "D码" << "16 s";
+        QTest::newRow("auto reset") << "Form5" << "Combo21" << -1 << 16 << "关闭" << "15秒" << "关闭" << "15 s";
+        QTest::newRow("VOX gain") << "Form5" << "Combo7" << -1 << 11 << "关闭" << "10" << "Off" << "10";
         QTest::newRow("scan mode") << "Form5" << "Combo15" << -1 << 4 << "选定" << "优先+当前" << "Selected"
                                    << "priority+Current";
         QTest::newRow("PF1") << "Form6" << "Combo1" << -1 << 12 << "自动拨号" << "暂时删除" << "Automatic dial-up"
@@ -252,8 +263,8 @@ private slots:
                 ++checked;
             }
         }
-        // Form2..Form7: 7 + 2 + 5 + 38 + 27 + 3 rows.
-        QCOMPARE(checked, 82);
+        // Form2..Form7: 7 + 2 + 5 + 336 + 29 + 3 rows.
+        QCOMPARE(checked, 382);
     }
 };
 

@@ -5,7 +5,7 @@
 #include "core/image/gbk_text.h"
 #include "core/image/hex_helpers.h"
 #include "core/image/image_codec.h"
-#include "core/image/image_layout.h"
+#include "core/records/record_fields.h"
 
 #include <QtTest>
 
@@ -141,7 +141,7 @@ private slots:
         EditingState state;
         state.optionalFunctions.scanReceiveDelayTime = QString::number(value);
         const CodeplugImage image = encodeImage(state);
-        const quint8* at = image.bytes().data() + ImageLayout::scanReceiveDelayTime;
+        const quint8* at = image.bytes().data() + recordField("scanReceiveDelayTime").offset;
         const QByteArray expected = bytesOf(hex);
         QCOMPARE(at[0], static_cast<quint8>(expected[1]));
         QCOMPARE(at[1], static_cast<quint8>(expected[0]));

@@ -14,18 +14,15 @@ void EditingState::setCalibrationUnlocked(bool unlocked) {
 }
 
 StateSnapshot EditingState::snapshot() const {
-    return StateSnapshot{channels.rows(), functionSettings, optionalFunctions, keySettings,
-                         embeddedInfo,    testFrequencies,  powerCalibration};
+    StateSnapshot values;
+    static_cast<SettingRecords&>(values) = *this;
+    values.channels = channels.rows();
+    return values;
 }
 
 void EditingState::restore(const StateSnapshot& snapshot) {
     channels.setRows(snapshot.channels);
-    functionSettings = snapshot.functionSettings;
-    optionalFunctions = snapshot.optionalFunctions;
-    keySettings = snapshot.keySettings;
-    embeddedInfo = snapshot.embeddedInfo;
-    testFrequencies = snapshot.testFrequencies;
-    powerCalibration = snapshot.powerCalibration;
+    static_cast<SettingRecords&>(*this) = snapshot;
     notifyRecordsChanged();
 }
 

@@ -1,34 +1,24 @@
 #pragma once
 
 #include "core/editor/channel_table.h"
-#include "core/editor/function_settings.h"
-#include "core/records/embedded_info.h"
-#include "core/records/key_settings.h"
-#include "core/records/optional_functions.h"
-#include "core/records/power_calibration.h"
-#include "core/records/test_frequencies.h"
+#include "core/editor/setting_records.h"
 #include "core/editor/state_snapshot.h"
 
 #include <QObject>
 
 namespace mzc {
 
-// Everything the radio holds, as the user edits it: the channel table, the band
-// and function settings and the five setting records, each at its start-up value
-// until something changes it. Encoding reads it, decoding overwrites it.
-class EditingState : public QObject {
+// Everything the radio holds, as the user edits it: the channel table and the
+// setting records (the band and function settings and the five records), each at
+// its start-up value until something changes it. Encoding reads it, decoding
+// overwrites it.
+class EditingState : public QObject, public SettingRecords {
     Q_OBJECT
 
 public:
     explicit EditingState(QObject* parent = nullptr);
 
     ChannelTable channels;
-    FunctionSettings functionSettings;
-    OptionalFunctions optionalFunctions;
-    KeySettings keySettings;
-    EmbeddedInfo embeddedInfo;
-    TestFrequencies testFrequencies;
-    PowerCalibration powerCalibration;
 
     // While set, a write to the radio also sends the calibration block.
     bool calibrationUnlocked() const { return calibrationUnlocked_; }

@@ -4,9 +4,10 @@
 #include "core/editor/editing_state.h"
 #include "core/editor/tone_entry.h"
 #include "core/image/gbk_text.h"
-#include "core/image/image_layout.h"
 #include "core/project/text_excerpt.h"
+#include "core/records/record_fields.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -23,25 +24,36 @@ namespace {
 constexpr const char* formatName = "mzc216-state";
 constexpr int formatVersion = 1;
 
-constexpr std::initializer_list<const char*> topKeys = {
-    "format",      "version",      "channels",        "functionSettings", "optionalFunctions",
-    "keySettings", "embeddedInfo", "testFrequencies", "powerCalibration"};
 constexpr std::initializer_list<const char*> channelKeys = {
     "rxFrequency", "txFrequency", "rxQtDqt", "txQtDqt", "power", "forbid", "bandwidth", "scan"};
-constexpr std::initializer_list<const char*> functionKeys = {
-    "model", "language", "timeOut", "timeOutWarn", "squelchGrade", "batterySave", "beep"};
-constexpr std::initializer_list<const char*> optionalKeys = {
-    "voxFunction",         "voxGbin",           "voxDelayTime",   "voxVolumeControl",
-    "cancelOperation",     "receivedBannedVox", "priority",       "preferredChannel",
-    "retraceTimeA",        "retraceTimeB",      "returnChannel",  "scanReceiveDelayTime",
-    "scanLaunchDelayTime", "dtmfRate",          "firstDigitTime", "firstDigitDelay",
-    "starHashTone",        "dKeySetting",       "dtmfSideTone",   "groupCallCode",
-    "autoResetTimer",      "autoDialMemory",    "pttId",          "startupBeep",
-    "launchStartCode",     "launchEndCode",     "idCode"};
-constexpr std::initializer_list<const char*> keyKeys = {"pf1", "pf2"};
-constexpr std::initializer_list<const char*> infoKeys = {"infoLine1", "infoLine2"};
 constexpr std::initializer_list<const char*> pairKeys = {"rxFrequency", "txFrequency"};
-constexpr std::initializer_list<const char*> powerKeys = {"txHightPower", "txLowPower"};
+
+using Keys = std::vector<const char*>;
+
+// The document's own keys, then one per section of the records.
+Keys topKeys() {
+    Keys keys{"format", "version", "channels"};
+    for (const SectionDescription& section : recordSections) {
+        keys.push_back(section.key);
+    }
+    return keys;
+}
+
+// The keys of a section object, in the document's order.
+Keys sectionKeys(RecordSection section) {
+    Keys keys;
+    for (const RecordField& field : recordFields) {
+        if (field.section == section) {
+            keys.push_back(field.key);
+        }
+    }
+    return keys;
+}
+
+// The test frequencies' section is the array of pairs itself.
+bool isPairArray(RecordSection section) {
+    return section == recordField("testFrequencies").section;
+}
 
 std::string utf8(const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -62,6 +74,23 @@ Json signallingJson(const Signalling& s) {
         break;
     }
     return "";
+}
+
+// A field of a section as the document writes it: a list position (null for no
+// selection), a text or an array of texts.
+Json fieldJson(const RecordField& f, const SettingRecords& records) {
+    if (f.holdsPosition()) {
+        const auto position = selectedPosition(f, records);
+        return position ? Json(*position) : Json(nullptr);
+    }
+    if (f.form == ImageForm::DialTexts) {
+        Json texts = Json::array();
+        for (int k = 0; k < f.count; ++k) {
+            texts.push_back(utf8(f.textOf(records, k)));
+        }
+        return texts;
+    }
+    return utf8(f.textOf(records, 0));
 }
 
 // ---- reading ----
@@ -92,7 +121,7 @@ const Json& member(const Json& object, const char* key) {
 
 // Checks that value is an object holding exactly keys (unknown keys first, in the
 // document's order, then missing keys, in the contract's order).
-void checkObject(const Json& value, const QString& path, std::initializer_list<const char*> keys) {
+template <typename KeyList> void checkObject(const Json& value, const QString& path, const KeyList& keys) {
     if (!value.is_object()) {
         throw Failure{
             QStringLiteral("%1: expected an object, not %2").arg(path, QLatin1String(value.type_name()))};
@@ -258,15 +287,15 @@ Signalling signalling(const Json& value, const QString& name) {
     throw Failure{QStringLiteral("%1: %2 is not a signalling value").arg(name, quoted(value))};
 }
 
-template <std::size_t N> const Json& array(const Json& value, const QString& name, const char* what) {
+const Json& array(const Json& value, const QString& name, std::size_t size, const char* what) {
     if (!value.is_array()) {
         throw Failure{
             QStringLiteral("%1: expected an array, not %2").arg(name, QLatin1String(value.type_name()))};
     }
-    if (value.size() != N) {
+    if (value.size() != size) {
         throw Failure{QStringLiteral("%1: expected %2 %3, not %4")
                           .arg(name)
-                          .arg(N)
+                          .arg(size)
                           .arg(QLatin1String(what))
                           .arg(value.size())};
     }
@@ -279,7 +308,7 @@ QString indexed(const QString& name, std::size_t i) {
 
 void readChannels(const Json& doc, StateSnapshot& s) {
     const QString name = QStringLiteral("channels");
-    const Json& channels = array<ChannelTable::channelCount>(member(doc, "channels"), name, "channels");
+    const Json& channels = array(member(doc, "channels"), name, ChannelTable::channelCount, "channels");
     for (std::size_t i = 0; i < ChannelTable::channelCount; ++i) {
         const QString path = indexed(name, i);
         const Json& c = channels[i];
@@ -305,111 +334,86 @@ void readChannels(const Json& doc, StateSnapshot& s) {
     }
 }
 
-void readFunctionSettings(const Json& doc, StateSnapshot& s) {
-    const QString path = QStringLiteral("functionSettings");
-    const Json& v = member(doc, "functionSettings");
-    checkObject(v, path, functionKeys);
-    FunctionSettings& f = s.functionSettings;
-    const auto get = [&](const char* key, int high) {
-        return integer(member(v, key), field(path, key), 0, high);
-    };
-    f.model = get("model", bandCount - 1);
-    f.confirmedModelIndex = f.model; // loading sets the confirmed band first
-    f.language = get("language", 2);
-    f.timeOut = member(v, "timeOut").is_null() ? -1 : get("timeOut", 39);
-    f.timeOutWarn = get("timeOutWarn", 10);
-    f.squelchGrade = get("squelchGrade", 9);
-    f.batterySave = get("batterySave", 1);
-    f.beep = get("beep", 1);
+// One field of a section object into the records.
+void readField(const Json& object, const QString& path, const RecordField& f, SettingRecords& records) {
+    const Json& value = member(object, f.key);
+    const QString name = field(path, f.key);
+    if (f.holdsPosition()) {
+        if (f.form == ImageForm::PositionPlusOne && value.is_null()) {
+            f.positionRef(records) = -1; // no selection
+            return;
+        }
+        f.positionRef(records) = integer(value, name, 0, f.count - 1);
+        if (f.form == ImageForm::BandCode) {
+            records.functionSettings.confirmedModelIndex = f.positionOf(records); // loading confirms the band
+        }
+        return;
+    }
+    switch (f.form) {
+    case ImageForm::ScanDelay:
+        f.textRef(records, 0) = scanDelay(value, name);
+        break;
+    case ImageForm::DialTexts: {
+        const Json& texts = array(value, name, static_cast<std::size_t>(f.count), "memories");
+        for (int k = 0; k < f.count; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            f.textRef(records, k) = storedText(texts[i], indexed(name, i), f.width);
+        }
+        break;
+    }
+    default:
+        f.textRef(records, 0) = storedText(value, name, f.width);
+        break;
+    }
 }
 
-void readOptionalFunctions(const Json& doc, StateSnapshot& s) {
-    const QString path = QStringLiteral("optionalFunctions");
-    const Json& v = member(doc, "optionalFunctions");
-    checkObject(v, path, optionalKeys);
-    OptionalFunctions& o = s.optionalFunctions;
-    const auto get = [&](const char* key, int high) {
-        return integer(member(v, key), field(path, key), 0, high);
-    };
-    o.voxFunction = get("voxFunction", 1);
-    o.voxGbin = get("voxGbin", 10);
-    o.voxDelayTime = get("voxDelayTime", 5);
-    o.voxVolumeControl = get("voxVolumeControl", 1);
-    o.cancelOperation = get("cancelOperation", 1);
-    o.receivedBannedVox = get("receivedBannedVox", 1);
-    o.priority = get("priority", 2);
-    o.preferredChannel = get("preferredChannel", 15);
-    o.retraceTimeA = get("retraceTimeA", 91);
-    o.retraceTimeB = get("retraceTimeB", 91);
-    o.returnChannel = get("returnChannel", 3);
-    o.scanReceiveDelayTime =
-        scanDelay(member(v, "scanReceiveDelayTime"), field(path, "scanReceiveDelayTime"));
-    o.scanLaunchDelayTime = scanDelay(member(v, "scanLaunchDelayTime"), field(path, "scanLaunchDelayTime"));
-    o.dtmfRate = get("dtmfRate", 3);
-    o.firstDigitTime = get("firstDigitTime", 3);
-    o.firstDigitDelay = get("firstDigitDelay", 18);
-    o.starHashTone = get("starHashTone", 3);
-    o.dKeySetting = get("dKeySetting", 16);
-    o.dtmfSideTone = get("dtmfSideTone", 1);
-    o.groupCallCode = get("groupCallCode", 6);
-    o.autoResetTimer = get("autoResetTimer", 15);
-    const QString memoriesName = field(path, "autoDialMemory");
-    const Json& memories = array<8>(member(v, "autoDialMemory"), memoriesName, "memories");
-    for (std::size_t k = 0; k < 8; ++k) {
-        o.autoDialMemory[k] = storedText(memories[k], indexed(memoriesName, k), ImageLayout::autoDialWidth);
-    }
-    o.pttId = get("pttId", 2);
-    o.startupBeep = get("startupBeep", 1);
-    o.launchStartCode = storedText(member(v, "launchStartCode"), field(path, "launchStartCode"),
-                                   ImageLayout::launchCodeWidth);
-    o.launchEndCode =
-        storedText(member(v, "launchEndCode"), field(path, "launchEndCode"), ImageLayout::launchCodeWidth);
-    o.idCode = storedText(member(v, "idCode"), field(path, "idCode"), ImageLayout::idCodeWidth);
-}
-
-void readRest(const Json& doc, StateSnapshot& s) {
-    {
-        const QString path = QStringLiteral("keySettings");
-        const Json& v = member(doc, "keySettings");
-        checkObject(v, path, keyKeys);
-        s.keySettings.pf1 = integer(member(v, "pf1"), field(path, "pf1"), 0, 11);
-        s.keySettings.pf2 = integer(member(v, "pf2"), field(path, "pf2"), 0, 11);
-    }
-    {
-        const QString path = QStringLiteral("embeddedInfo");
-        const Json& v = member(doc, "embeddedInfo");
-        checkObject(v, path, infoKeys);
-        s.embeddedInfo.infoLine1 =
-            storedText(member(v, "infoLine1"), field(path, "infoLine1"), ImageLayout::infoLineWidth);
-        s.embeddedInfo.infoLine2 =
-            storedText(member(v, "infoLine2"), field(path, "infoLine2"), ImageLayout::infoLineWidth);
-    }
-    {
-        const QString name = QStringLiteral("testFrequencies");
-        const Json& pairs = array<16>(member(doc, "testFrequencies"), name, "pairs");
-        for (std::size_t r = 0; r < 16; ++r) {
-            const QString path = indexed(name, r);
-            checkObject(pairs[r], path, pairKeys);
-            TestFrequencyPair& p = s.testFrequencies.pairs[r];
-            p.rxFrequency = frequency(member(pairs[r], "rxFrequency"), field(path, "rxFrequency"), true);
-            p.txFrequency = frequency(member(pairs[r], "txFrequency"), field(path, "txFrequency"), true);
+// The test frequency pairs: an array of objects of a receive and a transmit frequency.
+void readPairs(const Json& doc, const QString& name, const RecordField& f, SettingRecords& records) {
+    const Json& pairs = array(member(doc, f.key), name, static_cast<std::size_t>(f.count), "pairs");
+    for (int r = 0; r < f.count; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        const QString path = indexed(name, i);
+        checkObject(pairs[i], path, pairKeys);
+        for (int c = 0; c < 2; ++c) {
+            const char* key = pairKeys.begin()[c];
+            f.textRef(records, 2 * r + c) = frequency(member(pairs[i], key), field(path, key), true);
         }
     }
-    {
-        const QString path = QStringLiteral("powerCalibration");
-        const Json& v = member(doc, "powerCalibration");
-        checkObject(v, path, powerKeys);
-        s.powerCalibration.txHightPower =
-            integer(member(v, "txHightPower"), field(path, "txHightPower"), 0, 255);
-        s.powerCalibration.txLowPower = integer(member(v, "txLowPower"), field(path, "txLowPower"), 0, 255);
+}
+
+// Every section, in the document's order: the section's keys are checked, then its
+// fields are read in order.
+void readSections(const Json& doc, SettingRecords& records) {
+    for (const SectionDescription& section : recordSections) {
+        const QString path = QLatin1String(section.key);
+        if (isPairArray(section.section)) {
+            readPairs(doc, path, recordField("testFrequencies"), records);
+            continue;
+        }
+        const Json& object = member(doc, section.key);
+        checkObject(object, path, sectionKeys(section.section));
+        for (const RecordField& f : recordFields) {
+            if (f.section == section.section) {
+                readField(object, path, f, records);
+            }
+        }
     }
+}
+
+// The number of keys of the largest section object.
+constexpr int largestSectionKeyCount() {
+    int most = 0;
+    for (const SectionDescription& section : recordSections) {
+        most = std::max(most, sectionFieldCount(section.section));
+    }
+    return most;
 }
 
 // The most keys one object of the input may have: more than the largest object of
 // the document has (optionalFunctions), few enough that the reader, which looks keys
 // up one by one, stays fast.
 constexpr std::size_t maxObjectKeys = 64;
-static_assert(optionalKeys.size() < maxObjectKeys);
+static_assert(largestSectionKeyCount() < static_cast<int>(maxObjectKeys));
 
 // The nesting of the document itself: the document, channels, a channel.
 constexpr int documentDepth = 3;
@@ -451,7 +455,7 @@ struct ParseGuard {
                     QStringLiteral("document: an object with more than %1 keys (a state document "
                                    "has at most %2 in one object)")
                         .arg(maxObjectKeys)
-                        .arg(optionalKeys.size())};
+                        .arg(largestSectionKeyCount())};
             }
         }
         return true;
@@ -512,75 +516,28 @@ QByteArray toStateDocument(const EditingState& state) {
     }
     doc["channels"] = std::move(channels);
 
-    const FunctionSettings& f = state.functionSettings;
-    Json fs;
-    fs["model"] = f.model;
-    fs["language"] = f.language;
-    fs["timeOut"] = f.timeOut < 0 ? Json(nullptr) : Json(f.timeOut);
-    fs["timeOutWarn"] = f.timeOutWarn;
-    fs["squelchGrade"] = f.squelchGrade;
-    fs["batterySave"] = f.batterySave;
-    fs["beep"] = f.beep;
-    doc["functionSettings"] = std::move(fs);
-
-    const OptionalFunctions& o = state.optionalFunctions;
-    Json of;
-    of["voxFunction"] = o.voxFunction;
-    of["voxGbin"] = o.voxGbin;
-    of["voxDelayTime"] = o.voxDelayTime;
-    of["voxVolumeControl"] = o.voxVolumeControl;
-    of["cancelOperation"] = o.cancelOperation;
-    of["receivedBannedVox"] = o.receivedBannedVox;
-    of["priority"] = o.priority;
-    of["preferredChannel"] = o.preferredChannel;
-    of["retraceTimeA"] = o.retraceTimeA;
-    of["retraceTimeB"] = o.retraceTimeB;
-    of["returnChannel"] = o.returnChannel;
-    of["scanReceiveDelayTime"] = utf8(o.scanReceiveDelayTime);
-    of["scanLaunchDelayTime"] = utf8(o.scanLaunchDelayTime);
-    of["dtmfRate"] = o.dtmfRate;
-    of["firstDigitTime"] = o.firstDigitTime;
-    of["firstDigitDelay"] = o.firstDigitDelay;
-    of["starHashTone"] = o.starHashTone;
-    of["dKeySetting"] = o.dKeySetting;
-    of["dtmfSideTone"] = o.dtmfSideTone;
-    of["groupCallCode"] = o.groupCallCode;
-    of["autoResetTimer"] = o.autoResetTimer;
-    Json memories = Json::array();
-    for (const QString& m : o.autoDialMemory) {
-        memories.push_back(utf8(m));
+    for (const SectionDescription& section : recordSections) {
+        if (isPairArray(section.section)) {
+            const RecordField& f = recordField("testFrequencies");
+            Json pairs = Json::array();
+            for (int r = 0; r < f.count; ++r) {
+                Json pair;
+                for (int c = 0; c < 2; ++c) {
+                    pair[pairKeys.begin()[c]] = utf8(f.textOf(state, 2 * r + c));
+                }
+                pairs.push_back(std::move(pair));
+            }
+            doc[section.key] = std::move(pairs);
+            continue;
+        }
+        Json object;
+        for (const RecordField& f : recordFields) {
+            if (f.section == section.section) {
+                object[f.key] = fieldJson(f, state);
+            }
+        }
+        doc[section.key] = std::move(object);
     }
-    of["autoDialMemory"] = std::move(memories);
-    of["pttId"] = o.pttId;
-    of["startupBeep"] = o.startupBeep;
-    of["launchStartCode"] = utf8(o.launchStartCode);
-    of["launchEndCode"] = utf8(o.launchEndCode);
-    of["idCode"] = utf8(o.idCode);
-    doc["optionalFunctions"] = std::move(of);
-
-    Json keys;
-    keys["pf1"] = state.keySettings.pf1;
-    keys["pf2"] = state.keySettings.pf2;
-    doc["keySettings"] = std::move(keys);
-
-    Json info;
-    info["infoLine1"] = utf8(state.embeddedInfo.infoLine1);
-    info["infoLine2"] = utf8(state.embeddedInfo.infoLine2);
-    doc["embeddedInfo"] = std::move(info);
-
-    Json pairs = Json::array();
-    for (const TestFrequencyPair& p : state.testFrequencies.pairs) {
-        Json pair;
-        pair["rxFrequency"] = utf8(p.rxFrequency);
-        pair["txFrequency"] = utf8(p.txFrequency);
-        pairs.push_back(std::move(pair));
-    }
-    doc["testFrequencies"] = std::move(pairs);
-
-    Json power;
-    power["txHightPower"] = state.powerCalibration.txHightPower;
-    power["txLowPower"] = state.powerCalibration.txLowPower;
-    doc["powerCalibration"] = std::move(power);
 
     std::string out = doc.dump(2, ' ', false, Json::error_handler_t::replace);
     out.push_back('\n');
@@ -613,7 +570,7 @@ std::optional<QString> fromStateDocument(QByteArrayView json, EditingState& stat
             throw Failure{
                 QStringLiteral("document: expected an object, not %1").arg(QLatin1String(doc.type_name()))};
         }
-        checkObject(doc, QString(), topKeys);
+        checkObject(doc, QString(), topKeys());
         const Json& format = member(doc, "format");
         if (!format.is_string() || format.get_ref<const std::string&>() != formatName) {
             throw Failure{
@@ -627,9 +584,7 @@ std::optional<QString> fromStateDocument(QByteArrayView json, EditingState& stat
                               .arg(formatVersion)};
         }
         readChannels(doc, s);
-        readFunctionSettings(doc, s);
-        readOptionalFunctions(doc, s);
-        readRest(doc, s);
+        readSections(doc, s);
     } catch (const Failure& failure) {
         return failure.message;
     } catch (const Json::exception& e) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/image/image_layout.h"
+#include "core/records/record_fields.h"
 
 #include <QChar>
 #include <QString>
@@ -22,10 +22,13 @@ struct TextField {
 };
 
 namespace TextFields {
-inline constexpr TextField launchCode{TextField::Characters::Dtmf, ImageLayout::launchCodeWidth};
-inline constexpr TextField idCode{TextField::Characters::Dtmf, ImageLayout::idCodeWidth};
-inline constexpr TextField autoDialMemory{TextField::Characters::Dtmf, ImageLayout::autoDialWidth};
-inline constexpr TextField infoLine{TextField::Characters::Gbk, ImageLayout::infoLineWidth};
+// The launch start and end codes share their width, as do the two information lines.
+inline constexpr TextField launchCode{TextField::Characters::Dtmf, recordField("launchStartCode").width};
+inline constexpr TextField idCode{TextField::Characters::Dtmf, recordField("idCode").width};
+inline constexpr TextField autoDialMemory{TextField::Characters::Dtmf, recordField("autoDialMemory").width};
+inline constexpr TextField infoLine{TextField::Characters::Gbk, recordField("infoLine1").width};
+static_assert(recordField("launchEndCode").width == launchCode.width);
+static_assert(recordField("infoLine2").width == infoLine.width);
 } // namespace TextFields
 
 // A DTMF character: a lower-case letter becomes upper case first, then only

@@ -2,7 +2,9 @@
 
 #include "core/editor/edit_history.h"
 #include "core/editor/function_settings.h"
+#include "core/records/record_fields.h"
 #include "gui/i18n/caption_catalogue.h"
+#include "gui/i18n/setting_texts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,50 +12,45 @@
 
 namespace mzc {
 
-// Top to bottom: voice notice language, transmit time-out (15..600 s), its
-// pre-alert (Off, 1..10 s), squelch grade (0..9), battery saver, beep.
-const std::array<FunctionPanel::Row, 6> FunctionPanel::rows{{
-    {"Label4", "Combo2", 3, &FunctionSettings::language},
-    {"Label5", "Combo3", 40, &FunctionSettings::timeOut},
-    {"Label1", "Combo4", 11, &FunctionSettings::timeOutWarn},
-    {"Label6", "Combo9", 10, &FunctionSettings::squelchGrade},
-    {"Label7", "Combo6", 2, &FunctionSettings::batterySave},
-    {"Label8", "Combo7", 2, &FunctionSettings::beep},
-}};
+// The function settings of the field table other than the band (which has its own
+// frame), top to bottom in the table's order: voice notice language, transmit
+// time-out, its pre-alert, squelch grade, battery saver, beep.
+std::vector<const RecordField*> FunctionPanel::panelFields() {
+    std::vector<const RecordField*> fields;
+    for (const RecordField& field : recordFields) {
+        if (field.section == RecordSection::FunctionSettings && field.form != ImageForm::BandCode) {
+            fields.push_back(&field);
+        }
+    }
+    return fields;
+}
 
 FunctionPanel::FunctionPanel(FunctionSettings& settings, EditHistory& history, QWidget* parent)
     : QGroupBox(parent)
     , settings_(settings)
     , history_(history) {
     setObjectName(QStringLiteral("Frame2"));
-    const QString window = QStringLiteral("Form1");
     auto* layout = new QGridLayout(this);
     layout->setColumnStretch(1, 1);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Row& row = rows[i];
+    for (const RecordField* row : panelFields()) {
+        const int i = static_cast<int>(rows_.size());
         auto* label = new QLabel(this);
-        label->setObjectName(QString::fromLatin1(row.label));
+        label->setObjectName(QString::fromLatin1(row->widget.caption));
         auto* list = new QComboBox(this);
-        list->setObjectName(QString::fromLatin1(row.list));
+        list->setObjectName(QString::fromLatin1(row->widget.control));
         // Wide enough for the longest entry of every language ("9 Group",
         // "Chinese") without measuring each entry at start-up.
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->setMinimumContentsLength(8);
         // The items exist from the start; their texts follow the language.
-        for (int item = 0; item < row.count; ++item) {
-            list->addItem(designedText(window, list->objectName(), CaptionProperty::ListItem, item));
-        }
+        list->addItems(fieldListItems(*row));
         label->setBuddy(list);
-        layout->addWidget(label, static_cast<int>(i), 0);
-        layout->addWidget(list, static_cast<int>(i), 1);
-        lists_[i] = list;
-        const auto field = row.field;
+        layout->addWidget(label, i, 0);
+        layout->addWidget(list, i, 1);
+        const auto field = positionMemberIn<FunctionSettings>(*row);
+        rows_.push_back({field, list});
         // The step is named by the row's caption in both languages, without its colon.
-        const auto caption = [&](UiLanguage language) {
-            QString text = catalogueText(window, label->objectName(), -1, CaptionProperty::Text, -1, language);
-            return text.remove(QLatin1Char(':')).remove(QChar(0xFF1A)).trimmed();
-        };
-        const StepName name{caption(Language::Simplified), caption(Language::English)};
+        const StepName name{settingCaption(*row, Language::Simplified), settingCaption(*row, Language::English)};
         connect(list, &QComboBox::activated, this, [this, field, name](int position) {
             history_.record(name, [&] { settings_.*field = position; });
         });
@@ -62,9 +59,8 @@ FunctionPanel::FunctionPanel(FunctionSettings& settings, EditHistory& history, Q
 }
 
 void FunctionPanel::refresh() {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int position = settings_.*(rows[i].field);
-        QComboBox* list = lists_[i];
+    for (const auto& [field, list] : rows_) {
+        const int position = settings_.*field;
         list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
-#include <array>
+#include <vector>
 
 class QComboBox;
 
@@ -10,8 +10,9 @@ namespace mzc {
 class EditHistory;
 
 struct FunctionSettings;
+struct RecordField;
 
-// The function-settings frame "Frame2": six lists, each with its label on the
+// The function-settings frame "Frame2": a list for each function setting but the band, each with its label on the
 // left, that show and set the radio-wide function settings as list positions.
 class FunctionPanel : public QGroupBox {
     Q_OBJECT
@@ -24,17 +25,16 @@ public:
     void refresh();
 
 private:
+    static std::vector<const RecordField*> panelFields();
+
     struct Row {
-        const char* label;
-        const char* list;
-        int count;
         int FunctionSettings::*field;
+        QComboBox* list;
     };
-    static const std::array<Row, 6> rows;
 
     FunctionSettings& settings_;
     EditHistory& history_;
-    std::array<QComboBox*, 6> lists_{};
+    std::vector<Row> rows_;
 };
 
 } // namespace mzc

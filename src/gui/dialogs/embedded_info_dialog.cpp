@@ -1,6 +1,7 @@
 #include "gui/dialogs/embedded_info_dialog.h"
 
 #include "core/editor/editing_state.h"
+#include "core/records/record_fields.h"
 #include "core/records/text_entry.h"
 #include "gui/dialogs/filtered_line_edit.h"
 #include "gui/dialogs/twips.h"
@@ -12,12 +13,11 @@ namespace mzc {
 
 namespace {
 
-// A line takes, typed or pasted, no more than its 32 bytes in the image hold
+// A line takes, typed or pasted, no more than its bytes in the image hold
 // (a Chinese character takes two) and no character GBK cannot hold.
-QLineEdit* makeInfoLine(const QString& name, QWidget* parent) {
+QLineEdit* makeInfoLine(QWidget* parent) {
     auto* line = new FilteredLineEdit(textFieldRule(TextFields::infoLine), FilteredLineEdit::Paste::Filtered,
                                       FilteredLineEdit::Enter::Passes, parent);
-    line->setObjectName(name);
     line->setMinimumWidth(twips(5295));
     return line;
 }
@@ -27,23 +27,24 @@ QLineEdit* makeInfoLine(const QString& name, QWidget* parent) {
 EmbeddedInfoDialog::EmbeddedInfoDialog(EditingState& state, QWidget* parent)
     : SettingDialog(QStringLiteral("Form7"), designedTitle(QStringLiteral("Form7")), state, Buttons::OkCancel,
                     parent) {
-    line1_ = makeInfoLine(QStringLiteral("Text1"), this);
-    line2_ = makeInfoLine(QStringLiteral("Text2"), this);
     contentLayout()->setContentsMargins(twips(240), twips(240), twips(240), twips(120));
-    contentLayout()->addWidget(line1_);
-    contentLayout()->addSpacing(twips(225));
-    contentLayout()->addWidget(line2_);
+    for (const RecordField* field : {&recordField("infoLine1"), &recordField("infoLine2")}) {
+        if (field != &recordField("infoLine1")) {
+            contentLayout()->addSpacing(twips(225));
+        }
+        QLineEdit* line = makeInfoLine(this);
+        controls_.bindText(*field, line);
+        contentLayout()->addWidget(line);
+    }
     contentLayout()->addStretch(1);
 }
 
 void EmbeddedInfoDialog::fill() {
-    line1_->setText(state().embeddedInfo.infoLine1);
-    line2_->setText(state().embeddedInfo.infoLine2);
+    controls_.fill(state());
 }
 
 void EmbeddedInfoDialog::store() {
-    state().embeddedInfo.infoLine1 = line1_->text();
-    state().embeddedInfo.infoLine2 = line2_->text();
+    controls_.store(state());
 }
 
 } // namespace mzc

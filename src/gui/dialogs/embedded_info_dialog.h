@@ -1,13 +1,12 @@
 #pragma once
 
+#include "gui/dialogs/field_controls.h"
 #include "gui/dialogs/setting_dialog.h"
-
-class QLineEdit;
 
 namespace mzc {
 
-// Form7: the two lines of embedded information, each taking what its 32 bytes
-// in the image hold.
+// Form7: the two lines of embedded information, each taking what its field in
+// the image holds.
 class EmbeddedInfoDialog : public SettingDialog {
     Q_OBJECT
 
@@ -19,8 +18,7 @@ protected:
     void store() override;
 
 private:
-    QLineEdit* line1_;
-    QLineEdit* line2_;
+    FieldControls controls_;
 };
 
 } // namespace mzc

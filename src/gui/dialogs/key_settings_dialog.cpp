@@ -2,10 +2,13 @@
 
 #include "core/editor/editing_state.h"
 #include "core/records/key_functions.h"
+#include "core/records/record_fields.h"
 #include "gui/dialogs/dialog_controls.h"
+#include "gui/dialogs/field_controls.h"
 #include "gui/dialogs/radio_side_view.h"
 #include "gui/dialogs/twips.h"
 #include "gui/i18n/caption_catalogue.h"
+#include "gui/i18n/setting_texts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,19 +19,16 @@ namespace mzc {
 KeySettingsDialog::KeySettingsDialog(EditingState& state, QWidget* parent)
     : SettingDialog(QStringLiteral("Form6"), designedTitle(QStringLiteral("Form6")), state, Buttons::OkCancel,
                     parent) {
-    static_assert(KeyFunctions::count == 12);
     auto* keys = new QGridLayout;
-    pf1_ =
-        makeList(QStringLiteral("Combo1"), designedListItems(objectName(), QStringLiteral("Combo1")), this);
-    pf2_ =
-        makeList(QStringLiteral("Combo2"), designedListItems(objectName(), QStringLiteral("Combo2")), this);
-    pf1_->setMinimumWidth(twips(3135));
-    pf2_->setMinimumWidth(twips(3135));
-    keys->addWidget(makeCaption(QStringLiteral("Label1"), QStringLiteral("PF1"), pf1_, this), 0, 0);
-    keys->addWidget(pf1_, 0, 1);
-    keys->addWidget(makeCaption(QStringLiteral("Label2"), QStringLiteral("PF2"), pf2_, this), 1, 0);
-    keys->addWidget(pf2_, 1, 1);
-    keys->setRowStretch(2, 1);
+    for (const RecordField* field : {&recordField("pf1"), &recordField("pf2")}) {
+        QComboBox* list = makeList(controlName(*field), fieldListItems(*field), this);
+        list->setMinimumWidth(twips(3135));
+        const int row = keys->rowCount();
+        keys->addWidget(makeFieldCaption(*field, list, this), row, 0);
+        keys->addWidget(list, row, 1);
+        keys_.push_back({field, list});
+    }
+    keys->setRowStretch(keys->rowCount(), 1);
     keys->setColumnStretch(1, 1);
 
     auto* row = new QHBoxLayout;
@@ -40,15 +40,16 @@ KeySettingsDialog::KeySettingsDialog(EditingState& state, QWidget* parent)
 }
 
 void KeySettingsDialog::fill() {
-    const KeySettings& keys = state().keySettings;
-    pf1_->setCurrentIndex(KeyFunctions::listPosition(keys.pf1));
-    pf2_->setCurrentIndex(KeyFunctions::listPosition(keys.pf2));
+    // A stored value outside the list shows as "OFF".
+    for (const auto& [field, list] : keys_) {
+        list->setCurrentIndex(KeyFunctions::listPosition(field->positionOf(state())));
+    }
 }
 
 void KeySettingsDialog::store() {
-    KeySettings& keys = state().keySettings;
-    keys.pf1 = pf1_->currentIndex();
-    keys.pf2 = pf2_->currentIndex();
+    for (const auto& [field, list] : keys_) {
+        field->positionRef(state()) = list->currentIndex();
+    }
 }
 
 } // namespace mzc

@@ -2,9 +2,13 @@
 
 #include "gui/dialogs/setting_dialog.h"
 
+#include <vector>
+
 class QComboBox;
 
 namespace mzc {
+
+struct RecordField;
 
 // Form6: the functions of the two programmable side keys PF1 and PF2.
 class KeySettingsDialog : public SettingDialog {
@@ -18,8 +22,11 @@ protected:
     void store() override;
 
 private:
-    QComboBox* pf1_;
-    QComboBox* pf2_;
+    struct KeyList {
+        const RecordField* field;
+        QComboBox* list;
+    };
+    std::vector<KeyList> keys_;
 };
 
 } // namespace mzc

@@ -6,7 +6,9 @@
 #include "core/records/calibration_lock.h"
 #include "core/records/scan_delay.h"
 #include "core/records/text_entry.h"
+#include "core/records/record_fields.h"
 #include "gui/dialogs/dialog_controls.h"
+#include "gui/dialogs/field_controls.h"
 #include "gui/dialogs/filtered_line_edit.h"
 #include "gui/dialogs/grid_cell_delegate.h"
 #include "gui/dialogs/grid_sizing.h"
@@ -29,8 +31,6 @@ namespace mzc {
 
 namespace {
 
-constexpr int memoryCount = 8;
-
 // The window's name, which the catalogue knows its captions by.
 QString windowName() {
     return QStringLiteral("Form5");
@@ -41,54 +41,10 @@ QString designed(const QString& control) {
     return designedText(windowName(), control);
 }
 
-// The designed items of one of this window's lists.
-QStringList designedItems(const QString& list) {
-    return designedListItems(windowName(), list);
-}
-
-// The designed first item of a list whose other items are built by number.
-QString designedFirstItem(const QString& list) {
-    return designedText(windowName(), list, CaptionProperty::ListItem, 0);
-}
-
-// Off and on for a list the catalogue has no items for.
-QStringList offOn() { return {QStringLiteral("禁止"), QStringLiteral("使能")}; }
-
-// Lists built by number: an optional first item, then from..to in steps, each followed by the suffix.
-QStringList numbered(const QString& first, int from, int to, int step, const QString& suffix) {
-    QStringList items;
-    if (!first.isEmpty()) {
-        items << first;
-    }
-    for (int n = from; n <= to; n += step) {
-        items << QString::number(n) + suffix;
-    }
-    return items;
-}
-
-// Position 0 "空" (no retrace time, the list's designed first item), then k = 1..91:
-// 0.45 + 0.05 k seconds as "0.50 S" .. "5.00 S".
-QStringList retraceTimes(const QString& list) {
-    QStringList items{designedFirstItem(list)};
-    for (int k = 1; k <= 91; ++k) {
-        const int hundredths = 45 + 5 * k;
-        items << QStringLiteral("%1.%2 S").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
-    }
-    return items;
-}
-
-QStringList channelNumbers() {
-    QStringList items;
-    for (int channel = 1; channel <= 16; ++channel) {
-        items << QStringLiteral("%1").arg(channel, 2, 10, QLatin1Char('0'));
-    }
-    return items;
-}
-
-// Adds a caption and its control as the next row of a two-column grid.
-QLabel* addRow(QGridLayout& grid, const QString& labelName, const QString& caption, QWidget* control) {
+// Adds a field's caption and its control as the next row of a two-column grid.
+QLabel* addRow(QGridLayout& grid, const RecordField& field, QWidget* control) {
     const int row = grid.rowCount();
-    QLabel* label = makeCaption(labelName, caption, control, control->parentWidget());
+    QLabel* label = makeFieldCaption(field, control, control->parentWidget());
     grid.addWidget(label, row, 0);
     grid.addWidget(control, row, 1);
     return label;
@@ -99,12 +55,6 @@ QGridLayout* frameGrid(QGroupBox* frame) {
     grid->setColumnStretch(1, 1);
     grid->setVerticalSpacing(6);
     return grid;
-}
-
-QCheckBox* makeCheck(const QString& name, const QString& text, QWidget* parent) {
-    auto* check = new QCheckBox(text, parent);
-    check->setObjectName(name);
-    return check;
 }
 
 } // namespace
@@ -121,16 +71,16 @@ OptionalFunctionsDialog::OptionalFunctionsDialog(EditingState& state, Calibratio
     left->addWidget(makeVoxFrame());
     auto* codes = new QGridLayout;
     codes->setColumnStretch(1, 1);
-    pttId_ = makeList(QStringLiteral("Combo4"), designedItems(QStringLiteral("Combo4")), this);
-    startupBeep_ = makeList(QStringLiteral("Combo10"), designedItems(QStringLiteral("Combo10")), this);
-    launchStartCode_ = makeCodeBox(QStringLiteral("Text3"), TextFields::launchCode);
-    launchEndCode_ = makeCodeBox(QStringLiteral("Text4"), TextFields::launchCode);
-    idCode_ = makeCodeBox(QStringLiteral("Text1"), TextFields::idCode);
-    addRow(*codes, QStringLiteral("Label4"), designed(QStringLiteral("Label4")), pttId_);
-    addRow(*codes, QStringLiteral("Label11"), designed(QStringLiteral("Label11")), startupBeep_);
-    addRow(*codes, QStringLiteral("Label12"), QStringLiteral("发射开始(16位)"), launchStartCode_);
-    addRow(*codes, QStringLiteral("Label13"), QStringLiteral("发射结束(16位)"), launchEndCode_);
-    addRow(*codes, QStringLiteral("Label1"), QStringLiteral("ID码"), idCode_);
+    constexpr const RecordField& pttId = recordField("pttId");
+    constexpr const RecordField& startupBeep = recordField("startupBeep");
+    constexpr const RecordField& launchStartCode = recordField("launchStartCode");
+    constexpr const RecordField& launchEndCode = recordField("launchEndCode");
+    constexpr const RecordField& idCode = recordField("idCode");
+    addRow(*codes, pttId, controls_.makeList(pttId, this));
+    addRow(*codes, startupBeep, controls_.makeList(startupBeep, this));
+    addRow(*codes, launchStartCode, makeCodeBox(launchStartCode, TextFields::launchCode));
+    addRow(*codes, launchEndCode, makeCodeBox(launchEndCode, TextFields::launchCode));
+    addRow(*codes, idCode, makeCodeBox(idCode, TextFields::idCode));
     codes->setContentsMargins(twips(240), twips(120), twips(120), 0);
     left->addLayout(codes);
     left->addStretch(1);
@@ -167,47 +117,36 @@ OptionalFunctionsDialog::~OptionalFunctionsDialog() {
 QGroupBox* OptionalFunctionsDialog::makeVoxFrame() {
     QGroupBox* frame = makeFrame(QStringLiteral("Frame1"), QStringLiteral("VOX"), this);
     QGridLayout* grid = frameGrid(frame);
-    voxFunction_ = makeList(QStringLiteral("Combo6"), designedItems(QStringLiteral("Combo6")), frame);
-    voxGbin_ = makeList(QStringLiteral("Combo7"),
-                        numbered(designedFirstItem(QStringLiteral("Combo7")), 1, 10, 1, QString()), frame);
-    voxDelayTime_ = makeList(QStringLiteral("Combo8"),
-                             {QStringLiteral("0.3S"), QStringLiteral("0.5S"), QStringLiteral("1S"),
-                              QStringLiteral("1.5S"), QStringLiteral("2S"), QStringLiteral("3S")},
-                             frame);
-    voxVolumeControl_ = makeList(QStringLiteral("Combo9"), designedItems(QStringLiteral("Combo9")), frame);
-    addRow(*grid, QStringLiteral("Label8"), designed(QStringLiteral("Label8")), voxFunction_);
-    addRow(*grid, QStringLiteral("Label10"), designed(QStringLiteral("Label10")), voxGbin_);
-    addRow(*grid, QStringLiteral("Label9"), designed(QStringLiteral("Label9")), voxDelayTime_);
-    addRow(*grid, QStringLiteral("Label7"), designed(QStringLiteral("Label7")), voxVolumeControl_);
-    cancelOperation_ = makeCheck(QStringLiteral("Check3"), designed(QStringLiteral("Check3")), frame);
-    receivedBannedVox_ = makeCheck(QStringLiteral("Check4"), designed(QStringLiteral("Check4")), frame);
-    grid->addWidget(cancelOperation_, grid->rowCount(), 0, 1, 2);
-    grid->addWidget(receivedBannedVox_, grid->rowCount(), 0, 1, 2);
+    for (const RecordField* field : {&recordField("voxFunction"), &recordField("voxGbin"),
+                                     &recordField("voxDelayTime"), &recordField("voxVolumeControl")}) {
+        addRow(*grid, *field, controls_.makeList(*field, frame));
+    }
+    for (const RecordField* field : {&recordField("cancelOperation"), &recordField("receivedBannedVox")}) {
+        grid->addWidget(controls_.makeCheck(*field, frame), grid->rowCount(), 0, 1, 2);
+    }
     return frame;
 }
 
 QGroupBox* OptionalFunctionsDialog::makeScanFrame() {
     QGroupBox* frame = makeFrame(QStringLiteral("Frame2"), designed(QStringLiteral("Frame2")), this);
     QGridLayout* grid = frameGrid(frame);
-    priority_ = makeList(QStringLiteral("Combo11"), designedItems(QStringLiteral("Combo11")), frame);
-    preferredChannel_ = makeList(QStringLiteral("Combo12"), channelNumbers(), frame);
-    retraceTimeA_ = makeList(QStringLiteral("Combo13"), retraceTimes(QStringLiteral("Combo13")), frame);
-    retraceTimeB_ = makeList(QStringLiteral("Combo14"), retraceTimes(QStringLiteral("Combo14")), frame);
-    returnChannel_ = makeList(QStringLiteral("Combo15"), designedItems(QStringLiteral("Combo15")), frame);
-    scanReceiveDelay_ = new ScanDelayField(QStringLiteral("Text5"), QStringLiteral("VScroll1"), frame);
-    scanLaunchDelay_ = new ScanDelayField(QStringLiteral("Text6"), QStringLiteral("VScroll2"), frame);
+    constexpr const RecordField& priority = recordField("priority");
+    constexpr const RecordField& preferredChannel = recordField("preferredChannel");
+    constexpr const RecordField& retraceTimeA = recordField("retraceTimeA");
+    constexpr const RecordField& retraceTimeB = recordField("retraceTimeB");
+    constexpr const RecordField& returnChannel = recordField("returnChannel");
+    priority_ = controls_.makeList(priority, frame);
+    preferredChannel_ = controls_.makeList(preferredChannel, frame);
     // The knock: the captions of priority, retrace time B and return channel.
-    knockLabels_ << addRow(*grid, QStringLiteral("Label14"), designed(QStringLiteral("Label14")), priority_);
-    addRow(*grid, QStringLiteral("Label15"), designed(QStringLiteral("Label15")), preferredChannel_);
-    addRow(*grid, QStringLiteral("Label17"), designed(QStringLiteral("Label17")), retraceTimeA_);
-    knockLabels_ << addRow(*grid, QStringLiteral("Label16"), designed(QStringLiteral("Label16")),
-                           retraceTimeB_);
-    knockLabels_ << addRow(*grid, QStringLiteral("Label18"), designed(QStringLiteral("Label18")),
-                           returnChannel_);
-    scanReceiveDelayCaption_ =
-        addRow(*grid, QStringLiteral("Label19"), designed(QStringLiteral("Label19")), scanReceiveDelay_);
-    scanLaunchDelayCaption_ =
-        addRow(*grid, QStringLiteral("Label20"), designed(QStringLiteral("Label20")), scanLaunchDelay_);
+    knockLabels_ << addRow(*grid, priority, priority_);
+    addRow(*grid, preferredChannel, preferredChannel_);
+    addRow(*grid, retraceTimeA, controls_.makeList(retraceTimeA, frame));
+    knockLabels_ << addRow(*grid, retraceTimeB, controls_.makeList(retraceTimeB, frame));
+    knockLabels_ << addRow(*grid, returnChannel, controls_.makeList(returnChannel, frame));
+    scanReceiveDelay_ = makeDelayField(recordField("scanReceiveDelayTime"), QStringLiteral("VScroll1"), frame);
+    scanLaunchDelay_ = makeDelayField(recordField("scanLaunchDelayTime"), QStringLiteral("VScroll2"), frame);
+    scanReceiveDelayCaption_ = addRow(*grid, recordField("scanReceiveDelayTime"), scanReceiveDelay_);
+    scanLaunchDelayCaption_ = addRow(*grid, recordField("scanLaunchDelayTime"), scanLaunchDelay_);
     for (QLabel* label : knockLabels_) {
         label->installEventFilter(this);
     }
@@ -217,41 +156,22 @@ QGroupBox* OptionalFunctionsDialog::makeScanFrame() {
 QGroupBox* OptionalFunctionsDialog::makeDtmfFrame() {
     QGroupBox* frame = makeFrame(QStringLiteral("Frame3"), QStringLiteral("DTMF"), this);
     QGridLayout* grid = frameGrid(frame);
-    const QStringList digitTimes{QStringLiteral("OFF"), QStringLiteral("100MS"), QStringLiteral("500MS"),
-                                 QStringLiteral("1000MS")};
-    dtmfRate_ = makeList(QStringLiteral("Combo0"),
-                         {QStringLiteral("6位"), QStringLiteral("8位"), QStringLiteral("10位"), QStringLiteral("15位")},
-                         frame);
-    firstDigitTime_ = makeList(QStringLiteral("Combo16"), digitTimes, frame);
-    firstDigitDelay_ = makeList(QStringLiteral("Combo18"), numbered(QString(), 100, 1000, 50, QStringLiteral("MS")),
-                                frame);
-    starHashTone_ = makeList(QStringLiteral("Combo17"), digitTimes, frame);
-    dKeySetting_ = makeList(QStringLiteral("Combo19"), numbered(QStringLiteral("D码"), 1, 16, 1, QStringLiteral("秒")),
-                            frame);
-    dtmfSideTone_ = makeList(QStringLiteral("Combo20"), offOn(), frame);
-    groupCallCode_ = makeList(QStringLiteral("Combo22"),
-                              {QStringLiteral("关闭"), QStringLiteral("*"), QStringLiteral("#"), QStringLiteral("A"),
-                               QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")},
-                              frame);
-    autoResetTimer_ = makeList(QStringLiteral("Combo21"),
-                               numbered(QStringLiteral("关闭"), 1, 15, 1, QStringLiteral("秒")), frame);
-    addRow(*grid, QStringLiteral("Label21"), QStringLiteral("DTMF 速率"), dtmfRate_);
-    addRow(*grid, QStringLiteral("Label22"), QStringLiteral("首位数码时间"), firstDigitTime_);
-    addRow(*grid, QStringLiteral("Label23"), QStringLiteral("首位数码延迟"), firstDigitDelay_);
-    addRow(*grid, QStringLiteral("Label24"), QStringLiteral("*和#音"), starHashTone_);
-    addRow(*grid, QStringLiteral("Label25"), QStringLiteral("D键设定"), dKeySetting_);
-    addRow(*grid, QStringLiteral("Label26"), QStringLiteral("DTMF 侧音"), dtmfSideTone_);
-    addRow(*grid, QStringLiteral("Label27"), QStringLiteral("组呼码"), groupCallCode_);
-    addRow(*grid, QStringLiteral("Label28"), QStringLiteral("自动复位定时器"), autoResetTimer_);
+    for (const RecordField* field :
+         {&recordField("dtmfRate"), &recordField("firstDigitTime"), &recordField("firstDigitDelay"),
+          &recordField("starHashTone"), &recordField("dKeySetting"), &recordField("dtmfSideTone"),
+          &recordField("groupCallCode"), &recordField("autoResetTimer")}) {
+        addRow(*grid, *field, controls_.makeList(*field, frame));
+    }
     return frame;
 }
 
 QTableWidget* OptionalFunctionsDialog::makeAutoDialGrid() {
-    autoDial_ = new QTableWidget(memoryCount, 2, this);
-    autoDial_->setObjectName(QStringLiteral("mfgrid1"));
+    constexpr const RecordField& memories = recordField("autoDialMemory");
+    autoDial_ = new QTableWidget(memories.count, 2, this);
+    autoDial_->setObjectName(controlName(memories));
     autoDial_->setHorizontalHeaderLabels({QStringLiteral("编号"), QStringLiteral("自动拨号存储器")});
     autoDial_->verticalHeader()->hide();
-    for (int row = 0; row < memoryCount; ++row) {
+    for (int row = 0; row < memories.count; ++row) {
         auto* number = new QTableWidgetItem(QString::number(row + 1));
         number->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         number->setTextAlignment(Qt::AlignCenter);
@@ -267,16 +187,38 @@ QTableWidget* OptionalFunctionsDialog::makeAutoDialGrid() {
          [this](const QModelIndex& index, const QString& text) { autoDialEditEnded(index.row(), text); }},
         autoDial_);
     setUpGridEditing(*autoDial_, autoDialDelegate_);
+    controls_.bind(
+        [this](const SettingRecords& r) {
+            autoDialDelegate_->discardEdit();
+            const RecordField& field = recordField("autoDialMemory");
+            for (int row = 0; row < field.count; ++row) {
+                autoDial_->item(row, 1)->setText(field.textOf(r, row));
+            }
+        },
+        [this](SettingRecords& r) {
+            const RecordField& field = recordField("autoDialMemory");
+            for (int row = 0; row < field.count; ++row) {
+                field.textRef(r, row) = autoDial_->item(row, 1)->text();
+            }
+        });
     fitGridToContents(*autoDial_, {twips(600), twips(1995)}, twips(255));
     return autoDial_;
 }
 
-QLineEdit* OptionalFunctionsDialog::makeCodeBox(const QString& name, const TextField& field) {
-    auto* box = new FilteredLineEdit(textFieldRule(field), FilteredLineEdit::Paste::Filtered,
+QLineEdit* OptionalFunctionsDialog::makeCodeBox(const RecordField& field, const TextField& rule) {
+    auto* box = new FilteredLineEdit(textFieldRule(rule), FilteredLineEdit::Paste::Filtered,
                                      FilteredLineEdit::Enter::Discarded, this);
-    box->setObjectName(name);
     box->setMinimumWidth(twips(2535));
+    controls_.bindText(field, box);
     return box;
+}
+
+ScanDelayField* OptionalFunctionsDialog::makeDelayField(const RecordField& field, const QString& upDownName,
+                                                        QWidget* parent) {
+    auto* delay = new ScanDelayField(controlName(field), upDownName, parent);
+    controls_.bind([&field, delay](const SettingRecords& r) { delay->setText(field.textOf(r, 0)); },
+                   [&field, delay](SettingRecords& r) { field.textRef(r, 0) = delay->text(); });
+    return delay;
 }
 
 bool OptionalFunctionsDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -338,71 +280,15 @@ bool OptionalFunctionsDialog::mayStore() {
 
 void OptionalFunctionsDialog::fill() {
     const OptionalFunctions& f = state().optionalFunctions;
-    selectPosition(*pttId_, f.pttId);
-    selectPosition(*voxFunction_, f.voxFunction);
-    selectPosition(*voxGbin_, f.voxGbin);
-    selectPosition(*voxDelayTime_, f.voxDelayTime);
-    selectPosition(*voxVolumeControl_, f.voxVolumeControl);
-    selectPosition(*startupBeep_, f.startupBeep);
+    controls_.fill(state());
     // Priority first, then the preferred channel, each through its rule as a
     // user's choice would go.
     showChoice(rules_.priorityChosen(f.priority, shown_));
     showChoice(rules_.preferredChannelChosen(f.preferredChannel, shown_));
-    selectPosition(*retraceTimeA_, f.retraceTimeA);
-    selectPosition(*retraceTimeB_, f.retraceTimeB);
-    selectPosition(*returnChannel_, f.returnChannel);
-    scanReceiveDelay_->setText(f.scanReceiveDelayTime);
-    scanLaunchDelay_->setText(f.scanLaunchDelayTime);
-    cancelOperation_->setChecked(f.cancelOperation != 0);
-    receivedBannedVox_->setChecked(f.receivedBannedVox != 0);
-    autoDialDelegate_->discardEdit();
-    for (int row = 0; row < memoryCount; ++row) {
-        autoDial_->item(row, 1)->setText(f.autoDialMemory[static_cast<std::size_t>(row)]);
-    }
-    selectPosition(*dtmfRate_, f.dtmfRate);
-    selectPosition(*firstDigitTime_, f.firstDigitTime);
-    selectPosition(*firstDigitDelay_, f.firstDigitDelay);
-    selectPosition(*starHashTone_, f.starHashTone);
-    selectPosition(*dKeySetting_, f.dKeySetting);
-    selectPosition(*dtmfSideTone_, f.dtmfSideTone);
-    selectPosition(*groupCallCode_, f.groupCallCode);
-    selectPosition(*autoResetTimer_, f.autoResetTimer);
-    launchStartCode_->setText(f.launchStartCode);
-    launchEndCode_->setText(f.launchEndCode);
-    idCode_->setText(f.idCode);
 }
 
 void OptionalFunctionsDialog::store() {
-    OptionalFunctions& f = state().optionalFunctions;
-    f.pttId = pttId_->currentIndex();
-    f.voxFunction = voxFunction_->currentIndex();
-    f.voxGbin = voxGbin_->currentIndex();
-    f.voxDelayTime = voxDelayTime_->currentIndex();
-    f.voxVolumeControl = voxVolumeControl_->currentIndex();
-    f.startupBeep = startupBeep_->currentIndex();
-    f.priority = priority_->currentIndex();
-    f.preferredChannel = preferredChannel_->currentIndex();
-    f.retraceTimeA = retraceTimeA_->currentIndex();
-    f.retraceTimeB = retraceTimeB_->currentIndex();
-    f.returnChannel = returnChannel_->currentIndex();
-    f.scanReceiveDelayTime = scanReceiveDelay_->text();
-    f.scanLaunchDelayTime = scanLaunchDelay_->text();
-    f.cancelOperation = cancelOperation_->isChecked() ? 1 : 0;
-    f.receivedBannedVox = receivedBannedVox_->isChecked() ? 1 : 0;
-    for (int row = 0; row < memoryCount; ++row) {
-        f.autoDialMemory[static_cast<std::size_t>(row)] = autoDial_->item(row, 1)->text();
-    }
-    f.dtmfRate = dtmfRate_->currentIndex();
-    f.firstDigitTime = firstDigitTime_->currentIndex();
-    f.firstDigitDelay = firstDigitDelay_->currentIndex();
-    f.starHashTone = starHashTone_->currentIndex();
-    f.dKeySetting = dKeySetting_->currentIndex();
-    f.dtmfSideTone = dtmfSideTone_->currentIndex();
-    f.groupCallCode = groupCallCode_->currentIndex();
-    f.autoResetTimer = autoResetTimer_->currentIndex();
-    f.launchStartCode = launchStartCode_->text();
-    f.launchEndCode = launchEndCode_->text();
-    f.idCode = idCode_->text();
+    controls_.store(state());
 }
 
 } // namespace mzc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/scan_priority_rules.h"
+#include "gui/dialogs/field_controls.h"
 #include "gui/dialogs/setting_dialog.h"
 
 #include <QList>
@@ -18,6 +19,7 @@ class CalibrationLock;
 class GridCellDelegate;
 class Prompter;
 class ScanDelayField;
+struct RecordField;
 struct TextField;
 
 // Form5: the optional functions (VOX, scan, PTT ID and start-up beep, DTMF, the
@@ -52,7 +54,8 @@ private:
     QGroupBox* makeScanFrame();
     QGroupBox* makeDtmfFrame();
     QTableWidget* makeAutoDialGrid();
-    QLineEdit* makeCodeBox(const QString& name, const TextField& field);
+    QLineEdit* makeCodeBox(const RecordField& field, const TextField& rule);
+    ScanDelayField* makeDelayField(const RecordField& field, const QString& upDownName, QWidget* parent);
 
     void showChoice(ScanPriorityRules::Choice choice);
     void priorityActivated(int position);
@@ -65,40 +68,16 @@ private:
     ScanPriorityRules::Choice shown_;
     QList<QLabel*> knockLabels_;
 
-    // VOX, PTT ID and start-up beep
-    QComboBox* voxFunction_ = nullptr;
-    QComboBox* voxGbin_ = nullptr;
-    QComboBox* voxDelayTime_ = nullptr;
-    QComboBox* voxVolumeControl_ = nullptr;
-    QCheckBox* cancelOperation_ = nullptr;
-    QCheckBox* receivedBannedVox_ = nullptr;
-    QComboBox* pttId_ = nullptr;
-    QComboBox* startupBeep_ = nullptr;
-    // scan
+    // Every control bound to its field; the dialog keeps the ones it acts on.
+    FieldControls controls_;
     QComboBox* priority_ = nullptr;
     QComboBox* preferredChannel_ = nullptr;
-    QComboBox* retraceTimeA_ = nullptr;
-    QComboBox* retraceTimeB_ = nullptr;
-    QComboBox* returnChannel_ = nullptr;
     ScanDelayField* scanReceiveDelay_ = nullptr;
     ScanDelayField* scanLaunchDelay_ = nullptr;
     QLabel* scanReceiveDelayCaption_ = nullptr;
     QLabel* scanLaunchDelayCaption_ = nullptr;
-    // DTMF
-    QComboBox* dtmfRate_ = nullptr;
-    QComboBox* firstDigitTime_ = nullptr;
-    QComboBox* firstDigitDelay_ = nullptr;
-    QComboBox* starHashTone_ = nullptr;
-    QComboBox* dKeySetting_ = nullptr;
-    QComboBox* dtmfSideTone_ = nullptr;
-    QComboBox* groupCallCode_ = nullptr;
-    QComboBox* autoResetTimer_ = nullptr;
     QTableWidget* autoDial_ = nullptr;
     GridCellDelegate* autoDialDelegate_ = nullptr;
-    // codes
-    QLineEdit* launchStartCode_ = nullptr;
-    QLineEdit* launchEndCode_ = nullptr;
-    QLineEdit* idCode_ = nullptr;
 };
 
 } // namespace mzc

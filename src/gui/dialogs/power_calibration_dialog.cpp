@@ -1,7 +1,9 @@
 #include "gui/dialogs/power_calibration_dialog.h"
 
 #include "core/editor/editing_state.h"
+#include "core/records/record_fields.h"
 #include "gui/dialogs/dialog_controls.h"
+#include "gui/dialogs/field_controls.h"
 #include "gui/dialogs/twips.h"
 #include "gui/i18n/caption_catalogue.h"
 
@@ -26,13 +28,14 @@ struct PowerFrame {
 // One frame of window form: its designed caption, the value label above the middle
 // of the slider, the minimum caption at its left end and the maximum caption at its
 // right end.
-PowerFrame makePowerFrame(const QString& form, const QString& frameName, const QString& sliderName,
-                          const QString& valueName, const QString& lowName, const QString& highName,
-                          QWidget* parent) {
+PowerFrame makePowerFrame(const RecordField& field, const QString& valueName, const QString& lowName,
+                          const QString& highName, QWidget* parent) {
+    const QString form = QString::fromLatin1(field.widget.window);
+    const QString frameName = QString::fromLatin1(field.widget.caption);
     QGroupBox* frame = makeFrame(frameName, designedText(form, frameName), parent);
     auto* slider = new QSlider(Qt::Horizontal, frame);
-    slider->setObjectName(sliderName);
-    slider->setRange(0, 255);
+    slider->setObjectName(controlName(field));
+    slider->setRange(0, field.count - 1);
     slider->setSingleStep(1);
     slider->setPageStep(5);
     slider->setMinimumWidth(twips(2775));
@@ -56,12 +59,10 @@ PowerFrame makePowerFrame(const QString& form, const QString& frameName, const Q
 
 PowerCalibrationDialog::PowerCalibrationDialog(EditingState& state, QWidget* parent)
     : SettingDialog(QStringLiteral("Form2"), QStringLiteral("Debug"), state, Buttons::OkOnly, parent) {
-    const PowerFrame high =
-        makePowerFrame(objectName(), QStringLiteral("Frame1"), QStringLiteral("Slider1"),
-                       QStringLiteral("Lblpower1"), QStringLiteral("Label3"), QStringLiteral("Label7"), this);
-    const PowerFrame low =
-        makePowerFrame(objectName(), QStringLiteral("Frame2"), QStringLiteral("Slider3"),
-                       QStringLiteral("Lblpower3"), QStringLiteral("Label6"), QStringLiteral("Label8"), this);
+    const PowerFrame high = makePowerFrame(recordField("txHightPower"), QStringLiteral("Lblpower1"),
+                                           QStringLiteral("Label3"), QStringLiteral("Label7"), this);
+    const PowerFrame low = makePowerFrame(recordField("txLowPower"), QStringLiteral("Lblpower3"),
+                                          QStringLiteral("Label6"), QStringLiteral("Label8"), this);
     high_ = high.slider;
     low_ = low.slider;
     highValue_ = high.value;
@@ -93,17 +94,16 @@ void PowerCalibrationDialog::followLock(bool unlocked) {
 
 void PowerCalibrationDialog::fill() {
     followLock(state().calibrationUnlocked());
-    const PowerCalibration& power = state().powerCalibration;
-    high_->setValue(power.txHightPower);
-    low_->setValue(power.txLowPower);
+    high_->setValue(recordField("txHightPower").positionOf(state()));
+    low_->setValue(recordField("txLowPower").positionOf(state()));
     // A slider that keeps its value sends no change; the labels are set here too.
     highValue_->setText(QString::number(high_->value()));
     lowValue_->setText(QString::number(low_->value()));
 }
 
 void PowerCalibrationDialog::store() {
-    state().powerCalibration.txHightPower = high_->value();
-    state().powerCalibration.txLowPower = low_->value();
+    recordField("txHightPower").positionRef(state()) = high_->value();
+    recordField("txLowPower").positionRef(state()) = low_->value();
 }
 
 } // namespace mzc

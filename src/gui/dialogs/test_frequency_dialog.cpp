@@ -2,7 +2,9 @@
 
 #include "core/editor/editing_state.h"
 #include "core/editor/frequency_entry.h"
+#include "core/records/record_fields.h"
 #include "core/records/test_frequency_rules.h"
+#include "gui/dialogs/field_controls.h"
 #include "gui/dialogs/filtered_line_edit.h"
 #include "gui/dialogs/grid_cell_delegate.h"
 #include "gui/dialogs/grid_sizing.h"
@@ -19,7 +21,7 @@ namespace mzc {
 
 namespace {
 
-constexpr int pairCount = 16;
+constexpr const RecordField& pairs = recordField("testFrequencies");
 constexpr int receiveColumn = 1;
 constexpr int transmitColumn = 2;
 
@@ -56,8 +58,8 @@ QLineEdit* makeFrequencyEditor(QWidget* parent) {
 TestFrequencyDialog::TestFrequencyDialog(EditingState& state, Prompter& prompter, QWidget* parent)
     : SettingDialog(QStringLiteral("Form4"), QStringLiteral("测试频率"), state, Buttons::OkCancel, parent)
     , prompter_(prompter) {
-    grid_ = new QTableWidget(pairCount, 3, this);
-    grid_->setObjectName(QStringLiteral("mfgrid1"));
+    grid_ = new QTableWidget(pairs.count, 3, this);
+    grid_->setObjectName(controlName(pairs));
     QStringList headers;
     for (int column = 0; column < grid_->columnCount(); ++column) {
         headers << designedText(objectName(), grid_->objectName(), CaptionProperty::Header, column);
@@ -65,7 +67,7 @@ TestFrequencyDialog::TestFrequencyDialog(EditingState& state, Prompter& prompter
     grid_->setHorizontalHeaderLabels(headers);
     grid_->verticalHeader()->hide();
     grid_->setTabKeyNavigation(true);
-    for (int row = 0; row < pairCount; ++row) {
+    for (int row = 0; row < pairs.count; ++row) {
         grid_->setItem(row, 0, makeCell(QStringLiteral("%1").arg(row + 1, 2, 10, QLatin1Char('0')), false));
         grid_->setItem(row, receiveColumn, makeCell(QString(), true));
         grid_->setItem(row, transmitColumn, makeCell(QString(), true));
@@ -119,16 +121,16 @@ bool TestFrequencyDialog::mayStore() { return !outOfBandPending_; }
 
 void TestFrequencyDialog::fill() {
     delegate_->discardEdit();
-    const auto& pairs = state().testFrequencies.pairs;
-    for (int row = 0; row < pairCount; ++row) {
-        setRowPair(row, pairs[static_cast<std::size_t>(row)]);
+    for (int row = 0; row < pairs.count; ++row) {
+        setRowPair(row, {pairs.textOf(state(), 2 * row), pairs.textOf(state(), 2 * row + 1)});
     }
 }
 
 void TestFrequencyDialog::store() {
-    auto& pairs = state().testFrequencies.pairs;
-    for (int row = 0; row < pairCount; ++row) {
-        pairs[static_cast<std::size_t>(row)] = rowPair(row);
+    for (int row = 0; row < pairs.count; ++row) {
+        const TestFrequencyPair pair = rowPair(row);
+        pairs.textRef(state(), 2 * row) = pair.rxFrequency;
+        pairs.textRef(state(), 2 * row + 1) = pair.txFrequency;
     }
 }
 

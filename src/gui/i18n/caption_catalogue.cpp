@@ -1,6 +1,8 @@
 #include "gui/i18n/caption_catalogue.h"
 
 #include "core/i18n/traditional.h"
+#include "core/records/key_functions.h"
+#include "core/records/record_fields.h"
 
 #include <QHash>
 #include <array>
@@ -147,8 +149,52 @@ constexpr Row rows[] = {
     {"Form5", "Combo15", -1, P::ListItem, 1, "选定+当前", "Selected+Current"},
     {"Form5", "Combo15", -1, P::ListItem, 2, "优先", "priority"},
     {"Form5", "Combo15", -1, P::ListItem, 3, "优先+当前", "priority+Current"},
+    {"Form5", "Combo8",  -1, P::ListItem, 0, "0.3S", "0.3 s"},
+    {"Form5", "Combo8",  -1, P::ListItem, 1, "0.5S", "0.5 s"},
+    {"Form5", "Combo8",  -1, P::ListItem, 2, "1S",   "1 s"},
+    {"Form5", "Combo8",  -1, P::ListItem, 3, "1.5S", "1.5 s"},
+    {"Form5", "Combo8",  -1, P::ListItem, 4, "2S",   "2 s"},
+    {"Form5", "Combo8",  -1, P::ListItem, 5, "3S",   "3 s"},
+    // The codes and the DTMF frame: their captions and designed list texts are the
+    // same in every language, so the English column repeats them.
+    {"Form5", "Label12", -1, P::Text, -1, "发射开始(16位)", "发射开始(16位)"},
+    {"Form5", "Label13", -1, P::Text, -1, "发射结束(16位)", "发射结束(16位)"},
+    {"Form5", "Label1",  -1, P::Text, -1, "ID码", "ID码"},
+    {"Form5", "Label21", -1, P::Text, -1, "DTMF 速率", "DTMF 速率"},
+    {"Form5", "Label22", -1, P::Text, -1, "首位数码时间", "首位数码时间"},
+    {"Form5", "Label23", -1, P::Text, -1, "首位数码延迟", "首位数码延迟"},
+    {"Form5", "Label24", -1, P::Text, -1, "*和#音", "*和#音"},
+    {"Form5", "Label25", -1, P::Text, -1, "D键设定", "D键设定"},
+    {"Form5", "Label26", -1, P::Text, -1, "DTMF 侧音", "DTMF 侧音"},
+    {"Form5", "Label27", -1, P::Text, -1, "组呼码", "组呼码"},
+    {"Form5", "Label28", -1, P::Text, -1, "自动复位定时器", "自动复位定时器"},
+    {"Form5", "Combo0",  -1, P::ListItem, 0, "6位",  "6位"},
+    {"Form5", "Combo0",  -1, P::ListItem, 1, "8位",  "8位"},
+    {"Form5", "Combo0",  -1, P::ListItem, 2, "10位", "10位"},
+    {"Form5", "Combo0",  -1, P::ListItem, 3, "15位", "15位"},
+    {"Form5", "Combo16", -1, P::ListItem, 0, "OFF",    "OFF"},
+    {"Form5", "Combo16", -1, P::ListItem, 1, "100MS",  "100MS"},
+    {"Form5", "Combo16", -1, P::ListItem, 2, "500MS",  "500MS"},
+    {"Form5", "Combo16", -1, P::ListItem, 3, "1000MS", "1000MS"},
+    {"Form5", "Combo17", -1, P::ListItem, 0, "OFF",    "OFF"},
+    {"Form5", "Combo17", -1, P::ListItem, 1, "100MS",  "100MS"},
+    {"Form5", "Combo17", -1, P::ListItem, 2, "500MS",  "500MS"},
+    {"Form5", "Combo17", -1, P::ListItem, 3, "1000MS", "1000MS"},
+    {"Form5", "Combo19", -1, P::ListItem, 0, "D码", "D码"},
+    {"Form5", "Combo20", -1, P::ListItem, 0, "禁止", "禁止"},
+    {"Form5", "Combo20", -1, P::ListItem, 1, "使能", "使能"},
+    {"Form5", "Combo21", -1, P::ListItem, 0, "关闭", "关闭"},
+    {"Form5", "Combo22", -1, P::ListItem, 0, "关闭", "关闭"},
+    {"Form5", "Combo22", -1, P::ListItem, 1, "*", "*"},
+    {"Form5", "Combo22", -1, P::ListItem, 2, "#", "#"},
+    {"Form5", "Combo22", -1, P::ListItem, 3, "A", "A"},
+    {"Form5", "Combo22", -1, P::ListItem, 4, "B", "B"},
+    {"Form5", "Combo22", -1, P::ListItem, 5, "C", "C"},
+    {"Form5", "Combo22", -1, P::ListItem, 6, "D", "D"},
     // Key settings.
     {"Form6", "",         -1, P::WindowTitle, -1, "键设定", "Keys Set"},
+    {"Form6", "Label1",   -1, P::Text, -1, "PF1", "PF1"},
+    {"Form6", "Label2",   -1, P::Text, -1, "PF2", "PF2"},
     {"Form6", "Command1", -1, P::Text, -1, "确定", "OK"},
     {"Form6", "Command2", -1, P::Text, -1, "取消", "Cancel"},
     // Embedded information.
@@ -180,8 +226,8 @@ constexpr std::array<std::array<const char*, 2>, channelOptionCount> channelOpti
 }};
 
 // The functions of the two programmable keys; both key lists of the key settings
-// dialog carry the same twelve entries.
-constexpr std::array<std::array<const char*, 2>, 12> keyFunctions{{
+// dialog carry the same entries.
+constexpr std::array<const char*, 2> keyFunctions[] = {
     {"自动拨号", "Automatic dial-up"},
     {"OFF", "OFF"},
     {"按键锁定", "Keys lock"},
@@ -194,27 +240,60 @@ constexpr std::array<std::array<const char*, 2>, 12> keyFunctions{{
     {"取消静噪", "Cancel static noise"},
     {"瞬时取消静噪", "Instant cancel static noise"},
     {"暂时删除", "Delete temporary"},
-}};
-constexpr const char* keyLists[] = {"Combo1", "Combo2"};
+};
+static_assert(std::size(keyFunctions) == KeyFunctions::count);
 
-// Lists whose items are a number in decimal, a space and a unit.
+// Lists whose items are numbers: from the list position firstIndex to the end of
+// the field's list, firstNumber, firstNumber + step, ... in units of 10^-decimals,
+// written with at least `digits` digits (leading zeros), into each language's pattern.
 struct NumberedList {
-    const char* window;
-    const char* control;
-    int firstIndex; // list position of the first numbered item
-    int count;
+    const char* field; // the field's key: its window, list and list size
+    int firstIndex;
     int firstNumber;
     int step;
-    const char* simplifiedUnit;
-    const char* englishUnit;
+    int decimals;
+    int digits;
+    const char* simplified;
+    const char* english;
 };
 
 constexpr NumberedList numberedLists[] = {
-    {"Form1", "Combo3", 0, 40, 15, 15, "秒", "S"},    // transmit time-out 15..600 s
-    {"Form1", "Combo4", 1, 10, 1, 1, "秒", "S"},      // time-out pre-alert 1..10 s
-    {"Form1", "Combo9", 0, 10, 0, 1, "级", "Group"},  // squelch grade 0..9
+    {"timeOut",          0, 15,  15, 0, 1, "%1 秒", "%1 S"},     // transmit time-out 15..600 s
+    {"timeOutWarn",      1, 1,   1,  0, 1, "%1 秒", "%1 S"},     // time-out pre-alert 1..10 s
+    {"squelchGrade",     0, 0,   1,  0, 1, "%1 级", "%1 Group"}, // squelch grade 0..9
+    {"voxGbin",          1, 1,   1,  0, 1, "%1", "%1"},          // gain level 1..10
+    {"preferredChannel", 0, 1,   1,  0, 2, "%1", "%1"},          // channels "01".."16"
+    {"retraceTimeA",     1, 50,  5,  2, 1, "%1 S", "%1 s"},      // 0.50..5.00 s
+    {"retraceTimeB",     1, 50,  5,  2, 1, "%1 S", "%1 s"},
+    {"firstDigitDelay",  0, 100, 50, 0, 1, "%1MS", "%1 ms"},     // 100..1000 ms
+    {"dKeySetting",      1, 1,   1,  0, 1, "%1秒", "%1 s"},      // 1..16 s
+    {"autoResetTimer",   1, 1,   1,  0, 1, "%1秒", "%1 s"},      // 1..15 s
 };
 // clang-format on
+
+// The field of a key of the table; every key of numberedLists is one.
+const RecordField& fieldByKey(const char* key) {
+    for (const RecordField& field : recordFields) {
+        if (qstrcmp(field.key, key) == 0) {
+            return field;
+        }
+    }
+    Q_UNREACHABLE();
+}
+
+// A count of units of 10^-decimals as a decimal number with at least `digits`
+// digits before the point.
+QString numberText(int units, int decimals, int digits) {
+    int scale = 1;
+    for (int i = 0; i < decimals; ++i) {
+        scale *= 10;
+    }
+    QString text = QStringLiteral("%1").arg(units / scale, digits, 10, QLatin1Char('0'));
+    if (decimals > 0) {
+        text += QStringLiteral(".%1").arg(units % scale, decimals, 10, QLatin1Char('0'));
+    }
+    return text;
+}
 
 QList<CatalogueEntry> buildCatalogue() {
     QList<CatalogueEntry> table;
@@ -240,20 +319,24 @@ QList<CatalogueEntry> buildCatalogue() {
                           channelTexts.options[o][p], QString::fromUtf8(channelOptionsEnglish[o][p])});
         }
     }
-    for (const char* list : keyLists) {
-        for (int i = 0; i < static_cast<int>(keyFunctions.size()); ++i) {
-            const auto& texts = keyFunctions[static_cast<std::size_t>(i)];
-            table.append({QStringLiteral("Form6"), QString::fromLatin1(list), -1, P::ListItem, i,
-                          QString::fromUtf8(texts[0]), QString::fromUtf8(texts[1])});
+    for (const RecordField& key : recordFields) {
+        if (key.section != RecordSection::KeySettings) {
+            continue;
+        }
+        for (int i = 0; i < KeyFunctions::count; ++i) {
+            const auto& texts = keyFunctions[i];
+            table.append({QString::fromLatin1(key.widget.window), QString::fromLatin1(key.widget.control), -1,
+                          P::ListItem, i, QString::fromUtf8(texts[0]), QString::fromUtf8(texts[1])});
         }
     }
     for (const NumberedList& list : numberedLists) {
-        for (int i = 0; i < list.count; ++i) {
-            const QString number = QString::number(list.firstNumber + i * list.step);
-            table.append({QString::fromLatin1(list.window), QString::fromLatin1(list.control), -1,
-                          P::ListItem, list.firstIndex + i,
-                          number + QLatin1Char(' ') + QString::fromUtf8(list.simplifiedUnit),
-                          number + QLatin1Char(' ') + QString::fromUtf8(list.englishUnit)});
+        const RecordField& field = fieldByKey(list.field);
+        for (int position = list.firstIndex; position < field.count; ++position) {
+            const int units = list.firstNumber + (position - list.firstIndex) * list.step;
+            const QString number = numberText(units, list.decimals, list.digits);
+            table.append({QString::fromLatin1(field.widget.window), QString::fromLatin1(field.widget.control), -1,
+                          P::ListItem, position, QString::fromUtf8(list.simplified).arg(number),
+                          QString::fromUtf8(list.english).arg(number)});
         }
     }
     return table;

@@ -1,0 +1,262 @@
+#include "core/image/record_field_codec.h"
+
+#include "core/editor/frequency_entry.h"
+#include "core/image/gbk_text.h"
+#include "core/image/hex_helpers.h"
+#include "core/image/image_codec.h"
+#include "core/records/record_fields.h"
+#include "core/records/scan_delay.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace mzc {
+
+namespace {
+
+// The first digit delay in the image: units of 10 ms from 100 ms (10) in steps of 50 ms (5).
+constexpr int delayStepsBase = 10;
+constexpr int delayStepsPerPosition = 5;
+// The group call code's positions 1.. are the characters "1"..
+constexpr int digitZero = 0x30;
+
+// One list setting as a byte. List positions from the editor are 0..255; anything
+// else (outside the domain) keeps its low byte, so the image keeps its layout.
+quint8 indexByte(int index) {
+    return static_cast<quint8>(index & 0xFF);
+}
+
+quint8 positionByte(const RecordField& field, int position) {
+    switch (field.form) {
+    case ImageForm::PositionPlusOne:
+        return position < 0 ? quint8{0} : indexByte(position + 1);
+    case ImageForm::DelaySteps:
+        return indexByte(delayStepsBase + delayStepsPerPosition * position);
+    case ImageForm::DigitCharacter:
+        if (position == 0) {
+            return 0x00;
+        }
+        // The character code of the position's decimal digit (its first digit, or the
+        // sign, for a number outside the list).
+        return (position >= 1 && position <= 9) ? static_cast<quint8>(digitZero + position)
+                                                : static_cast<quint8>(QString::number(position).at(0).unicode());
+    case ImageForm::EmptyAsFF:
+        return position == 0 ? quint8{0xFF} : indexByte(position);
+    case ImageForm::LowBit:
+        // Bits 7..1 are set; bit 0 is set only for position 1.
+        return position == 1 ? quint8{0xFF} : quint8{0xFE};
+    case ImageForm::BandCode:
+        return bandCodeByte(position);
+    default:
+        return indexByte(position);
+    }
+}
+
+// The position a byte stands for, or nothing when the field does not take it.
+std::optional<int> bytePosition(const RecordField& field, int b) {
+    switch (field.form) {
+    case ImageForm::PositionPlusOne:
+        // A stored 0 leaves the list without a selection (-1).
+        return b <= field.count ? std::optional<int>(b - 1) : std::nullopt;
+    case ImageForm::DelaySteps: {
+        // A value off the grid of the list has no entry.
+        const int steps = b - delayStepsBase;
+        if (steps >= 0 && steps % delayStepsPerPosition == 0 && steps / delayStepsPerPosition < field.count) {
+            return steps / delayStepsPerPosition;
+        }
+        return std::nullopt;
+    }
+    case ImageForm::DigitCharacter:
+        if (b == 0x00 || b == 0xFF) {
+            return 0;
+        }
+        return (b > digitZero && b < digitZero + field.count) ? std::optional<int>(b - digitZero) : std::nullopt;
+    case ImageForm::EmptyAsFF:
+        if (b == 0xFF) {
+            return 0;
+        }
+        return b < field.count ? std::optional<int>(b) : std::nullopt;
+    case ImageForm::LowBit:
+        return b & 1; // the last bit character; bits 7..1 ignored
+    case ImageForm::AnyByte:
+        return b;
+    case ImageForm::BandCode:
+        return bandIndexForCode(static_cast<quint8>(b));
+    default:
+        return b < field.count ? std::optional<int>(b) : std::nullopt;
+    }
+}
+
+GbkText::Field gbkField(const RecordField& field) {
+    return field.form == ImageForm::DialTexts ? GbkText::Field::AutoDial : GbkText::Field::Plain;
+}
+
+void encodeText(const RecordField& field, const QString& text, quint8* out) {
+    switch (field.form) {
+    case ImageForm::ScanDelay: {
+        const auto value = static_cast<quint16>(scanDelayValue(text));
+        out[0] = static_cast<quint8>(value & 0xFF); // two's complement, low byte first
+        out[1] = static_cast<quint8>(value >> 8);
+        break;
+    }
+    case ImageForm::FrequencyPairs:
+        if (!text.isEmpty()) {
+            encodeFrequencyBytes(text, out);
+        }
+        break;
+    default:
+        GbkText::encode(text, out, field.width, gbkField(field));
+        break;
+    }
+}
+
+// Replaces target only when the text differs, so an unchanged field costs no
+// allocation, and writes into target's own buffer when it has one that nothing else
+// shares, so a changed field of a record usually costs none either.
+void assignText(QString& target, const char16_t* chars, int length) {
+    if (QStringView(chars, length) == QStringView(target)) {
+        return;
+    }
+    if (length == 0) {
+        target = QString();
+        return;
+    }
+    if (target.isDetached() && target.capacity() >= length) {
+        target.resize(length);
+        std::memcpy(static_cast<void*>(target.data()), chars, sizeof(char16_t) * static_cast<std::size_t>(length));
+        return;
+    }
+    target = QString(reinterpret_cast<const QChar*>(chars), length);
+}
+
+void assignDecimal(QString& target, int value) {
+    char16_t digits[8];
+    int n = 0;
+    unsigned v = static_cast<unsigned>(value);
+    do {
+        digits[n++] = static_cast<char16_t>(u'0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    std::reverse(digits, digits + n);
+    assignText(target, digits, n);
+}
+
+bool allFF(const quint8* p, int n) {
+    return std::all_of(p, p + n, [](quint8 b) { return b == 0xFF; });
+}
+
+void decodeText(const RecordField& field, const quint8* in, QString& target) {
+    switch (field.form) {
+    case ImageForm::ScanDelay: {
+        const int v = in[0] | (in[1] << 8); // low byte first
+        // An empty box stands for 0 (that is how it is stored), so a stored 0 leaves an
+        // empty box empty: the start-up state reads back as itself, and dump prints the
+        // start-up document back unchanged. Any other box takes the number as text.
+        if (v <= ScanDelay::maximum && !(v == 0 && target.isEmpty())) {
+            assignDecimal(target, v);
+        }
+        break;
+    }
+    case ImageForm::FrequencyPairs:
+        if (allFF(in, field.width)) {
+            target.clear();
+        } else {
+            // A record's own text: written into its buffer, not shared.
+            char16_t chars[frequencyTextLength];
+            decodeFrequencyChars(in, chars);
+            assignText(target, chars, frequencyTextLength);
+        }
+        break;
+    default: {
+        char16_t chars[GbkText::maxWidth];
+        const int length = GbkText::decodeInto(in, field.width, gbkField(field), chars);
+        assignText(target, chars, length);
+        break;
+    }
+    }
+}
+
+// The end of a field's block in the image (one past its last byte), or of the field
+// itself when it belongs to no block.
+int blockEnd(const RecordField& field) {
+    if (field.block == DecodeBlock::Alone) {
+        return field.offset + field.imageSize();
+    }
+    int end = 0;
+    for (const RecordField& other : recordFields) {
+        if (other.block == field.block) {
+            end = std::max(end, other.offset + other.imageSize());
+        }
+    }
+    return end;
+}
+
+// The fields in image order, each with the end of what must be in the data for it.
+struct DecodeStep {
+    const RecordField* field;
+    int requiredEnd;
+};
+
+const std::vector<DecodeStep>& decodeSteps() {
+    static const std::vector<DecodeStep> steps = [] {
+        std::vector<DecodeStep> out;
+        for (const RecordField& field : recordFields) {
+            out.push_back({&field, blockEnd(field)});
+        }
+        std::sort(out.begin(), out.end(),
+                  [](const DecodeStep& a, const DecodeStep& b) { return a.field->offset < b.field->offset; });
+        return out;
+    }();
+    return steps;
+}
+
+} // namespace
+
+quint8 bandCodeByte(int model) {
+    return (model >= 0 && model < bandCount) ? bandList[static_cast<std::size_t>(model)].code : quint8{0xFF};
+}
+
+void encodeRecordFields(const SettingRecords& records, quint8* image) {
+    for (const RecordField& field : recordFields) {
+        if (field.holdsPosition()) {
+            image[field.offset] = positionByte(field, field.positionOf(records));
+            continue;
+        }
+        for (int k = 0; k < field.elementCount(); ++k) {
+            encodeText(field, field.textOf(records, k), image + field.elementOffset(k));
+        }
+    }
+}
+
+void decodeRecordFields(const quint8* data, qsizetype size, SettingRecords& records) {
+    for (const DecodeStep& step : decodeSteps()) {
+        const RecordField& field = *step.field;
+        if (field.holdsPosition()) {
+            if (step.requiredEnd > size) {
+                continue;
+            }
+            if (const auto position = bytePosition(field, data[field.offset])) {
+                field.positionRef(records) = *position;
+                if (field.form == ImageForm::BandCode) {
+                    // The band is confirmed first, so no question is asked and the
+                    // decoded channels stay.
+                    records.functionSettings.confirmedModelIndex = *position;
+                }
+            }
+            continue;
+        }
+        if (field.block != DecodeBlock::Alone && step.requiredEnd > size) {
+            continue;
+        }
+        for (int k = 0; k < field.elementCount(); ++k) {
+            const int at = field.elementOffset(k);
+            if (at + field.width > size) {
+                break;
+            }
+            decodeText(field, data + at, field.textRef(records, k));
+        }
+    }
+}
+
+} // namespace mzc
