@@ -203,42 +203,22 @@ private slots:
     void settingsAsTheWindowShowsThem_data() {
         QTest::addColumn<UiLanguage>("language");
         QTest::addColumn<SettingPairs>("shown"); // caption → value, a part of the pairs
-        QTest::newRow("Simplified Chinese") << Language::Simplified
-                                            << pairsOf({"语言通知",
-                                                        "英文",
-                                                        "发射超时",
-                                                        "—",
-                                                        "发射超时预警",
-                                                        "10 秒",
-                                                        "静噪等级",
-                                                        "9 级",
-                                                        "省电",
-                                                        "禁止",
-                                                        "提示音",
-                                                        "禁止",
-                                                        "VOX功能",
-                                                        "禁止",
-                                                        "优先",
-                                                        "选定",
-                                                        "返回信道",
-                                                        "优先+当前",
-                                                        "扫描接收恢复延时时间(秒)",
-                                                        "300",
-                                                        "PTT ID",
-                                                        "两者"});
-        QTest::newRow("English") << Language::English << pairsOf({"Language",       "Englist",
-                                                                  "Time-out",       "—",
-                                                                  "Time-out Warn",  "10 S",
-                                                                  "Squelch Grade",  "9 Group",
-                                                                  "Battery Save",   "Off",
-                                                                  "Beep",           "Off",
-                                                                  "VOX Function",   "Off",
-                                                                  "Priority",       "Selected",
-                                                                  "Return channel", "priority+Current",
-                                                                  "PTT ID",         "Both"});
-        QTest::newRow("Traditional Chinese") << Language::Traditional
-                                             << pairsOf({"語言通知", "英文", "靜噪等級", "9 級", "優先",
-                                                         "選定", "返回信道", "優先+當前", "PTT ID", "兩者"});
+        // clang-format off
+        QTest::newRow("Simplified Chinese") << Language::Simplified << pairsOf({
+            "语言通知", "英文", "发射超时", "—", "发射超时预警", "10 秒", "静噪等级", "9 级", "省电", "禁止",
+            "提示音", "禁止",
+            "VOX功能", "禁止", "VOX延迟时间", "3S", "取消操作", "否", "优先", "选定", "返回信道", "优先+当前",
+            "扫描接收恢复延时时间(秒)", "300", "PTT ID", "两者", "组呼码", "B", "ID码", "12*#A",
+            "自动拨号存储 2", "—", "自动拨号存储 3", "*#ABCD", "发射结束(16位)", "中文"});
+        QTest::newRow("English") << Language::English << pairsOf({
+            "Language", "Englist", "Time-out", "—", "Time-out Warn", "10 S", "Squelch Grade", "9 Group",
+            "Battery Save", "Off", "Beep", "Off",
+            "VOX Function", "Off", "VOX Delay time", "3 s", "Cancel operation", "No", "Priority", "Selected",
+            "Return channel", "priority+Current", "PTT ID", "Both", "Auto-dial memory 5", "1234567090123456"});
+        QTest::newRow("Traditional Chinese") << Language::Traditional << pairsOf({
+            "語言通知", "英文", "靜噪等級", "9 級", "優先", "選定", "返回信道", "優先+當前", "PTT ID", "兩者",
+            "取消操作", "否", "自動撥號存儲 3", "*#ABCD"});
+        // clang-format on
     }
     void settingsAsTheWindowShowsThem() {
         QFETCH(UiLanguage, language);
@@ -261,6 +241,12 @@ private slots:
         QVERIFY(!changed.contains(QLatin1String("None: every optional function")));
         QCOMPARE(settingPairs(changed).value(QStringLiteral("PTT ID")), QStringLiteral("Launch Start"));
         QVERIFY(!settingPairs(changed).contains(QStringLiteral("VOX Function")));
+        state.optionalFunctions.autoDialMemory[6] = QStringLiteral("#7");
+        const SettingPairs memories = settingPairs(channelPlanHtml(state.snapshot(), page(Language::English)));
+        QCOMPARE(memories.value(QStringLiteral("Auto-dial memory 7")), QStringLiteral("#7"));
+        QVERIFY(!memories.contains(QStringLiteral("Auto-dial memory 6")));
+        // The function settings are always shown, changed or not.
+        QCOMPARE(memories.value(QStringLiteral("Squelch Grade")), QStringLiteral("1 Group"));
     }
 
     // Only the channels in use, or all sixteen; an empty plan says that no channel is in use.

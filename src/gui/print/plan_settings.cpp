@@ -1,104 +1,74 @@
 #include "gui/print/plan_settings.h"
 
-#include "gui/i18n/caption_catalogue.h"
-
-#include <array>
+#include "core/i18n/traditional.h"
+#include "core/records/record_fields.h"
+#include "gui/i18n/setting_texts.h"
 
 namespace mzc {
 
 namespace {
 
-// The list item text of a position, or a dash where the list has no such item
-// (no selection, or a value the list does not hold).
-QString listItemText(const char* window, const char* list, int position, UiLanguage language) {
-    const QString text = catalogueText(QString::fromLatin1(window), QString::fromLatin1(list), -1,
-                                       CaptionProperty::ListItem, position, language);
+// A value as the page shows it: a dash where the control shows nothing (no
+// selection, an empty box).
+QString shownValue(const QString& text) {
     return text.isEmpty() ? QStringLiteral("—") : text;
 }
 
-QString captionText(const char* window, const char* control, UiLanguage language) {
-    return catalogueText(QString::fromLatin1(window), QString::fromLatin1(control), -1, CaptionProperty::Text,
-                         -1, language);
+// The caption of a field; the field's English name where no caption names it.
+QString captionOf(const RecordField& field, UiLanguage language) {
+    const QString caption = settingCaption(field, language);
+    return caption.isEmpty() ? QString::fromLatin1(field.name) : caption;
 }
 
-struct FunctionRow {
-    const char* label;
-    const char* list;
-    int FunctionSettings::*field;
-};
-
-// The function settings frame of the main window, top to bottom.
-constexpr std::array<FunctionRow, 6> functionRows{{
-    {"Label4", "Combo2", &FunctionSettings::language},
-    {"Label5", "Combo3", &FunctionSettings::timeOut},
-    {"Label1", "Combo4", &FunctionSettings::timeOutWarn},
-    {"Label6", "Combo9", &FunctionSettings::squelchGrade},
-    {"Label7", "Combo6", &FunctionSettings::batterySave},
-    {"Label8", "Combo7", &FunctionSettings::beep},
-}};
-
-// An optional function that the catalogue has a caption for: the caption's
-// control, and the list whose items show its value (nullptr for a text box, whose
-// text is the value; "check" for a check box).
-struct OptionalRow {
-    const char* caption;
-    const char* list;
-    int OptionalFunctions::*position;
-    QString OptionalFunctions::*text;
-};
-
-constexpr std::array<OptionalRow, 15> optionalRows{{
-    {"Label8", "Combo6", &OptionalFunctions::voxFunction, nullptr},
-    {"Label10", "Combo7", &OptionalFunctions::voxGbin, nullptr},
-    {"Label9", "Combo8", &OptionalFunctions::voxDelayTime, nullptr},
-    {"Label7", "Combo9", &OptionalFunctions::voxVolumeControl, nullptr},
-    {"Check3", "check", &OptionalFunctions::cancelOperation, nullptr},
-    {"Check4", "check", &OptionalFunctions::receivedBannedVox, nullptr},
-    {"Label14", "Combo11", &OptionalFunctions::priority, nullptr},
-    {"Label15", "Combo12", &OptionalFunctions::preferredChannel, nullptr},
-    {"Label17", "Combo13", &OptionalFunctions::retraceTimeA, nullptr},
-    {"Label16", "Combo14", &OptionalFunctions::retraceTimeB, nullptr},
-    {"Label18", "Combo15", &OptionalFunctions::returnChannel, nullptr},
-    {"Label19", nullptr, nullptr, &OptionalFunctions::scanReceiveDelayTime},
-    {"Label20", nullptr, nullptr, &OptionalFunctions::scanLaunchDelayTime},
-    {"Label4", "Combo4", &OptionalFunctions::pttId, nullptr},
-    {"Label11", "Combo10", &OptionalFunctions::startupBeep, nullptr},
-}};
-
-QString optionalValueText(const OptionalRow& row, const OptionalFunctions& values, UiLanguage language) {
-    if (row.text) {
-        return values.*row.text;
+// "Auto-dial memory n": the memories are cells of a grid that no caption names.
+QString memoryCaption(int memory, UiLanguage language) {
+    const QString simplified = QStringLiteral("自动拨号存储 %1").arg(memory);
+    if (language == Language::Simplified) {
+        return simplified;
     }
-    const int position = values.*row.position;
-    if (QLatin1String(row.list) == QLatin1String("check")) {
-        // A check box shows as the Off / On items of the window's own lists.
-        return listItemText("Form5", "Combo6", position, language);
-    }
-    const QString item = catalogueText(QStringLiteral("Form5"), QString::fromLatin1(row.list), -1,
-                                       CaptionProperty::ListItem, position, language);
-    return item.isEmpty() ? QString::number(position) : item;
+    return language == Language::Traditional ? toTraditional(simplified)
+                                             : QStringLiteral("Auto-dial memory %1").arg(memory);
 }
 
 } // namespace
 
 QList<PlanSetting> functionSettingTexts(const StateSnapshot& state, UiLanguage language) {
     QList<PlanSetting> settings;
-    for (const FunctionRow& row : functionRows) {
-        settings.append({captionText("Form1", row.label, language),
-                         listItemText("Form1", row.list, state.functionSettings.*row.field, language)});
+    for (const RecordField& field : recordFields) {
+        // The band has a line of its own at the top of the page.
+        if (field.section != RecordSection::FunctionSettings || field.form == ImageForm::BandCode) {
+            continue;
+        }
+        settings.append({captionOf(field, language), shownValue(settingValueText(field, state, language))});
     }
     return settings;
 }
 
 QList<PlanSetting> changedOptionalFunctionTexts(const StateSnapshot& state, UiLanguage language) {
-    const OptionalFunctions startup;
+    const SettingRecords startup;
     QList<PlanSetting> settings;
-    for (const OptionalRow& row : optionalRows) {
-        const bool differs = row.text ? state.optionalFunctions.*row.text != startup.*row.text
-                                      : state.optionalFunctions.*row.position != startup.*row.position;
-        if (differs) {
-            settings.append({captionText("Form5", row.caption, language),
-                             optionalValueText(row, state.optionalFunctions, language)});
+    for (const RecordField& field : recordFields) {
+        if (field.section != RecordSection::OptionalFunctions) {
+            continue;
+        }
+        if (field.holdsPosition()) {
+            if (field.positionOf(state) != field.positionOf(startup)) {
+                settings.append(
+                    {captionOf(field, language), shownValue(settingValueText(field, state, language))});
+            }
+            continue;
+        }
+        if (field.form == ImageForm::DialTexts) {
+            // Each memory that changed, by its number.
+            for (int k = 0; k < field.elementCount(); ++k) {
+                if (field.textOf(state, k) != field.textOf(startup, k)) {
+                    settings.append({memoryCaption(k + 1, language), shownValue(field.textOf(state, k))});
+                }
+            }
+            continue;
+        }
+        if (field.textOf(state, 0) != field.textOf(startup, 0)) {
+            settings.append({captionOf(field, language), shownValue(field.textOf(state, 0))});
         }
     }
     return settings;

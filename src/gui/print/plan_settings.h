@@ -17,11 +17,12 @@ struct PlanSetting {
     friend bool operator==(const PlanSetting&, const PlanSetting&) = default;
 };
 
-// The six function settings of the main window, top to bottom.
+// The six function settings of the main window, top to bottom (the band, which
+// the page shows on a line of its own, not among them).
 QList<PlanSetting> functionSettingTexts(const StateSnapshot& state, UiLanguage language);
 
 // The optional functions whose value differs from its start-up value, in the
-// order of the optional functions dialog.
+// order of the field table; each auto-dial memory that differs on its own.
 QList<PlanSetting> changedOptionalFunctionTexts(const StateSnapshot& state, UiLanguage language);
 
 } // namespace mzc
