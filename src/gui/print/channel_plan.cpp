@@ -44,12 +44,6 @@ QString escaped(const QString& text) {
     return text.toHtmlEscaped();
 }
 
-// "Title: value" lines of the heading and settings: the caption without its own colon.
-QString withoutColon(QString caption) {
-    caption.remove(QLatin1Char(':')).remove(QChar(0xFF1A));
-    return caption.trimmed();
-}
-
 QString programTitle(UiLanguage language) {
     const QString title = catalogueText(QStringLiteral("frmAbout"), QStringLiteral("lblTitle"), -1,
                                         CaptionProperty::Text, -1, language)
@@ -101,7 +95,7 @@ QString settingsHtml(const QList<PlanSetting>& settings) {
             if (j < settings.size()) {
                 html +=
                     QStringLiteral("<td class=\"caption\">%1</td><td class=\"value\">%2</td>")
-                        .arg(escaped(withoutColon(settings.at(j).caption)), escaped(settings.at(j).value));
+                        .arg(escaped(settings.at(j).caption), escaped(settings.at(j).value));
             } else {
                 html += QStringLiteral("<td></td><td></td>");
             }
