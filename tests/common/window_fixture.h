@@ -32,7 +32,7 @@ public:
         filters << filter;
         return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
     }
-    QString saveFileName(QWidget*, const QString& filter) override {
+    QString saveFileName(QWidget*, const QString& filter, const QString&) override {
         ++saveCalls;
         filters << filter;
         return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();

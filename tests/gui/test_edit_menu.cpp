@@ -49,7 +49,9 @@ private slots:
             // Steps after this index are gone once a new one is pushed.
             bytesAt.removeIf([&](auto it) { return it.key() > steps.index(); });
             bytesAt[steps.index()] = now;
-            QCOMPARE(w.hasUnsavedChanges(), now != savedBytes);
+            // Unsaved: off the stack's clean step, or (a change beside the stack) other bytes.
+            QCOMPARE(w.hasUnsavedChanges(), steps.index() != steps.cleanIndex() || now != savedBytes);
+            QCOMPARE(w.isWindowModified(), w.hasUnsavedChanges());
         };
         const auto answerSaveQuestion = [&](int otherwise) {
             f.prompter.answers = {w.hasUnsavedChanges() ? int(ButtonId::No) : otherwise};
@@ -108,9 +110,15 @@ private slots:
                 break;
             case 7: // save, or open the saved file again
                 if (random.bounded(2)) {
+                    // Save asks for a name only while the project has no file.
                     f.dialogs.saveAnswers = {file};
+                    const bool asks = w.projectCommands().filePath().isEmpty();
+                    const bool overwriteQuestion = asks && QFileInfo::exists(file);
                     f.prompter.answers = {ButtonId::Yes}; // overwrite
                     pressKey(Qt::Key_S, Qt::ControlModifier);
+                    QCOMPARE(f.dialogs.saveAnswers.isEmpty(), asks);
+                    QCOMPARE(f.prompter.answers.isEmpty(), overwriteQuestion);
+                    f.prompter.answers.clear();
                     savedBytes = encodeImage(state).toByteArray();
                     QCOMPARE(readAll(file).mid(5), savedBytes);
                 } else if (QFileInfo::exists(file)) {
@@ -120,9 +128,11 @@ private slots:
                     savedBytes = readAll(file).mid(5);
                 }
                 break;
-            case 8: // New
+            case 8: // New: a project without a file and nothing unsaved
                 answerSaveQuestion(ButtonId::Ok);
                 pressKey(Qt::Key_N, Qt::ControlModifier);
+                savedBytes = encodeImage(state).toByteArray();
+                QVERIFY(w.projectCommands().filePath().isEmpty());
                 break;
             }
             // Escape closes whatever list a gesture left open.

@@ -26,6 +26,8 @@
 #include "common/sim_process.h"
 #include "common/window_fixture.h"
 
+#include "mzc216_version.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -257,12 +259,12 @@ private slots:
         QCOMPARE(uiLanguage(), Language::Traditional);
         QWidget* about = w.aboutBox();
         QCOMPARE(labelText(about, "lblTitle"), toTraditional(QStringLiteral("MZ-C216 对讲机编程软件")));
-        QCOMPARE(labelText(about, "lblVersion"), QStringLiteral("繁體中文版 V1.00"));
+        QCOMPARE(labelText(about, "lblVersion"), QStringLiteral("繁體中文版 V") + QLatin1String(programVersion));
         QCOMPARE(labelText(&w, "Label5"), QStringLiteral("發射超時"));
         QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Combo3"))->itemText(39), QStringLiteral("600 秒"));
         QCOMPARE(w.editingState().channels.headerText(1), QStringLiteral("接收頻率"));
         // The window caption and the tool bar buttons' tips keep their Simplified text.
-        QCOMPARE(w.windowTitle(), QStringLiteral("MZ-C216 对讲机编程软件 V1.20"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("未命名[*] - MZ-C216 对讲机编程软件 V") + QLatin1String(programVersion));
         QCOMPARE(w.actions().buttonRead->toolTip(), QStringLiteral("读频"));
         QVERIFY(w.actions().traditionalChineseAction->isChecked());
     }
@@ -305,17 +307,18 @@ private slots:
             const char* tip;
             const char* version;
         };
-        const Expect simplified{"MZ-C216 对讲机编程软件 V1.20", "功能设置", "文件(&F)", "发射超时预警", "宽\\窄带", "高",
-                                "关闭", "30 秒", "读频", "简体中文版 V1.00"};
-        const Expect english{"MZ-C216 Radio Software V1.20", "Function Set", "File(&F)", "Time-out Warn:", "Band",
-                             "Hight", "Off", "30 S", "Read frequency", "English version V1.00"};
-        const Expect traditional{"MZ-C216 对讲机编程软件 V1.20", "功能設置", "文件(&F)", "發射超時預警", "寬\\窄帶", "高",
+        const Expect simplified{"未命名[*] - MZ-C216 对讲机编程软件 V", "功能设置", "文件(&F)", "发射超时预警", "宽\\窄带", "高",
+                                "关闭", "30 秒", "读频", "简体中文版 V"};
+        const Expect english{"Untitled[*] - MZ-C216 Radio Software V", "Function Set", "File(&F)", "Time-out Warn:", "Band",
+                             "Hight", "Off", "30 S", "Read frequency", "English version V"};
+        const Expect traditional{"未命名[*] - MZ-C216 对讲机编程软件 V", "功能設置", "文件(&F)", "發射超時預警", "寬\\窄帶", "高",
                                  "關閉", "30 秒", "读频",
-                                 // A start in Traditional shows V1.00, a switch V1.0.
-                                 from == 2 ? "繁體中文版 V1.00" : "繁體中文版 V1.0"};
+                                 "繁體中文版 V"};
         const Expect& e = to == 0 ? simplified : to == 1 ? english : traditional;
         const auto s = [](const char* text) { return QString::fromUtf8(text); };
-        QCOMPARE(w.windowTitle(), s(e.title));
+        // The title and the about box show the program's one version.
+        const QString version = QLatin1String(programVersion);
+        QCOMPARE(w.windowTitle(), s(e.title) + version);
         QCOMPARE(frameTitle(w, "Frame2"), s(e.frame2));
         QCOMPARE(w.findChild<QMenu*>(QStringLiteral("mnuFile"))->title(), s(e.fileMenu));
         QCOMPARE(labelText(&w, "Label1"), s(e.label1));
@@ -324,7 +327,7 @@ private slots:
         QCOMPARE(table.cellText(1, 4), s(e.tone));
         QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Combo3"))->currentText(), s(e.timeOut));
         QCOMPARE(w.actions().buttonRead->toolTip(), s(e.tip));
-        QCOMPARE(labelText(w.aboutBox(), "lblVersion"), s(e.version));
+        QCOMPARE(labelText(w.aboutBox(), "lblVersion"), s(e.version) + version);
         QCOMPARE(table.cellText(1, 2), QStringLiteral("88.5"));
         QCOMPARE(w.grid()->toneEditor()->itemText(0), s(e.tone));
     }
@@ -455,7 +458,8 @@ private slots:
         QCOMPARE(bytes.size(), 853);
         QCOMPARE(bytes.left(5), QByteArray("KPL48"));
         QCOMPARE(bytes.mid(5), encodeImage(state).toByteArray());
-        QCOMPARE(w.windowTitle(), QStringLiteral("MZ-C216-") + QDir::toNativeSeparators(file));
+        QCOMPARE(w.windowTitle(), QStringLiteral("radio.DAT[*] - MZ-C216 对讲机编程软件 V") + QLatin1String(programVersion));
+        QVERIFY(!w.isWindowModified());
         QVERIFY(!w.hasUnsavedChanges());
         QVERIFY(f.prompter.shown.isEmpty());
 
@@ -625,7 +629,7 @@ private slots:
         AboutBox* about = w.aboutBox();
         QTRY_VERIFY(about->isVisible());
         QVERIFY(!about->isModal());
-        QCOMPARE(labelText(about, "lblVersion"), QStringLiteral("简体中文版 V1.00"));
+        QCOMPARE(labelText(about, "lblVersion"), QStringLiteral("简体中文版 V") + QLatin1String(programVersion));
         about->close();
         QVERIFY(!about->isVisible());
         w.actions().aboutAction->trigger();
@@ -886,11 +890,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("写频成功！"), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(w.actions().writeAction->isEnabled(), 15000);
         const auto rows = state.channels.rows();
-        // Written but never saved: New asks, the changes are discarded. New and
-        // beep 1 give the start-up state back, so Read has nothing to ask.
+        // Written but never saved: New asks, the changes are discarded. After New
+        // there is nothing unsaved, so Read has nothing to ask.
+        state.functionSettings.beep = 1;
         f.prompter.answers = {ButtonId::No};
         w.newProject();
-        state.functionSettings.beep = 1;
         pressKey(Qt::Key_R, Qt::ControlModifier);
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("读频成功！"), 15000);
         QCOMPARE(state.channels.rows(), rows);
@@ -931,9 +935,9 @@ private slots:
 
         // Change the table, then read the radio back into it.
         const auto rows = state.channels.rows();
+        state.functionSettings.squelchGrade = 1;
         f.prompter.answers = {ButtonId::No};
         w.newProject();
-        state.functionSettings.squelchGrade = 1;
         w.actions().buttonRead->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("读频成功！"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(w.actions().buttonRead->isEnabled(), 10000);

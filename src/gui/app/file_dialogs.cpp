@@ -1,5 +1,6 @@
 #include "gui/app/file_dialogs.h"
 
+#include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
 
 #include <QFileDialog>
@@ -8,6 +9,28 @@
 namespace mzc {
 
 QString projectFileFilter() { return applicationTitle() + QStringLiteral("(*.DAT)"); }
+
+QString askSavePath(FileDialogs& dialogs, Prompter& prompter, QWidget* parent, const QString& filter,
+                    const QString& suffix) {
+    for (;;) {
+        const QString path = dialogs.saveFileName(parent, filter, suffix);
+        if (path.isEmpty() || !QFileInfo::exists(path)) {
+            return path;
+        }
+        const int answer = prompter.localMessageBox(
+            localText(QStringLiteral("该文件已存在，是否覆盖？"), QStringLiteral("This file already exists, whether to cover?")),
+            MessageType::YesNoQuestion, QString());
+        if (answer == ButtonId::Yes) {
+            return path;
+        }
+    }
+}
+
+QString channelCsvFileFilter() {
+    return localText(QStringLiteral("信道表 (*.csv *.CSV)"), QStringLiteral("Channel lists (*.csv *.CSV)"));
+}
+
+QString pdfFileFilter() { return localText(QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("PDF files (*.pdf)")); }
 
 QString SystemFileDialogs::openFileName(QWidget* parent, const QString& filter) {
     const QString path = QFileDialog::getOpenFileName(parent, QString(), folder_, filter, nullptr,
@@ -18,12 +41,12 @@ QString SystemFileDialogs::openFileName(QWidget* parent, const QString& filter) 
     return path;
 }
 
-QString SystemFileDialogs::saveFileName(QWidget* parent, const QString& filter) {
+QString SystemFileDialogs::saveFileName(QWidget* parent, const QString& filter, const QString& suffix) {
     QFileDialog dialog(parent, QString(), folder_, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setDefaultSuffix(QStringLiteral("DAT"));
+    dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }

@@ -6,27 +6,38 @@ class QWidget;
 
 namespace mzc {
 
+class Prompter;
+
 // Where project commands ask for a file name: the system's dialogs in the
 // program, a script in the tests. An empty result means the dialog was cancelled.
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     virtual QString openFileName(QWidget* parent, const QString& filter) = 0;
-    // The save dialog does not ask about overwriting: the caller does.
-    virtual QString saveFileName(QWidget* parent, const QString& filter) = 0;
+    // The save dialog does not ask about overwriting: the caller does. A name
+    // typed without a suffix gets suffix.
+    virtual QString saveFileName(QWidget* parent, const QString& filter, const QString& suffix) = 0;
 };
 
 // The system's file dialogs, starting in the folder last used.
 class SystemFileDialogs : public FileDialogs {
 public:
     QString openFileName(QWidget* parent, const QString& filter) override;
-    QString saveFileName(QWidget* parent, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& filter, const QString& suffix) override;
 
 private:
     QString folder_;
 };
 
+// Asks for the name of a file to write, and whether to replace it when it exists
+// (No asks for another name). Empty when the user cancelled.
+QString askSavePath(FileDialogs& dialogs, Prompter& prompter, QWidget* parent, const QString& filter,
+                    const QString& suffix);
+
 // The one filter of the project file dialogs: the application title with "(*.DAT)".
 QString projectFileFilter();
+// The filters of channel lists and of the printed plan, in the interface language.
+QString channelCsvFileFilter();
+QString pdfFileFilter();
 
 } // namespace mzc

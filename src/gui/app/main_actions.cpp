@@ -58,7 +58,14 @@ MainActions createMainActions(QMainWindow& window) {
     a.fileMenu = menu(window, "mnuFile");
     a.newAction = item(window, a.fileMenu, "mnuNew", QKeySequence::New);
     a.openAction = item(window, a.fileMenu, "mnuOpen", QKeySequence::Open);
+    a.recentFilesMenu = a.fileMenu->addMenu(designed("mnuRecent"));
+    a.recentFilesMenu->setObjectName(QStringLiteral("mnuRecent"));
+    a.clearRecentFilesAction = item(window, a.recentFilesMenu, "mnuRecentClear");
     a.saveAction = item(window, a.fileMenu, "mnuAssave", QKeySequence::Save);
+    a.saveAsAction = item(window, a.fileMenu, "mnuSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    separator(a.fileMenu, "mnuFileLine1");
+    a.importChannelsAction = item(window, a.fileMenu, "mnuImportChannels");
+    a.exportChannelsAction = item(window, a.fileMenu, "mnuExportChannels");
     separator(a.fileMenu, "mnuline");
     a.quitAction = item(window, a.fileMenu, "mnuQuit", QKeySequence(Qt::CTRL | Qt::Key_Q));
 

@@ -16,7 +16,12 @@ struct MainActions {
     QMenu* fileMenu = nullptr; // "mnuFile"
     QAction* newAction = nullptr; // "mnuNew"
     QAction* openAction = nullptr; // "mnuOpen"
+    QMenu* recentFilesMenu = nullptr; // "mnuRecent": the recent files, then Clear list
+    QAction* clearRecentFilesAction = nullptr; // "mnuRecentClear"
     QAction* saveAction = nullptr; // "mnuAssave"
+    QAction* saveAsAction = nullptr; // "mnuSaveAs"
+    QAction* importChannelsAction = nullptr; // "mnuImportChannels"
+    QAction* exportChannelsAction = nullptr; // "mnuExportChannels"
     QAction* quitAction = nullptr; // "mnuQuit"
     // Edit: undo and redo of the editing state's steps, and whole channels.
     QMenu* editMenu = nullptr;            // "mnuEdit"

@@ -10,16 +10,19 @@
 #include "core/project/channel_clipboard.h"
 #include "core/project/channel_csv.h"
 #include "core/project/parameter_file.h"
+#include "core/project/recent_file_list.h"
 #include "core/records/calibration_lock.h"
 #include "core/records/scan_priority_rules.h"
 #include "gui/app/about_box.h"
 #include "gui/app/band_frame.h"
+#include "gui/app/channel_file_commands.h"
 #include "gui/app/desktop_links.h"
 #include "gui/app/file_dialogs.h"
 #include "gui/app/function_panel.h"
 #include "gui/app/link_label.h"
 #include "gui/app/port_menu.h"
 #include "gui/app/project_commands.h"
+#include "gui/app/recent_files_menu.h"
 #include "gui/dialogs/dialog_set.h"
 #include "gui/dialogs/optional_functions_dialog.h"
 #include "gui/editor/channel_grid.h"
@@ -30,6 +33,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QComboBox>
@@ -83,7 +88,10 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     }
     connect(ports_.get(), &PortSelection::transportChanged, this,
             [this](Transport* transport) { session_->setTransport(transport); });
-    project_ = std::make_unique<ProjectCommands>(state_, history_, *prompter_, *fileDialogs_, this);
+    project_ = std::make_unique<ProjectCommands>(state_, history_, *prompter_, *fileDialogs_, this,
+                                                 RecentFileList::pathBeside(parameterPath_));
+    channelFiles_ =
+        std::make_unique<ChannelFileCommands>(state_, history_, *project_, *prompter_, *fileDialogs_, this);
     languages_ = std::make_unique<LanguageController>(state_.channels);
     calibrationLock_ = std::make_unique<CalibrationLock>(state_);
 
@@ -95,12 +103,18 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
 MainWindow::~MainWindow() {
     // The session talks to the observer (this window) until it is gone.
     session_->setObserver(nullptr);
+    // The undo stack announces its clearing as it goes, after the members the
+    // window's slots use are gone.
+    QObject::disconnect(&history_.stack(), nullptr, this, nullptr);
     // The widgets that show the editing state go before the state itself.
     delete takeCentralWidget();
 }
 
 void MainWindow::buildWindow() {
     actions_ = createMainActions(*this);
+    recentFilesMenu_ = new RecentFilesMenu(actions_.recentFilesMenu, actions_.clearRecentFilesAction, *project_,
+                                           [this](const QString& path) { openRecentFile(path); }, this);
+    setAcceptDrops(true);
     portMenu_ = new PortMenu(actions_.communicationPortMenu, *ports_, this);
 
     auto* central = new QWidget(this);
@@ -165,6 +179,12 @@ void MainWindow::connectCommands() {
     for (QAction* action : {a.saveAction, a.buttonSave}) {
         connect(action, &QAction::triggered, this, &MainWindow::saveProject);
     }
+    connect(a.saveAsAction, &QAction::triggered, this, &MainWindow::saveProjectAs);
+    connect(a.importChannelsAction, &QAction::triggered, this, &MainWindow::importChannels);
+    connect(a.exportChannelsAction, &QAction::triggered, this, &MainWindow::exportChannels);
+    connect(project_.get(), &ProjectCommands::documentChanged, this, &MainWindow::updateWindowTitle);
+    connect(&history_.stack(), &QUndoStack::indexChanged, this, &MainWindow::updateModifiedMark);
+    connect(languages_.get(), &LanguageController::languageChanged, this, &MainWindow::updateWindowTitle);
     for (QAction* action : {a.readAction, a.buttonRead}) {
         connect(action, &QAction::triggered, this, &MainWindow::readRadio);
     }
@@ -270,6 +290,7 @@ void MainWindow::startUp() {
     state_.functionSettings = FunctionSettings{};
     refreshSettings();
     project_->markSaved();
+    updateWindowTitle();
 }
 
 bool MainWindow::isEditingLocked() const { return actions_.lockAction->isChecked(); }
@@ -339,6 +360,7 @@ void MainWindow::updateEditCommands() {
     for (QAction* command : actions_.channelCommands()) {
         command->setEnabled(editable);
     }
+    actions_.importChannelsAction->setEnabled(editable);
 }
 
 void MainWindow::emptySelectedChannels() {
@@ -434,6 +456,106 @@ void MainWindow::saveProject() {
     project_->saveProject();
 }
 
+void MainWindow::saveProjectAs() {
+    grid_->finishEdit();
+    project_->saveProjectAs();
+}
+
+bool MainWindow::openFile(const QString& path) {
+    grid_->finishEdit();
+    if (!project_->confirmDiscardChanges()) {
+        return false;
+    }
+    const bool channelList = QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+    if (channelList && isEditingLocked()) {
+        prompter_->localMessageBox(localText(QStringLiteral("编辑已锁定：请先在“设置”菜单中解除锁定，再导入信道。"),
+                                             QStringLiteral("Editing is locked. Unlock it in the Settings menu, then "
+                                                            "import the channels.")),
+                                   MessageType::Information, {});
+        return false;
+    }
+    const bool opened = channelList
+                            ? channelFiles_->importChannelsFrom(path, ChannelFileCommands::Target::NewProject)
+                            : project_->openFile(path);
+    if (opened) {
+        refreshSettings();
+    }
+    return opened;
+}
+
+void MainWindow::openRecentFile(const QString& path) {
+    grid_->finishEdit();
+    if (project_->openRecentFile(path)) {
+        refreshSettings();
+    }
+}
+
+void MainWindow::importChannels() {
+    grid_->finishEdit();
+    if (!isEditingLocked()) {
+        channelFiles_->importChannels();
+    }
+}
+
+void MainWindow::exportChannels() {
+    grid_->finishEdit();
+    channelFiles_->exportChannels();
+}
+
+void MainWindow::updateWindowTitle() {
+    const QString& path = project_->filePath();
+    const QString name = path.isEmpty() ? localText(QStringLiteral("未命名"), QStringLiteral("Untitled"))
+                                        : QFileInfo(path).fileName();
+    // The program's title is English in English and its designed Simplified text otherwise
+    // (a Traditional window keeps it, as the product always has).
+    const UiLanguage language = uiLanguage() == Language::English ? Language::English : Language::Simplified;
+    const QString program = catalogueText(objectName(), QString(), -1, CaptionProperty::WindowTitle, -1, language);
+    // "[*]" is where Qt shows the modified mark; a "[*]" of the name itself is doubled to show as such.
+    setWindowTitle(QString(name).replace(QLatin1String("[*]"), QLatin1String("[*][*]")) + QStringLiteral("[*] - ") +
+                   program);
+    updateModifiedMark();
+}
+
+void MainWindow::updateModifiedMark() { setWindowModified(project_->hasUnsavedChanges()); }
+
+namespace {
+
+// The one local file of a drag, when it is a project file or a channel list.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile()) {
+        return {};
+    }
+    const QString path = data->urls().front().toLocalFile();
+    const QString suffix = QFileInfo(path).suffix();
+    const bool known = suffix.compare(QLatin1String("dat"), Qt::CaseInsensitive) == 0 ||
+                       suffix.compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+    return known ? path : QString();
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty() && !session_->busy()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty() && !session_->busy()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty() || session_->busy()) {
+        return;
+    }
+    event->acceptProposedAction();
+    // Questions and messages come once the drop has ended, not from inside it.
+    QTimer::singleShot(0, this, [this, path] { openFile(path); });
+}
+
 void MainWindow::readRadio() {
     grid_->finishEdit();
     // A successful read replaces the whole editing state.
@@ -497,6 +619,8 @@ void MainWindow::sessionFinished(SessionResult result) {
             history_.pushStep(StepName{QStringLiteral("读频"), QStringLiteral("Read")}, *stateBeforeRead_);
             stateBeforeRead_.reset();
         }
+        // What was read is in the radio, not in the file that was open: a Save asks for a name.
+        project_->forgetFile();
         project_->markSaved();
     }
 }

@@ -19,6 +19,8 @@ namespace mzc {
 class AboutBox;
 class BandFrame;
 class CalibrationLock;
+class ChannelFileCommands;
+class RecentFilesMenu;
 class DialogSet;
 class ChannelGrid;
 class FileDialogs;
@@ -66,6 +68,8 @@ public:
     FunctionPanel* functionPanel() const { return functionPanel_; }
     AboutBox* aboutBox() const { return aboutBox_; }
     ProjectCommands& projectCommands() { return *project_; }
+    ChannelFileCommands& channelFileCommands() { return *channelFiles_; }
+    RecentFilesMenu& recentFilesMenu() { return *recentFilesMenu_; }
     DialogSet& dialogs() { return *dialogs_; }
     CalibrationLock& calibrationLock() { return *calibrationLock_; }
 
@@ -76,6 +80,13 @@ public:
     void newProject();
     void openProject();
     void saveProject();
+    void saveProjectAs();
+    // Opens a project file, or imports a channel list (".csv") into a new project,
+    // after the unsaved-changes question: a file named at start-up or dropped on
+    // the window. A file that cannot be opened is said; the window stays as it was.
+    bool openFile(const QString& path);
+    void importChannels();
+    void exportChannels();
     void readRadio();
     void writeRadio();
     void setEditingLocked(bool locked);
@@ -99,6 +110,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildWindow();
@@ -122,6 +136,11 @@ private:
     void writeParameters();
     void tellSavedPortFailure(const PortSelection::SavedPortFailure& failure);
     void syncLanguageMarks();
+    // The title: the project's file name (or Untitled), then the program's title,
+    // with the modified mark while there are unsaved changes.
+    void updateWindowTitle();
+    void updateModifiedMark();
+    void openRecentFile(const QString& path);
 
     EditingState state_;
     EditHistory history_{state_};
@@ -147,6 +166,8 @@ private:
     std::unique_ptr<LinkSession> session_;
     PortMenu* portMenu_ = nullptr;
     std::unique_ptr<ProjectCommands> project_;
+    std::unique_ptr<ChannelFileCommands> channelFiles_;
+    RecentFilesMenu* recentFilesMenu_ = nullptr;
     // The lock outlives the dialogs that use it; both go before the editing state.
     std::unique_ptr<CalibrationLock> calibrationLock_;
     std::unique_ptr<DialogSet> dialogs_;

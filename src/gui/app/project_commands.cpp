@@ -8,7 +8,6 @@
 #include "core/project/atomic_file_writer.h"
 #include "core/project/project_file.h"
 #include "gui/app/file_dialogs.h"
-#include "gui/i18n/caption_catalogue.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,20 +20,27 @@ constexpr int yesNoCancelQuestion = 35;
 } // namespace
 
 ProjectCommands::ProjectCommands(EditingState& state, EditHistory& history, Prompter& prompter, FileDialogs& dialogs,
-                                 QWidget* window)
+                                 QWidget* window, QString recentListPath)
     : state_(state)
     , history_(history)
     , prompter_(prompter)
     , dialogs_(dialogs)
     , window_(window)
-    , savedImage_(encodeImage(state)) {}
+    , savedImage_(encodeImage(state))
+    , recentListPath_(std::move(recentListPath))
+    , recentFiles_(RecentFileList::read(recentListPath_)) {}
 
 void ProjectCommands::markSaved() {
     savedImage_ = encodeImage(state_);
     history_.stack().setClean();
+    emit documentChanged();
 }
 
-bool ProjectCommands::hasUnsavedChanges() const { return encodeImage(state_) != savedImage_; }
+void ProjectCommands::forgetFile() { setFilePath(QString()); }
+
+bool ProjectCommands::hasUnsavedChanges() const {
+    return !history_.stack().isClean() || encodeImage(state_) != savedImage_;
+}
 
 void ProjectCommands::newProject() {
     if (hasUnsavedChanges()) {
@@ -42,16 +48,18 @@ void ProjectCommands::newProject() {
         if (!confirmDiscardChanges()) {
             return;
         }
-        clearChannelsInUse();
-        return;
-    }
-    const int answer = prompter_.localMessageBox(
-        localText(QStringLiteral("所有信道的数据将被清除！"), QStringLiteral("All channel data will be clear.")),
-        MessageType::OkCancelWarning, localText(QStringLiteral("警告"), QStringLiteral("Warnning")));
-    if (answer == ButtonId::Cancel) {
-        return;
+    } else {
+        const int answer = prompter_.localMessageBox(
+            localText(QStringLiteral("所有信道的数据将被清除！"), QStringLiteral("All channel data will be clear.")),
+            MessageType::OkCancelWarning, localText(QStringLiteral("警告"), QStringLiteral("Warnning")));
+        if (answer == ButtonId::Cancel) {
+            return;
+        }
     }
     clearChannelsInUse();
+    // A new project: no file, and nothing in it yet worth a save question.
+    setFilePath(QString());
+    markSaved();
 }
 
 void ProjectCommands::clearChannelsInUse() {
@@ -66,12 +74,18 @@ bool ProjectCommands::openProject() {
     if (path.isEmpty()) {
         return false;
     }
+    return openFile(path);
+}
+
+bool ProjectCommands::openFile(const QString& path) {
     ProjectFile::ReadResult result;
     history_.record(StepName{QStringLiteral("打开 %1"), QStringLiteral("Open %1")}.arg(QFileInfo(path).fileName()),
                     [&] { result = ProjectFile::open(path, state_); });
     switch (result.error) {
     case ProjectFile::ReadError::None:
+        setFilePath(path);
         markSaved();
+        remember(path);
         return true;
     case ProjectFile::ReadError::WrongType:
         prompter_.localMessageBox(
@@ -89,36 +103,35 @@ bool ProjectCommands::openProject() {
 }
 
 bool ProjectCommands::saveProject() {
-    QString path;
-    for (;;) {
-        path = dialogs_.saveFileName(window_, projectFileFilter());
-        if (path.isEmpty()) {
-            return false;
-        }
-        if (!QFileInfo::exists(path)) {
-            break;
-        }
-        const int answer = prompter_.localMessageBox(
-            localText(QStringLiteral("该文件已存在，是否覆盖？"), QStringLiteral("This file already exists, whether to cover?")),
-            MessageType::YesNoQuestion, QString());
-        if (answer == ButtonId::Yes) {
-            break;
-        }
+    if (filePath_.isEmpty()) {
+        return saveProjectAs();
     }
-    const CodeplugImage image = encodeImage(state_);
+    return writeTo(filePath_);
+}
+
+bool ProjectCommands::saveProjectAs() {
+    const QString path = askSavePath(dialogs_, prompter_, window_, projectFileFilter(), QStringLiteral("DAT"));
+    return !path.isEmpty() && writeTo(path);
+}
+
+bool ProjectCommands::writeTo(const QString& path) {
     // The message names the file itself: only the cause, in the interface language.
-    if (const auto error = writeFileAtomically(path, ProjectFile::build(image))) {
+    if (const auto error = writeFileAtomically(path, ProjectFile::build(encodeImage(state_)))) {
         prompter_.localMessageBox(localText(QStringLiteral("无法保存文件“%1”：%2"),
                                             QStringLiteral("Cannot save the file \"%1\": %2"))
                                       .arg(QDir::toNativeSeparators(path), *error),
                                   MessageType::Information, QString());
         return false;
     }
-    savedImage_ = image;
-    if (window_) {
-        window_->setWindowTitle(savedFileCaption(QDir::toNativeSeparators(path)));
-    }
+    setFilePath(path);
+    markSaved();
+    remember(path);
     return true;
+}
+
+void ProjectCommands::setFilePath(const QString& path) {
+    filePath_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    emit documentChanged();
 }
 
 bool ProjectCommands::confirmDiscardChanges() {
@@ -139,6 +152,48 @@ bool ProjectCommands::confirmDiscardChanges() {
         // Save was cancelled or failed: ask again.
     }
     return true;
+}
+
+bool ProjectCommands::openRecentFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        forget(path);
+        prompter_.localMessageBox(localText(QStringLiteral("文件“%1”已不存在，已从最近文件列表中删除。"),
+                                            QStringLiteral("The file \"%1\" no longer exists; it has been removed "
+                                                           "from the recent files."))
+                                      .arg(QDir::toNativeSeparators(path)),
+                                  MessageType::Information, QString());
+        return false;
+    }
+    if (!confirmDiscardChanges()) {
+        return false;
+    }
+    return openFile(path);
+}
+
+void ProjectCommands::clearRecentFiles() {
+    recentFiles_.clear();
+    storeRecentFiles();
+}
+
+void ProjectCommands::remember(const QString& path) {
+    // The list on disk may have been changed by another window of the program.
+    recentFiles_ = RecentFileList::read(recentListPath_);
+    recentFiles_.add(path);
+    storeRecentFiles();
+}
+
+void ProjectCommands::forget(const QString& path) {
+    recentFiles_ = RecentFileList::read(recentListPath_);
+    recentFiles_.remove(path);
+    storeRecentFiles();
+}
+
+void ProjectCommands::storeRecentFiles() {
+    // A list that cannot be written costs nothing but the list: no message.
+    if (const auto error = recentFiles_.write(recentListPath_)) {
+        qWarning("Cannot write the recent files list %s: %s", qUtf8Printable(recentListPath_), qUtf8Printable(*error));
+    }
+    emit recentFilesChanged();
 }
 
 } // namespace mzc

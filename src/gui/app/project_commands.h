@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/image/codeplug_image.h"
+#include "core/project/recent_file_list.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -13,37 +15,67 @@ class EditingState;
 class FileDialogs;
 class Prompter;
 
-// New, Open and Save of ".DAT" project files, and what counts as unsaved: the
-// image of the editing state differs from the one last saved, opened, read, or
-// present at start-up.
-class ProjectCommands {
+// New, Open, Save and Save As of ".DAT" project files, the project's file, the
+// recent-files list, and what counts as unsaved: the undo stack is off the
+// step that was last saved, opened or read (or, as a safety net for a change
+// made beside the stack, the image differs from the one saved then).
+class ProjectCommands : public QObject {
+    Q_OBJECT
+
 public:
     // New and Open are undo steps of history; what is saved is its clean state.
+    // The recent-files list is kept in the file recentListPath.
     ProjectCommands(EditingState& state, EditHistory& history, Prompter& prompter, FileDialogs& dialogs,
-                    QWidget* window);
+                    QWidget* window, QString recentListPath);
 
     // Empties every channel in use; nothing else changes. With unsaved changes
     // it first asks to save them (Cancel changes nothing), otherwise it asks
-    // whether to clear the channels.
+    // whether to clear the channels. The project then has no file.
     void newProject();
-    // Asks to save unsaved changes, then for a file, and decodes it into the
-    // editing state. True when it opened.
+    // Asks to save unsaved changes, then for a file, and opens it. True when it opened.
     bool openProject();
-    // Asks for a file name (and whether to overwrite it) and writes the project;
-    // the window's caption then names the file. True when it was written.
+    // Decodes the project file at path into the editing state as one undo step,
+    // without the unsaved-changes question (the caller asks first). A file that
+    // cannot be opened is said in a message and changes nothing. True when it opened.
+    bool openFile(const QString& path);
+    // Writes the project to its file without asking; without a file, as Save As.
     bool saveProject();
+    // Asks for a file name (and whether to overwrite it) and writes the project there;
+    // that file is the project's file from then on. True when it was written.
+    bool saveProjectAs();
 
-    // The current editing state is what the user last saved, opened or read.
+    // The editing state now is what the user last saved, opened or read.
     void markSaved();
+    // The project has no file any more (after New, a read, an import into a new project).
+    void forgetFile();
     bool hasUnsavedChanges() const;
     // Before the editing state is replaced or the window closes: asks whether
     // to save unsaved changes. True when the caller may go on (saved,
     // discarded, or nothing to save); false when the user cancelled.
     bool confirmDiscardChanges();
 
+    // The project's file; empty while it has none.
+    const QString& filePath() const { return filePath_; }
+
+    const RecentFileList& recentFiles() const { return recentFiles_; }
+    // Opens a file of the recent list, after the unsaved-changes question; a file
+    // that is gone is said and dropped from the list.
+    bool openRecentFile(const QString& path);
+    void clearRecentFiles();
+
+signals:
+    // The project's file or its saved state changed: the title follows.
+    void documentChanged();
+    void recentFilesChanged();
+
 private:
     // New: every channel in use emptied, as one undo step.
     void clearChannelsInUse();
+    bool writeTo(const QString& path);
+    void setFilePath(const QString& path);
+    void remember(const QString& path);
+    void forget(const QString& path);
+    void storeRecentFiles();
 
     EditingState& state_;
     EditHistory& history_;
@@ -51,6 +83,9 @@ private:
     FileDialogs& dialogs_;
     QPointer<QWidget> window_;
     CodeplugImage savedImage_;
+    QString filePath_;
+    QString recentListPath_;
+    RecentFileList recentFiles_;
 };
 
 } // namespace mzc

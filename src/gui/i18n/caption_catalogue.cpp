@@ -3,6 +3,7 @@
 #include "core/i18n/traditional.h"
 #include "core/records/key_functions.h"
 #include "core/records/record_fields.h"
+#include "mzc216_version.h"
 
 #include <QHash>
 #include <array>
@@ -33,11 +34,16 @@ constexpr const char* developerLine = "明泽通信软件部开发";
 // clang-format off
 constexpr Row rows[] = {
     // The main window: caption, menus, grid headers, tool bar, frames and labels.
-    {"Form1", "",              -1, P::WindowTitle, -1, "MZ-C216 对讲机编程软件 V1.20", "MZ-C216 Radio Software V1.20"},
+    {"Form1", "",              -1, P::WindowTitle, -1, "MZ-C216 对讲机编程软件 V{version}", "MZ-C216 Radio Software V{version}"},
     {"Form1", "mnuFile",       -1, P::Text, -1, "文件(&F)",   "File(&F)"},
     {"Form1", "mnuNew",        -1, P::Text, -1, "新建(&N)",   "New(&N)"},
     {"Form1", "mnuOpen",       -1, P::Text, -1, "打开(&O)",   "Open(&O)"},
+    {"Form1", "mnuRecent",     -1, P::Text, -1, "最近打开的文件", "Open Recent"},
+    {"Form1", "mnuRecentClear", -1, P::Text, -1, "清除列表",  "Clear list"},
     {"Form1", "mnuAssave",     -1, P::Text, -1, "保存(&S)",   "Save(&S)"},
+    {"Form1", "mnuSaveAs",     -1, P::Text, -1, "另存为(&A)…", "Save As(&A)…"},
+    {"Form1", "mnuImportChannels", -1, P::Text, -1, "导入信道(&I)…", "Import channels(&I)…"},
+    {"Form1", "mnuExportChannels", -1, P::Text, -1, "导出信道(&E)…", "Export channels(&E)…"},
     {"Form1", "mnuQuit",       -1, P::Text, -1, "退出(&Q)",   "Quit(&Q)"},
     {"Form1", "mnuEdit",       -1, P::Text, -1, "编辑(&E)",   "Edit(&E)"},
     {"Form1", "mnuUndo",       -1, P::Text, -1, "撤销",       "Undo"},
@@ -203,7 +209,7 @@ constexpr Row rows[] = {
     {"Form7", "Command2", -1, P::Text, -1, "取消", "Cancel"},
     // About box.
     {"frmAbout", "lblTitle",       -1, P::Text, -1, "MZ-C216 对讲机编程软件", "MZ-C216 Radio Software "},
-    {"frmAbout", "lblVersion",     -1, P::Text, -1, "简体中文版 V1.00", "English version V1.00"},
+    {"frmAbout", "lblVersion",     -1, P::Text, -1, "简体中文版 V{version}", "English version V{version}"},
     {"frmAbout", "Label2",         -1, P::Text, -1, "发布：2012.05", "Issue：2012.05"},
     {"frmAbout", "lblDescription", -1, P::Text, -1, developerLine, ""},
     {"frmAbout", "cmdOK",          -1, P::Text, -1, "确定", "OK"},
@@ -295,11 +301,16 @@ QString numberText(int units, int decimals, int digits) {
     return text;
 }
 
+// A row's text with "{version}" replaced by the program's version.
+QString withVersion(const char* text) {
+    return QString::fromUtf8(text).replace(QLatin1String("{version}"), QLatin1String(programVersion));
+}
+
 QList<CatalogueEntry> buildCatalogue() {
     QList<CatalogueEntry> table;
     for (const Row& r : rows) {
         table.append({QString::fromLatin1(r.window), QString::fromLatin1(r.control), r.controlIndex,
-                      r.property, r.index, QString::fromUtf8(r.simplified), QString::fromUtf8(r.english)});
+                      r.property, r.index, withVersion(r.simplified), withVersion(r.english)});
     }
     const auto& headers = ChannelTable::simplifiedChineseHeaders();
     for (int column = 0; column < ChannelTable::ColumnCount; ++column) {

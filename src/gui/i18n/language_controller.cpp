@@ -1,5 +1,7 @@
 #include "gui/i18n/language_controller.h"
 
+#include "mzc216_version.h"
+
 #include "core/editor/channel_table.h"
 #include "core/i18n/traditional.h"
 #include "gui/i18n/caption_applier.h"
@@ -72,6 +74,13 @@ void LanguageController::setAboutText(const char* control, const QString& simpli
     }
 }
 
+namespace {
+// The about box's version line in Traditional Chinese, before conversion.
+QString traditionalVersionText() {
+    return QStringLiteral("繁体中文版 V") + QLatin1String(programVersion);
+}
+} // namespace
+
 void LanguageController::applyAtStartUp(UiLanguage language) {
     applied_ = true;
     if (language == Language::Traditional) {
@@ -79,7 +88,7 @@ void LanguageController::applyAtStartUp(UiLanguage language) {
         applyStored(Language::Simplified);
         convertAll();
         setAboutText("lblTitle", designedText(aboutWindow, QStringLiteral("lblTitle")));
-        setAboutText("lblVersion", QStringLiteral("繁体中文版 V1.00"));
+        setAboutText("lblVersion", traditionalVersionText());
         setUiLanguage(Language::Traditional);
     } else {
         setUiLanguage(language);
@@ -120,7 +129,7 @@ void LanguageController::chooseTraditional() {
     }
     setUiLanguage(Language::Traditional);
     convertAll();
-    setAboutText("lblVersion", QStringLiteral("繁体中文版 V1.0"));
+    setAboutText("lblVersion", traditionalVersionText());
     refreshChannelTexts();
     emit languageChanged(uiLanguage());
 }

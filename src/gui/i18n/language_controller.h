@@ -26,7 +26,7 @@ public:
     QList<QWidget*> windows() const;
 
     // Applies the language read at start-up. For Traditional Chinese the about
-    // box shows the converted title and "繁体中文版 V1.00".
+    // box shows the converted title and "繁体中文版" with the program's version.
     void applyAtStartUp(UiLanguage language);
 
     // The three language menu items; choosing the active language does nothing.

@@ -44,11 +44,9 @@ QString escaped(const QString& text) {
     return text.toHtmlEscaped();
 }
 
+// The program's title as the main window's caption shows it, with its version.
 QString programTitle(UiLanguage language) {
-    const QString title = catalogueText(QStringLiteral("frmAbout"), QStringLiteral("lblTitle"), -1,
-                                        CaptionProperty::Text, -1, language)
-                              .trimmed();
-    return QStringLiteral("%1 V%2").arg(title, QLatin1String(programVersion));
+    return catalogueText(QStringLiteral("Form1"), QString(), -1, CaptionProperty::WindowTitle, -1, language);
 }
 
 QString channelTableHtml(const StateSnapshot& state, const ChannelPlanPage& page) {

@@ -1,0 +1,46 @@
+#include "core/project/bounded_file_read.h"
+
+#include "core/i18n/ui_language.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace mzc {
+
+BoundedFileRead readFileWithin(const QString& path, qsizetype limit) {
+    BoundedFileRead result;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        result.error = localText(QStringLiteral("文件不存在"), QStringLiteral("the file does not exist"));
+        return result;
+    }
+    if (!info.isFile()) {
+        result.error = localText(QStringLiteral("这不是普通文件"), QStringLiteral("it is not a regular file"));
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    // A file may grow while it is read: read at most one byte beyond the bound.
+    while (result.bytes.size() <= limit) {
+        const QByteArray chunk = file.read(limit + 1 - result.bytes.size());
+        if (chunk.isEmpty()) {
+            break;
+        }
+        result.bytes += chunk;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        result.error = file.errorString();
+        result.bytes.clear();
+    } else if (result.bytes.size() > limit) {
+        result.tooLarge = true;
+        result.error = localText(QStringLiteral("文件大于 %1 字节"), QStringLiteral("the file is larger than %1 bytes"))
+                           .arg(limit);
+        result.bytes.clear();
+    }
+    return result;
+}
+
+} // namespace mzc

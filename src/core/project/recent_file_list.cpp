@@ -1,0 +1,75 @@
+#include "core/project/recent_file_list.h"
+
+#include "core/project/atomic_file_writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace mzc {
+
+namespace {
+
+// The form a path is listed and compared in: absolute and without "." or "..".
+QString listedForm(const QString& file) {
+    return QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+}
+
+} // namespace
+
+QString RecentFileList::pathBeside(const QString& parameterPath) {
+    return QFileInfo(parameterPath).dir().filePath(QString::fromLatin1(fileName));
+}
+
+RecentFileList RecentFileList::read(const QString& path) {
+    RecentFileList list;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        return list;
+    }
+    const QByteArray bytes = file.read(maxFileBytes);
+    const QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    for (QString line : lines) {
+        if (line.endsWith(u'\r')) {
+            line.chop(1);
+        }
+        if (line.isEmpty() || !QDir::isAbsolutePath(line) || line.contains(QChar(0))) {
+            continue;
+        }
+        const QString entry = QDir::cleanPath(line);
+        if (!list.entries_.contains(entry)) {
+            list.entries_.append(entry);
+        }
+        if (list.entries_.size() == maxEntries) {
+            break;
+        }
+    }
+    return list;
+}
+
+std::optional<QString> RecentFileList::write(const QString& path) const {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QByteArray bytes;
+    for (const QString& entry : entries_) {
+        bytes += entry.toUtf8() + '\n';
+    }
+    return writeFileAtomically(path, bytes);
+}
+
+void RecentFileList::add(const QString& file) {
+    const QString entry = listedForm(file);
+    if (entry.contains(u'\n') || entry.contains(u'\r')) {
+        return;
+    }
+    entries_.removeAll(entry);
+    entries_.prepend(entry);
+    while (entries_.size() > maxEntries) {
+        entries_.removeLast();
+    }
+}
+
+bool RecentFileList::remove(const QString& file) {
+    return entries_.removeAll(listedForm(file)) > 0;
+}
+
+} // namespace mzc

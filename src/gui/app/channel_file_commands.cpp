@@ -1,0 +1,127 @@
+#include "gui/app/channel_file_commands.h"
+
+#include "core/editor/band_limits.h"
+#include "core/editor/edit_history.h"
+#include "core/editor/editing_state.h"
+#include "core/i18n/prompter.h"
+#include "core/i18n/ui_language.h"
+#include "core/project/atomic_file_writer.h"
+#include "core/project/bounded_file_read.h"
+#include "core/project/channel_csv.h"
+#include "gui/app/file_dialogs.h"
+#include "gui/app/project_commands.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace mzc {
+
+namespace {
+
+// The lines of a report as one message text, a long list cut short.
+QString reportText(QStringList lines) {
+    constexpr qsizetype shownLines = 20;
+    if (lines.size() > shownLines) {
+        const qsizetype more = lines.size() - shownLines;
+        lines = lines.first(shownLines);
+        lines << localText(QStringLiteral("……另有%1行"), QStringLiteral("… and %1 more lines")).arg(more);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString channelList(const ChannelCsvReadResult& result) {
+    QStringList channels;
+    for (const ChannelCsvAccepted& row : result.accepted) {
+        channels << QString::number(row.channel);
+    }
+    return channels.join(localText(QStringLiteral("、"), QStringLiteral(", ")));
+}
+
+} // namespace
+
+ChannelFileCommands::ChannelFileCommands(EditingState& state, EditHistory& history, ProjectCommands& project,
+                                         Prompter& prompter, FileDialogs& dialogs, QWidget* window)
+    : state_(state)
+    , history_(history)
+    , project_(project)
+    , prompter_(prompter)
+    , dialogs_(dialogs)
+    , window_(window) {}
+
+bool ChannelFileCommands::importChannels() {
+    const QString path = dialogs_.openFileName(window_, channelCsvFileFilter());
+    return !path.isEmpty() && importChannelsFrom(path, Target::CurrentTable);
+}
+
+bool ChannelFileCommands::importChannelsFrom(const QString& path, Target target) {
+    const QString shownPath = QDir::toNativeSeparators(path);
+    const BoundedFileRead file = readFileWithin(path, channelCsvMaxBytes);
+    if (file.failed()) {
+        prompter_.localMessageBox(localText(QStringLiteral("无法导入文件“%1”：%2"),
+                                            QStringLiteral("Cannot import the file \"%1\": %2"))
+                                      .arg(shownPath, file.error),
+                                  MessageType::Information, QString());
+        return false;
+    }
+    // A new project's rows replace free channels: a row keeps no lock of a channel before it.
+    const ChannelTable freeChannels;
+    const ChannelTable& over = target == Target::NewProject ? freeChannels : state_.channels;
+    const ChannelCsvReadResult result = readChannelsCsv(file.bytes, over, bandLimits(state_.functionSettings.model),
+                                                        ChannelCsvNumbering::byLocation());
+    const QStringList report = channelCsvReport(result);
+    if (result.changesNothing()) {
+        prompter_.localMessageBox(localText(QStringLiteral("无法导入文件“%1”：\n%2"),
+                                            QStringLiteral("Cannot import the file \"%1\":\n%2"))
+                                      .arg(shownPath, reportText(report)),
+                                  MessageType::Information, QString());
+        return false;
+    }
+    if (!report.isEmpty()) {
+        // What will be refused or changed is shown before anything changes.
+        const QString question =
+            localText(QStringLiteral("文件“%1”中的%2行将写入信道 %3。\n\n%4\n\n是否导入？"),
+                      QStringLiteral("%2 rows of \"%1\" will go into channels %3.\n\n%4\n\nImport them?"))
+                .arg(shownPath)
+                .arg(result.accepted.size())
+                .arg(channelList(result), reportText(report));
+        if (prompter_.localMessageBox(question, MessageType::OkCancelQuestion, QString()) != ButtonId::Ok) {
+            return false;
+        }
+    }
+    history_.record(StepName{QStringLiteral("导入 %1"), QStringLiteral("Import %1")}.arg(QFileInfo(path).fileName()),
+                    [&] {
+                        if (target == Target::NewProject) {
+                            state_.channels.clearGrid1();
+                        }
+                        applyChannelCsv(state_.channels, result);
+                    });
+    if (target == Target::NewProject) {
+        project_.forgetFile();
+    }
+    return true;
+}
+
+bool ChannelFileCommands::exportChannels() {
+    const auto& rows = state_.channels.rows();
+    if (std::none_of(rows.begin(), rows.end(), [](const ChannelRow& row) { return row.isProgrammed(); })) {
+        prompter_.localMessageBox(localText(QStringLiteral("没有正在使用的信道，无可导出。"),
+                                            QStringLiteral("No channel is in use, so there is nothing to export.")),
+                                  MessageType::Information, QString());
+        return false;
+    }
+    const QString path = askSavePath(dialogs_, prompter_, window_, channelCsvFileFilter(), QStringLiteral("csv"));
+    if (path.isEmpty()) {
+        return false;
+    }
+    if (const auto error = writeFileAtomically(path, writeChannelsCsv(state_.channels))) {
+        prompter_.localMessageBox(localText(QStringLiteral("无法保存文件“%1”：%2"),
+                                            QStringLiteral("Cannot save the file \"%1\": %2"))
+                                      .arg(QDir::toNativeSeparators(path), *error),
+                                  MessageType::Information, QString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace mzc

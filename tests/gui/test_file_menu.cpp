@@ -1,0 +1,427 @@
+// The File menu as a user meets it: Save and Save As, the title with its
+// modified mark, Open Recent, a file named at start or dropped on the window,
+// and channels imported from and exported to CSV files.
+
+#include "common/channel_rows.h"
+#include "common/file_bytes.h"
+#include "common/window_fixture.h"
+#include "core/image/image_codec.h"
+#include "core/project/channel_csv.h"
+#include "core/project/project_file.h"
+#include "core/project/recent_file_list.h"
+#include "gui/app/channel_file_commands.h"
+#include "gui/app/project_commands.h"
+#include "gui/app/recent_files_menu.h"
+#include "gui/i18n/language_controller.h"
+#include "mzc216_version.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QUndoStack>
+#include <QUrl>
+
+using namespace mzc;
+using namespace mzc::test;
+
+namespace {
+
+QString programTitle() { return QStringLiteral("MZ-C216 对讲机编程软件 V") + QLatin1String(programVersion); }
+
+// A project file with channel 1 at frequency.
+QString writeProject(const WindowFixture& f, const QString& name, const QString& frequency) {
+    EditingState state;
+    state.channels.setRow(1, usedRow(frequency));
+    const QString path = f.path(name);
+    if (ProjectFile::write(path, encodeImage(state))) {
+        qWarning("cannot write %s", qPrintable(path));
+    }
+    return path;
+}
+
+QString writeText(const WindowFixture& f, const QString& name, const QByteArray& bytes) {
+    const QString path = f.path(name);
+    writeAll(path, bytes);
+    return path;
+}
+
+// Drops the files on the window as a file manager would.
+void dropFiles(QWidget* window, const QStringList& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths) {
+        urls << QUrl::fromLocalFile(path);
+    }
+    data.setUrls(urls);
+    const QPoint at = window->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window, &enter);
+    if (!enter.isAccepted()) {
+        return;
+    }
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window, &drop);
+    QCoreApplication::processEvents();
+}
+
+const QByteArray csvHeader = "Location,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,Skip,Power\r\n";
+
+} // namespace
+
+class TestFileMenu : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The title names the file (or Untitled) before the program's title, and
+    // carries the modified mark exactly while there are unsaved changes.
+    void titleFollowsTheProject() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        QCOMPARE(w.windowTitle(), QStringLiteral("未命名[*] - ") + programTitle());
+        QVERIFY(!w.isWindowModified());
+        enterFrequency(w.grid(), 2, 1, QStringLiteral("450"));
+        QVERIFY(w.isWindowModified());
+        // Undo back to the saved step: nothing unsaved.
+        w.actions().undoAction->trigger();
+        QVERIFY(!w.isWindowModified());
+        enterFrequency(w.grid(), 2, 1, QStringLiteral("450"));
+
+        const QString file = f.path(QStringLiteral("plan.DAT"));
+        f.dialogs.saveAnswers = {file};
+        pressKey(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(w.windowTitle(), QStringLiteral("plan.DAT[*] - ") + programTitle());
+        QVERIFY(!w.isWindowModified());
+        w.languages().chooseEnglish();
+        QCOMPARE(w.windowTitle(), QStringLiteral("plan.DAT[*] - MZ-C216 Radio Software V") +
+                                      QLatin1String(programVersion));
+        w.languages().chooseSimplified();
+
+        // New: a project without a file, nothing unsaved.
+        f.prompter.answers = {ButtonId::Ok};
+        pressKey(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(w.windowTitle(), QStringLiteral("未命名[*] - ") + programTitle());
+        QVERIFY(!w.isWindowModified());
+        // Undoing New goes back to the saved table, which is no longer what the project holds.
+        w.actions().undoAction->trigger();
+        QVERIFY(w.isWindowModified());
+
+        f.prompter.answers = {ButtonId::No};
+        f.dialogs.openAnswers = {file};
+        pressKey(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(w.windowTitle(), QStringLiteral("plan.DAT[*] - ") + programTitle());
+        QVERIFY(!w.isWindowModified());
+    }
+
+    // Save asks for a name once; after that it writes to the project's file.
+    // Save As always asks, with the overwrite question.
+    void saveAndSaveAs() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        EditingState& state = w.editingState();
+        enterFrequency(w.grid(), 1, 1, QStringLiteral("435.125"));
+        const QString first = f.path(QStringLiteral("first.DAT"));
+        f.dialogs.saveAnswers = {first};
+        w.actions().saveAction->trigger();
+        QCOMPARE(f.dialogs.saveCalls, 1);
+        QCOMPARE(readAll(first).mid(ProjectFile::headerSize), encodeImage(state).toByteArray());
+
+        enterFrequency(w.grid(), 2, 1, QStringLiteral("446.00625"));
+        pressKey(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.dialogs.saveCalls, 1);
+        QVERIFY(f.prompter.shown.isEmpty());
+        QCOMPARE(readAll(first).mid(ProjectFile::headerSize), encodeImage(state).toByteArray());
+        QVERIFY(!w.hasUnsavedChanges());
+
+        // Save As onto an existing file: No asks again, Yes replaces it.
+        const QString second = writeText(f, QStringLiteral("second.DAT"), "old");
+        enterFrequency(w.grid(), 3, 1, QStringLiteral("440"));
+        f.dialogs.saveAnswers = {second, second};
+        f.prompter.answers = {ButtonId::No, ButtonId::Yes};
+        pressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.dialogs.saveCalls, 3);
+        QCOMPARE(f.prompter.texts(), QStringList(2, QStringLiteral("该文件已存在，是否覆盖？")));
+        QCOMPARE(readAll(second).mid(ProjectFile::headerSize), encodeImage(state).toByteArray());
+        QCOMPARE(w.projectCommands().filePath(), QFileInfo(second).absoluteFilePath());
+        // The first file keeps what was saved there.
+        QVERIFY(readAll(first).mid(ProjectFile::headerSize) != encodeImage(state).toByteArray());
+
+        // A cancelled Save As changes nothing.
+        enterFrequency(w.grid(), 4, 1, QStringLiteral("441"));
+        w.actions().saveAsAction->trigger();
+        QCOMPARE(w.projectCommands().filePath(), QFileInfo(second).absoluteFilePath());
+        QVERIFY(w.hasUnsavedChanges());
+        f.prompter.answers = {ButtonId::No};
+    }
+
+    // The project's file that has become a folder: the save says why and keeps the changes unsaved.
+    void saveOntoWhatIsNoLongerAFile() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        const QString file = f.path(QStringLiteral("plan.DAT"));
+        enterFrequency(w.grid(), 1, 1, QStringLiteral("435.125"));
+        f.dialogs.saveAnswers = {file};
+        w.saveProject();
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkdir(file));
+        enterFrequency(w.grid(), 2, 1, QStringLiteral("436"));
+        w.saveProject();
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QVERIFY2(f.prompter.shown.at(0).text.startsWith(QStringLiteral("无法保存文件")),
+                 qPrintable(f.prompter.shown.at(0).text));
+        QVERIFY(QFileInfo(file).isDir());
+        QVERIFY(w.isWindowModified());
+        f.prompter.answers = {ButtonId::No};
+    }
+
+    // Opening and saving put files on the recent list (newest first, at most
+    // eight, kept beside the parameter file for the next start); a file that
+    // is gone is said and dropped; Clear list empties it.
+    void recentFiles() {
+        WindowFixture f;
+        QStringList files;
+        {
+            MainWindow& w = f.start();
+            for (int n = 1; n <= 9; ++n) {
+                files << writeProject(f, QStringLiteral("p%1.DAT").arg(n), QStringLiteral("43%1.00000").arg(n));
+                f.dialogs.openAnswers = {files.back()};
+                w.actions().openAction->trigger();
+            }
+            QCOMPARE(w.recentFilesMenu().fileActions().size(), RecentFileList::maxEntries);
+            QVERIFY(w.recentFilesMenu().fileActions().front()->text().endsWith(QStringLiteral("p9.DAT")));
+            QVERIFY(w.recentFilesMenu().fileActions().back()->text().endsWith(QStringLiteral("p2.DAT")));
+            w.close();
+        }
+        // The next start shows the same list; choosing an item opens it.
+        MainWindow& w = f.start();
+        QCOMPARE(RecentFileList::read(RecentFileList::pathBeside(f.parameterPath())).entries().size(), 8);
+        const QList<QAction*> items = w.recentFilesMenu().fileActions();
+        QCOMPARE(items.size(), 8);
+        QCOMPARE(items.at(0)->toolTip(), QDir::toNativeSeparators(files.at(8)));
+        items.at(3)->trigger(); // p6
+        QCOMPARE(w.editingState().channels.row(1).rxFrequency, QStringLiteral("436.00000"));
+        QCOMPARE(QFileInfo(w.projectCommands().filePath()).fileName(), QStringLiteral("p6.DAT"));
+        QVERIFY(w.recentFilesMenu().fileActions().front()->text().endsWith(QStringLiteral("p6.DAT")));
+
+        // A file that is gone: said, dropped, the table stays.
+        QVERIFY(QFile::remove(files.at(4)));
+        const QList<QAction*> listed = w.recentFilesMenu().fileActions();
+        const auto p5 = std::find_if(listed.begin(), listed.end(),
+                                     [](QAction* a) { return a->text().endsWith(QStringLiteral("p5.DAT")); });
+        QVERIFY(p5 != listed.end());
+        (*p5)->trigger();
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QVERIFY(f.prompter.shown.at(0).text.contains(QDir::toNativeSeparators(files.at(4))));
+        QCOMPARE(w.recentFilesMenu().fileActions().size(), 7);
+        QCOMPARE(w.editingState().channels.row(1).rxFrequency, QStringLiteral("436.00000"));
+
+        QVERIFY(w.actions().clearRecentFilesAction->isEnabled());
+        w.actions().clearRecentFilesAction->trigger();
+        QVERIFY(w.recentFilesMenu().fileActions().isEmpty());
+        QVERIFY(!w.actions().clearRecentFilesAction->isEnabled());
+        QVERIFY(RecentFileList::read(RecentFileList::pathBeside(f.parameterPath())).isEmpty());
+    }
+
+    // A file handed to the window (named at start or dropped): a project file
+    // opens, a channel list goes into a new project, anything else is said and
+    // changes nothing; unsaved changes are asked about first.
+    void openFileHandedToTheWindow_data() {
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("named") << false;
+        QTest::newRow("dropped") << true;
+    }
+    void openFileHandedToTheWindow() {
+        QFETCH(bool, dropped);
+        WindowFixture f;
+        MainWindow& w = f.start();
+        EditingState& state = w.editingState();
+        const auto hand = [&](const QString& path) {
+            if (dropped) {
+                dropFiles(&w, {path});
+            } else {
+                w.openFile(path);
+            }
+        };
+        const QString project = writeProject(f, QStringLiteral("radio.DAT"), QStringLiteral("438.00000"));
+        hand(project);
+        QCOMPARE(state.channels.row(1).rxFrequency, QStringLiteral("438.00000"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("radio.DAT[*] - ") + programTitle());
+
+        // Not a project file: said, the window stays as it was.
+        const QString wrong = writeText(f, QStringLiteral("notes.DAT"), "hello");
+        hand(wrong);
+        QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("文件类型不对，无法打开。")});
+        QCOMPARE(state.channels.row(1).rxFrequency, QStringLiteral("438.00000"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("radio.DAT[*] - ") + programTitle());
+        f.prompter.shown.clear();
+
+        // A channel list, over unsaved changes: Cancel keeps them, Discard imports.
+        enterFrequency(w.grid(), 5, 1, QStringLiteral("440"));
+        const QString list = writeText(f, QStringLiteral("plan.csv"), csvHeader + "3,446.006250,,0.000000,,88.5,NFM,,5.0W\r\n");
+        f.prompter.answers = {ButtonId::Cancel};
+        hand(list);
+        QVERIFY(state.channels.row(5).isProgrammed());
+        QVERIFY(!state.channels.row(3).isProgrammed());
+        f.prompter.answers = {ButtonId::No};
+        hand(list);
+        QCOMPARE(state.channels.row(3).rxFrequency, QStringLiteral("446.00625"));
+        // A new project: the channels that were in use are free.
+        QVERIFY(!state.channels.row(1).isProgrammed());
+        QVERIFY(!state.channels.row(5).isProgrammed());
+        QCOMPARE(w.windowTitle(), QStringLiteral("未命名[*] - ") + programTitle());
+        QVERIFY(w.isWindowModified());
+        // One step: Undo brings the previous table back.
+        w.actions().undoAction->trigger();
+        QCOMPARE(state.channels.row(5).rxFrequency, QStringLiteral("440.00000"));
+        f.prompter.answers = {ButtonId::No};
+    }
+
+    // A drop of something that is not one project file or channel list is not taken.
+    void dropTakesOneKnownFile() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        const QString a = writeProject(f, QStringLiteral("a.DAT"), QStringLiteral("431.00000"));
+        const QString b = writeProject(f, QStringLiteral("b.DAT"), QStringLiteral("432.00000"));
+        const QString text = writeText(f, QStringLiteral("a.txt"), "431");
+        dropFiles(&w, {a, b});
+        dropFiles(&w, {text});
+        QVERIFY(!w.editingState().channels.row(1).isProgrammed());
+        QVERIFY(f.prompter.shown.isEmpty());
+    }
+
+    // Import channels… shows what will be refused or adjusted before anything
+    // changes; Cancel keeps the table, OK imports as one undo step.
+    void importShowsTheReportFirst() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        EditingState& state = w.editingState();
+        enterFrequency(w.grid(), 2, 1, QStringLiteral("435"));
+        const QString path = writeText(f, QStringLiteral("in.csv"),
+                                       csvHeader + "1,446.006250,,0.000000,,88.5,FM,,5.0W\r\n"
+                                                   "2,999.000000,,0.000000,,88.5,FM,,5.0W\r\n"
+                                                   "4,446.012000,,0.000000,Tone,100.0,FM,S,1.0W\r\n");
+        const auto before = state.channels.rows();
+        f.dialogs.openAnswers = {path, path};
+        f.prompter.answers = {ButtonId::Cancel};
+        w.actions().importChannelsAction->trigger();
+        QCOMPARE(f.prompter.shown.size(), 1);
+        const QString report = f.prompter.shown.at(0).text;
+        QCOMPARE(f.prompter.shown.at(0).type, MessageType::OkCancelQuestion);
+        QVERIFY2(report.contains(QStringLiteral("3")) && report.contains(QStringLiteral("4")), qPrintable(report));
+        QCOMPARE(state.channels.rows(), before);
+
+        f.prompter.answers = {ButtonId::Ok};
+        const int steps = w.history().stack().count();
+        w.actions().importChannelsAction->trigger();
+        QCOMPARE(w.history().stack().count(), steps + 1);
+        QCOMPARE(state.channels.row(1).rxFrequency, QStringLiteral("446.00625"));
+        QCOMPARE(state.channels.row(2).rxFrequency, QStringLiteral("435.00000")); // refused row: channel 2 stays
+        QVERIFY(state.channels.row(4).isProgrammed());
+        w.actions().undoAction->trigger();
+        QCOMPARE(state.channels.rows(), before);
+    }
+
+    // An import that changes nothing, or that cannot be read, says why.
+    void importFailures_data() {
+        QTest::addColumn<QByteArray>("content"); // "-": a folder
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("every row refused") << csvHeader + "1,999.000000,,0.000000,,88.5,FM,,5.0W\r\n" << "";
+        QTest::newRow("no header") << QByteArray("just text\r\n") << "";
+        QTest::newRow("too large") << QByteArray(channelCsvMaxBytes + 1, 'x') << "文件大于";
+        QTest::newRow("a folder") << QByteArray("-") << "这不是普通文件";
+    }
+    void importFailures() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, cause);
+        WindowFixture f;
+        MainWindow& w = f.start();
+        enterFrequency(w.grid(), 2, 1, QStringLiteral("435"));
+        const auto before = w.editingState().channels.rows();
+        const int steps = w.history().stack().count();
+        QString path = f.path(QStringLiteral("in.csv"));
+        if (content == "-") {
+            QVERIFY(QDir().mkdir(path));
+        } else {
+            writeText(f, QStringLiteral("in.csv"), content);
+        }
+        f.dialogs.openAnswers = {path};
+        w.actions().importChannelsAction->trigger();
+        QCOMPARE(f.prompter.shown.size(), 1);
+        const QString text = f.prompter.shown.at(0).text;
+        QVERIFY2(text.startsWith(QStringLiteral("无法导入文件")) && text.contains(cause), qPrintable(text));
+        QVERIFY(text.contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(w.editingState().channels.rows(), before);
+        QCOMPARE(w.history().stack().count(), steps);
+        f.prompter.answers = {ButtonId::No};
+    }
+
+    // Export writes the channels in use; importing the file into a new project
+    // gives the same channels back.
+    void exportThenImportGivesTheChannelsBack() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        EditingState& state = w.editingState();
+        // Nothing in use: nothing to export, said.
+        w.actions().exportChannelsAction->trigger();
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QCOMPARE(f.dialogs.saveCalls, 0);
+        f.prompter.shown.clear();
+
+        enterFrequency(w.grid(), 1, 1, QStringLiteral("435.125"));
+        enterFrequency(w.grid(), 7, 1, QStringLiteral("446.00625"));
+        enterFrequency(w.grid(), 16, 1, QStringLiteral("438.5"));
+        const QString path = f.path(QStringLiteral("out.csv"));
+        f.dialogs.saveAnswers = {path};
+        w.actions().exportChannelsAction->trigger();
+        QCOMPARE(readAll(path), writeChannelsCsv(state.channels));
+        QVERIFY(readAll(path).startsWith("Location,"));
+        const auto exported = state.channels.rows();
+        const QByteArray image = encodeImage(state).toByteArray();
+
+        f.prompter.answers = {ButtonId::No};
+        QVERIFY(w.openFile(path));
+        QCOMPARE(state.channels.rows(), exported);
+        QCOMPARE(encodeImage(state).toByteArray(), image);
+        f.prompter.answers = {ButtonId::No};
+    }
+
+    // The editing lock keeps an import from changing the table.
+    void lockedWindowImportsNothing() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        w.setEditingLocked(true);
+        QVERIFY(!w.actions().importChannelsAction->isEnabled());
+        const QString list = writeText(f, QStringLiteral("plan.csv"), csvHeader + "3,446.006250,,0.000000,,88.5,NFM,,5.0W\r\n");
+        QVERIFY(!w.openFile(list));
+        QCOMPARE(f.prompter.shown.size(), 1);
+        QVERIFY(!w.editingState().channels.row(3).isProgrammed());
+        QVERIFY(w.actions().exportChannelsAction->isEnabled());
+    }
+
+    // The program answers --help and --version in a terminal, without a display.
+    void commandLineHelpAndVersion() {
+        const QString program = QStringLiteral(MZC_BINARY_DIR "/src/gui/mzc216");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        for (const char* option : {"--version", "--help"}) {
+            QProcess run;
+            run.setProcessEnvironment(env);
+            run.start(program, {QString::fromLatin1(option)});
+            QVERIFY(run.waitForFinished(30000));
+            QCOMPARE(run.exitCode(), 0);
+            const QByteArray out = run.readAllStandardOutput();
+            if (QByteArray(option) == "--version") {
+                QCOMPARE(out, QByteArray("mzc216 ") + programVersion + '\n');
+            } else {
+                QVERIFY2(out.contains("[FILE]") && out.contains("--version"), out.constData());
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestFileMenu)
+#include "test_file_menu.moc"
