@@ -52,6 +52,13 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The platform's notes about its surroundings (no runtime folder, a font cache)
+    // are not the tool's to print: standard error carries only its own lines.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            mzc::cli::printError(message);
+        }
+    });
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 using mzc::test::channelsInUse;
 using mzc::test::dataFile;
@@ -477,6 +478,56 @@ private slots:
         const ProgramRun r = runCli({QStringLiteral("import"), list, QStringLiteral("-o"), output});
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(readAll(output), QByteArray("old"));
+    }
+
+    // The list may come from standard input; its report then names it so.
+    void importFromStandardInput() {
+        QTemporaryDir dir;
+        const QString output = dir.filePath(QStringLiteral("out.DAT"));
+        const ProgramRun r =
+            runCli({QStringLiteral("import"), QStringLiteral("-"), QStringLiteral("-o"), output},
+                   csv({row(1, "440.000000", ",0.000000", unusedSignalling, "FM,,5.0W"),
+                        row(2, "140.000000", ",0.000000", unusedSignalling, "FM,,5.0W")}));
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.err.startsWith("standard input: Line 3: the receive frequency 140.000000 is beyond"),
+                 r.err.constData());
+        QCOMPARE(channelsInUse(output),
+                 QStringList{QStringLiteral("1: 440.00000 440.00000 Off Off 1 1 1 1")});
+    }
+
+    // An output that exists and is not a regular file (here a pipe) is refused and
+    // kept: an atomic write would put a regular file in its place.
+    void outputThatIsNotARegularFileIsKept_data() {
+        QTest::addColumn<QStringList>("args"); // NODE stands for the pipe
+        QTest::newRow("export") << QStringList{QStringLiteral("export"), dataFile("rich.DAT"),
+                                               QStringLiteral("-o"), QStringLiteral("NODE")};
+        QTest::newRow("import") << QStringList{QStringLiteral("import"), QStringLiteral("LIST"),
+                                               QStringLiteral("-o"), QStringLiteral("NODE")};
+        QTest::newRow("report") << QStringList{QStringLiteral("report"), dataFile("rich.DAT"),
+                                               QStringLiteral("-o"), QStringLiteral("NODE.html")};
+    }
+    void outputThatIsNotARegularFileIsKept() {
+        QFETCH(QStringList, args);
+        QTemporaryDir dir;
+        const QString list = dir.filePath(QStringLiteral("channels.csv"));
+        writeAll(list, csv({row(1, "440.000000", ",0.000000", unusedSignalling, "FM,,5.0W")}));
+        const QString node =
+            dir.filePath(args.constLast().endsWith(QLatin1String(".html")) ? QStringLiteral("node.html")
+                                                                           : QStringLiteral("node"));
+        QCOMPARE(::mkfifo(QFile::encodeName(node).constData(), 0600), 0);
+        args.replaceInStrings(QStringLiteral("LIST"), list);
+        args.last() = node;
+
+        const ProgramRun r = runCli(args);
+
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.startsWith((QStringLiteral("cannot write ") + node +
+                                   QStringLiteral(": it exists and is not a regular file"))
+                                      .toUtf8()),
+                 r.err.constData());
+        QVERIFY(QFileInfo(node).exists() && !QFileInfo(node).isFile());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(),
+                 2);
     }
 
     void versionAndHelp() {

@@ -277,11 +277,6 @@ constexpr NumberedList numberedLists[] = {
 };
 // clang-format on
 
-// A row's text with "{version}" replaced by the program's version.
-QString withVersion(const char* text) {
-    return QString::fromUtf8(text).replace(QLatin1String("{version}"), QLatin1String(programVersion));
-}
-
 // The field of a key of the table; every key of numberedLists is one.
 const RecordField& fieldByKey(const char* key) {
     for (const RecordField& field : recordFields) {
@@ -304,6 +299,11 @@ QString numberText(int units, int decimals, int digits) {
         text += QStringLiteral(".%1").arg(units % scale, decimals, 10, QLatin1Char('0'));
     }
     return text;
+}
+
+// A row's text with "{version}" replaced by the program's version.
+QString withVersion(const char* text) {
+    return QString::fromUtf8(text).replace(QLatin1String("{version}"), QLatin1String(programVersion));
 }
 
 QList<CatalogueEntry> buildCatalogue() {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/editor/state_snapshot.h"
+#include "core/i18n/ui_language.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+class QPagedPaintDevice;
+
+namespace mzc {
+
+// What a printed channel plan shows besides the state itself.
+struct ChannelPlanPage {
+    QString fileName; // the project file, shown as its name without folders
+    QDate date;       // the day printed on the page
+    UiLanguage language = Language::Simplified;
+    bool allChannels = false; // every channel, or only the channels in use
+};
+
+// The printed channel plan: one page with the program title, the file name, the
+// date, the band, the channel table as the main window shows it in the page's
+// language, the function settings and the optional functions that differ from
+// their start-up values. The page is built once, as an HTML document (UTF-8 text
+// with its own <meta charset>); every output renders that text with QTextDocument.
+QString channelPlanHtml(const StateSnapshot& state, const ChannelPlanPage& page);
+
+// Paints the document onto the current page of a paged device (a QPrinter, a
+// QPdfWriter), within its margins, scaled down where needed so that it always
+// fits one page. The device keeps the page size it has.
+void paintChannelPlan(const QString& html, QPagedPaintDevice& device);
+
+// The document as a one-page A4 PDF with its fonts embedded; title is the PDF's
+// document title.
+QByteArray channelPlanPdf(const QString& html, const QString& title);
+
+} // namespace mzc

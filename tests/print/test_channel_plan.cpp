@@ -1,0 +1,339 @@
+// The printed channel plan: the cells of its HTML in each language, which channels
+// it lists, the settings it shows, and the one-page PDF with an embedded CJK font,
+// made directly and through a printer.
+
+#include "core/editor/editing_state.h"
+#include "core/project/project_file.h"
+#include "gui/print/channel_plan.h"
+
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QtTest>
+
+using namespace mzc;
+
+namespace {
+
+QString fixture(const char* name) {
+    return QStringLiteral(MZC_TEST_DATA "/") + QLatin1String(name);
+}
+
+// The state of a project file of tests/data.
+StateSnapshot projectState(const char* name) {
+    EditingState state;
+    const ProjectFile::ReadResult read = ProjectFile::open(fixture(name), state);
+    Q_ASSERT(read.error == ProjectFile::ReadError::None);
+    return state.snapshot();
+}
+
+ChannelPlanPage page(UiLanguage language, bool allChannels = false) {
+    return {QStringLiteral("/some/folder/rich.DAT"), QDate(2026, 3, 9), language, allChannels};
+}
+
+// The rows of the HTML's tables, each as its cells' texts (tags removed, entities
+// read), header rows included.
+QList<QStringList> tableRows(const QString& html) {
+    QList<QStringList> rows;
+    static const QRegularExpression rowPattern(QStringLiteral("<tr>(.*?)</tr>"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cellPattern(QStringLiteral("<t[hd][^>]*>(.*?)</t[hd]>"));
+    for (const auto& row : rowPattern.globalMatch(html)) {
+        QStringList cells;
+        for (const auto& cell : cellPattern.globalMatch(row.captured(1))) {
+            QTextDocument text;
+            text.setHtml(cell.captured(1));
+            cells << text.toPlainText();
+        }
+        rows << cells;
+    }
+    return rows;
+}
+
+// The rows of the channel table (its header first).
+QList<QStringList> channelRows(const QString& html) {
+    const qsizetype begin = html.indexOf(QLatin1String("<table class=\"channels\""));
+    const qsizetype end = html.indexOf(QLatin1String("</table>"), begin);
+    return tableRows(html.mid(begin, end - begin));
+}
+
+// The caption/value pairs of the settings tables after the channel table.
+QMap<QString, QString> settingPairs(const QString& html) {
+    QMap<QString, QString> pairs;
+    const qsizetype begin = html.indexOf(QLatin1String("<table class=\"settings\""));
+    for (const QStringList& row : tableRows(html.mid(begin))) {
+        for (qsizetype i = 0; i + 1 < row.size(); i += 2) {
+            if (!row.at(i).isEmpty()) {
+                pairs.insert(row.at(i), row.at(i + 1));
+            }
+        }
+    }
+    return pairs;
+}
+
+// Pages of a PDF, counted from its page objects.
+int pdfPageCount(const QByteArray& pdf) {
+    static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    int pages = 0;
+    for (auto it = pageObject.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next()) {
+        ++pages;
+    }
+    return pages;
+}
+
+// Texts written in the source as UTF-8.
+QStringList texts(std::initializer_list<const char*> utf8) {
+    QStringList out;
+    for (const char* text : utf8) {
+        out << QString::fromUtf8(text);
+    }
+    return out;
+}
+
+// Caption and value pairs written one after the other.
+using SettingPairs = QMap<QString, QString>;
+SettingPairs pairsOf(std::initializer_list<const char*> utf8) {
+    const QStringList list = texts(utf8);
+    SettingPairs out;
+    for (qsizetype i = 0; i + 1 < list.size(); i += 2) {
+        out.insert(list.at(i), list.at(i + 1));
+    }
+    return out;
+}
+
+// Whether the PDF embeds a CJK font: by pdffonts where it is installed, otherwise
+// by an embedded font program of a Noto CJK font in the bytes.
+bool embedsCjkFont(const QByteArray& pdf, const QString& scratchFolder) {
+    const QString pdffonts = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
+    if (pdffonts.isEmpty()) {
+        return pdf.contains("NotoSansCJK") && (pdf.contains("/FontFile2") || pdf.contains("/FontFile3"));
+    }
+    const QString path = scratchFolder + QStringLiteral("/check.pdf");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) {
+        return false;
+    }
+    file.close();
+    QProcess process;
+    process.start(pdffonts, {path});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        return false;
+    }
+    // name, type, encoding, emb, sub, uni, object: a CJK face whose emb column is yes.
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> columns = line.simplified().split(' ');
+        if (columns.size() >= 6 && columns.first().contains("CJK") &&
+            columns.at(columns.size() - 5) == "yes") {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(mzc::UiLanguage)
+
+class TestChannelPlan : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The rich fixture (band 136-174MHz; channels 1, 2, 4 and 5 in use, channel 4
+    // with the hex digits of an image the program did not write) in each language:
+    // the header row, the rows as the grid shows them, and the heading lines.
+    void htmlHoldsTheGridCells_data() {
+        QTest::addColumn<UiLanguage>("language");
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QStringList>("channel2");
+        QTest::addColumn<QStringList>("channel4");
+        QTest::addColumn<QStringList>("headingTexts");
+        QTest::newRow("Simplified Chinese")
+            << Language::Simplified
+            << texts({"信道", "接收频率", "亚音频", "发射频率", "亚音频", "功率", "禁发", "宽\\窄带",
+                      "扫描添加"})
+            << texts({"02", "136.00625", "关闭", "136.00625", "D754I", "低", "载波", "窄带", "无"})
+            << texts({"04", "12E.FCDAB", "D005I", "", ".5", "高", "关闭", "窄带", "有"})
+            << texts({"MZ-C216 对讲机编程软件 V", "信道计划", "文件: <b>rich.DAT</b>",
+                      "日期: <b>2026-03-09</b>", "频段: <b>136-174MHz</b>", "<html lang=\"zh-Hans\">",
+                      "<meta charset=\"utf-8\">"});
+        QTest::newRow("English")
+            << Language::English
+            << texts({"Channel", "RX frequency", "QT/DQT", "TX frequency", "QT/DQT", "Power", "Forbid",
+                      "Band", "Scan"})
+            << texts({"02", "136.00625", "Off", "136.00625", "D754I", "Low", "Carrow", "Narrow", "No"})
+            << texts({"04", "12E.FCDAB", "D005I", "", ".5", "Hight", "Off", "Narrow", "Have"})
+            << texts({"MZ-C216 Radio Software V", "Channel plan", "File: <b>rich.DAT</b>",
+                      "Date: <b>2026-03-09</b>", "Band: <b>136-174MHz</b>", "<html lang=\"en\">"});
+        QTest::newRow("Traditional Chinese")
+            << Language::Traditional
+            << texts({"信道", "接收頻率", "亞音頻", "發射頻率", "亞音頻", "功率", "禁發", "寬\\窄帶",
+                      "掃描添加"})
+            << texts({"02", "136.00625", "關閉", "136.00625", "D754I", "低", "載波", "窄帶", "無"})
+            << texts({"04", "12E.FCDAB", "D005I", "", ".5", "高", "關閉", "窄帶", "有"})
+            << texts({"MZ-C216 對講機編程軟件 V", "信道計劃", "文件: <b>rich.DAT</b>",
+                      "日期: <b>2026-03-09</b>", "頻段: <b>136-174MHz</b>", "<html lang=\"zh-Hant\">"});
+    }
+    void htmlHoldsTheGridCells() {
+        QFETCH(UiLanguage, language);
+        QFETCH(QStringList, header);
+        QFETCH(QStringList, channel2);
+        QFETCH(QStringList, channel4);
+        QFETCH(QStringList, headingTexts);
+        const QString html = channelPlanHtml(projectState("rich.DAT"), page(language));
+        const QList<QStringList> rows = channelRows(html);
+        QCOMPARE(rows.size(), 1 + 4); // the header and the four channels in use
+        QCOMPARE(rows.at(0), header);
+        QCOMPARE(rows.at(1).first(), QStringLiteral("01"));
+        QCOMPARE(rows.at(2), channel2);
+        QCOMPARE(rows.at(3), channel4);
+        QCOMPARE(rows.at(4).first(), QStringLiteral("05"));
+        for (const QString& text : headingTexts) {
+            QVERIFY2(html.contains(text), qPrintable(text));
+        }
+        QVERIFY(!html.contains(QLatin1String("/some/folder"))); // the name, not the path
+    }
+
+    // The six function settings as the main window's lists show them, and the
+    // optional functions that differ from their start-up values.
+    void settingsAsTheWindowShowsThem_data() {
+        QTest::addColumn<UiLanguage>("language");
+        QTest::addColumn<SettingPairs>("shown"); // caption → value, a part of the pairs
+        // clang-format off
+        QTest::newRow("Simplified Chinese") << Language::Simplified << pairsOf({
+            "语言通知", "英文", "发射超时", "—", "发射超时预警", "10 秒", "静噪等级", "9 级", "省电", "禁止",
+            "提示音", "禁止",
+            "VOX功能", "禁止", "VOX延迟时间", "3S", "取消操作", "否", "优先", "选定", "返回信道", "优先+当前",
+            "扫描接收恢复延时时间(秒)", "300", "PTT ID", "两者", "组呼码", "B", "ID码", "12*#A",
+            "自动拨号存储 2", "—", "自动拨号存储 3", "*#ABCD", "发射结束(16位)", "中文"});
+        QTest::newRow("English") << Language::English << pairsOf({
+            "Language", "Englist", "Time-out", "—", "Time-out Warn", "10 S", "Squelch Grade", "9 Group",
+            "Battery Save", "Off", "Beep", "Off",
+            "VOX Function", "Off", "VOX Delay time", "3 s", "Cancel operation", "No", "Priority", "Selected",
+            "Return channel", "priority+Current", "PTT ID", "Both", "Auto-dial memory 5", "1234567090123456"});
+        QTest::newRow("Traditional Chinese") << Language::Traditional << pairsOf({
+            "語言通知", "英文", "靜噪等級", "9 級", "優先", "選定", "返回信道", "優先+當前", "PTT ID", "兩者",
+            "取消操作", "否", "自動撥號存儲 3", "*#ABCD"});
+        // clang-format on
+    }
+    void settingsAsTheWindowShowsThem() {
+        QFETCH(UiLanguage, language);
+        QFETCH(SettingPairs, shown);
+        const SettingPairs pairs = settingPairs(channelPlanHtml(projectState("rich.DAT"), page(language)));
+        for (auto it = shown.begin(); it != shown.end(); ++it) {
+            QVERIFY2(pairs.contains(it.key()), qPrintable(it.key()));
+            QCOMPARE(pairs.value(it.key()), it.value());
+        }
+    }
+
+    // An optional function appears exactly when it differs from its start-up value.
+    void onlyChangedOptionalFunctionsAreListed() {
+        EditingState state;
+        const QString untouched = channelPlanHtml(state.snapshot(), page(Language::English));
+        QVERIFY(untouched.contains(QLatin1String("None: every optional function has its start-up value.")));
+        QVERIFY(!settingPairs(untouched).contains(QStringLiteral("PTT ID")));
+        state.optionalFunctions.pttId = 0;
+        const QString changed = channelPlanHtml(state.snapshot(), page(Language::English));
+        QVERIFY(!changed.contains(QLatin1String("None: every optional function")));
+        QCOMPARE(settingPairs(changed).value(QStringLiteral("PTT ID")), QStringLiteral("Launch Start"));
+        QVERIFY(!settingPairs(changed).contains(QStringLiteral("VOX Function")));
+        state.optionalFunctions.autoDialMemory[6] = QStringLiteral("#7");
+        const SettingPairs memories = settingPairs(channelPlanHtml(state.snapshot(), page(Language::English)));
+        QCOMPARE(memories.value(QStringLiteral("Auto-dial memory 7")), QStringLiteral("#7"));
+        QVERIFY(!memories.contains(QStringLiteral("Auto-dial memory 6")));
+        // The function settings are always shown, changed or not.
+        QCOMPARE(memories.value(QStringLiteral("Squelch Grade")), QStringLiteral("1 Group"));
+    }
+
+    // Only the channels in use, or all sixteen; an empty plan says that no channel is in use.
+    void whichChannelsAreListed() {
+        const StateSnapshot rich = projectState("rich.DAT");
+        const QList<QStringList> all = channelRows(channelPlanHtml(rich, page(Language::English, true)));
+        QCOMPARE(all.size(), 1 + 16);
+        QCOMPARE(all.at(3), (texts({"03", "", "", "", "", "", "", "", ""})));
+        QCOMPARE(all.at(16).first(), QStringLiteral("16"));
+        const QString none = channelPlanHtml(EditingState().snapshot(), page(Language::English));
+        QCOMPARE(channelRows(none).size(), 1);
+        QVERIFY(none.contains(QLatin1String("No channel is in use.")));
+    }
+
+    // A file name is text, never markup.
+    void fileNameIsEscaped() {
+        ChannelPlanPage odd = page(Language::English);
+        odd.fileName = QStringLiteral("/tmp/<b>&amp;\".DAT");
+        const QString html = channelPlanHtml(EditingState().snapshot(), odd);
+        QVERIFY(html.contains(QLatin1String("&lt;b&gt;&amp;amp;&quot;.DAT")));
+        QVERIFY(!html.contains(QLatin1String("<b>&amp;\"")));
+    }
+
+    // The PDF: one A4 page with its CJK font embedded, in every language.
+    void pdfIsOneA4PageWithItsFontEmbedded_data() {
+        QTest::addColumn<UiLanguage>("language");
+        QTest::addColumn<bool>("allChannels");
+        QTest::newRow("Simplified, channels in use") << Language::Simplified << false;
+        QTest::newRow("Traditional, all channels") << Language::Traditional << true;
+        QTest::newRow("English, all channels") << Language::English << true;
+    }
+    void pdfIsOneA4PageWithItsFontEmbedded() {
+        QFETCH(UiLanguage, language);
+        QFETCH(bool, allChannels);
+        QTemporaryDir dir;
+        const QByteArray pdf =
+            channelPlanPdf(channelPlanHtml(projectState("rich.DAT"), page(language, allChannels)),
+                           QStringLiteral("rich.DAT"));
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QCOMPARE(pdfPageCount(pdf), 1);
+        // A4 is 595 x 842 points.
+        static const QRegularExpression a4(QStringLiteral("/MediaBox \\[0 0 595(\\.0+)? 842(\\.0+)?\\]"));
+        QVERIFY(a4.match(QString::fromLatin1(pdf)).hasMatch());
+        QVERIFY(embedsCjkFont(pdf, dir.path()));
+    }
+
+    // A document far longer than a page is scaled onto one page: its last line is
+    // on the page, on a printer as on the PDF writer.
+    void longDocumentIsScaledOntoOnePage() {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        QString html = channelPlanHtml(projectState("rich.DAT"), page(Language::Simplified, true));
+        html.replace(QLatin1String("</body>"), QString(QStringLiteral("<p>行</p>")).repeated(300) +
+                                                   QStringLiteral("<p>LASTLINE</p></body>"));
+        QTemporaryDir dir;
+        const QString written = dir.filePath(QStringLiteral("written.pdf"));
+        const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(channelPlanPdf(html, QStringLiteral("long")));
+        file.close();
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            paintChannelPlan(html, printer);
+        }
+        for (const QString& path : {written, printed}) {
+            QFile pdf(path);
+            QVERIFY(pdf.open(QIODevice::ReadOnly));
+            const QByteArray bytes = pdf.readAll();
+            QVERIFY(bytes.startsWith("%PDF-"));
+            QCOMPARE(pdfPageCount(bytes), 1);
+            QVERIFY(embedsCjkFont(bytes, dir.path()));
+            if (pdftotext.isEmpty()) {
+                continue; // the text of a page is read only where poppler is installed
+            }
+            // The text within the page's box.
+            QProcess text;
+            text.start(pdftotext, {QStringLiteral("-cropbox"), path, QStringLiteral("-")});
+            QVERIFY(text.waitForFinished(30000));
+            const QByteArray onPage = text.readAllStandardOutput();
+            QVERIFY(onPage.contains("136.00625"));
+            QVERIFY2(onPage.contains("LASTLINE"), qPrintable(path));
+        }
+    }
+};
+
+QTEST_MAIN(TestChannelPlan)
+#include "test_channel_plan.moc"
