@@ -44,6 +44,8 @@ struct WindowFixture {
     ScriptedPrompter prompter;
     ScriptedFileDialogs dialogs;
     PortSelection::Opener portOpener;
+    // Sets up the printer instead of the system's print dialog; false: cancelled.
+    std::function<bool(QPrinter&, QWidget*)> printerDialog;
     std::unique_ptr<MainWindow> window;
 
     QString parameterPath() const { return dir.filePath(QStringLiteral("config/parameter")); }
@@ -60,7 +62,7 @@ struct WindowFixture {
     QByteArray parameterBytes() const { return readAll(parameterPath()); }
 
     MainWindow& start() {
-        window = std::make_unique<MainWindow>(MainWindowServices{&prompter, &dialogs, parameterPath(), portOpener});
+        window = std::make_unique<MainWindow>(MainWindowServices{&prompter, &dialogs, parameterPath(), portOpener, printerDialog});
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get())) {

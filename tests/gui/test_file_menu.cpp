@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrinter>
 #include <QProcess>
 #include <QUndoStack>
 #include <QUrl>
@@ -398,6 +399,49 @@ private slots:
         QCOMPARE(f.prompter.shown.size(), 1);
         QVERIFY(!w.editingState().channels.row(3).isProgrammed());
         QVERIFY(w.actions().exportChannelsAction->isEnabled());
+    }
+
+    // Export as PDF and Print give the channel plan page; a cancelled dialog writes nothing.
+    void printedPlan() {
+        WindowFixture f;
+        int printerDialogs = 0;
+        bool printerAccepted = false;
+        const QString printed = f.path(QStringLiteral("printed.pdf"));
+        f.printerDialog = [&](QPrinter& printer, QWidget*) {
+            ++printerDialogs;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            return printerAccepted;
+        };
+        MainWindow& w = f.start();
+        enterFrequency(w.grid(), 1, 1, QStringLiteral("435.125"));
+
+        w.actions().exportPdfAction->trigger(); // cancelled: no name
+        QCOMPARE(f.dialogs.saveCalls, 1);
+        const QString pdf = f.path(QStringLiteral("plan.pdf"));
+        f.dialogs.saveAnswers = {pdf};
+        w.actions().exportPdfAction->trigger();
+        const QByteArray inUse = readAll(pdf);
+        QVERIFY(inUse.startsWith("%PDF"));
+        QCOMPARE(inUse.count("/Type /Page\n") + inUse.count("/Type /Page\r") + inUse.count("/Type /Page "), 1);
+        // All channels: a longer table on the same one page.
+        w.actions().planAllChannelsAction->setChecked(true);
+        f.dialogs.saveAnswers = {pdf};
+        f.prompter.answers = {ButtonId::Yes}; // replace the first export
+        w.actions().exportPdfAction->trigger();
+        QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("该文件已存在，是否覆盖？")});
+        const QByteArray all = readAll(pdf);
+        QVERIFY(all.startsWith("%PDF"));
+        QVERIFY(all != inUse);
+
+        pressKey(Qt::Key_P, Qt::ControlModifier); // cancelled
+        QCOMPARE(printerDialogs, 1);
+        QVERIFY(!QFileInfo::exists(printed));
+        printerAccepted = true;
+        w.actions().printAction->trigger();
+        QCOMPARE(printerDialogs, 2);
+        QVERIFY(readAll(printed).startsWith("%PDF"));
+        f.prompter.answers = {ButtonId::No};
     }
 
     // The program answers --help and --version in a terminal, without a display.

@@ -677,7 +677,7 @@ private slots:
     // the focus moves to the next cell, and the edit that follows still works.
     void realMessageBoxDuringFocusChange() {
         QTemporaryDir dir;
-        MainWindow w({nullptr, nullptr, dir.filePath(QStringLiteral("parameter")), {}});
+        MainWindow w({nullptr, nullptr, dir.filePath(QStringLiteral("parameter")), {}, {}});
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));

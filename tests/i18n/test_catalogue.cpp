@@ -93,9 +93,9 @@ private slots:
     void entriesPerWindow_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("count");
-        // Form1: 48 captions, headers and tips, the File menu's 5 new items, the Edit
+        // Form1: 48 captions, headers and tips, the File menu's 8 new items, the Edit
         // menu's 12 items, 17 list items, 40 + 10 + 10 numbered items.
-        QTest::newRow("Form1") << "Form1" << 48 + 5 + 12 + 17 + 60;
+        QTest::newRow("Form1") << "Form1" << 48 + 8 + 12 + 17 + 60;
         QTest::newRow("Form2") << "Form2" << 7;
         QTest::newRow("Form3") << "Form3" << 2;
         QTest::newRow("Form4") << "Form4" << 5;
@@ -211,7 +211,7 @@ private slots:
     void everyRowFindsItsControl() {
         QTemporaryDir dir;
         test::ScriptedPrompter prompter;
-        MainWindow window({&prompter, nullptr, dir.filePath(QStringLiteral("parameter")), {}});
+        MainWindow window({&prompter, nullptr, dir.filePath(QStringLiteral("parameter")), {}, {}});
         CalibrationLock lock(window.editingState());
         DialogSet dialogs(window.editingState(), lock, prompter, &window);
         for (QWidget* dialog : dialogs.windows()) {
@@ -251,7 +251,7 @@ private slots:
     void dialogsAreBuiltWithTheirDesignedTexts() {
         QTemporaryDir dir;
         test::ScriptedPrompter prompter;
-        MainWindow window({&prompter, nullptr, dir.filePath(QStringLiteral("parameter")), {}});
+        MainWindow window({&prompter, nullptr, dir.filePath(QStringLiteral("parameter")), {}, {}});
         CalibrationLock lock(window.editingState());
         DialogSet dialogs(window.editingState(), lock, prompter, &window);
         int checked = 0;

@@ -115,10 +115,7 @@ bool ChannelFileCommands::exportChannels() {
         return false;
     }
     if (const auto error = writeFileAtomically(path, writeChannelsCsv(state_.channels))) {
-        prompter_.localMessageBox(localText(QStringLiteral("无法保存文件“%1”：%2"),
-                                            QStringLiteral("Cannot save the file \"%1\": %2"))
-                                      .arg(QDir::toNativeSeparators(path), *error),
-                                  MessageType::Information, QString());
+        tellCannotSave(prompter_, path, *error);
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -24,6 +25,13 @@ QString askSavePath(FileDialogs& dialogs, Prompter& prompter, QWidget* parent, c
             return path;
         }
     }
+}
+
+void tellCannotSave(Prompter& prompter, const QString& path, const QString& cause) {
+    prompter.localMessageBox(
+        localText(QStringLiteral("无法保存文件“%1”：%2"), QStringLiteral("Cannot save the file \"%1\": %2"))
+            .arg(QDir::toNativeSeparators(path), cause),
+        MessageType::Information, QString());
 }
 
 QString channelCsvFileFilter() {

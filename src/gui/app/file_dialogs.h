@@ -34,6 +34,10 @@ private:
 QString askSavePath(FileDialogs& dialogs, Prompter& prompter, QWidget* parent, const QString& filter,
                     const QString& suffix);
 
+// Says that the file at path could not be written, and why (cause, in the
+// interface language), naming the file once.
+void tellCannotSave(Prompter& prompter, const QString& path, const QString& cause);
+
 // The one filter of the project file dialogs: the application title with "(*.DAT)".
 QString projectFileFilter();
 // The filters of channel lists and of the printed plan, in the interface language.

@@ -66,6 +66,11 @@ MainActions createMainActions(QMainWindow& window) {
     separator(a.fileMenu, "mnuFileLine1");
     a.importChannelsAction = item(window, a.fileMenu, "mnuImportChannels");
     a.exportChannelsAction = item(window, a.fileMenu, "mnuExportChannels");
+    separator(a.fileMenu, "mnuFileLine2");
+    a.printAction = item(window, a.fileMenu, "mnuPrint", QKeySequence::Print);
+    a.exportPdfAction = item(window, a.fileMenu, "mnuExportPdf");
+    a.planAllChannelsAction = item(window, a.fileMenu, "mnuPlanAllChannels");
+    a.planAllChannelsAction->setCheckable(true);
     separator(a.fileMenu, "mnuline");
     a.quitAction = item(window, a.fileMenu, "mnuQuit", QKeySequence(Qt::CTRL | Qt::Key_Q));
 

@@ -22,6 +22,9 @@ struct MainActions {
     QAction* saveAsAction = nullptr; // "mnuSaveAs"
     QAction* importChannelsAction = nullptr; // "mnuImportChannels"
     QAction* exportChannelsAction = nullptr; // "mnuExportChannels"
+    QAction* printAction = nullptr; // "mnuPrint": the channel plan
+    QAction* exportPdfAction = nullptr; // "mnuExportPdf"
+    QAction* planAllChannelsAction = nullptr; // "mnuPlanAllChannels": the plan lists free channels too
     QAction* quitAction = nullptr; // "mnuQuit"
     // Edit: undo and redo of the editing state's steps, and whole channels.
     QMenu* editMenu = nullptr;            // "mnuEdit"

@@ -21,6 +21,7 @@
 #include "gui/app/function_panel.h"
 #include "gui/app/link_label.h"
 #include "gui/app/port_menu.h"
+#include "gui/app/plan_commands.h"
 #include "gui/app/project_commands.h"
 #include "gui/app/recent_files_menu.h"
 #include "gui/dialogs/dialog_set.h"
@@ -92,6 +93,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
                                                  RecentFileList::pathBeside(parameterPath_));
     channelFiles_ =
         std::make_unique<ChannelFileCommands>(state_, history_, *project_, *prompter_, *fileDialogs_, this);
+    plans_ = std::make_unique<PlanCommands>(state_, *project_, *prompter_, *fileDialogs_, services.printerDialog,
+                                            this);
     languages_ = std::make_unique<LanguageController>(state_.channels);
     calibrationLock_ = std::make_unique<CalibrationLock>(state_);
 
@@ -182,6 +185,8 @@ void MainWindow::connectCommands() {
     connect(a.saveAsAction, &QAction::triggered, this, &MainWindow::saveProjectAs);
     connect(a.importChannelsAction, &QAction::triggered, this, &MainWindow::importChannels);
     connect(a.exportChannelsAction, &QAction::triggered, this, &MainWindow::exportChannels);
+    connect(a.printAction, &QAction::triggered, this, &MainWindow::printPlan);
+    connect(a.exportPdfAction, &QAction::triggered, this, &MainWindow::exportPlanPdf);
     connect(project_.get(), &ProjectCommands::documentChanged, this, &MainWindow::updateWindowTitle);
     connect(&history_.stack(), &QUndoStack::indexChanged, this, &MainWindow::updateModifiedMark);
     connect(languages_.get(), &LanguageController::languageChanged, this, &MainWindow::updateWindowTitle);
@@ -502,10 +507,18 @@ void MainWindow::exportChannels() {
     channelFiles_->exportChannels();
 }
 
+void MainWindow::printPlan() {
+    grid_->finishEdit();
+    plans_->print(actions_.planAllChannelsAction->isChecked());
+}
+
+void MainWindow::exportPlanPdf() {
+    grid_->finishEdit();
+    plans_->exportPdf(actions_.planAllChannelsAction->isChecked());
+}
+
 void MainWindow::updateWindowTitle() {
-    const QString& path = project_->filePath();
-    const QString name = path.isEmpty() ? localText(QStringLiteral("未命名"), QStringLiteral("Untitled"))
-                                        : QFileInfo(path).fileName();
+    const QString name = project_->displayName();
     // The program's title is English in English and its designed Simplified text otherwise
     // (a Traditional window keeps it, as the product always has).
     const UiLanguage language = uiLanguage() == Language::English ? Language::English : Language::Simplified;

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QLabel;
+class QPrinter;
 class QProgressBar;
 
 namespace mzc {
@@ -28,6 +29,7 @@ class FunctionPanel;
 class LanguageController;
 class LinkSession;
 class LinkLabel;
+class PlanCommands;
 class PortMenu;
 class ProjectCommands;
 class Prompter;
@@ -40,6 +42,7 @@ struct MainWindowServices {
     FileDialogs* fileDialogs = nullptr;
     QString parameterPath;
     PortSelection::Opener portOpener; // empty: serial devices and the virtual radio
+    std::function<bool(QPrinter&, QWidget*)> printerDialog; // empty: the system's print dialog
 };
 
 // The main window "Form1": the channel grid, the band and function-settings
@@ -87,6 +90,9 @@ public:
     bool openFile(const QString& path);
     void importChannels();
     void exportChannels();
+    // The printed channel plan, on a printer or as a PDF file.
+    void printPlan();
+    void exportPlanPdf();
     void readRadio();
     void writeRadio();
     void setEditingLocked(bool locked);
@@ -167,6 +173,7 @@ private:
     PortMenu* portMenu_ = nullptr;
     std::unique_ptr<ProjectCommands> project_;
     std::unique_ptr<ChannelFileCommands> channelFiles_;
+    std::unique_ptr<PlanCommands> plans_;
     RecentFilesMenu* recentFilesMenu_ = nullptr;
     // The lock outlives the dialogs that use it; both go before the editing state.
     std::unique_ptr<CalibrationLock> calibrationLock_;

@@ -38,6 +38,11 @@ void ProjectCommands::markSaved() {
 
 void ProjectCommands::forgetFile() { setFilePath(QString()); }
 
+QString ProjectCommands::displayName() const {
+    return filePath_.isEmpty() ? localText(QStringLiteral("未命名"), QStringLiteral("Untitled"))
+                               : QFileInfo(filePath_).fileName();
+}
+
 bool ProjectCommands::hasUnsavedChanges() const {
     return !history_.stack().isClean() || encodeImage(state_) != savedImage_;
 }
@@ -117,10 +122,7 @@ bool ProjectCommands::saveProjectAs() {
 bool ProjectCommands::writeTo(const QString& path) {
     // The message names the file itself: only the cause, in the interface language.
     if (const auto error = writeFileAtomically(path, ProjectFile::build(encodeImage(state_)))) {
-        prompter_.localMessageBox(localText(QStringLiteral("无法保存文件“%1”：%2"),
-                                            QStringLiteral("Cannot save the file \"%1\": %2"))
-                                      .arg(QDir::toNativeSeparators(path), *error),
-                                  MessageType::Information, QString());
+        tellCannotSave(prompter_, path, *error);
         return false;
     }
     setFilePath(path);

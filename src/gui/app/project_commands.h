@@ -56,6 +56,8 @@ public:
 
     // The project's file; empty while it has none.
     const QString& filePath() const { return filePath_; }
+    // The file's name without its folder, or "Untitled" in the interface language.
+    QString displayName() const;
 
     const RecentFileList& recentFiles() const { return recentFiles_; }
     // Opens a file of the recent list, after the unsaved-changes question; a file
