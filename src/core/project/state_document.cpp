@@ -25,7 +25,6 @@ namespace {
 constexpr const char* formatName = "mzc216-state";
 constexpr int formatVersion = 1;
 
-
 using Keys = std::vector<const char*>;
 
 // The document's own keys, then one per section of the records.
@@ -364,14 +363,16 @@ void readField(const Json& object, const QString& path, const RecordField& f, Se
 
 // The test frequency pairs: an array of objects of a receive and a transmit frequency.
 void readPairs(const Json& doc, const QString& name, const RecordField& f, SettingRecords& records) {
-    const Json& pairs = array(member(doc, f.key), name, static_cast<std::size_t>(f.count), "pairs");
+    const Json& pairs = array(member(doc, sectionDescription(f.section).key), name,
+                              static_cast<std::size_t>(f.count), "pairs");
     for (int r = 0; r < f.count; ++r) {
         const auto i = static_cast<std::size_t>(r);
         const QString path = indexed(name, i);
         checkObject(pairs[i], path, frequencyPairKeys);
         for (int side = 0; side < 2; ++side) {
             const char* key = frequencyPairKeys[static_cast<std::size_t>(side)];
-            f.textRef(records, frequencyPairElement(r, side)) = frequency(member(pairs[i], key), field(path, key), true);
+            f.textRef(records, frequencyPairElement(r, side)) =
+                frequency(member(pairs[i], key), field(path, key), true);
         }
     }
 }
