@@ -270,7 +270,10 @@ private slots:
         QVERIFY(!child<QSlider>(power, "Slider1")->isEnabled());
         QVERIFY(!child<QSlider>(power, "Slider3")->isEnabled());
         QVERIFY(!f->lock.relockButtonVisible());
-        QVERIFY(!power->findChild<QPushButton*>(QStringLiteral("Command2")));
+        // Cancel leaves without storing, like the close box.
+        QVERIFY(power->findChild<QPushButton*>(QStringLiteral("Command2")));
+        // A locked slider's value reads as locked too.
+        QVERIFY(!child<QLabel>(power, "Lblpower1")->isEnabled());
         QSlider* slider = child<QSlider>(power, "Slider1");
         QCOMPARE(slider->minimum(), 0);
         QCOMPARE(slider->maximum(), 255);
@@ -307,11 +310,14 @@ private slots:
 
     void sliderKeysAndStoring_data() {
         QTest::addColumn<bool>("ok");
-        QTest::newRow("OK stores") << true;
-        QTest::newRow("close box keeps the old values") << false;
+        QTest::addColumn<QString>("leave"); // the button pressed, or empty for the close box
+        QTest::newRow("OK stores") << true << QString();
+        QTest::newRow("close box keeps the old values") << false << QString();
+        QTest::newRow("Cancel keeps the old values") << false << QStringLiteral("Command2");
     }
     void sliderKeysAndStoring() {
         QFETCH(bool, ok);
+        QFETCH(QString, leave);
         knock(f->lock);
         f->dialogs.openDebugCalibration();
         QWidget* power = f->dialogs.powerCalibration();
@@ -328,6 +334,8 @@ private slots:
         QCOMPARE(child<QLabel>(power, "Lblpower3")->text(), QStringLiteral("0"));
         if (ok) {
             press(power, "Command1");
+        } else if (!leave.isEmpty()) {
+            press(power, qPrintable(leave));
         } else {
             QVERIFY(power->close());
         }
@@ -355,12 +363,15 @@ private slots:
     void accessCode_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("open");
-        QTest::newRow("right code") << QStringLiteral("5307") << true;
-        QTest::newRow("wrong code") << QStringLiteral("5308") << false;
+        QTest::addColumn<QString>("leave"); // empty: Enter; otherwise the button pressed
+        QTest::newRow("right code") << QStringLiteral("5307") << true << QString();
+        QTest::newRow("wrong code") << QStringLiteral("5308") << false << QString();
+        QTest::newRow("right code, Cancel") << QStringLiteral("5307") << false << QStringLiteral("Command2");
     }
     void accessCode() {
         QFETCH(QString, typed);
         QFETCH(bool, open);
+        QFETCH(QString, leave);
         f->dialogs.openDebugCalibration();
         QWidget* power = f->dialogs.powerCalibration();
         press(power, "cmdPassword");
@@ -371,14 +382,20 @@ private slots:
         QLineEdit* box = child<QLineEdit>(code, "Text1");
         QCOMPARE(box->echoMode(), QLineEdit::Password);
         QTest::keyClicks(box, typed);
-        // Enter acts as OK.
-        QTest::keyClick(box, Qt::Key_Return);
+        if (leave.isEmpty()) {
+            // Enter acts as OK.
+            QTest::keyClick(box, Qt::Key_Return);
+        } else {
+            press(code, qPrintable(leave));
+        }
         QVERIFY(!code->isVisible());
         QCOMPARE(f->state.calibrationUnlocked(), open);
         QCOMPARE(child<QSlider>(power, "Slider1")->isEnabled(), open);
         QVERIFY(!f->lock.relockButtonVisible());
-        QCOMPARE(f->prompter.texts(),
-                 open ? QStringList{} : QStringList{QStringLiteral("密码错误，请与管理员联系！")});
+        // A cancelled box tries no code: no message.
+        QCOMPARE(f->prompter.texts(), open || !leave.isEmpty()
+                                          ? QStringList{}
+                                          : QStringList{QStringLiteral("密码错误，请与管理员联系！")});
         // The next opening starts with an empty box.
         f->dialogs.openAccessCode();
         QCOMPARE(box->text(), QString());

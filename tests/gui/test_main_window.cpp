@@ -607,6 +607,44 @@ private slots:
         QVERIFY(f.prompter.shown.isEmpty());
     }
 
+    // The table takes the room a larger window gives (its columns fill the view, its
+    // rows share the height); the band and settings keep their width; the size is
+    // there again at the next start.
+    void tableGrowsAndSizeIsRemembered() {
+        WindowFixture f;
+        QSize grown;
+        {
+            MainWindow& w = f.start();
+            ChannelGrid* grid = w.grid();
+            const QSize designed = grid->size();
+            const int sideWidth = w.functionPanel()->width();
+            grown = w.size() + QSize(300, 200);
+            w.resize(grown);
+            QTRY_COMPARE(w.size(), grown);
+            QVERIFY(grid->width() >= designed.width() + 250);
+            QVERIFY(grid->height() >= designed.height() + 150);
+            QCOMPARE(w.functionPanel()->width(), sideWidth);
+            int columns = 0;
+            for (int column = 0; column < ChannelTable::ColumnCount; ++column) {
+                columns += grid->columnWidth(column);
+            }
+            QCOMPARE(columns, grid->viewport()->width());
+            const int rows = grid->rowHeight(0) * ChannelTable::channelCount;
+            QVERIFY(rows <= grid->viewport()->height());
+            QVERIFY(rows > grid->viewport()->height() - ChannelTable::channelCount);
+            // The editor of a cell covers the grown cell.
+            clickCell(grid, 1, ChannelTable::RxFrequencyColumn);
+            QApplication::processEvents();
+            QCOMPARE(QApplication::focusWidget()->geometry(),
+                     grid->visualRect(grid->model()->index(0, ChannelTable::RxFrequencyColumn)));
+            pressKey(Qt::Key_Escape);
+            w.close();
+        }
+        f.window.reset();
+        MainWindow& again = f.start();
+        QCOMPARE(again.size(), grown);
+    }
+
     void editingLockPersists() {
         WindowFixture f;
         MainWindow& w = f.start();

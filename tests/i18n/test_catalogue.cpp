@@ -96,8 +96,8 @@ private slots:
         // Form1: 48 captions, headers and tips, the File menu's 8 new items, the Edit
         // menu's 12 items, 17 list items, 40 + 10 + 10 numbered items.
         QTest::newRow("Form1") << "Form1" << 48 + 8 + 12 + 17 + 60;
-        QTest::newRow("Form2") << "Form2" << 7;
-        QTest::newRow("Form3") << "Form3" << 2;
+        QTest::newRow("Form2") << "Form2" << 8;
+        QTest::newRow("Form3") << "Form3" << 3;
         QTest::newRow("Form4") << "Form4" << 5;
         // Form5: 19 captions and buttons, 19 designed list items of the VOX, scan
         // and PTT ID lists, 6 VOX delays, the 11 captions of the codes and the DTMF
@@ -263,8 +263,8 @@ private slots:
                 ++checked;
             }
         }
-        // Form2..Form7: 7 + 2 + 5 + 336 + 29 + 3 rows.
-        QCOMPARE(checked, 382);
+        // Form2..Form7: 8 + 3 + 5 + 336 + 29 + 3 rows.
+        QCOMPARE(checked, 384);
     }
 };
 

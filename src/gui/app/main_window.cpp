@@ -9,6 +9,8 @@
 #include "core/link/port_selection.h"
 #include "core/project/channel_clipboard.h"
 #include "core/project/channel_csv.h"
+#include "core/project/atomic_file_writer.h"
+#include "core/project/bounded_file_read.h"
 #include "core/project/parameter_file.h"
 #include "core/project/recent_file_list.h"
 #include "core/records/calibration_lock.h"
@@ -35,6 +37,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -147,8 +150,10 @@ void MainWindow::buildWindow() {
     side->addWidget(functionPanel_);
     side->addStretch(1);
     auto* top = new QHBoxLayout;
-    top->addWidget(grid_, 0, Qt::AlignTop);
-    top->addLayout(side);
+    // The table takes the room the window gains; the band and settings keep their width.
+    grid_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    top->addWidget(grid_, 1);
+    top->addLayout(side, 0);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(statusLabel_);
     bottom->addWidget(progressBar_);
@@ -289,6 +294,8 @@ void MainWindow::startUp() {
     if (const auto failure = ports_->openSavedPort(parameters.port, parameters.portName)) {
         tellSavedPortFailure(*failure);
     }
+
+    restoreWindowGeometry();
 
     loadBand(state_, 0);
     state_.keySettings.pf1 = KeySettings{}.pf1;
@@ -657,6 +664,18 @@ void MainWindow::tellSavedPortFailure(const PortSelection::SavedPortFailure& fai
     });
 }
 
+QString MainWindow::geometryPath() const {
+    return QFileInfo(parameterPath_).dir().filePath(QStringLiteral("window-geometry"));
+}
+
+void MainWindow::restoreWindowGeometry() {
+    // The bytes of QWidget::saveGeometry: a few dozen; anything larger is not ours.
+    const BoundedFileRead saved = readFileWithin(geometryPath(), 4096);
+    if (!saved.failed() && !saved.bytes.isEmpty()) {
+        restoreGeometry(saved.bytes);
+    }
+}
+
 void MainWindow::writeParameters() {
     Parameters p;
     p.lock = isEditingLocked() ? 1 : 0;
@@ -665,6 +684,10 @@ void MainWindow::writeParameters() {
     p.portName = ports_->selectedPortName();
     if (const auto error = ParameterFile::write(parameterPath_, p)) {
         qWarning("Cannot write the parameter file %s: %s", qUtf8Printable(parameterPath_), qUtf8Printable(*error));
+    }
+    // The window's size and place for the next start, beside the parameter file.
+    if (const auto error = writeFileAtomically(geometryPath(), saveGeometry())) {
+        qWarning("Cannot write the window geometry %s: %s", qUtf8Printable(geometryPath()), qUtf8Printable(*error));
     }
 }
 

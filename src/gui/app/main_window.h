@@ -140,6 +140,9 @@ private:
     // Runs a whole-channel operation as one step and selects `select` afterwards.
     void channelStep(const StepName& name, const std::function<int(int)>& operation);
     void writeParameters();
+    // The window's size and position, kept beside the parameter file.
+    QString geometryPath() const;
+    void restoreWindowGeometry();
     void tellSavedPortFailure(const PortSelection::SavedPortFailure& failure);
     void syncLanguageMarks();
     // The title: the project's file name (or Untitled), then the program's title,

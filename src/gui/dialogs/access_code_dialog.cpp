@@ -31,12 +31,21 @@ AccessCodeDialog::AccessCodeDialog(CalibrationLock& lock, Prompter& prompter, QW
         makeButton(QStringLiteral("Command1"), designedText(objectName(), QStringLiteral("Command1")), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &AccessCodeDialog::accept);
+    // Cancel (and Escape) close the box without trying a code.
+    QPushButton* cancel =
+        makeButton(QStringLiteral("Command2"), designedText(objectName(), QStringLiteral("Command2")), this);
+    connect(cancel, &QPushButton::clicked, this, &AccessCodeDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeCaption(QStringLiteral("Label1"),
                                   designedText(objectName(), QStringLiteral("Label1")), code_, this));
     layout->addWidget(code_);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
+    layout->addLayout(buttons);
 }
 
 void AccessCodeDialog::open() {

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QShortcut>
+#include <QPalette>
 #include <QSlider>
 #include <QToolButton>
 
@@ -39,6 +40,10 @@ PowerFrame makePowerFrame(const RecordField& field, const QString& valueName, co
     slider->setSingleStep(1);
     slider->setPageStep(5);
     slider->setMinimumWidth(twips(2775));
+    // A locked slider's filled groove is grey rather than the accent colour, so it looks locked.
+    QPalette palette = slider->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, palette.color(QPalette::Disabled, QPalette::Mid));
+    slider->setPalette(palette);
     auto* value = new QLabel(frame);
     value->setObjectName(valueName);
     value->setAlignment(Qt::AlignCenter);
@@ -58,7 +63,7 @@ PowerFrame makePowerFrame(const RecordField& field, const QString& valueName, co
 } // namespace
 
 PowerCalibrationDialog::PowerCalibrationDialog(EditingState& state, QWidget* parent)
-    : SettingDialog(QStringLiteral("Form2"), QStringLiteral("Debug"), state, Buttons::OkOnly, parent) {
+    : SettingDialog(QStringLiteral("Form2"), QStringLiteral("Debug"), state, Buttons::OkCancel, parent) {
     const PowerFrame high = makePowerFrame(recordField("txHightPower"), QStringLiteral("Lblpower1"),
                                            QStringLiteral("Label3"), QStringLiteral("Label7"), this);
     const PowerFrame low = makePowerFrame(recordField("txLowPower"), QStringLiteral("Lblpower3"),
@@ -90,6 +95,9 @@ PowerCalibrationDialog::PowerCalibrationDialog(EditingState& state, QWidget* par
 void PowerCalibrationDialog::followLock(bool unlocked) {
     high_->setEnabled(unlocked);
     low_->setEnabled(unlocked);
+    // The value above a locked slider is greyed with it, so the pair reads as locked.
+    highValue_->setEnabled(unlocked);
+    lowValue_->setEnabled(unlocked);
 }
 
 void PowerCalibrationDialog::fill() {

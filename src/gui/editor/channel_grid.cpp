@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -50,6 +51,11 @@ ChannelGrid::ChannelGrid(mzc::EditingState& state, EditHistory& history, Prompte
     setWordWrap(false);
     setCornerButtonEnabled(false);
     verticalHeader()->hide();
+    // The locked table stays readable on its tinted rows: its text is dark grey
+    // instead of the faint disabled colour.
+    QPalette readable = palette();
+    readable.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
+    setPalette(readable);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
@@ -150,22 +156,56 @@ void ChannelGrid::fitColumns() {
             }
             }
         }
+        designedWidths_[static_cast<std::size_t>(column)] = width;
+    }
+    designedRowHeight_ = std::max(rowHeightTwips / twipsPerPixel, cells.height() + 4);
+    spreadOverViewport();
+    updateGeometry();
+}
+
+void ChannelGrid::spreadOverViewport() {
+    // The cells share the room the window gives beyond the design: the channel
+    // number column keeps its width, the other columns grow in proportion to
+    // theirs, and the sixteen rows share the height.
+    int designedCells = 0;
+    for (int column = ChannelTable::RxFrequencyColumn; column < ChannelTable::ColumnCount; ++column) {
+        designedCells += designedWidths_[static_cast<std::size_t>(column)];
+    }
+    const int designedTotal = designedCells + designedWidths_[ChannelTable::ChannelColumn];
+    const int extra = std::max(0, viewport()->width() - designedTotal);
+    int given = 0;
+    for (int column = 0; column < ChannelTable::ColumnCount; ++column) {
+        int width = designedWidths_[static_cast<std::size_t>(column)];
+        if (column != ChannelTable::ChannelColumn && designedCells > 0) {
+            // The last column takes what rounding left over, so the row fills the view exactly.
+            const int share = column == ChannelTable::ColumnCount - 1 ? extra - given : extra * width / designedCells;
+            given += share;
+            width += share;
+        }
         if (columnWidth(column) != width) {
             setColumnWidth(column, width);
         }
     }
-    const int rowHeight = std::max(rowHeightTwips / twipsPerPixel, cells.height() + 4);
-    verticalHeader()->setDefaultSectionSize(rowHeight);
-    updateGeometry();
+    const int rowsHeight = viewport()->height();
+    const int rowHeight = std::max(designedRowHeight_, rowsHeight / ChannelTable::channelCount);
+    if (verticalHeader()->defaultSectionSize() != rowHeight) {
+        verticalHeader()->setDefaultSectionSize(rowHeight);
+    }
+    placeEditor();
+}
+
+void ChannelGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    spreadOverViewport();
 }
 
 QSize ChannelGrid::sizeHint() const {
     int width = 2 * frameWidth();
-    for (int column = 0; column < ChannelTable::ColumnCount; ++column) {
-        width += columnWidth(column);
+    for (const int designed : designedWidths_) {
+        width += designed;
     }
     const int height = 2 * frameWidth() + horizontalHeader()->sizeHint().height() +
-                       ChannelTable::channelCount * verticalHeader()->defaultSectionSize();
+                       ChannelTable::channelCount * designedRowHeight_;
     return {width, height};
 }
 

@@ -72,6 +72,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -91,6 +92,8 @@ private:
     void returnFocus();
     void onFocusChanged(QWidget* old, QWidget* now);
     void fitColumns();
+    // Widens the columns and heightens the rows to fill the view beyond the design.
+    void spreadOverViewport();
 
     mzc::EditingState& state_;
     EditHistory& history_;
@@ -99,6 +102,10 @@ private:
     FrequencyEditor* frequencyEditor_;
     ToneEditor* toneEditor_;
     std::array<OptionEditor*, 4> optionEditors_{};
+    // The column widths and row height of the design in the current language: the
+    // least the grid takes, and the base its cells grow from.
+    std::array<int, columnWidthTwips.size()> designedWidths_{};
+    int designedRowHeight_ = 0;
     std::optional<CellEdit> active_;
     // The last edit that ended was refused (a frequency outside the band).
     bool lastEditRefused_ = false;

@@ -110,9 +110,11 @@ constexpr Row rows[] = {
     {"Form2", "Label7",   -1, P::Text, -1, "最大", "Hight"},
     {"Form2", "Label8",   -1, P::Text, -1, "最大", "Hight"},
     {"Form2", "Command1", -1, P::Text, -1, "确定", "OK"},
+    {"Form2", "Command2", -1, P::Text, -1, "取消", "Cancel"},
     // Access code.
     {"Form3", "Label1",   -1, P::Text, -1, "请输入密码", "Password:"},
     {"Form3", "Command1", -1, P::Text, -1, "确定", "OK"},
+    {"Form3", "Command2", -1, P::Text, -1, "取消", "Cancel"},
     // Test frequencies.
     {"Form4", "mfgrid1",  -1, P::Header, 0, "频道",     "Channel"},
     {"Form4", "mfgrid1",  -1, P::Header, 1, "接收频率", "RX Frequency"},
