@@ -8,8 +8,9 @@
 #include "core/records/scan_delay.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
-#include <vector>
+#include <utility>
 
 namespace mzc {
 
@@ -27,7 +28,7 @@ quint8 indexByte(int index) {
     return static_cast<quint8>(index & 0xFF);
 }
 
-quint8 positionByte(const RecordField& field, int position) {
+inline quint8 positionByte(const RecordField& field, int position) {
     switch (field.form) {
     case ImageForm::PositionPlusOne:
         return position < 0 ? quint8{0} : indexByte(position + 1);
@@ -55,7 +56,7 @@ quint8 positionByte(const RecordField& field, int position) {
 }
 
 // The position a byte stands for, or nothing when the field does not take it.
-std::optional<int> bytePosition(const RecordField& field, int b) {
+inline std::optional<int> bytePosition(const RecordField& field, int b) {
     switch (field.form) {
     case ImageForm::PositionPlusOne:
         // A stored 0 leaves the list without a selection (-1).
@@ -94,7 +95,7 @@ GbkText::Field gbkField(const RecordField& field) {
     return field.form == ImageForm::DialTexts ? GbkText::Field::AutoDial : GbkText::Field::Plain;
 }
 
-void encodeText(const RecordField& field, const QString& text, quint8* out) {
+inline void encodeText(const RecordField& field, const QString& text, quint8* out) {
     switch (field.form) {
     case ImageForm::ScanDelay: {
         const auto value = static_cast<quint16>(scanDelayValue(text));
@@ -149,7 +150,7 @@ bool allFF(const quint8* p, int n) {
     return std::all_of(p, p + n, [](quint8 b) { return b == 0xFF; });
 }
 
-void decodeText(const RecordField& field, const quint8* in, QString& target) {
+inline void decodeText(const RecordField& field, const quint8* in, QString& target) {
     switch (field.form) {
     case ImageForm::ScanDelay: {
         const int v = in[0] | (in[1] << 8); // low byte first
@@ -182,7 +183,7 @@ void decodeText(const RecordField& field, const quint8* in, QString& target) {
 
 // The end of a field's block in the image (one past its last byte), or of the field
 // itself when it belongs to no block.
-int blockEnd(const RecordField& field) {
+constexpr int blockEnd(const RecordField& field) {
     if (field.block == DecodeBlock::Alone) {
         return field.offset + field.imageSize();
     }
@@ -195,23 +196,70 @@ int blockEnd(const RecordField& field) {
     return end;
 }
 
-// The fields in image order, each with the end of what must be in the data for it.
-struct DecodeStep {
-    const RecordField* field;
-    int requiredEnd;
-};
+constexpr std::size_t fieldCount = recordFields.size();
 
-const std::vector<DecodeStep>& decodeSteps() {
-    static const std::vector<DecodeStep> steps = [] {
-        std::vector<DecodeStep> out;
-        for (const RecordField& field : recordFields) {
-            out.push_back({&field, blockEnd(field)});
+// The fields' positions in the table, in image order: the order of decoding.
+constexpr std::array<std::size_t, fieldCount> decodeOrder = [] {
+    std::array<std::size_t, fieldCount> order{};
+    for (std::size_t i = 0; i < fieldCount; ++i) {
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(),
+              [](std::size_t a, std::size_t b) { return recordFields[a].offset < recordFields[b].offset; });
+    return order;
+}();
+
+// Each field is encoded and decoded by its own instance, with the field a constant,
+// so the compiler turns the table into straight code: the form's case is chosen and
+// the member reached at compile time, as if every field were written out by hand.
+template <std::size_t I> void encodeField(const SettingRecords& records, quint8* image) {
+    constexpr const RecordField& field = recordFields[I];
+    if constexpr (field.holdsPosition()) {
+        image[field.offset] = positionByte(field, field.positionOf(records));
+    } else {
+        for (int k = 0; k < field.elementCount(); ++k) {
+            encodeText(field, field.textOf(records, k), image + field.elementOffset(k));
         }
-        std::sort(out.begin(), out.end(),
-                  [](const DecodeStep& a, const DecodeStep& b) { return a.field->offset < b.field->offset; });
-        return out;
-    }();
-    return steps;
+    }
+}
+
+template <std::size_t I> void decodeField(const quint8* data, qsizetype size, SettingRecords& records) {
+    constexpr const RecordField& field = recordFields[I];
+    constexpr int requiredEnd = blockEnd(field);
+    if constexpr (field.holdsPosition()) {
+        if (requiredEnd > size) {
+            return;
+        }
+        if (const auto position = bytePosition(field, data[field.offset])) {
+            field.positionRef(records) = *position;
+            if constexpr (field.form == ImageForm::BandCode) {
+                // The band is confirmed first, so no question is asked and the
+                // decoded channels stay.
+                records.functionSettings.confirmedModelIndex = *position;
+            }
+        }
+    } else {
+        if (field.block != DecodeBlock::Alone && requiredEnd > size) {
+            return;
+        }
+        for (int k = 0; k < field.elementCount(); ++k) {
+            const int at = field.elementOffset(k);
+            if (at + field.width > size) {
+                return;
+            }
+            decodeText(field, data + at, field.textRef(records, k));
+        }
+    }
+}
+
+template <std::size_t... I>
+void encodeFields(const SettingRecords& records, quint8* image, std::index_sequence<I...>) {
+    (encodeField<I>(records, image), ...);
+}
+
+template <std::size_t... N>
+void decodeFields(const quint8* data, qsizetype size, SettingRecords& records, std::index_sequence<N...>) {
+    (decodeField<decodeOrder[N]>(data, size, records), ...);
 }
 
 } // namespace
@@ -221,45 +269,11 @@ quint8 bandCodeByte(int model) {
 }
 
 void encodeRecordFields(const SettingRecords& records, quint8* image) {
-    for (const RecordField& field : recordFields) {
-        if (field.holdsPosition()) {
-            image[field.offset] = positionByte(field, field.positionOf(records));
-            continue;
-        }
-        for (int k = 0; k < field.elementCount(); ++k) {
-            encodeText(field, field.textOf(records, k), image + field.elementOffset(k));
-        }
-    }
+    encodeFields(records, image, std::make_index_sequence<fieldCount>());
 }
 
 void decodeRecordFields(const quint8* data, qsizetype size, SettingRecords& records) {
-    for (const DecodeStep& step : decodeSteps()) {
-        const RecordField& field = *step.field;
-        if (field.holdsPosition()) {
-            if (step.requiredEnd > size) {
-                continue;
-            }
-            if (const auto position = bytePosition(field, data[field.offset])) {
-                field.positionRef(records) = *position;
-                if (field.form == ImageForm::BandCode) {
-                    // The band is confirmed first, so no question is asked and the
-                    // decoded channels stay.
-                    records.functionSettings.confirmedModelIndex = *position;
-                }
-            }
-            continue;
-        }
-        if (field.block != DecodeBlock::Alone && step.requiredEnd > size) {
-            continue;
-        }
-        for (int k = 0; k < field.elementCount(); ++k) {
-            const int at = field.elementOffset(k);
-            if (at + field.width > size) {
-                break;
-            }
-            decodeText(field, data + at, field.textRef(records, k));
-        }
-    }
+    decodeFields(data, size, records, std::make_index_sequence<fieldCount>());
 }
 
 } // namespace mzc
