@@ -1,8 +1,9 @@
 // mzc216-cli dump and build, run as a program.
 
+#include "common/cli_process.h"
 #include "common/file_bytes.h"
-#include "core/project/project_file.h"
 #include "common/image_fixtures.h"
+#include "core/project/project_file.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -15,50 +16,19 @@
 
 namespace {
 
-QString cliPath() {
-    return QStringLiteral(MZC_BINARY_DIR "/src/cli/mzc216-cli");
-}
+using mzc::test::cliProgram;
+using mzc::test::dataFile;
+using mzc::test::runCli;
+using mzc::test::runProgram;
+using Run = mzc::test::ProgramRun;
+
 QString simPath() {
     return QStringLiteral(MZC_BINARY_DIR "/src/sim/mzc216-sim");
-}
-QString fixture(const char* name) {
-    return QStringLiteral(MZC_TEST_DATA "/") + QLatin1String(name);
-}
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runProgram(const QString& program, const QStringList& args, const QByteArray& input = {}) {
-    QProcess p;
-    p.start(program, args);
-    Run r;
-    if (!p.waitForStarted(10000)) {
-        return r;
-    }
-    if (!input.isEmpty()) {
-        p.write(input);
-    }
-    p.closeWriteChannel();
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) {
-        p.kill();
-        return r;
-    }
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
-
-Run runCli(const QStringList& args, const QByteArray& input = {}) {
-    return runProgram(cliPath(), args, input);
 }
 
 // The rich document with one field of one section replaced by a JSON value.
 QByteArray richWith(const QString& section, const QString& key, const QJsonValue& value) {
-    QJsonObject doc = QJsonDocument::fromJson(mzc::test::readAll(fixture("rich.json"))).object();
+    QJsonObject doc = QJsonDocument::fromJson(mzc::test::readAll(dataFile("rich.json"))).object();
     QJsonObject part = doc.value(section).toObject();
     part.insert(key, value);
     doc.insert(section, part);
@@ -67,7 +37,7 @@ QByteArray richWith(const QString& section, const QString& key, const QJsonValue
 
 // The rich document with the text of one key replaced (the first occurrence).
 QByteArray richReplaced(const QByteArray& from, const QByteArray& to) {
-    QByteArray doc = mzc::test::readAll(fixture("rich.json"));
+    QByteArray doc = mzc::test::readAll(dataFile("rich.json"));
     const qsizetype at = doc.indexOf(from);
     Q_ASSERT(at >= 0);
     return doc.replace(at, from.size(), to);
@@ -88,7 +58,7 @@ class TestCli : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY2(QFileInfo(cliPath()).isExecutable(), qPrintable(cliPath())); }
+    void initTestCase() { QVERIFY2(QFileInfo(cliProgram()).isExecutable(), qPrintable(cliProgram())); }
 
     void buildOfTheStartupDocumentWritesTheStartupBytes() {
         QTemporaryDir dir;
@@ -114,13 +84,13 @@ private slots:
     }
 
     void richFixture() {
-        const Run dump = runCli({QStringLiteral("dump"), fixture("rich.DAT")});
+        const Run dump = runCli({QStringLiteral("dump"), dataFile("rich.DAT")});
         QCOMPARE(dump.exitCode, 0);
-        QCOMPARE(dump.out, readAll(fixture("rich.json")));
+        QCOMPARE(dump.out, readAll(dataFile("rich.json")));
         // build of that document, then dump again, prints it again.
         QTemporaryDir dir;
         const QString dat = dir.filePath(QStringLiteral("rich.DAT"));
-        QCOMPARE(runCli({QStringLiteral("build"), fixture("rich.json"), QStringLiteral("-o"), dat}).exitCode,
+        QCOMPARE(runCli({QStringLiteral("build"), dataFile("rich.json"), QStringLiteral("-o"), dat}).exitCode,
                  0);
         const Run again = runCli({QStringLiteral("dump"), dat});
         QCOMPARE(again.exitCode, 0);
@@ -175,19 +145,19 @@ private slots:
         QTest::newRow("no arguments to dump")
             << QStringList{QStringLiteral("dump")} << QByteArray("dump: missing argument");
         QTest::newRow("two files to dump")
-            << QStringList{QStringLiteral("dump"), fixture("rich.DAT"), fixture("rich.DAT")}
+            << QStringList{QStringLiteral("dump"), dataFile("rich.DAT"), dataFile("rich.DAT")}
             << QByteArray("dump: unexpected argument");
         QTest::newRow("unknown option")
-            << QStringList{QStringLiteral("dump"), QStringLiteral("--frob"), fixture("rich.DAT")}
+            << QStringList{QStringLiteral("dump"), QStringLiteral("--frob"), dataFile("rich.DAT")}
             << QByteArray("dump: Unknown option 'frob'");
         QTest::newRow("missing project file") << QStringList{QStringLiteral("dump"), missing}
                                               << QByteArray("cannot read /nonexistent/dir/x.DAT: ");
-        QTest::newRow("wrong header") << QStringList{QStringLiteral("dump"), fixture("wrong_header.DAT")}
+        QTest::newRow("wrong header") << QStringList{QStringLiteral("dump"), dataFile("wrong_header.DAT")}
                                       << QByteArray(MZC_TEST_DATA "/wrong_header.DAT is not a project file");
-        QTest::newRow("short file") << QStringList{QStringLiteral("dump"), fixture("short.DAT")}
+        QTest::newRow("short file") << QStringList{QStringLiteral("dump"), dataFile("short.DAT")}
                                     << QByteArray(MZC_TEST_DATA
                                                   "/short.DAT is not a project file (852 bytes");
-        QTest::newRow("build without -o") << QStringList{QStringLiteral("build"), fixture("rich.json")}
+        QTest::newRow("build without -o") << QStringList{QStringLiteral("build"), dataFile("rich.json")}
                                           << QByteArray("build: -o FILE.DAT is required");
         QTest::newRow("build without input")
             << QStringList{QStringLiteral("build"), QStringLiteral("-o"), QStringLiteral("x.DAT")}
@@ -196,11 +166,11 @@ private slots:
             << QStringList{QStringLiteral("build"), missing, QStringLiteral("-o"), QStringLiteral("x.DAT")}
             << QByteArray("cannot read /nonexistent/dir/x.DAT: ");
         QTest::newRow("build of a project file")
-            << QStringList{QStringLiteral("build"), fixture("rich.DAT"), QStringLiteral("-o"),
+            << QStringList{QStringLiteral("build"), dataFile("rich.DAT"), QStringLiteral("-o"),
                            QStringLiteral("x.DAT")}
             << QByteArray(MZC_TEST_DATA "/rich.DAT: document: not valid JSON: ");
         QTest::newRow("build into a missing folder")
-            << QStringList{QStringLiteral("build"), fixture("rich.json"), QStringLiteral("-o"), missing}
+            << QStringList{QStringLiteral("build"), dataFile("rich.json"), QStringLiteral("-o"), missing}
             << QByteArray("cannot write /nonexistent/dir/x.DAT: ");
     }
     void errors() {
@@ -219,7 +189,7 @@ private slots:
         QTemporaryDir dir;
         const QString json = dir.filePath(QStringLiteral("bad.json"));
         const QString dat = dir.filePath(QStringLiteral("kept.DAT"));
-        QByteArray doc = readAll(fixture("rich.json"));
+        QByteArray doc = readAll(dataFile("rich.json"));
         doc.replace("\"rxQtDqt\": \"88.5\"", "\"rxQtDqt\": \"D99N\"");
         writeAll(json, doc);
         writeAll(dat, QByteArray("old"));
@@ -237,7 +207,7 @@ private slots:
     void buildIntoADirectoryFails() {
         QTemporaryDir dir;
         const Run r =
-            runCli({QStringLiteral("build"), fixture("rich.json"), QStringLiteral("-o"), dir.path()});
+            runCli({QStringLiteral("build"), dataFile("rich.json"), QStringLiteral("-o"), dir.path()});
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(
             r.err.startsWith((QStringLiteral("cannot write ") + dir.path() + QStringLiteral(": ")).toUtf8()),
@@ -326,15 +296,15 @@ private slots:
         QTest::addColumn<bool>("device");      // the node is a character device, else a pipe
         QTest::addColumn<QString>("prefix");   // of the message
         const QString target = QStringLiteral("TARGET");
-        const QStringList build{QStringLiteral("build"), fixture("rich.json"), QStringLiteral("-o"), target};
-        QTest::newRow("build -o a pipe") << cliPath() << build << false << QString();
-        QTest::newRow("build -o a device") << cliPath() << build << true << QString();
+        const QStringList build{QStringLiteral("build"), dataFile("rich.json"), QStringLiteral("-o"), target};
+        QTest::newRow("build -o a pipe") << cliProgram() << build << false << QString();
+        QTest::newRow("build -o a device") << cliProgram() << build << true << QString();
         QTest::newRow("read -o a pipe")
-            << cliPath()
+            << cliProgram()
             << QStringList{QStringLiteral("read"), QStringLiteral("--port"),
                            QStringLiteral("/nonexistent/port"), QStringLiteral("-o"), target}
             << false << QString();
-        QTest::newRow("read --json a device") << cliPath()
+        QTest::newRow("read --json a device") << cliProgram()
                                               << QStringList{QStringLiteral("read"),
                                                              QStringLiteral("--port"),
                                                              QStringLiteral("/nonexistent/port"),
@@ -394,7 +364,7 @@ private slots:
             << QStringList{longText}
             << "unknown command '" + QByteArray(60, 'z') + "…' (see mzc216-cli --help)\n";
         QTest::newRow("unexpected argument")
-            << QStringList{QStringLiteral("dump"), fixture("rich.DAT"), longText}
+            << QStringList{QStringLiteral("dump"), dataFile("rich.DAT"), longText}
             << "dump: unexpected argument '" + QByteArray(60, 'z') + "…' (usage: mzc216-cli dump FILE.DAT)\n";
         QTest::newRow("unknown option")
             << QStringList{QStringLiteral("dump"), QStringLiteral("--") + longText}

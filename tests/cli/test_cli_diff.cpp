@@ -1,7 +1,7 @@
 // mzc216-cli diff, run as a program: one line per differing field, the exit status
 // telling equal (0) from different (1) from a bad file or usage (2).
 
-#include "common/cli_runner.h"
+#include "common/cli_process.h"
 #include "common/file_bytes.h"
 
 #include <QFileInfo>
@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using mzc::test::CliRun;
-using mzc::test::runCliProgram;
+using mzc::test::ProgramRun;
+using mzc::test::runCli;
 
 namespace {
 
@@ -29,7 +29,7 @@ QString richFileWith(const QTemporaryDir& dir, const QString& section, const QSt
     const QString json = dir.filePath(key + QStringLiteral(".json"));
     const QString dat = dir.filePath(key + QStringLiteral(".DAT"));
     mzc::test::writeAll(json, QJsonDocument(doc).toJson());
-    const CliRun build = runCliProgram({QStringLiteral("build"), json, QStringLiteral("-o"), dat});
+    const ProgramRun build = runCli({QStringLiteral("build"), json, QStringLiteral("-o"), dat});
     return build.exitCode == 0 ? dat : QString();
 }
 
@@ -40,12 +40,11 @@ class TestCliDiff : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY2(QFileInfo(mzc::test::cliProgramPath()).isExecutable(),
-                 qPrintable(mzc::test::cliProgramPath()));
+        QVERIFY2(QFileInfo(mzc::test::cliProgram()).isExecutable(), qPrintable(mzc::test::cliProgram()));
     }
 
     void equalFilesPrintNothing() {
-        const CliRun r = runCliProgram({QStringLiteral("diff"), fixture("rich.DAT"), fixture("rich.DAT")});
+        const ProgramRun r = runCli({QStringLiteral("diff"), fixture("rich.DAT"), fixture("rich.DAT")});
         QCOMPARE(r.err, QByteArray());
         QCOMPARE(r.out, QByteArray());
         QCOMPARE(r.exitCode, 0);
@@ -73,14 +72,14 @@ private slots:
         QTemporaryDir dir;
         const QString changed = richFileWith(dir, section, key, value);
         QVERIFY(!changed.isEmpty());
-        const CliRun r = runCliProgram({QStringLiteral("diff"), fixture("rich.DAT"), changed});
+        const ProgramRun r = runCli({QStringLiteral("diff"), fixture("rich.DAT"), changed});
         QCOMPARE(r.err, QByteArray());
         QCOMPARE(r.out, line);
         QCOMPARE(r.exitCode, 1);
     }
 
     void startUpAgainstRichNamesEveryField() {
-        const CliRun r = runCliProgram({QStringLiteral("diff"), fixture("startup.DAT"), fixture("rich.DAT")});
+        const ProgramRun r = runCli({QStringLiteral("diff"), fixture("startup.DAT"), fixture("rich.DAT")});
         QCOMPARE(r.exitCode, 1);
         const QList<QByteArray> lines = r.out.split('\n');
         QVERIFY(lines.contains("channel 1 rx QT/DQT: \"\" → \"88.5\""));
@@ -117,7 +116,7 @@ private slots:
     void badInput() {
         QFETCH(QStringList, args);
         QFETCH(QByteArray, cause);
-        const CliRun r = runCliProgram(args);
+        const ProgramRun r = runCli(args);
         QCOMPARE(r.exitCode, 2);
         QCOMPARE(r.out, QByteArray());
         QVERIFY2(r.err.contains(cause), r.err.constData());
@@ -126,7 +125,7 @@ private slots:
     }
 
     void helpListsDiff() {
-        const CliRun r = runCliProgram({QStringLiteral("--help")});
+        const ProgramRun r = runCli({QStringLiteral("--help")});
         QCOMPARE(r.exitCode, 0);
         QVERIFY(r.out.contains("diff A.DAT B.DAT"));
     }

@@ -8,8 +8,9 @@
 #include "core/records/scan_delay.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
-#include <vector>
+#include <utility>
 
 namespace mzc {
 
@@ -27,13 +28,14 @@ quint8 indexByte(int index) {
     return static_cast<quint8>(index & 0xFF);
 }
 
-quint8 positionByte(const RecordField& field, int position) {
-    switch (field.form) {
-    case ImageForm::PositionPlusOne:
+// The byte of a list position in a field of the given form. Each form is chosen at
+// compile time: every field gets straight code.
+template <ImageForm Form> quint8 positionByte(int position) {
+    if constexpr (Form == ImageForm::PositionPlusOne) {
         return position < 0 ? quint8{0} : indexByte(position + 1);
-    case ImageForm::DelaySteps:
+    } else if constexpr (Form == ImageForm::DelaySteps) {
         return indexByte(delayStepsBase + delayStepsPerPosition * position);
-    case ImageForm::DigitCharacter:
+    } else if constexpr (Form == ImageForm::DigitCharacter) {
         if (position == 0) {
             return 0x00;
         }
@@ -42,74 +44,68 @@ quint8 positionByte(const RecordField& field, int position) {
         return (position >= 1 && position <= 9)
                    ? static_cast<quint8>(digitZero + position)
                    : static_cast<quint8>(QString::number(position).at(0).unicode());
-    case ImageForm::EmptyAsFF:
+    } else if constexpr (Form == ImageForm::EmptyAsFF) {
         return position == 0 ? quint8{0xFF} : indexByte(position);
-    case ImageForm::LowBit:
+    } else if constexpr (Form == ImageForm::LowBit) {
         // Bits 7..1 are set; bit 0 is set only for position 1.
         return position == 1 ? quint8{0xFF} : quint8{0xFE};
-    case ImageForm::BandCode:
+    } else if constexpr (Form == ImageForm::BandCode) {
         return bandCodeByte(position);
-    default:
+    } else {
         return indexByte(position);
     }
 }
 
-// The position a byte stands for, or nothing when the field does not take it.
-std::optional<int> bytePosition(const RecordField& field, int b) {
-    switch (field.form) {
-    case ImageForm::PositionPlusOne:
+// The position a byte stands for in a field of the given form and list size, or
+// nothing when the field does not take it.
+template <ImageForm Form> std::optional<int> bytePosition(int b, int count) {
+    if constexpr (Form == ImageForm::PositionPlusOne) {
         // A stored 0 leaves the list without a selection (-1).
-        return b <= field.count ? std::optional<int>(b - 1) : std::nullopt;
-    case ImageForm::DelaySteps: {
+        return b <= count ? std::optional<int>(b - 1) : std::nullopt;
+    } else if constexpr (Form == ImageForm::DelaySteps) {
         // A value off the grid of the list has no entry.
         const int steps = b - delayStepsBase;
-        if (steps >= 0 && steps % delayStepsPerPosition == 0 && steps / delayStepsPerPosition < field.count) {
+        if (steps >= 0 && steps % delayStepsPerPosition == 0 && steps / delayStepsPerPosition < count) {
             return steps / delayStepsPerPosition;
         }
         return std::nullopt;
-    }
-    case ImageForm::DigitCharacter:
+    } else if constexpr (Form == ImageForm::DigitCharacter) {
         if (b == 0x00 || b == 0xFF) {
             return 0;
         }
-        return (b > digitZero && b < digitZero + field.count) ? std::optional<int>(b - digitZero)
-                                                              : std::nullopt;
-    case ImageForm::EmptyAsFF:
+        return (b > digitZero && b < digitZero + count) ? std::optional<int>(b - digitZero) : std::nullopt;
+    } else if constexpr (Form == ImageForm::EmptyAsFF) {
         if (b == 0xFF) {
             return 0;
         }
-        return b < field.count ? std::optional<int>(b) : std::nullopt;
-    case ImageForm::LowBit:
+        return b < count ? std::optional<int>(b) : std::nullopt;
+    } else if constexpr (Form == ImageForm::LowBit) {
         return b & 1; // the last bit character; bits 7..1 ignored
-    case ImageForm::AnyByte:
+    } else if constexpr (Form == ImageForm::AnyByte) {
         return b;
-    case ImageForm::BandCode:
+    } else if constexpr (Form == ImageForm::BandCode) {
         return bandIndexForCode(static_cast<quint8>(b));
-    default:
-        return b < field.count ? std::optional<int>(b) : std::nullopt;
+    } else {
+        return b < count ? std::optional<int>(b) : std::nullopt;
     }
 }
 
-GbkText::Field gbkField(const RecordField& field) {
-    return field.form == ImageForm::DialTexts ? GbkText::Field::AutoDial : GbkText::Field::Plain;
+template <ImageForm Form> constexpr GbkText::Field gbkField() {
+    return Form == ImageForm::DialTexts ? GbkText::Field::AutoDial : GbkText::Field::Plain;
 }
 
-void encodeText(const RecordField& field, const QString& text, quint8* out) {
-    switch (field.form) {
-    case ImageForm::ScanDelay: {
+// One text of a field of the given form into its bytes of the image.
+template <ImageForm Form> void encodeText(const QString& text, quint8* out, int width) {
+    if constexpr (Form == ImageForm::ScanDelay) {
         const auto value = static_cast<quint16>(scanDelayValue(text));
         out[0] = static_cast<quint8>(value & 0xFF); // two's complement, low byte first
         out[1] = static_cast<quint8>(value >> 8);
-        break;
-    }
-    case ImageForm::FrequencyPairs:
+    } else if constexpr (Form == ImageForm::FrequencyPairs) {
         if (!text.isEmpty()) {
             encodeFrequencyBytes(text, out);
         }
-        break;
-    default:
-        GbkText::encode(text, out, field.width, gbkField(field));
-        break;
+    } else {
+        GbkText::encode(text, out, width, gbkField<Form>());
     }
 }
 
@@ -149,9 +145,9 @@ bool allFF(const quint8* p, int n) {
     return std::all_of(p, p + n, [](quint8 b) { return b == 0xFF; });
 }
 
-void decodeText(const RecordField& field, const quint8* in, QString& target) {
-    switch (field.form) {
-    case ImageForm::ScanDelay: {
+// One text of a field of the given form from its bytes of the image.
+template <ImageForm Form> void decodeText(const quint8* in, QString& target, int width) {
+    if constexpr (Form == ImageForm::ScanDelay) {
         const int v = in[0] | (in[1] << 8); // low byte first
         // An empty box stands for 0 (that is how it is stored), so a stored 0 leaves an
         // empty box empty: the start-up state reads back as itself, and dump prints the
@@ -159,10 +155,8 @@ void decodeText(const RecordField& field, const quint8* in, QString& target) {
         if (v <= ScanDelay::maximum && !(v == 0 && target.isEmpty())) {
             assignDecimal(target, v);
         }
-        break;
-    }
-    case ImageForm::FrequencyPairs:
-        if (allFF(in, field.width)) {
+    } else if constexpr (Form == ImageForm::FrequencyPairs) {
+        if (allFF(in, width)) {
             target.clear();
         } else {
             // A record's own text: written into its buffer, not shared.
@@ -170,19 +164,16 @@ void decodeText(const RecordField& field, const quint8* in, QString& target) {
             decodeFrequencyChars(in, chars);
             assignText(target, chars, frequencyTextLength);
         }
-        break;
-    default: {
+    } else {
         char16_t chars[GbkText::maxWidth];
-        const int length = GbkText::decodeInto(in, field.width, gbkField(field), chars);
+        const int length = GbkText::decodeInto(in, width, gbkField<Form>(), chars);
         assignText(target, chars, length);
-        break;
-    }
     }
 }
 
 // The end of a field's block in the image (one past its last byte), or of the field
 // itself when it belongs to no block.
-int blockEnd(const RecordField& field) {
+constexpr int blockEnd(const RecordField& field) {
     if (field.block == DecodeBlock::Alone) {
         return field.offset + field.imageSize();
     }
@@ -195,23 +186,70 @@ int blockEnd(const RecordField& field) {
     return end;
 }
 
-// The fields in image order, each with the end of what must be in the data for it.
-struct DecodeStep {
-    const RecordField* field;
-    int requiredEnd;
-};
+constexpr std::size_t fieldCount = recordFields.size();
 
-const std::vector<DecodeStep>& decodeSteps() {
-    static const std::vector<DecodeStep> steps = [] {
-        std::vector<DecodeStep> out;
-        for (const RecordField& field : recordFields) {
-            out.push_back({&field, blockEnd(field)});
+// The fields' positions in the table, in image order: the order of decoding.
+constexpr std::array<std::size_t, fieldCount> decodeOrder = [] {
+    std::array<std::size_t, fieldCount> order{};
+    for (std::size_t i = 0; i < fieldCount; ++i) {
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(),
+              [](std::size_t a, std::size_t b) { return recordFields[a].offset < recordFields[b].offset; });
+    return order;
+}();
+
+// Each field is encoded and decoded by its own instance, with the field a constant,
+// so the compiler turns the table into straight code: the form's case is chosen and
+// the member reached at compile time, as if every field were written out by hand.
+template <std::size_t I> void encodeField(const SettingRecords& records, quint8* image) {
+    constexpr const RecordField& field = recordFields[I];
+    if constexpr (field.holdsPosition()) {
+        image[field.offset] = positionByte<field.form>(field.positionOf(records));
+    } else {
+        for (int k = 0; k < field.elementCount(); ++k) {
+            encodeText<field.form>(field.textOf(records, k), image + field.elementOffset(k), field.width);
         }
-        std::sort(out.begin(), out.end(),
-                  [](const DecodeStep& a, const DecodeStep& b) { return a.field->offset < b.field->offset; });
-        return out;
-    }();
-    return steps;
+    }
+}
+
+template <std::size_t I> void decodeField(const quint8* data, qsizetype size, SettingRecords& records) {
+    constexpr const RecordField& field = recordFields[I];
+    constexpr int requiredEnd = blockEnd(field);
+    if constexpr (field.holdsPosition()) {
+        if (requiredEnd > size) {
+            return;
+        }
+        if (const auto position = bytePosition<field.form>(data[field.offset], field.count)) {
+            field.positionRef(records) = *position;
+            if constexpr (field.form == ImageForm::BandCode) {
+                // The band is confirmed first, so no question is asked and the
+                // decoded channels stay.
+                records.functionSettings.confirmedModelIndex = *position;
+            }
+        }
+    } else {
+        if (field.block != DecodeBlock::Alone && requiredEnd > size) {
+            return;
+        }
+        for (int k = 0; k < field.elementCount(); ++k) {
+            const int at = field.elementOffset(k);
+            if (at + field.width > size) {
+                return;
+            }
+            decodeText<field.form>(data + at, field.textRef(records, k), field.width);
+        }
+    }
+}
+
+template <std::size_t... I>
+void encodeFields(const SettingRecords& records, quint8* image, std::index_sequence<I...>) {
+    (encodeField<I>(records, image), ...);
+}
+
+template <std::size_t... N>
+void decodeFields(const quint8* data, qsizetype size, SettingRecords& records, std::index_sequence<N...>) {
+    (decodeField<decodeOrder[N]>(data, size, records), ...);
 }
 
 } // namespace
@@ -221,45 +259,11 @@ quint8 bandCodeByte(int model) {
 }
 
 void encodeRecordFields(const SettingRecords& records, quint8* image) {
-    for (const RecordField& field : recordFields) {
-        if (field.holdsPosition()) {
-            image[field.offset] = positionByte(field, field.positionOf(records));
-            continue;
-        }
-        for (int k = 0; k < field.elementCount(); ++k) {
-            encodeText(field, field.textOf(records, k), image + field.elementOffset(k));
-        }
-    }
+    encodeFields(records, image, std::make_index_sequence<fieldCount>());
 }
 
 void decodeRecordFields(const quint8* data, qsizetype size, SettingRecords& records) {
-    for (const DecodeStep& step : decodeSteps()) {
-        const RecordField& field = *step.field;
-        if (field.holdsPosition()) {
-            if (step.requiredEnd > size) {
-                continue;
-            }
-            if (const auto position = bytePosition(field, data[field.offset])) {
-                field.positionRef(records) = *position;
-                if (field.form == ImageForm::BandCode) {
-                    // The band is confirmed first, so no question is asked and the
-                    // decoded channels stay.
-                    records.functionSettings.confirmedModelIndex = *position;
-                }
-            }
-            continue;
-        }
-        if (field.block != DecodeBlock::Alone && step.requiredEnd > size) {
-            continue;
-        }
-        for (int k = 0; k < field.elementCount(); ++k) {
-            const int at = field.elementOffset(k);
-            if (at + field.width > size) {
-                break;
-            }
-            decodeText(field, data + at, field.textRef(records, k));
-        }
-    }
+    decodeFields(data, size, records, std::make_index_sequence<fieldCount>());
 }
 
 } // namespace mzc
