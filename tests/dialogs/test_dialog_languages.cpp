@@ -21,7 +21,7 @@ using test::DialogFixture;
 
 namespace {
 
-QWidget* window(const DialogSet& dialogs, const QString& name) {
+QWidget* window(DialogSet& dialogs, const QString& name) {
     for (QWidget* w : dialogs.windows()) {
         if (w->objectName() == name) {
             return w;
@@ -31,7 +31,7 @@ QWidget* window(const DialogSet& dialogs, const QString& name) {
 }
 
 // "Form5" title, "Form5/Frame2", "Form5/Combo13#0" (list item), "Form4/mfgrid1^1" (header).
-QString textOf(const DialogSet& dialogs, const QString& address) {
+QString textOf(DialogSet& dialogs, const QString& address) {
     const QStringList parts = address.split(u'/');
     QWidget* w = window(dialogs, parts[0]);
     if (!w) {

@@ -128,7 +128,12 @@ private slots:
         QVERIFY(buttons.at(3)->isSeparator());
         QCOMPARE(buttons.at(6)->objectName(), QStringLiteral("TAnMa"));
         QVERIFY(!buttons.at(6)->isVisible());
-        // The setting dialogs exist, hidden, from start-up on.
+        // The setting dialogs are made when first needed, not at start-up; then
+        // they exist, hidden, under their names.
+        for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6", "Form7"}) {
+            QVERIFY2(!w.findChild<QWidget*>(QString::fromLatin1(name)), name);
+        }
+        QCOMPARE(w.dialogs().windows().size(), 6);
         for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6", "Form7"}) {
             const auto* dialog = w.findChild<QWidget*>(QString::fromLatin1(name));
             QVERIFY2(dialog && !dialog->isVisible(), name);
@@ -183,16 +188,47 @@ private slots:
         WindowFixture f;
         MainWindow& w = f.start();
         auto* action = w.findChild<QAction*>(item);
-        auto* window = w.findChild<QWidget*>(dialog);
-        QVERIFY(action && window);
+        QVERIFY(action);
         QVERIFY(action->isEnabled());
-        QVERIFY(!window->isVisible());
+        QVERIFY(!w.findChild<QWidget*>(dialog));
         action->trigger();
+        // Made on first use, in the window's language, and shown.
+        auto* window = w.findChild<QWidget*>(dialog);
+        QVERIFY(window);
         QTRY_VERIFY(window->isVisible());
         // Choosing the item again keeps the one dialog open.
         action->trigger();
         QVERIFY(window->isVisible());
         QCOMPARE(w.findChildren<QWidget*>(dialog).size(), 1);
+    }
+
+    // A dialog made on first use opens in the language and with the values of the moment.
+    void dialogMadeLateHasLanguageAndValues_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("caption"); // Form5 Label19, the scan receive delay
+        for (int language = 0; language < 3; ++language) {
+            QTest::addRow("language %d", language)
+                << language << catalogueText(QStringLiteral("Form5"), QStringLiteral("Label19"), -1,
+                                             CaptionProperty::Text, -1, UiLanguage(language));
+        }
+    }
+    void dialogMadeLateHasLanguageAndValues() {
+        QFETCH(int, language);
+        QFETCH(QString, caption);
+        WindowFixture f;
+        MainWindow& w = f.start();
+        QAction* items[] = {w.actions().simplifiedChineseAction, w.actions().englishAction,
+                            w.actions().traditionalChineseAction};
+        items[language]->trigger();
+        w.editingState().optionalFunctions.pttId = 2;
+        w.editingState().optionalFunctions.voxGbin = 7;
+        w.actions().optionalFunctionsAction->trigger();
+        QWidget* form5 = w.dialogs().optionalFunctions();
+        QTRY_VERIFY(form5->isVisible());
+        QCOMPARE(labelText(form5, "Label19"), caption);
+        QVERIFY(!caption.isEmpty());
+        QCOMPARE(form5->findChild<QComboBox*>(QStringLiteral("Combo4"))->currentIndex(), 2);
+        QCOMPARE(form5->findChild<QComboBox*>(QStringLiteral("Combo7"))->currentIndex(), 7);
     }
 
     void relockButtonFollowsCalibrationLock() {

@@ -170,9 +170,8 @@ void MainWindow::buildWindow() {
     // the language applied at start-up reaches them like every other window.
     dialogs_ = std::make_unique<DialogSet>(state_, *calibrationLock_, *prompter_, this);
     dialogs_->setHistory(&history_);
-    for (QWidget* dialog : dialogs_->windows()) {
-        languages_->addWindow(dialog);
-    }
+    // A dialog made on first use takes the window's language as it joins.
+    dialogs_->setCreationHook([this](QWidget* dialog) { languages_->addWindow(dialog); });
     languages_->addWindow(aboutBox_);
 }
 
@@ -335,7 +334,8 @@ void MainWindow::keepScanPriorityOnProgrammedChannel() {
         move = ScanPriorityRules::keepFixedOnProgrammedChannel(state_.optionalFunctions, state_.channels);
     });
     // An open Optional function dialog may show a fixed channel not yet stored.
-    const auto shownMove = dialogs_->optionalFunctions()->keepShownPriorityOnProgrammedChannel();
+    OptionalFunctionsDialog* optional = dialogs_->existingOptionalFunctions();
+    const auto shownMove = optional ? optional->keepShownPriorityOnProgrammedChannel() : std::nullopt;
     if (!move) {
         move = shownMove;
     }
