@@ -113,7 +113,12 @@ struct RecordField {
     DecodeBlock block;
     FieldWidget widget;
 
-    constexpr bool holdsPosition() const { return positionRef != nullptr; }
+    // Whether the value is a list position (or number) rather than texts; the form
+    // says so (the accessors agree, which the field table's test checks).
+    constexpr bool holdsPosition() const {
+        return form != ImageForm::Text && form != ImageForm::DialTexts && form != ImageForm::ScanDelay &&
+               form != ImageForm::FrequencyPairs;
+    }
     // The number of texts (1 for a single text, 2 per frequency pair); 1 for a position.
     constexpr int elementCount() const {
         return form == ImageForm::FrequencyPairs ? 2 * count : form == ImageForm::DialTexts ? count : 1;
