@@ -1,43 +1,31 @@
 // The commands that talk to the radio: read, write and ports.
 
+#include "cli/cancel_signals.h"
 #include "cli/command_registry.h"
 #include "cli/command_support.h"
+#include "cli/link_support.h"
+#include "cli/port_write.h"
 #include "core/editor/editing_state.h"
-#include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
 #include "core/link/link_session.h"
 #include "core/link/link_texts.h"
-#include "core/link/port_opener.h"
 #include "core/link/serial_port_list.h"
 #include "core/project/atomic_file_writer.h"
+#include "core/project/backup_store.h"
 #include "core/project/project_file.h"
 #include "core/project/state_document.h"
 
 #include <QCommandLineParser>
 #include <QEventLoop>
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace mzc::cli {
 
 namespace {
-
-// Answers the band question by the --yes flag; the session's result says the rest.
-class CommandLinePrompter : public Prompter {
-public:
-    explicit CommandLinePrompter(bool yes)
-        : yes_(yes) {}
-
-    int localMessageBox(const QString& /*text*/, int type, const QString& /*title*/) override {
-        if (MessageType::buttonGroup(type) == MessageType::YesNoButtons) {
-            return yes_ ? ButtonId::Yes : ButtonId::No;
-        }
-        return ButtonId::Ok;
-    }
-
-private:
-    bool yes_;
-};
 
 // Ends the event loop as soon as the session has a result.
 class ResultObserver : public SessionObserver {
@@ -55,125 +43,6 @@ public:
 private:
     QEventLoop& loop_;
     std::optional<SessionResult> result_;
-};
-
-QString hex4(int address) {
-    return QStringLiteral("0x") + QStringLiteral("%1").arg(address, 4, 16, QLatin1Char('0')).toUpper();
-}
-
-// What the session was waiting for when it timed out, in a few words.
-QString failureCause(const LinkSession::Failure& failure) {
-    if (failure.overflowed) {
-        return QStringLiteral("the line kept sending data that answers nothing (more than %1 bytes)")
-            .arg(LinkSession::receiveLimit);
-    }
-    const bool nothing = failure.unacceptedBytes == 0;
-    const QString received = QStringLiteral("%1 byte(s) that were not accepted").arg(failure.unacceptedBytes);
-    switch (failure.step) {
-    case LinkSession::Step::WakeUp:
-        return nothing ? QStringLiteral("no answer to the wake-up string")
-                       : QStringLiteral("the answer to the wake-up string was %1").arg(received);
-    case LinkSession::Step::Identification:
-        return nothing
-                   ? QStringLiteral("no identification from the radio")
-                   : QStringLiteral("the identification was %1 (expected 8 bytes with the model word MZ216)")
-                         .arg(received);
-    case LinkSession::Step::IdentificationAcknowledge:
-        return nothing ? QStringLiteral("no acknowledgement after the identification")
-                       : QStringLiteral("the answer after the identification was %1").arg(received);
-    case LinkSession::Step::ReadBlock:
-        return nothing ? QStringLiteral("no answer to the read request at %1").arg(hex4(failure.address))
-                       : QStringLiteral("the answer to the read request at %1 was %2")
-                             .arg(hex4(failure.address), received);
-    case LinkSession::Step::BlockAcknowledge:
-        return nothing ? QStringLiteral("no acknowledgement after the block at %1").arg(hex4(failure.address))
-                       : QStringLiteral("the answer after the block at %1 was %2")
-                             .arg(hex4(failure.address), received);
-    case LinkSession::Step::WriteBlock:
-        return nothing ? QStringLiteral("no acknowledgement of the block written at %1")
-                             .arg(hex4(failure.address))
-                       : QStringLiteral("the answer to the block written at %1 was %2")
-                             .arg(hex4(failure.address), received);
-    }
-    return {};
-}
-
-// Opens the port; on failure prints why and returns nothing.
-std::unique_ptr<Transport> openNamedPort(const QString& portText, int& exitCode) {
-    const auto name = PortName::parse(portText);
-    if (!name) {
-        printError(
-            QStringLiteral("'%1' is not a port name (COM1..COM8, a device path or sim)").arg(portText));
-        exitCode = Exit::UsageOrFile;
-        return nullptr;
-    }
-    PortOpenResult opened = openPort(*name);
-    if (!opened.transport) {
-        exitCode = Exit::LinkFailed;
-        if (opened.error == PortOpenError::PermissionDenied || opened.error == PortOpenError::InUse) {
-            printError(portOpenFailureText(*name, opened));
-        } else {
-            const QString port = name->displayName() == opened.device
-                                     ? opened.device
-                                     : QStringLiteral("%1 (%2)").arg(name->displayName(), opened.device);
-            printError(
-                QStringLiteral("cannot open port %1: %2")
-                    .arg(port, opened.detail.isEmpty() ? QStringLiteral("unknown error") : opened.detail));
-        }
-        return nullptr;
-    }
-    return std::move(opened.transport);
-}
-
-struct SessionRun {
-    SessionResult result = SessionResult::CommunicationError;
-    QString message; // one line for standard error when the session failed
-};
-
-// One session of the command-line tool: no questions asked (flags decide),
-// and done as soon as the end byte is out, without the status blinking.
-class CommandLineSession {
-public:
-    CommandLineSession(Transport& transport, EditingState& state, bool yes)
-        : transport_(transport)
-        , prompter_(yes)
-        , observer_(loop_)
-        , session_(state, prompter_) {
-        session_.setTransport(&transport);
-        session_.setObserver(&observer_);
-    }
-
-    SessionRun run(SessionCommand command) {
-        if (!session_.startSession(command)) {
-            return {SessionResult::CommunicationError, LinkTexts::portNotOpen()};
-        }
-        if (!observer_.result()) {
-            loop_.exec();
-        }
-        transport_.flush();
-        const SessionResult result = *observer_.result();
-        switch (result) {
-        case SessionResult::Success:
-            return {result, {}};
-        case SessionResult::BandRefused:
-            return {result, LinkTexts::bandQuestion()};
-        case SessionResult::OutOfBand:
-            return {result, session_.refusalText()};
-        case SessionResult::CommunicationError:
-            break;
-        }
-        return {result, QStringLiteral("%1 (time-out: %2)")
-                            .arg(LinkTexts::communicationError(), failureCause(session_.lastFailure()))};
-    }
-
-    const LinkSession& session() const { return session_; }
-
-private:
-    Transport& transport_;
-    CommandLinePrompter prompter_;
-    QEventLoop loop_;
-    ResultObserver observer_;
-    LinkSession session_;
 };
 
 // The steps of an atomic write of an output file; each prints the cause on failure.
@@ -201,8 +70,24 @@ bool commitOutput(AtomicFileWriter& file) {
     return true;
 }
 
-const std::string readUsage = "read --port PORT -o FILE.DAT [--json STATE.json]";
-const std::string writeUsage = "write --port PORT FILE.DAT [--unlock-calibration] [--yes]";
+// Refuses an option given more than once where one value is all it can take.
+bool givenAtMostOnce(const QCommandLineParser& parser, const QString& command, const std::string& usage,
+                     const QList<const QCommandLineOption*>& options) {
+    for (const QCommandLineOption* option : options) {
+        if (parser.values(*option).size() > 1) {
+            const QString name = option->names().constFirst();
+            printError(QStringLiteral("%1: %2%3 given more than once (usage: mzc216-cli %4)")
+                           .arg(command, name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name,
+                                QString::fromStdString(usage)));
+            return false;
+        }
+    }
+    return true;
+}
+
+const std::string readUsage = "read --port PORT -o FILE.DAT [--json STATE.json] [--no-backup]";
+const std::string writeUsage =
+    "write --port PORT [--port PORT ...] FILE.DAT [--verify] [--unlock-calibration] [--yes]";
 const std::string portsUsage = "ports";
 
 int runRead(const QStringList& args) {
@@ -213,9 +98,11 @@ int runRead(const QStringList& args) {
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, {},
                                     QStringLiteral("FILE"));
     const QCommandLineOption json(QStringLiteral("json"), {}, QStringLiteral("FILE"));
-    parser.addOptions({port, output, json});
+    const QCommandLineOption noBackup(QStringLiteral("no-backup"));
+    parser.addOptions({port, output, json, noBackup});
     if (!parseArguments(parser, command, args, readUsage, 0) ||
-        !requireOptions(parser, command, readUsage, {&port, &output})) {
+        !requireOptions(parser, command, readUsage, {&port, &output}) ||
+        !givenAtMostOnce(parser, command, readUsage, {&port, &output, &json})) {
         return Exit::UsageOrFile;
     }
 
@@ -239,20 +126,43 @@ int runRead(const QStringList& args) {
         return exitCode;
     }
     EditingState state;
-    CommandLineSession session(*transport, state, false);
-    const SessionRun run = session.run(SessionCommand::Read);
-    if (run.result != SessionResult::Success) {
-        printError(run.message);
+    CommandLinePrompter prompter(false);
+    QEventLoop loop;
+    ResultObserver observer(loop);
+    LinkSession session(state, prompter);
+    session.setTransport(transport.get());
+    session.setObserver(&observer);
+    const CancelSignals cancelSignals;
+    QObject::connect(&cancelSignals, &CancelSignals::cancelRequested, &session, &LinkSession::cancel);
+    if (cancelSignals.requested() || !session.startSession(SessionCommand::Read)) {
+        printError(cancelSignals.requested() ? LinkTexts::transferCancelled() : LinkTexts::portNotOpen());
+        return Exit::LinkFailed;
+    }
+    if (!observer.result()) {
+        loop.exec();
+    }
+    transport->flush();
+    const SessionResult result = *observer.result();
+    if (result != SessionResult::Success) {
+        printError(sessionFailureText(result, session));
         return Exit::LinkFailed;
     }
     // The image exactly as the radio sent it, not re-encoded.
-    const QByteArray project = ProjectFile::build(CodeplugImage::fromBytes(session.session().readImage()));
+    const CodeplugImage image = CodeplugImage::fromBytes(session.readImage());
+    const QByteArray project = ProjectFile::build(image);
     // Every byte is in the temporary files before either replaces its target.
     if (!writeOutput(projectOut, project) || (jsonOut && !writeOutput(*jsonOut, toStateDocument(state)))) {
         return Exit::UsageOrFile;
     }
     if (!commitOutput(projectOut) || (jsonOut && !commitOutput(*jsonOut))) {
         return Exit::UsageOrFile;
+    }
+    if (!parser.isSet(noBackup)) {
+        // A backup that cannot be kept is told, but the read itself succeeded.
+        const BackupStore::SaveResult backup = BackupStore().save(image, session.radioBand());
+        if (!backup.error.isEmpty()) {
+            printError(QStringLiteral("backup not kept: %1").arg(backup.error));
+        }
     }
     return Exit::Ok;
 }
@@ -264,31 +174,98 @@ int runWrite(const QStringList& args) {
     const QCommandLineOption port(QStringLiteral("port"), {}, QStringLiteral("PORT"));
     const QCommandLineOption unlock(QStringLiteral("unlock-calibration"));
     const QCommandLineOption yes(QStringLiteral("yes"));
-    parser.addOptions({port, unlock, yes});
+    const QCommandLineOption verify(QStringLiteral("verify"));
+    parser.addOptions({port, unlock, yes, verify});
     if (!parseArguments(parser, command, args, writeUsage, 1) ||
         !requireOptions(parser, command, writeUsage, {&port})) {
         return Exit::UsageOrFile;
     }
+    const QStringList ports = parser.values(port);
+    for (qsizetype i = 0; i < ports.size(); ++i) {
+        if (ports.indexOf(ports[i]) != i) {
+            printError(QStringLiteral("write: port %1 given more than once").arg(ports[i]));
+            return Exit::UsageOrFile;
+        }
+    }
     const QString path = parser.positionalArguments().constFirst();
-    EditingState state;
-    if (!openProjectInput(path, state)) {
-        return Exit::UsageOrFile;
+    CodeplugImage image;
+    {
+        EditingState state;
+        if (!openProjectInput(path, state)) {
+            return Exit::UsageOrFile;
+        }
+        image = ProjectFile::read(path).image;
     }
-    // Opening a file closes the calibration lock; the flag opens it for this write.
-    state.setCalibrationUnlocked(parser.isSet(unlock));
+    const PortWrite::Options options{parser.isSet(unlock), parser.isSet(yes), parser.isSet(verify)};
+    // One port without --verify keeps the plain form: nothing on success, the
+    // cause alone on failure. Otherwise every port gets its result line.
+    const bool resultLines = ports.size() > 1 || options.verify;
 
+    // Every port is opened first; one that cannot be opened is a result of its own.
+    std::vector<std::unique_ptr<PortWrite>> writes;
+    QStringList openFailures;
     int exitCode = Exit::Ok;
-    const auto transport = openNamedPort(parser.value(port), exitCode);
-    if (!transport) {
-        return exitCode;
+    for (const QString& name : ports) {
+        QString error;
+        int openExit = Exit::Ok;
+        auto transport = openNamedPort(name, openExit, error);
+        if (!transport) {
+            if (!resultLines) {
+                printError(error);
+                return openExit;
+            }
+            openFailures << name + QStringLiteral(": ") + error;
+            exitCode = std::max(exitCode, openExit);
+            continue;
+        }
+        writes.push_back(std::make_unique<PortWrite>(name, std::move(transport), image, options));
     }
-    CommandLineSession session(*transport, state, parser.isSet(yes));
-    const SessionRun run = session.run(SessionCommand::Write);
-    if (run.result != SessionResult::Success) {
-        printError(run.message);
-        return Exit::LinkFailed;
+
+    QEventLoop loop;
+    const CancelSignals cancelSignals;
+    int running = 0;
+    for (const auto& write : writes) {
+        QObject::connect(&cancelSignals, &CancelSignals::cancelRequested, write.get(), &PortWrite::cancel);
+        QObject::connect(write.get(), &PortWrite::finished, &loop, [&running, &loop] {
+            if (--running == 0) {
+                loop.quit();
+            }
+        });
+        ++running;
+        if (!write->start()) {
+            --running;
+        }
     }
-    return Exit::Ok;
+    if (cancelSignals.requested()) {
+        for (const auto& write : writes) {
+            write->cancel();
+        }
+    }
+    if (running > 0) {
+        loop.exec();
+    }
+
+    for (const QString& line : std::as_const(openFailures)) {
+        printError(line);
+    }
+    for (const auto& write : writes) {
+        write->flush();
+        if (write->succeeded()) {
+            if (resultLines) {
+                std::printf("%s\n", write->resultLine().toLocal8Bit().constData());
+            }
+            continue;
+        }
+        exitCode = std::max(exitCode, static_cast<int>(Exit::LinkFailed));
+        for (const QString& difference : write->differences()) {
+            std::printf("%s:   %s\n", write->port().toLocal8Bit().constData(),
+                        difference.toLocal8Bit().constData());
+        }
+        std::fflush(stdout);
+        printError(resultLines ? write->resultLine() : write->result());
+    }
+    std::fflush(stdout);
+    return exitCode;
 }
 
 int runPorts(const QStringList& args) {
@@ -299,7 +276,7 @@ int runPorts(const QStringList& args) {
     }
     for (const SerialPortEntry& entry : availableSerialPorts()) {
         std::printf("%s\t%s\n", entry.name.toLocal8Bit().constData(),
-                    entry.description.toLocal8Bit().constData());
+                    entry.detailText().toLocal8Bit().constData());
     }
     std::fflush(stdout);
     return Exit::Ok;

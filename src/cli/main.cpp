@@ -66,6 +66,9 @@ std::unique_ptr<QCoreApplication> makeApplication(int& argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
+    // The per-user folders are the desktop program's: reads kept as backups show
+    // in its list.
+    QCoreApplication::setApplicationName(QStringLiteral("mzc216"));
     mzc::setUiLanguage(mzc::Language::English); // every message of the tool is English
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

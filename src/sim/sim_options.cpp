@@ -72,7 +72,12 @@ ParsedOptions parseSimOptions(const QStringList& arguments) {
     const QCommandLineOption wrongAddress(
         QStringLiteral("wrong-address"),
         QStringLiteral("answer read requests with the address of the next block"));
-    parser.addOptions({help, load, dump, band, bandCode, paced, log, silent, noModelWord, wrongAddress});
+    const QCommandLineOption corruptByte(
+        QStringLiteral("corrupt-byte"),
+        QStringLiteral("store the byte written to this radio address inverted, in hex (e.g. 0020)"),
+        QStringLiteral("HEX"));
+    parser.addOptions(
+        {help, load, dump, band, bandCode, paced, log, silent, noModelWord, wrongAddress, corruptByte});
     QList<QCommandLineOption> faultOptions;
     for (const auto& option : numberOptions) {
         faultOptions.append(QCommandLineOption(QString::fromLatin1(option.name),
@@ -118,6 +123,16 @@ ParsedOptions parseSimOptions(const QStringList& arguments) {
             return failure(QStringLiteral("--band-code: '%1' is not a hex byte").arg(parser.value(bandCode)));
         }
         options.bandCode = static_cast<quint8>(code);
+    }
+    if (parser.isSet(corruptByte)) {
+        bool ok = false;
+        const uint address = parser.value(corruptByte).toUInt(&ok, 16);
+        if (!ok || address < VirtualRadio::baseAddress ||
+            address >= VirtualRadio::baseAddress + VirtualRadio::memorySize) {
+            return failure(QStringLiteral("--corrupt-byte: '%1' is not a radio address 0010..040F in hex")
+                               .arg(parser.value(corruptByte)));
+        }
+        options.faults.corruptAddress = static_cast<int>(address);
     }
     for (qsizetype i = 0; i < faultOptions.size(); ++i) {
         if (!parser.isSet(faultOptions[i])) {

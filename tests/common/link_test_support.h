@@ -63,6 +63,29 @@ public:
         return events;
     }
 
+    // Delivers at most maxEvents of the radio's answers; the number delivered.
+    int pumpEvents(int maxEvents) {
+        int events = 0;
+        while (events < maxEvents && !pending_.empty()) {
+            const VirtualRadio::Action action = pending_.front();
+            pending_.pop_front();
+            if (action.kind == VirtualRadio::Action::Kind::Break) {
+                emit breakReceived();
+                emit bytesReceived(QByteArray(1, '\0'));
+            } else {
+                emit bytesReceived(action.bytes);
+            }
+            ++events;
+        }
+        return events;
+    }
+
+    // The device goes away, as a cable pulled out: the line closes and says so.
+    void loseDevice() {
+        open = false;
+        emit deviceLost();
+    }
+
     void inject(const QByteArray& bytes) { emit bytesReceived(bytes); }
     void injectBreak() { emit breakReceived(); }
 

@@ -13,6 +13,7 @@
 #include "common/link_test_support.h"
 
 #include <QtTest>
+#include <QRandomGenerator>
 #include <functional>
 
 using namespace mzc;
@@ -124,6 +125,15 @@ private slots:
     void startWhileBusyIsIgnored();
     void texts_data();
     void texts();
+    void cancelEndsSession_data();
+    void cancelEndsSession();
+    void cancelWhileBandQuestionOpen();
+    void cancelAtRandomMoments();
+    void cancelWithoutSessionDoesNothing();
+    void deviceLostEndsSessionAtOnce_data();
+    void deviceLostEndsSessionAtOnce();
+    void cancelTexts_data();
+    void cancelTexts();
 };
 
 void TestLinkSession::startWithoutOpenPort_data() {
@@ -891,6 +901,226 @@ void TestLinkSession::texts() {
     QCOMPARE(b.session.statusText(), communicating);
     b.tickUntilEnd();
     QCOMPARE(b.prompter.texts(), QStringList{error});
+}
+
+void TestLinkSession::cancelEndsSession_data() {
+    QTest::addColumn<SessionCommand>("command");
+    QTest::addColumn<int>("answers"); // radio answers delivered before the cancel
+    QTest::addColumn<bool>("partial"); // a write block had been sent
+
+    QTest::newRow("read, at once") << SessionCommand::Read << 0 << false;
+    QTest::newRow("read, after the wake-up") << SessionCommand::Read << 1 << false;
+    QTest::newRow("read, after the identification") << SessionCommand::Read << 2 << false;
+    QTest::newRow("read, in the middle") << SessionCommand::Read << 17 << false;
+    QTest::newRow("read, before the last acknowledgement") << SessionCommand::Read << 34 << false;
+    QTest::newRow("write, at once") << SessionCommand::Write << 0 << false;
+    QTest::newRow("write, after the identification") << SessionCommand::Write << 2 << false;
+    QTest::newRow("write, after the first block was sent") << SessionCommand::Write << 3 << true;
+    QTest::newRow("write, before the last block's answer") << SessionCommand::Write << 48 << true;
+}
+
+void TestLinkSession::cancelEndsSession() {
+    QFETCH(SessionCommand, command);
+    QFETCH(int, answers);
+    QFETCH(bool, partial);
+
+    Bench b;
+    b.line.radio.setMemory(patternMemory(5));
+    decodeImage(patternImage(9), b.state);
+    fitFrequenciesToBand(b.state);
+    b.state.functionSettings.model = 0;
+    const StateSnapshot before = b.state.snapshot();
+    const QByteArray memoryBefore = b.line.radio.memory();
+
+    QVERIFY(b.session.startSession(command));
+    QCOMPARE(b.line.pumpEvents(answers), answers);
+    QVERIFY(b.observer.results.isEmpty());
+    QVERIFY(b.session.cancel());
+
+    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::Cancelled});
+    QCOMPARE(b.line.lastWrite(), endFrame);
+    QCOMPARE(b.line.count(endFrame), 1);
+    QVERIFY(b.state.snapshot() == before);
+    QVERIFY(b.prompter.shown.isEmpty());
+    QVERIFY(b.session.commandsEnabled());
+    QVERIFY(!b.session.busy());
+    QVERIFY(!b.session.progressVisible());
+    QVERIFY(b.session.readImage().isEmpty());
+    QCOMPARE(b.session.statusText(),
+             partial ? LinkTexts::writeCancelledPartially() : LinkTexts::transferCancelled());
+    QCOMPARE(!b.session.writtenBlocks().isEmpty(), partial);
+    // Only the blocks sent before the cancel reached the radio.
+    QByteArray expected = memoryBefore;
+    const QByteArray sent = b.session.writtenImage().toByteArray();
+    for (const int address : b.session.writtenBlocks()) {
+        expected.replace(address - 0x10, 16, sent.sliced(address - 0x10, 16));
+    }
+    QCOMPARE(b.line.radio.memory().toHex(), expected.toHex());
+
+    // Late answers change nothing, and the timers are off.
+    b.line.pump();
+    b.session.onTimeoutTick();
+    b.session.onBlinkTick();
+    QCOMPARE(b.observer.results.size(), 1);
+    QVERIFY(b.state.snapshot() == before);
+    QVERIFY(!b.session.cancel());
+
+    // A new session works.
+    b.run(SessionCommand::Read);
+    QCOMPARE(b.observer.results.constLast(), SessionResult::Success);
+}
+
+void TestLinkSession::cancelWhileBandQuestionOpen() {
+    Bench b;
+    b.line.radio.setBandCode(bandList[1].code);
+    const QByteArray memoryBefore = b.line.radio.memory();
+    const StateSnapshot before = b.state.snapshot();
+    b.prompter.answers = {ButtonId::Yes};
+    b.prompter.whileOpen = [&](const QString&) { QVERIFY(b.session.cancel()); };
+    b.run(SessionCommand::Write);
+
+    // The answer Yes came after the cancel: nothing was written.
+    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::Cancelled});
+    QCOMPARE(b.line.lastWrite(), endFrame);
+    QVERIFY(b.line.frameAddresses('W').isEmpty());
+    QCOMPARE(b.line.radio.memory(), memoryBefore);
+    QVERIFY(b.state.snapshot() == before);
+    QVERIFY(!b.session.questionOpen());
+    QCOMPARE(b.session.statusText(), LinkTexts::transferCancelled());
+    b.prompter.whileOpen = nullptr;
+    b.line.radio.setBandCode(bandList[0].code);
+    b.run(SessionCommand::Read);
+    QCOMPARE(b.observer.results.constLast(), SessionResult::Success);
+}
+
+void TestLinkSession::cancelAtRandomMoments() {
+    // Answers arrive byte by byte; each session is cancelled after a random
+    // number of them, from none to past the session's end.
+    QRandomGenerator random(20261213);
+    Bench b;
+    b.line.radio.setFaults(faults([](auto& f) { f.splitPieces = 68; }));
+    b.line.radio.setMemory(patternMemory(1));
+    decodeImage(patternImage(4), b.state);
+    fitFrequenciesToBand(b.state);
+    b.state.functionSettings.model = 0;
+    const StateSnapshot edited = b.state.snapshot();
+    int cancelled = 0;
+    for (int n = 0; n < 200; ++n) {
+        const SessionCommand command = n % 2 == 0 ? SessionCommand::Read : SessionCommand::Write;
+        const StateSnapshot before = b.state.snapshot();
+        const QByteArray memoryBefore = b.line.radio.memory();
+        const int resultsBefore = static_cast<int>(b.observer.results.size());
+        b.line.writes.clear();
+        // A read takes 1 + 8 + 1 + 16 * (68 + 1) bytes; a write 1 + 8 + 1 + 46.
+        const int limit = command == SessionCommand::Read ? 1125 : 60;
+        const int answers = static_cast<int>(random.bounded(limit));
+        QVERIFY(b.session.startSession(command));
+        b.line.pumpEvents(answers);
+        const bool running = b.observer.results.size() == resultsBefore;
+        QCOMPARE(b.session.cancel(), running);
+        QCOMPARE(b.observer.results.size(), resultsBefore + 1);
+        QCOMPARE(b.line.lastWrite(), endFrame);
+        QCOMPARE(b.line.count(endFrame), 1);
+        if (running) {
+            ++cancelled;
+            QCOMPARE(b.observer.results.constLast(), SessionResult::Cancelled);
+            QVERIFY2(b.state.snapshot() == before, qPrintable(QStringLiteral("session %1").arg(n)));
+            QByteArray expected = memoryBefore;
+            const QByteArray sent = b.session.writtenImage().toByteArray();
+            for (const int address : b.session.writtenBlocks()) {
+                expected.replace(address - 0x10, 16, sent.sliced(address - 0x10, 16));
+            }
+            QCOMPARE(b.line.radio.memory(), expected);
+        } else {
+            QCOMPARE(b.observer.results.constLast(), SessionResult::Success);
+            b.state.restore(edited); // every write sends the same state
+        }
+        b.line.pump();
+        // Idle afterwards: a session that ended normally blinks its result first.
+        for (int tick = 0; tick < LinkSession::blinkTickLimit * 2 && b.session.busy(); ++tick) {
+            b.session.onBlinkTick();
+        }
+        QVERIFY(!b.session.busy());
+        QVERIFY(b.session.commandsEnabled());
+    }
+    QVERIFY(cancelled > 150);
+    // The radio still answers a whole session.
+    b.run(SessionCommand::Read);
+    QCOMPARE(b.observer.results.constLast(), SessionResult::Success);
+}
+
+void TestLinkSession::cancelWithoutSessionDoesNothing() {
+    Bench b;
+    QVERIFY(!b.session.cancel());
+    QVERIFY(b.line.writes.isEmpty());
+    QVERIFY(b.observer.results.isEmpty());
+    // Nor after a time-out, while its message is shown.
+    b.line.radio.setFaults(faults([](auto& f) { f.silent = true; }));
+    b.prompter.whileOpen = [&](const QString&) { QVERIFY(!b.session.cancel()); };
+    b.run(SessionCommand::Read);
+    b.tickUntilEnd();
+    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::CommunicationError});
+    QCOMPARE(b.line.count(endFrame), 1);
+}
+
+void TestLinkSession::deviceLostEndsSessionAtOnce_data() {
+    QTest::addColumn<SessionCommand>("command");
+    QTest::addColumn<int>("answers");
+    QTest::newRow("read, waiting for the wake-up answer") << SessionCommand::Read << 0;
+    QTest::newRow("read, in the middle") << SessionCommand::Read << 20;
+    QTest::newRow("write, in the middle") << SessionCommand::Write << 20;
+}
+
+void TestLinkSession::deviceLostEndsSessionAtOnce() {
+    QFETCH(SessionCommand, command);
+    QFETCH(int, answers);
+    Bench b;
+    const StateSnapshot before = b.state.snapshot();
+    QVERIFY(b.session.startSession(command));
+    b.line.pumpEvents(answers);
+    b.line.loseDevice();
+
+    // No time-out tick was needed.
+    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::DeviceLost});
+    QCOMPARE(b.prompter.shown.size(), 1);
+    QCOMPARE(b.prompter.shown[0].type, MessageType::Critical);
+    QVERIFY2(b.prompter.shown[0].text.contains(QStringLiteral("port scripted")), qPrintable(b.prompter.shown[0].text));
+    QCOMPARE(b.session.statusText(), b.prompter.shown[0].text);
+    QVERIFY(b.state.snapshot() == before);
+    QVERIFY(b.session.commandsEnabled());
+    QVERIFY(!b.session.busy());
+    // A second loss, after the session, is not told again.
+    b.line.loseDevice();
+    QCOMPARE(b.prompter.shown.size(), 1);
+}
+
+void TestLinkSession::cancelTexts_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("cancelled");
+    QTest::addColumn<QString>("partial");
+    QTest::newRow("Simplified") << 0 << QStringLiteral("已取消传输，对讲机中的数据未改变。")
+                                << QStringLiteral("已取消写频：对讲机中只有部分新数据，请重新写频！");
+    QTest::newRow("English") << 1
+                             << QStringLiteral("The transfer was cancelled; nothing in the radio was changed.")
+                             << QStringLiteral("The transfer was cancelled during the write: the radio now "
+                                               "holds a partial image and should be written again.");
+}
+
+void TestLinkSession::cancelTexts() {
+    QFETCH(int, language);
+    QFETCH(QString, cancelled);
+    QFETCH(QString, partial);
+    setUiLanguage(static_cast<UiLanguage>(language));
+    Bench b;
+    QVERIFY(b.session.startSession(SessionCommand::Write));
+    b.line.pumpEvents(2);
+    b.session.cancel();
+    QCOMPARE(b.session.statusText(), cancelled);
+    b.line.pump(); // the answer still on its way
+    QVERIFY(b.session.startSession(SessionCommand::Write));
+    b.line.pumpEvents(3);
+    b.session.cancel();
+    QCOMPARE(b.session.statusText(), partial);
 }
 
 QTEST_GUILESS_MAIN(TestLinkSession)

@@ -42,6 +42,7 @@ void LinkSession::setTransport(Transport* transport) {
         connect(transport_, &Transport::bytesReceived, this,
                 [this](const QByteArray& bytes) { onBytesReceived(bytes); });
         connect(transport_, &Transport::breakReceived, this, &LinkSession::onBreak);
+        connect(transport_, &Transport::deviceLost, this, &LinkSession::onDeviceLost);
     }
 }
 
@@ -72,6 +73,8 @@ bool LinkSession::startSession(SessionCommand command) {
     idleTicks_ = 0;
     step_ = Step::WakeUp;
     reportedBand_.reset();
+    writtenBlocks_.clear();
+    ++sessionNumber_;
     if (observer_) {
         observer_->sessionStarted(command);
     }
@@ -84,6 +87,44 @@ bool LinkSession::startSession(SessionCommand command) {
 
 void LinkSession::onBreak() {
     breakSeen_ = true;
+}
+
+bool LinkSession::cancel() {
+    if (inactive_) {
+        return false;
+    }
+    const bool partialWrite =
+        commandLetter_ == static_cast<char>(SessionCommand::Write) && !writtenBlocks_.isEmpty();
+    abandon(partialWrite ? LinkTexts::writeCancelledPartially() : LinkTexts::transferCancelled(),
+            SessionResult::Cancelled);
+    return true;
+}
+
+void LinkSession::onDeviceLost() {
+    if (inactive_) {
+        return;
+    }
+    const QString port = transport_ ? transport_->portName() : QString();
+    abandon(LinkTexts::deviceLost(port), SessionResult::DeviceLost);
+    prompter_.localMessageBox(statusText_, MessageType::Critical, {});
+}
+
+void LinkSession::abandon(const QString& status, SessionResult result) {
+    inactive_ = true;
+    questionOpen_ = false; // an open band question no longer belongs to a session
+    idleTicks_ = 0;
+    blinkTicks_ = 0;
+    resultShown_ = false;
+    setTimeoutTimerEnabled(false);
+    setBlinkTimerEnabled(false);
+    setProgressVisible(false);
+    sendByte(P::endByte);
+    readImage_.clear();
+    clearRx();
+    setStatusText(status);
+    setStatusVisible(true);
+    setCommandsEnabled(true);
+    finished(result);
 }
 
 void LinkSession::onBytesReceived(QByteArrayView bytes) {
@@ -173,9 +214,16 @@ void LinkSession::handleWriteData() {
         // arrive meanwhile are only collected. No is the default: going on
         // gives the radio the band of the editor.
         questionOpen_ = true;
+        const quint64 asking = sessionNumber_;
         const int answer = prompter_.localMessageBox(
             LinkTexts::bandQuestion(), MessageType::YesNoInformation + MessageType::SecondButtonDefault, {});
+        if (asking != sessionNumber_) {
+            return; // a later session runs now; the answer belongs to none
+        }
         questionOpen_ = false;
+        if (inactive_) {
+            return; // cancelled while the question was open
+        }
         if (answer != ButtonId::Yes) {
             setProgressVisible(false);
             endWithResult(LinkTexts::bandQuestion(), SessionResult::BandRefused);
@@ -196,6 +244,7 @@ void LinkSession::handleWriteData() {
     const int offset = nextAddress_ - P::firstAddress;
     const QByteArray image = writeImage_.toByteArray();
     step_ = Step::WriteBlock;
+    writtenBlocks_.append(nextAddress_);
     sendFrame(P::dataBlockFrame(nextAddress_, QByteArrayView(image).sliced(offset, P::writeBlockSize)));
     nextAddress_ += P::writeBlockSize;
 }
@@ -435,6 +484,7 @@ void LinkSession::finished(SessionResult result) {
     if (observer_) {
         observer_->sessionFinished(result);
     }
+    emit ended(result);
 }
 
 } // namespace mzc

@@ -5,6 +5,7 @@
 #include "core/link/transport.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -77,9 +78,19 @@ public:
     // already in progress is left alone. True when the session started.
     bool startSession(SessionCommand command);
 
+    // Ends a running session at once: the end byte is sent, the timers stop,
+    // nothing read is decoded, the editing state is untouched and the commands
+    // come back. The result is SessionResult::Cancelled; the status text says so
+    // and, for a write that had sent a block, that the radio holds a partial
+    // image and should be written again. False when no session was running.
+    bool cancel();
+
     // The line's events.
     void onBytesReceived(QByteArrayView bytes);
     void onBreak();
+    // The device behind the line went away: a running session ends at once
+    // (SessionResult::DeviceLost) with a message that names the port.
+    void onDeviceLost();
     // Timer handlers; they do nothing while their timer is disabled.
     void onTimeoutTick();
     void onBlinkTick();
@@ -114,6 +125,15 @@ public:
     bool busy() const { return timeoutTimerEnabled_ || blinkTimerEnabled_ || finishing_; }
     // The message of the last write refused for frequencies outside the radio's band.
     QString refusalText() const { return refusalText_; }
+    // The image the last write encoded and the start addresses of the blocks it
+    // sent, in order (the calibration block only when it was sent).
+    const CodeplugImage& writtenImage() const { return writeImage_; }
+    const QList<int>& writtenBlocks() const { return writtenBlocks_; }
+
+signals:
+    // The session is over; the same moment as SessionObserver::sessionFinished,
+    // for a second listener (the write-and-verify run).
+    void ended(mzc::SessionResult result);
 
 private:
     void handleHandshake();
@@ -122,6 +142,8 @@ private:
     void finishRead();
     void refuseWrite(int band, const QStringList& outside);
     void endWithResult(const QString& status, SessionResult result);
+    // Ends a running session at once with the status text (cancel, device lost).
+    void abandon(const QString& status, SessionResult result);
     bool rxIs(char byte) const;
     bool rxIsIdentification() const;
     bool rxIsReadReply() const;
@@ -164,6 +186,9 @@ private:
     QString refusalText_;
     Step step_ = Step::WakeUp;
     bool questionOpen_ = false;
+    quint64 sessionNumber_ =
+        0; // counts started sessions: a question answered after its session ended is ignored
+    QList<int> writtenBlocks_;
     Failure lastFailure_;
 
     QString statusText_;

@@ -35,6 +35,61 @@ QString communicationError() {
                        "computer serial choice!"));
 }
 
+QString transferCancelled() {
+    return localText(QStringLiteral("已取消传输，对讲机中的数据未改变。"),
+                     QStringLiteral("The transfer was cancelled; nothing in the radio was changed."));
+}
+
+QString writeCancelledPartially() {
+    return localText(QStringLiteral("已取消写频：对讲机中只有部分新数据，请重新写频！"),
+                     QStringLiteral("The transfer was cancelled during the write: the radio now holds a "
+                                    "partial image and should be written again."));
+}
+
+QString deviceLost(const QString& port) {
+    return localText(
+        QStringLiteral("通信中断：串口%1的设备已断开（串口线已拔出？）。请检查连线，重新选择串口后再试。")
+            .arg(port),
+        QStringLiteral("The connection was lost: the device of port %1 went away (was the cable unplugged?). "
+                       "Check the cable, choose the port again and retry.")
+            .arg(port));
+}
+
+QString writeVerified() {
+    return localText(QStringLiteral("写频成功，校验无误！"),
+                     QStringLiteral("Write frequency success, verified: the radio holds what was written."));
+}
+
+QString verifyNoAnswer() {
+    return localText(QStringLiteral("写频后对讲机无应答，无法校验。请检查对讲机后重新读频核对。"),
+                     QStringLiteral("The radio did not answer after the write, so it could not be verified. "
+                                    "Check the radio, then read it to compare."));
+}
+
+QString verifyMismatch(int count) {
+    return localText(
+        QStringLiteral("校验失败：对讲机中有%1处与写入的数据不同，请重新写频。").arg(count),
+        QStringLiteral(
+            "Verify failed: the radio differs from what was written in %1 place(s); write it again.")
+            .arg(count));
+}
+
+QString verifyFieldLine(const QString& field, const QString& sent, const QString& held) {
+    return localText(QStringLiteral("%1：写入 %2，对讲机中为 %3").arg(field, sent, held),
+                     QStringLiteral("%1: sent %2, the radio holds %3").arg(field, sent, held));
+}
+
+QString verifyByteLine(int address, int sent, int held) {
+    const QString where = QStringLiteral("0x%1")
+                              .arg(address, 4, 16, QLatin1Char('0'))
+                              .toUpper()
+                              .replace(QStringLiteral("0X"), QStringLiteral("0x"));
+    const QString was = QStringLiteral("%1").arg(sent, 2, 16, QLatin1Char('0')).toUpper();
+    const QString is = QStringLiteral("%1").arg(held, 2, 16, QLatin1Char('0')).toUpper();
+    return localText(QStringLiteral("地址 %1：写入 %2，对讲机中为 %3").arg(where, was, is),
+                     QStringLiteral("address %1: sent %2, the radio holds %3").arg(where, was, is));
+}
+
 namespace {
 
 // The port as messages name it: the label, with the device beside it when the

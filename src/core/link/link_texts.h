@@ -18,6 +18,23 @@ QString writeSuccess();
 QString bandQuestion();
 // A session that got no accepted answer in time.
 QString communicationError();
+// A session the user cancelled before anything was written to the radio.
+QString transferCancelled();
+// A write cancelled after its first block: the radio holds part of the new image.
+QString writeCancelledPartially();
+// The device behind the port went away during a session; port is its name.
+QString deviceLost(const QString& port);
+
+// Write and verify: the radio holds exactly what was sent.
+QString writeVerified();
+// The radio did not answer the wake-up string after the write.
+QString verifyNoAnswer();
+// The radio holds something else than was sent; count is the number of lines below.
+QString verifyMismatch(int count);
+// One field that differs: its name, the value sent and the value the radio holds.
+QString verifyFieldLine(const QString& field, const QString& sent, const QString& held);
+// One byte no field shows: its radio address and the two byte values, in hex.
+QString verifyByteLine(int address, int sent, int held);
 
 // Why a port could not be opened. The label is the port number 1..8 or the
 // name of any other port; the device is the system device tried (shown beside a

@@ -1,11 +1,40 @@
 #include "core/link/serial_port_list.h"
 
 #include <QCollator>
+#include <QDir>
+#include <QFileInfo>
 #include <QSerialPortInfo>
 #include <QStringList>
 #include <algorithm>
 
 namespace mzc {
+
+QString SerialPortEntry::detailText() const {
+    QStringList parts{description};
+    if (!serialNumber.isEmpty()) {
+        parts << QStringLiteral("serial %1").arg(serialNumber);
+    }
+    if (!stablePath.isEmpty()) {
+        parts << stablePath;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString stableSerialPath(const QString& device, const QString& byIdFolder) {
+    const QString target = QFileInfo(device).canonicalFilePath();
+    if (target.isEmpty()) {
+        return {};
+    }
+    const QDir folder(byIdFolder);
+    const QStringList links = folder.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& link : links) {
+        const QString path = folder.filePath(link);
+        if (QFileInfo(path).canonicalFilePath() == target) {
+            return path;
+        }
+    }
+    return {};
+}
 
 QList<SerialPortEntry> availableSerialPorts() {
     QList<SerialPortEntry> entries;
@@ -23,13 +52,18 @@ QList<SerialPortEntry> availableSerialPorts() {
                          .arg(port.vendorIdentifier(), 4, 16, QLatin1Char('0'))
                          .arg(port.productIdentifier(), 4, 16, QLatin1Char('0'));
         }
-        const QString description =
+        SerialPortEntry entry;
+        entry.description =
             parts.isEmpty() ? QStringLiteral("serial port") : parts.join(QStringLiteral(", "));
+        entry.manufacturer = port.manufacturer();
+        entry.serialNumber = port.serialNumber();
 #ifdef Q_OS_WIN
-        entries.append({port.portName(), description});
+        entry.name = port.portName();
 #else
-        entries.append({port.systemLocation(), description});
+        entry.name = port.systemLocation();
+        entry.stablePath = stableSerialPath(entry.name);
 #endif
+        entries.append(entry);
     }
     QCollator collator;
     collator.setNumericMode(true);

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 
 #ifdef Q_OS_UNIX
+#include <poll.h>
 #include <termios.h>
 #endif
 
@@ -19,15 +20,23 @@ SerialTransport::SerialTransport(QObject* parent)
     connect(&port_, &QSerialPort::bytesWritten, this, &SerialTransport::onBytesWritten);
     connect(&writeWatchdog_, &QTimer::timeout, this, &SerialTransport::onWriteTimeout);
     connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-        // A device that went away (a USB cable pulled out) is closed, so the
-        // program sees the port as closed; a running session times out.
-        if (error == QSerialPort::ResourceError && port_.isOpen()) {
+        // A device that went away (a USB cable pulled out, a pseudo-terminal
+        // whose other side closed) is closed, so the program sees the port as
+        // closed, and a running session is told at once. A hung-up line shows
+        // as a read or write error on some devices.
+        const bool lost = error == QSerialPort::ResourceError ||
+                          ((error == QSerialPort::ReadError || error == QSerialPort::WriteError) && hungUp());
+        if (lost && port_.isOpen()) {
+            writeWatchdog_.stop();
             port_.close();
+            emit deviceLost();
         }
     });
 }
 
-SerialTransport::~SerialTransport() { close(); }
+SerialTransport::~SerialTransport() {
+    close();
+}
 
 void SerialTransport::close() {
     writeWatchdog_.stop();
@@ -68,6 +77,15 @@ PortOpenResult SerialTransport::open(const QString& device, const QString& name)
     transport->name_ = name;
     result.transport = std::move(transport);
     return result;
+}
+
+bool SerialTransport::hungUp() const {
+#ifdef Q_OS_UNIX
+    pollfd line{static_cast<int>(port_.handle()), 0, 0};
+    return ::poll(&line, 1, 0) == 1 && (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+#else
+    return false;
+#endif
 }
 
 bool SerialTransport::markBreaks() {

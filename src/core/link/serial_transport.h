@@ -37,6 +37,8 @@ private:
     void onBytesWritten();
     void onWriteTimeout();
     bool markBreaks();
+    // The other side of the line hung up (the device is gone).
+    bool hungUp() const;
 
     QSerialPort port_;
     QString name_;

@@ -11,6 +11,8 @@ enum class SessionResult {
     CommunicationError, // no accepted answer within the time-out
     BandRefused,        // the user declined to write to a radio of another band
     OutOfBand,          // a write found frequencies outside the radio's band and sent nothing but the end byte
+    Cancelled,          // the user ended the session (LinkSession::cancel); the status text says what the radio holds
+    DeviceLost,         // the port's device went away during the session (a cable pulled out)
 };
 
 // What a read or write session shows while it runs: the window maps these onto

@@ -32,6 +32,9 @@ public:
 signals:
     void bytesReceived(const QByteArray& bytes);
     void breakReceived();
+    // The device behind the line went away (a USB cable pulled out); the line is
+    // closed by then. A running session ends at once instead of timing out.
+    void deviceLost();
 };
 
 } // namespace mzc

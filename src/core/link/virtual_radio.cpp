@@ -186,7 +186,8 @@ void VirtualRadio::store(int address, QByteArrayView data) {
     for (qsizetype i = 0; i < data.size(); ++i) {
         const qsizetype offset = address + i - baseAddress;
         if (offset >= 0 && offset < memorySize) {
-            memory_[offset] = data[i];
+            const bool corrupt = faults_.corruptAddress > 0 && address + i == faults_.corruptAddress;
+            memory_[offset] = corrupt ? static_cast<char>(~data[i]) : data[i];
         }
     }
 }

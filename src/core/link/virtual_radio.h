@@ -36,6 +36,7 @@ public:
         int strayByteFrame = 0;        // > 0: the answer to frame N gets one extra byte
         int breakFrame = 0;            // > 0: a break precedes the answer to frame N
         int floodFrame = 0;            // > 0: from frame N on, noise instead of answers until 'E'
+        int corruptAddress = 0;        // > 0: a byte written to this radio address is stored inverted
     };
 
     // What the radio puts on the line, in order. A break is a break condition

@@ -1,0 +1,52 @@
+#include "cli/cancel_signals.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace mzc::cli {
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+struct sigaction previousInterrupt {};
+struct sigaction previousTerminate {};
+
+extern "C" void onCancelSignal(int) {
+    // Only async-signal-safe work here: one byte into the pipe.
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
+}
+
+} // namespace
+
+CancelSignals::CancelSignals() {
+    if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        return;
+    }
+    notifier_ = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, &CancelSignals::onPipeReadable);
+    struct sigaction action {};
+    action.sa_handler = onCancelSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, &previousInterrupt);
+    sigaction(SIGTERM, &action, &previousTerminate);
+}
+
+CancelSignals::~CancelSignals() {
+    if (notifier_) {
+        sigaction(SIGINT, &previousInterrupt, nullptr);
+        sigaction(SIGTERM, &previousTerminate, nullptr);
+    }
+}
+
+void CancelSignals::onPipeReadable() {
+    char buffer[64];
+    while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
+    }
+    requested_ = true;
+    emit cancelRequested();
+}
+
+} // namespace mzc::cli

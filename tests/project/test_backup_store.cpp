@@ -1,0 +1,152 @@
+// The backups of reads: names, listing, the limit, and what the listing skips.
+
+#include "core/editor/editing_state.h"
+#include "core/image/image_codec.h"
+#include "core/project/backup_store.h"
+#include "core/project/project_file.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace mzc;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// An image with the given number of channels in use.
+CodeplugImage imageWithChannels(int count) {
+    EditingState state;
+    auto rows = state.channels.rows();
+    for (int i = 0; i < count; ++i) {
+        rows[static_cast<std::size_t>(i)].rxFrequency = QStringLiteral("43%1.12500").arg(i % 10);
+        rows[static_cast<std::size_t>(i)].txFrequency = rows[static_cast<std::size_t>(i)].rxFrequency;
+    }
+    state.channels.setRows(rows);
+    return encodeImage(state);
+}
+
+const QDateTime noon(QDate(2026, 12, 13), QTime(12, 0, 5), Qt::UTC);
+
+} // namespace
+
+class TestBackupStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void namesSortAndStayUnique();
+    void listing();
+    void listingSkips_data();
+    void listingSkips();
+    void keepsTheNewest();
+    void folderCannotBeMade();
+};
+
+void TestBackupStore::namesSortAndStayUnique() {
+    QTemporaryDir dir;
+    const BackupStore store(dir.filePath(QStringLiteral("backups")));
+    const auto first = store.save(imageWithChannels(1), 0, noon);
+    const auto second = store.save(imageWithChannels(2), 5, noon);
+    const auto later = store.save(imageWithChannels(3), 6, noon.addSecs(1));
+    for (const auto& r : {first, second, later}) {
+        QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
+    }
+    QCOMPARE(QFileInfo(first.path).fileName(), QStringLiteral("20261213-120005-000-400-500MHz.DAT"));
+    QCOMPARE(QFileInfo(second.path).fileName(), QStringLiteral("20261213-120005-001-136-174MHz.DAT"));
+    QCOMPARE(QFileInfo(later.path).fileName(), QStringLiteral("20261213-120006-000-600-720MHz.DAT"));
+    const auto file = ProjectFile::read(second.path);
+    QCOMPARE(file.error, ProjectFile::ReadError::None);
+    QCOMPARE(file.image.toByteArray(), imageWithChannels(2).toByteArray());
+    // Local time is taken as the same moment in UTC.
+    const auto local = store.save(imageWithChannels(0), 0, noon.addSecs(60).toLocalTime());
+    QCOMPARE(QFileInfo(local.path).fileName(), QStringLiteral("20261213-120105-000-400-500MHz.DAT"));
+}
+
+void TestBackupStore::listing() {
+    QTemporaryDir dir;
+    const BackupStore store(dir.path());
+    QVERIFY(store.list().isEmpty());
+    store.save(imageWithChannels(4), 2, noon);
+    store.save(imageWithChannels(16), 1, noon);
+    store.save(imageWithChannels(0), 3, noon.addDays(-1));
+    const QList<BackupEntry> entries = store.list();
+    QCOMPARE(entries.size(), 3);
+    // Newest first; two of one second in the order they were kept.
+    QCOMPARE(entries[0].band, 1);
+    QCOMPARE(entries[0].channelsInUse, 16);
+    QCOMPARE(entries[0].time, noon);
+    QCOMPARE(entries[1].band, 2);
+    QCOMPARE(entries[1].channelsInUse, 4);
+    QCOMPARE(entries[2].band, 3);
+    QCOMPARE(entries[2].channelsInUse, 0);
+    QCOMPARE(entries[2].time, noon.addDays(-1));
+    QVERIFY(entries[2].path.startsWith(dir.path()));
+}
+
+void TestBackupStore::listingSkips_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content"); // empty: a folder of that name
+    const QByteArray project = ProjectFile::build(imageWithChannels(1));
+    QTest::newRow("not a project file")
+        << u"20261213-120000-000-400-500MHz.DAT"_s << QByteArray("not a project");
+    QTest::newRow("too short") << u"20261213-120000-000-400-500MHz.DAT"_s << project.first(852);
+    QTest::newRow("too large") << u"20261213-120000-000-400-500MHz.DAT"_s
+                               << project + QByteArray(1 << 20, 'x');
+    QTest::newRow("a folder") << u"20261213-120000-000-400-500MHz.DAT"_s << QByteArray();
+    QTest::newRow("unknown band") << u"20261213-120000-000-100-200MHz.DAT"_s << project;
+    QTest::newRow("another name") << u"radio.DAT"_s << project;
+    QTest::newRow("no such date") << u"20261399-120000-000-400-500MHz.DAT"_s << project;
+}
+
+void TestBackupStore::listingSkips() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const BackupStore store(dir.path());
+    store.save(imageWithChannels(2), 0, noon.addDays(-1));
+    if (content.isEmpty()) {
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    } else {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+    const QList<BackupEntry> entries = store.list();
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries[0].channelsInUse, 2);
+}
+
+void TestBackupStore::keepsTheNewest() {
+    QTemporaryDir dir;
+    const BackupStore store(dir.path());
+    QFile other(dir.filePath(QStringLiteral("notes.txt")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+    const int total = BackupStore::keepLimit + 3;
+    for (int i = 0; i < total; ++i) {
+        const auto r = store.save(imageWithChannels(i % 3), 0, noon.addSecs(i));
+        QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
+    }
+    const QList<BackupEntry> entries = store.list();
+    QCOMPARE(entries.size(), BackupStore::keepLimit);
+    QCOMPARE(entries.constFirst().time, noon.addSecs(total - 1));
+    QCOMPARE(entries.constLast().time, noon.addSecs(3));
+    // Files that are not backups are left alone.
+    QVERIFY(other.exists());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), BackupStore::keepLimit + 1);
+}
+
+void TestBackupStore::folderCannotBeMade() {
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const BackupStore store(dir.filePath(QStringLiteral("file/backups")));
+    const auto r = store.save(imageWithChannels(1), 0, noon);
+    QVERIFY(r.path.isEmpty());
+    QVERIFY2(r.error.startsWith(QStringLiteral("cannot create the folder ")), qPrintable(r.error));
+    QVERIFY(store.list().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestBackupStore)
+#include "test_backup_store.moc"
