@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <vector>
 
 using namespace mzc;
 using namespace mzc::fuzz;
@@ -79,22 +80,28 @@ int main(int argc, char** argv) {
     const std::uint8_t pattern = stateShifted(InitialState::Pattern);
     const int wholeSession = 96; // more answers than any session gets
 
+    // A message or question takes the byte after the event during which it opens:
+    // the band check and the band question open during the radio's first answers
+    // of a write, the time-out message during the tick that ends a session.
+    const auto firstAnswers = [&radio](std::uint8_t setup) { return radio(LinkScriptWriter(setup), 32); };
     struct Seed {
         const char* name;
         LinkScriptWriter script;
     };
-    const QList<Seed> seeds{
+    const std::vector<Seed> seeds{
         {"read", blinkToIdle(radio(LinkScriptWriter(read), wholeSession))},
         {"read-other-band", blinkToIdle(radio(LinkScriptWriter(read | Setup::radioOnOtherBand | 2), wholeSession))},
-        {"write", blinkToIdle(radio(LinkScriptWriter(write | oneChannel).answer(true), wholeSession))},
-        {"write-calibration",
-         blinkToIdle(radio(LinkScriptWriter(write | Setup::calibrationUnlocked | pattern).answer(true), wholeSession))},
+        {"write", blinkToIdle(radio(LinkScriptWriter(write | oneChannel), wholeSession))},
+        {"write-calibration", blinkToIdle(radio(LinkScriptWriter(write | Setup::calibrationUnlocked), wholeSession))},
         // The radio reports another band: the question is answered yes, then no.
-        {"write-band-yes", blinkToIdle(radio(LinkScriptWriter(write | Setup::radioOnOtherBand).answer(true), wholeSession))},
-        {"write-band-no", blinkToIdle(radio(LinkScriptWriter(write | Setup::radioOnOtherBand).answer(false), wholeSession))},
+        {"write-band-yes",
+         blinkToIdle(radio(firstAnswers(write | Setup::radioOnOtherBand).answer(true), wholeSession))},
+        {"write-band-no", blinkToIdle(firstAnswers(write | Setup::radioOnOtherBand).answer(false))},
         // 435.125 MHz is outside 450-490 MHz, the band the radio reports.
-        {"write-out-of-band",
-         blinkToIdle(radio(LinkScriptWriter(write | oneChannel | Setup::radioOnOtherBand).answer(true), wholeSession))},
+        {"write-out-of-band", blinkToIdle(firstAnswers(write | oneChannel | Setup::radioOnOtherBand).answer(true))},
+        // A state decoded from arbitrary bytes, with the calibration block open.
+        {"write-pattern", blinkToIdle(radio(firstAnswers(write | pattern | Setup::calibrationUnlocked).answer(true),
+                                            wholeSession))},
         // The radio falls silent half way: six ticks end the session.
         {"read-timeout",
          radio(LinkScriptWriter(read), 12).event(LinkEvent::TimeoutTick, LinkSession::timeoutTickLimit - 1).answer(true)},
@@ -106,12 +113,11 @@ int main(int argc, char** argv) {
                                .answer(true)
                                .event(LinkEvent::Start, 0),
                            wholeSession))},
-        // A break and stray bytes in the middle of a read.
-        {"read-break",
-         radio(radio(LinkScriptWriter(read), 10).event(LinkEvent::Break).bytes("\x06"), wholeSession)},
+        // A break and a stray acknowledgement in the middle of a read.
+        {"read-break", radio(radio(LinkScriptWriter(read), 10).event(LinkEvent::Break).bytes("\x06"), wholeSession)},
         // The line closes during a write and opens again.
         {"write-line-closed",
-         radio(radio(LinkScriptWriter(write).answer(true), 10)
+         radio(radio(LinkScriptWriter(write), 10)
                    .event(LinkEvent::Line, 0)
                    .event(LinkEvent::TimeoutTick, 2)
                    .event(LinkEvent::Line, 1),

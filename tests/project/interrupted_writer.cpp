@@ -1,7 +1,8 @@
 // Test helper for the kill test: saves every file of interrupted_writes.h in the
 // folder given, alternating its two contents, until it is killed. It writes
-// "ready" on standard output once every file exists. With --once it saves
-// version 0 of every file once and ends.
+// "writing" on standard output as it begins (so that a kill can be timed from
+// there rather than from the program's start). With --once it saves version 0 of
+// every file once and ends.
 
 #include "interrupted_writes.h"
 
@@ -15,17 +16,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!once) {
+        std::puts("writing");
+        std::fflush(stdout);
+    }
     for (long round = 0;; ++round) {
         if (const auto error = mzc::test::InterruptedWrites::writeAll(folder, static_cast<int>(round % 2))) {
             std::fprintf(stderr, "interrupted_writer: %s\n", qPrintable(*error));
             return 1;
         }
-        if (round == 0) {
-            if (once) {
-                return 0;
-            }
-            std::puts("ready");
-            std::fflush(stdout);
+        if (once) {
+            return 0;
         }
     }
 }

@@ -25,9 +25,10 @@ namespace Writes = mzc::test::InterruptedWrites;
 namespace {
 
 constexpr int killRounds = 200;
-// The writer is killed this long after it started at most: its start and a few
-// rounds of saving.
-constexpr int longestRunMicroseconds = 40'000;
+// The writer is killed this long after it began writing at most: a round of
+// saving every file takes some tens of milliseconds (each file is synchronised
+// to the disk), so kills land in the first few rounds.
+constexpr int longestRunMicroseconds = 100'000;
 
 QStringList entriesOf(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -86,6 +87,9 @@ private slots:
             QProcess writer;
             writer.start(QStringLiteral(INTERRUPTED_WRITER), {dir.path()});
             QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
+            while (!writer.canReadLine()) {
+                QVERIFY2(writer.waitForReadyRead(), writer.readAllStandardError().constData());
+            }
             QThread::usleep(random.bounded(longestRunMicroseconds));
             writer.kill();
             QVERIFY(writer.waitForFinished());
@@ -105,7 +109,7 @@ private slots:
             }
         }
         // The kills came while files were being replaced, not only before the first save.
-        QVERIFY(replaced > 0);
+        QVERIFY2(replaced > killRounds / 4, qPrintable(QString::number(replaced)));
 
         // One more save of every file leaves nothing of the interrupted ones.
         runWriterOnce(dir.path());
