@@ -135,7 +135,13 @@ void LinkRun::playEvent(bool startAllowed) {
         }
         break;
     case LinkEvent::RadioAnswer:
-        deliverRadioAnswers(amount + 1);
+        if (amount < radioCorruption) {
+            deliverRadioAnswers(amount + 1);
+        } else {
+            const std::uint8_t offset = nextByte();
+            const std::uint8_t value = nextByte();
+            deliverCorruptedRadioAnswer(offset, value);
+        }
         break;
     case LinkEvent::RadioForget:
         if (transcript_) {
@@ -199,6 +205,17 @@ void LinkRun::deliverRadioAnswers(int count) {
     }
 }
 
+void LinkRun::deliverCorruptedRadioAnswer(std::uint8_t offset, std::uint8_t value) {
+    if (radioAnswers_.empty()) {
+        return;
+    }
+    VirtualRadio::Action& action = radioAnswers_.front();
+    if (action.kind == VirtualRadio::Action::Kind::Bytes && !action.bytes.isEmpty()) {
+        action.bytes[offset % action.bytes.size()] = static_cast<char>(value);
+    }
+    deliverRadioAnswers(1);
+}
+
 int LinkRun::localMessageBox(const QString& /*text*/, int type, const QString& /*title*/) {
     const std::uint8_t answer = nextByte();
     if (transcript_) {
@@ -227,6 +244,7 @@ void LinkRun::sessionStarted(SessionCommand command) {
     readAnswers_.clear();
     readAnswer_.reset();
     writtenBlocks_.clear();
+    writeImage_.reset();
 }
 
 // Every frame the session sends is checked, even one that a closed line drops:
@@ -277,8 +295,12 @@ void LinkRun::checkWriteBlock(QByteArrayView frame) {
         fail("a write block out of turn");
     }
     writtenBlocks_.append(address);
-    const QByteArray image = encodeImage(state_).toByteArray();
-    if (frame.sliced(P::blockHeaderSize) != QByteArrayView(image).sliced(address - P::firstAddress, P::writeBlockSize)) {
+    // Nothing edits the state while a write runs, so one encoding serves every block.
+    if (!writeImage_) {
+        writeImage_ = encodeImage(state_).toByteArray();
+    }
+    if (frame.sliced(P::blockHeaderSize) !=
+        QByteArrayView(*writeImage_).sliced(address - P::firstAddress, P::writeBlockSize)) {
         fail("a write block that is not the encoded editing state");
     }
 }

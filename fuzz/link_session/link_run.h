@@ -78,6 +78,7 @@ private:
     void deliver(const QByteArray& bytes);
     void deliverBreak();
     void deliverRadioAnswers(int count);
+    void deliverCorruptedRadioAnswer(std::uint8_t offset, std::uint8_t value);
     void checkWriteBlock(QByteArrayView frame);
     void checkRead();
     void checkWrite() const;
@@ -104,6 +105,7 @@ private:
     QList<QByteArray> readAnswers_;  // what the line delivered between each request and the next send
     std::optional<QByteArray> readAnswer_; // collecting the answer to the last request
     QList<int> writtenBlocks_;       // addresses written, in order
+    std::optional<QByteArray> writeImage_; // the encoded state, from the first block on
     QList<SessionResult> results_;
 };
 

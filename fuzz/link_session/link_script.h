@@ -19,7 +19,9 @@
 //   TimeoutTick  p+1 ticks of the time-out timer
 //   BlinkTick    p+1 ticks of the blink timer
 //   Start        a session starts: a write when p is odd, else a read
-//   RadioAnswer  the virtual radio's next p+1 answers to what the session sent arrive
+//   RadioAnswer  p < 16: the virtual radio's next p+1 answers to what the session
+//                sent arrive; p >= 16: its next answer arrives with one byte changed,
+//                the byte at (next byte modulo its length) becoming the byte after
 //   RadioForget  the virtual radio's undelivered answers are lost
 //   Line         the line closes (p even) or opens again (p odd)
 //
@@ -48,6 +50,8 @@ enum class LinkEvent : std::uint8_t {
 inline constexpr int eventKindBits = 3;
 inline constexpr int eventAmountLimit = 31; // the largest p
 inline constexpr int longBytesLimit = 256;  // the most bytes of one receive event
+inline constexpr int radioAnswerLimit = 16; // the most answers of one RadioAnswer event
+inline constexpr int radioCorruption = 16;  // a RadioAnswer amount from here on changes a byte
 
 namespace Setup {
 inline constexpr std::uint8_t bandMask = 0x07;
@@ -88,6 +92,13 @@ public:
             bytes_.append(data.first(piece));
             data = data.sliced(piece);
         }
+        return *this;
+    }
+    // The radio's next answer with the byte at offset replaced by value.
+    LinkScriptWriter& corruptedAnswer(std::uint8_t offset, std::uint8_t value) {
+        event(LinkEvent::RadioAnswer, radioCorruption);
+        bytes_.append(static_cast<char>(offset));
+        bytes_.append(static_cast<char>(value));
         return *this;
     }
     LinkScriptWriter& answer(bool yes, int nestedEvents = 0) {

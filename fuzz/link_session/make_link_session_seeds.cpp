@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto radio = [](LinkScriptWriter script, int answers) {
-        for (; answers > 0; answers -= eventAmountLimit + 1) {
-            script.event(LinkEvent::RadioAnswer, std::min(answers, eventAmountLimit + 1) - 1);
+        for (; answers > 0; answers -= radioAnswerLimit) {
+            script.event(LinkEvent::RadioAnswer, std::min(answers, radioAnswerLimit) - 1);
         }
         return script;
     };
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     // A message or question takes the byte after the event during which it opens:
     // the band check and the band question open during the radio's first answers
     // of a write, the time-out message during the tick that ends a session.
-    const auto firstAnswers = [&radio](std::uint8_t setup) { return radio(LinkScriptWriter(setup), 32); };
+    const auto firstAnswers = [&radio](std::uint8_t setup) { return radio(LinkScriptWriter(setup), radioAnswerLimit); };
     struct Seed {
         const char* name;
         LinkScriptWriter script;
@@ -113,6 +113,11 @@ int main(int argc, char** argv) {
                                .answer(true)
                                .event(LinkEvent::Start, 0),
                            wholeSession))},
+        // A read reply with another address: answer 5 is the block of 0x0010.
+        {"read-wrong-address", radio(radio(LinkScriptWriter(read), 4).corruptedAnswer(2, 0x20), wholeSession)},
+        // A write acknowledgement that is something else.
+        {"write-bad-acknowledgement",
+         radio(radio(LinkScriptWriter(write), 6).corruptedAnswer(0, 0x15), wholeSession)},
         // A break and a stray acknowledgement in the middle of a read.
         {"read-break", radio(radio(LinkScriptWriter(read), 10).event(LinkEvent::Break).bytes("\x06"), wholeSession)},
         // The line closes during a write and opens again.
