@@ -259,7 +259,8 @@ void LinkRun::sent(QByteArrayView bytes) {
         readAnswer_.reset();
     }
     // The session sends each frame in one piece.
-    if (command_ == SessionCommand::Read && bytes.size() == P::readRequestSize && bytes[0] == P::readRequest) {
+    if (command_ == SessionCommand::Read && bytes.size() == P::readRequestSize &&
+        bytes[0] == P::readRequest) {
         readRequests_.append(frameAddress(bytes));
         readAnswer_ = QByteArray();
     } else if (command_ == SessionCommand::Write && bytes.size() > 1 && bytes[0] == P::dataBlock) {
@@ -322,7 +323,8 @@ void LinkRun::checkRead() {
         if (readRequests_[k] != address) {
             fail("a read asked for a block out of turn");
         }
-        if (answer.size() != P::readReplySize || answer[0] != P::dataBlock || frameAddress(answer) != address) {
+        if (answer.size() != P::readReplySize || answer[0] != P::dataBlock ||
+            frameAddress(answer) != address) {
             fail("a read took an answer that is not the block asked for");
         }
         delivered.append(answer.sliced(P::blockHeaderSize));

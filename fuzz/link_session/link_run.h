@@ -6,14 +6,13 @@
 // the line delivered, send a write block that is not the encoded editing state
 // (or one out of turn), or fail to come back to idle once the timers run on.
 
-#include "link_script.h"
-
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"
 #include "core/link/link_session.h"
 #include "core/link/session_observer.h"
 #include "core/link/transport.h"
 #include "core/link/virtual_radio.h"
+#include "link_script.h"
 
 #include <QByteArray>
 #include <QList>
@@ -101,10 +100,10 @@ private:
     // The session in progress.
     std::optional<SessionCommand> command_;
     StateSnapshot stateAtStart_;
-    QList<int> readRequests_;        // addresses asked for, in order
-    QList<QByteArray> readAnswers_;  // what the line delivered between each request and the next send
+    QList<int> readRequests_;              // addresses asked for, in order
+    QList<QByteArray> readAnswers_;        // what the line delivered between each request and the next send
     std::optional<QByteArray> readAnswer_; // collecting the answer to the last request
-    QList<int> writtenBlocks_;       // addresses written, in order
+    QList<int> writtenBlocks_;             // addresses written, in order
     std::optional<QByteArray> writeImage_; // the encoded state, from the first block on
     QList<SessionResult> results_;
 };

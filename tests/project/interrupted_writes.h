@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <optional>
 
 namespace mzc::test::InterruptedWrites {

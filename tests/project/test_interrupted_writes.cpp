@@ -99,7 +99,10 @@ private slots:
             for (const QString& name : Writes::fileNames()) {
                 const QByteArray bytes = readAll(dir.filePath(name));
                 QVERIFY2(bytes == expected[0][name] || bytes == expected[1][name],
-                         qPrintable(QStringLiteral("%1 torn in round %2 (%3 bytes)").arg(name).arg(round).arg(bytes.size())));
+                         qPrintable(QStringLiteral("%1 torn in round %2 (%3 bytes)")
+                                        .arg(name)
+                                        .arg(round)
+                                        .arg(bytes.size())));
                 replaced += bytes != previous[name] ? 1 : 0;
                 previous[name] = bytes;
             }
@@ -124,14 +127,15 @@ private slots:
         QTest::addColumn<bool>("removed");
         const QString partial = AtomicFileWriter::temporaryPrefix(QStringLiteral("radio.DAT"));
         QTest::newRow("partial file") << partial << false << true;
-        QTest::newRow("temporary of the partial file") << partial + QStringLiteral(".aBcDeF") << false << true;
+        QTest::newRow("temporary of the partial file")
+            << partial + QStringLiteral(".aBcDeF") << false << true;
         QTest::newRow("link by the partial name") << partial << true << true;
         QTest::newRow("the user's backup") << QStringLiteral("radio.DAT.backup") << false << false;
         QTest::newRow("longer name") << partial + QStringLiteral("copy") << false << false;
         QTest::newRow("another file's partial")
             << AtomicFileWriter::temporaryPrefix(QStringLiteral("other.DAT")) << false << false;
-        QTest::newRow("named like a temporary of the target") << QStringLiteral("radio.DAT.aBcDeF") << false
-                                                              << false;
+        QTest::newRow("named like a temporary of the target")
+            << QStringLiteral("radio.DAT.aBcDeF") << false << false;
     }
     void nextWriteRemovesLeftoversOfItsTargetOnly() {
         QFETCH(QString, name);
@@ -151,7 +155,8 @@ private slots:
         QCOMPARE(ProjectFile::write(target, Writes::image(1)), std::optional<QString>());
 
         QCOMPARE(readAll(target), ProjectFile::build(Writes::image(1)));
-        QCOMPARE(QFileInfo::exists(dir.filePath(name)) || QFileInfo(dir.filePath(name)).isSymLink(), !removed);
+        QCOMPARE(QFileInfo::exists(dir.filePath(name)) || QFileInfo(dir.filePath(name)).isSymLink(),
+                 !removed);
         QCOMPARE(readAll(outside), QByteArray("kept"));
         QStringList left = entriesOf(dir.path());
         left.removeAll(name);

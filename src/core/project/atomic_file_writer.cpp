@@ -103,7 +103,8 @@ std::optional<QString> AtomicFileWriter::commit() {
     if (QFileInfo::exists(finalPath_)) {
         QFile::setPermissions(partialPath_, QFile::permissions(finalPath_));
     }
-    if (std::rename(QFile::encodeName(partialPath_).constData(), QFile::encodeName(finalPath_).constData()) != 0) {
+    if (std::rename(QFile::encodeName(partialPath_).constData(), QFile::encodeName(finalPath_).constData()) !=
+        0) {
         const QString cause = QString::fromLocal8Bit(std::strerror(errno));
         QFile::remove(partialPath_);
         return cause;
