@@ -38,6 +38,10 @@ private slots:
         QTest::newRow("odd language kept") << QByteArray("\0\0\7", 3) << 0 << 0 << 7 << "";
         QTest::newRow("named port") << QByteArray("\0\0\1/dev/ttyUSB0", 15) << 0 << 0 << 1 << "/dev/ttyUSB0";
         QTest::newRow("named port, line end") << QByteArray("\0\0\1sim\nmore", 11) << 0 << 0 << 1 << "sim";
+        QTest::newRow("named port in Chinese") << QByteArray("\0\0\1\xe4\xb8\xad", 6) << 0 << 0 << 1 << "\u4e2d";
+        // Not UTF-8: it could not be written back as it was read.
+        QTest::newRow("name not UTF-8") << QByteArray("\0\0\1/dev/\xff\xc3", 10) << 0 << 0 << 1 << "";
+        QTest::newRow("name cut inside a character") << QByteArray("\0\0\1COM\xe4\xb8", 8) << 0 << 0 << 1 << "";
     }
     void read() {
         QFETCH(QByteArray, bytes);
@@ -84,6 +88,19 @@ private slots:
         QVERIFY(!ParameterFile::write(path, p).has_value());
         QCOMPARE(fileBytes(path), bytes);
         QCOMPARE(ParameterFile::read(path), p);
+    }
+
+    void portNameTooLongToKeepIsLeftOut() {
+        // 255 bytes are kept; a longer name is not cut (it would name another port),
+        // above all not inside a character.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("parameter"));
+        const QString longest = QStringLiteral("/dev/") + QString(250, u'x');
+        QVERIFY(!ParameterFile::write(path, Parameters{0, 0, 1, longest}).has_value());
+        QCOMPARE(ParameterFile::read(path).portName, longest);
+        const QString tooLong = QStringLiteral("/dev/") + QString(84, QChar(0x4e2d)); // 5 + 252 bytes
+        QVERIFY(!ParameterFile::write(path, Parameters{0, 0, 1, tooLong}).has_value());
+        QCOMPARE(fileBytes(path), QByteArray("\0\0\1", 3));
     }
 
     void writeFailureNamesCause() {

@@ -55,6 +55,10 @@ private slots:
         QTest::newRow("relative and empty lines") << QByteArray("plan.DAT\n\n/a.DAT\r\n") << QStringList{u"/a.DAT"_s};
         QTest::newRow("repeats") << QByteArray("/a.DAT\n/a.DAT\n/./a.DAT\n") << QStringList{u"/a.DAT"_s};
         QTest::newRow("NUL inside") << QByteArray("/a\0b.DAT\n/c.DAT\n", 16) << QStringList{u"/c.DAT"_s};
+        // A carriage return left inside a line (after the one that ends it) would not
+        // survive being written and read again, and add() never lists one.
+        QTest::newRow("carriage return inside") << QByteArray("/a.DAT\r\r\n/b\rc.DAT\n/d.DAT\n")
+                                                << QStringList{u"/d.DAT"_s};
         QByteArray many;
         QStringList first;
         for (int n = 0; n < 100; ++n) {

@@ -2,7 +2,12 @@
 
 #include "core/i18n/ui_language.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace mzc {
 
@@ -17,14 +22,59 @@ std::optional<QString> refusedWriteTarget(const QString& path) {
                        "like), so it is not replaced; choose another file name"));
 }
 
+namespace {
+
+// The file a path names once symbolic links are followed (at most a fixed number
+// of them, as the system does), or the path itself where it ends nowhere.
+QString followedLinks(const QString& path) {
+    constexpr int linkLimit = 40;
+    QFileInfo info(path);
+    for (int k = 0; k < linkLimit && info.isSymLink(); ++k) {
+        info.setFile(info.symLinkTarget());
+    }
+    return info.isSymLink() ? path : info.filePath();
+}
+
+// Removes what an interrupted write of target left beside it: the partial file,
+// and the temporary file QSaveFile names after it (regular files; a link by such a
+// name is removed, never what it points at).
+void removeLeftovers(const QString& target) {
+    const QFileInfo info(target);
+    const QString prefix = AtomicFileWriter::temporaryPrefix(info.fileName());
+    const QDir folder = info.absoluteDir();
+    // Compared by hand: a name filter would read wildcard characters in the name.
+    const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        const bool leftover = name == prefix || (name.startsWith(prefix) && name.at(prefix.size()) == u'.');
+        if (leftover && (entry.isSymLink() || entry.isFile())) {
+            QFile::remove(entry.filePath());
+        }
+    }
+}
+
+} // namespace
+
 AtomicFileWriter::AtomicFileWriter(const QString& path)
     : path_(path)
-    , file_(path) {}
+    , finalPath_(path) {}
+
+QString AtomicFileWriter::temporaryPrefix(const QString& fileName) {
+    return u'.' + fileName + QStringLiteral(".partial");
+}
 
 std::optional<QString> AtomicFileWriter::open() {
     if (auto refused = refusedWriteTarget(path_)) {
         return refused;
     }
+    finalPath_ = followedLinks(path_);
+    const QFileInfo target(finalPath_);
+    partialPath_ = target.dir().filePath(temporaryPrefix(target.fileName()));
+    removeLeftovers(finalPath_);
+    if (auto refused = refusedWriteTarget(partialPath_)) {
+        return refused;
+    }
+    file_.setFileName(partialPath_);
     if (!file_.open(QIODevice::WriteOnly)) {
         return file_.errorString();
     }
@@ -48,6 +98,16 @@ std::optional<QString> AtomicFileWriter::commit() {
     }
     if (!file_.commit()) {
         return file_.errorString();
+    }
+    // The new file keeps the permissions of the one it replaces.
+    if (QFileInfo::exists(finalPath_)) {
+        QFile::setPermissions(partialPath_, QFile::permissions(finalPath_));
+    }
+    if (std::rename(QFile::encodeName(partialPath_).constData(), QFile::encodeName(finalPath_).constData()) !=
+        0) {
+        const QString cause = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(partialPath_);
+        return cause;
     }
     return std::nullopt;
 }

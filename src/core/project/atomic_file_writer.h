@@ -16,15 +16,23 @@ namespace mzc {
 std::optional<QString> refusedWriteTarget(const QString& path);
 
 // One file written atomically and only over a regular file: every file the programs
-// write goes through here. The bytes go into a temporary file beside the target
-// (QSaveFile), which replaces the target only on commit; a failure or a writer
-// destroyed before commit leaves the target as it was. Each step returns the cause
-// of a failure (the system's own words where the system failed).
+// write goes through here. The bytes go into a file beside the target that is named
+// for it (".NAME.partial", written through QSaveFile, so that it is whole before it
+// is used) and that replaces the target only on commit; a failure or a writer
+// destroyed before commit leaves the target as it was. A program killed at the wrong
+// moment can leave such a file behind; the next write of the same target removes
+// it. A symbolic link stays a link: the file it points at is replaced. Each step
+// returns the cause of a failure (the system's own words where the system failed).
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const QString& path);
 
-    // Refuses a target that is not a regular file, then opens the temporary file.
+    // The start of the name of every temporary file written for the target named
+    // fileName (the name without its folder).
+    static QString temporaryPrefix(const QString& fileName);
+
+    // Refuses a target that is not a regular file, removes what an interrupted
+    // write of the same target left, then opens the temporary file.
     std::optional<QString> open();
     std::optional<QString> write(QByteArrayView bytes);
     // Checks the target once more (it may have changed since open), then replaces it.
@@ -34,6 +42,8 @@ public:
 
 private:
     QString path_;
+    QString finalPath_;   // path_ with symbolic links followed
+    QString partialPath_; // the whole new content waits here for the last rename
     QSaveFile file_;
 };
 

@@ -38,7 +38,12 @@ Parameters read(const QString& path) {
                 name.truncate(at);
             }
         }
-        p.portName = QString::fromUtf8(name);
+        // Bytes that are not UTF-8 are no name this program wrote: they are dropped
+        // rather than read as a name that would be written back differently.
+        const QString text = QString::fromUtf8(name);
+        if (text.toUtf8() == name) {
+            p.portName = text;
+        }
     }
     return p;
 }
@@ -52,7 +57,10 @@ std::optional<QString> write(const QString& path, const Parameters& parameters) 
     bytes.append(static_cast<char>(parameters.lock));
     bytes.append(static_cast<char>(parameters.port));
     bytes.append(static_cast<char>(parameters.language));
-    bytes.append(parameters.portName.toUtf8().left(maxPortNameBytes));
+    // A name too long to keep is left out: cut short, it would name another port.
+    if (const QByteArray name = parameters.portName.toUtf8(); name.size() <= maxPortNameBytes) {
+        bytes.append(name);
+    }
     return writeFileAtomically(path, bytes);
 }
 

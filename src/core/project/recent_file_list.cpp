@@ -33,7 +33,9 @@ RecentFileList RecentFileList::read(const QString& path) {
         if (line.endsWith(u'\r')) {
             line.chop(1);
         }
-        if (line.isEmpty() || !QDir::isAbsolutePath(line) || line.contains(QChar(0))) {
+        // A line break left inside cannot be listed (add() refuses it; written, it
+        // would end the line early).
+        if (line.isEmpty() || !QDir::isAbsolutePath(line) || line.contains(QChar(0)) || line.contains(u'\r')) {
             continue;
         }
         const QString entry = QDir::cleanPath(line);

@@ -1,0 +1,113 @@
+// One input, written to a file and read as the parameter file and as the
+// recent-files list. Beyond not crashing (under ASan and UBSan), it checks that
+// what is read stays within the readers' bounds and that it writes back (through
+// the library's writers) to a file that reads back the same, and writes again
+// to the same bytes.
+
+#include "core/project/parameter_file.h"
+#include "core/project/recent_file_list.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// The longest port name the parameter file keeps, in UTF-8 bytes.
+constexpr qsizetype portNameLimit = 255;
+
+QTemporaryDir* folder = nullptr;
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "fuzz_user_files: %s\n", what);
+    std::abort();
+}
+
+QString pathOf(const char* name) {
+    return folder->filePath(QString::fromLatin1(name));
+}
+
+void put(const QString& path, QByteArrayView bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes.data(), bytes.size()) != bytes.size()) {
+        fail("cannot write the input file");
+    }
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail("cannot read a written file");
+    }
+    return file.readAll();
+}
+
+void checkParameters(const QString& input) {
+    const mzc::Parameters read = mzc::ParameterFile::read(input);
+    if (read.portName.toUtf8().size() > portNameLimit || read.portName.contains(u'\n') ||
+        read.portName.contains(u'\r') || read.portName.contains(QChar(0))) {
+        fail("a port name beyond the parameter file's bounds");
+    }
+    const QString output = pathOf("parameter");
+    if (mzc::ParameterFile::write(output, read)) {
+        fail("the parameter file cannot be written");
+    }
+    const QByteArray written = contents(output);
+    const mzc::Parameters again = mzc::ParameterFile::read(output);
+    if (!(again == read)) {
+        fail("a parameter file read back differently after writing");
+    }
+    if (mzc::ParameterFile::write(output, again) || contents(output) != written) {
+        fail("a parameter file written twice gives other bytes");
+    }
+}
+
+void checkRecentFiles(const QString& input) {
+    const mzc::RecentFileList read = mzc::RecentFileList::read(input);
+    if (read.entries().size() > mzc::RecentFileList::maxEntries) {
+        fail("a recent list longer than its bound");
+    }
+    for (const QString& entry : read.entries()) {
+        if (!QDir::isAbsolutePath(entry) || QDir::cleanPath(entry) != entry || entry.contains(u'\n') ||
+            read.entries().count(entry) != 1) {
+            fail("a recent entry that is not a distinct clean absolute path on one line");
+        }
+    }
+    const QString output = pathOf("recent-files");
+    if (read.write(output)) {
+        fail("the recent list cannot be written");
+    }
+    const QByteArray written = contents(output);
+    const mzc::RecentFileList again = mzc::RecentFileList::read(output);
+    if (!(again == read)) {
+        fail("a recent list read back differently after writing");
+    }
+    if (again.write(output) || contents(output) != written) {
+        fail("a recent list written twice gives other bytes");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static QCoreApplication application(*argc, *argv);
+    static QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        fail("no scratch folder");
+    }
+    folder = &scratch;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QString input = pathOf("input");
+    put(input, QByteArrayView(data, static_cast<qsizetype>(size)));
+    checkParameters(input);
+    checkRecentFiles(input);
+    return 0;
+}

@@ -1,0 +1,25 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of fuzz_user_files into corpus/ beside this script:
+parameter files (the three bytes alone, with a port name, damaged) and recent
+lists (good, with CR LF, with lines that are not absolute paths, too long)."""
+from pathlib import Path
+
+seeds = {
+    "parameter-empty": b"",
+    "parameter-short": b"\x01",
+    "parameter-three-bytes": b"\x01\x02\x01",
+    "parameter-usb-port": b"\x00\x00\x01/dev/ttyUSB0",
+    "parameter-sim-newline": b"\x00\x00\x02sim\n",
+    "parameter-name-255": b"\x00\x00\x00" + b"/dev/" + b"x" * 250,
+    "parameter-name-256": b"\x00\x00\x00" + b"/dev/" + b"x" * 251,
+    "parameter-not-utf8": b"\x01\x09\x07\xff\xfe/dev/\xc3\x28\xed\xa0\x80",
+    "recent-two": b"/home/user/radios/a.DAT\n/home/user/radios/b.DAT\n",
+    "recent-crlf": b"/radios/a.DAT\r\n/radios/b.DAT\r\n",
+    "recent-mixed": b"relative.DAT\n\n/radios/./x/../a.DAT\n/radios/a.DAT\nC:\\radio.DAT\n/radios/\xe4\xb8\xad.DAT\n",
+    "recent-nine": b"".join(b"/radios/p%d.DAT\n" % n for n in range(9)),
+    "recent-nul-cr": b"/radios/a\x00b.DAT\n/radios/c.DAT\r\r\n/radios/d\re.DAT\n",
+}
+corpus = Path(__file__).resolve().parent / "corpus"
+corpus.mkdir(exist_ok=True)
+for name, data in seeds.items():
+    (corpus / name).write_bytes(data)

@@ -1,0 +1,32 @@
+// Test helper for the kill test: saves every file of interrupted_writes.h in the
+// folder given, alternating its two contents, until it is killed. It writes
+// "writing" on standard output as it begins (so that a kill can be timed from
+// there rather than from the program's start). With --once it saves version 0 of
+// every file once and ends.
+
+#include "interrupted_writes.h"
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv) {
+    const bool once = argc == 3 && std::strcmp(argv[2], "--once") == 0;
+    if (argc != 2 && !once) {
+        std::fprintf(stderr, "usage: interrupted_writer FOLDER [--once]\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!once) {
+        std::puts("writing");
+        std::fflush(stdout);
+    }
+    for (long round = 0;; ++round) {
+        if (const auto error = mzc::test::InterruptedWrites::writeAll(folder, static_cast<int>(round % 2))) {
+            std::fprintf(stderr, "interrupted_writer: %s\n", qPrintable(*error));
+            return 1;
+        }
+        if (once) {
+            return 0;
+        }
+    }
+}
