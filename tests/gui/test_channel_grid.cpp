@@ -339,7 +339,7 @@ private slots:
         QCOMPARE(table_->cellText(3, 5), QStringLiteral("高"));
         QCOMPARE(table_->row(3).option(ChannelOption::Power), 1);
         window_->languages().chooseEnglish();
-        QCOMPARE(table_->cellText(3, 5), QStringLiteral("Hight"));
+        QCOMPARE(table_->cellText(3, 5), QStringLiteral("High"));
     }
 
     void tabOutOfOptionEditorChangesNothing() {
