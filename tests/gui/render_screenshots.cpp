@@ -3,6 +3,7 @@
 // other window and each menu of the main window, for reading all texts at once.
 // Usage: mzc216-screenshots <output folder> [--all]
 #include "core/project/parameter_file.h"
+#include "gui/app/about_box.h"
 #include "gui/app/main_window.h"
 #include "gui/dialogs/dialog_set.h"
 #include "gui/dialogs/optional_functions_dialog.h"

@@ -66,7 +66,7 @@ constexpr Row rows[] = {
     {"Form1", "mnudtmf",       -1, P::Text, -1, "可选功能",   "Optional functions"},
     {"Form1", "Key_enactment", -1, P::Text, -1, "键设定",     "Key settings"},
     {"Form1", "mnusetin",      -1, P::Text, -1, "嵌入信息",   "Embedded information"},
-    {"Form1", "mnudebug",      -1, P::Text, -1, "调试(&D)",   "Debug(&D)"},
+    {"Form1", "mnudebug",      -1, P::Text, -1, "调试(&D)",   "&Debug"},
     {"Form1", "mnutestfre",    -1, P::Text, -1, "测试频率",   "Test frequencies"},
     {"Form1", "mnuset",        -1, P::Text, -1, "设置(&S)",   "&Settings"},
     {"Form1", "mnulock",       -1, P::Text, -1, "锁定(&L)",   "&Lock"},
@@ -116,8 +116,8 @@ constexpr Row rows[] = {
     // Test frequencies.
     {"Form4", "",         -1, P::WindowTitle, -1, "测试频率", "Test frequencies"},
     {"Form4", "mfgrid1",  -1, P::Header, 0, "频道",     "Channel"},
-    {"Form4", "mfgrid1",  -1, P::Header, 1, "接收频率", "RX Frequency"},
-    {"Form4", "mfgrid1",  -1, P::Header, 2, "发射频率", "TX Frequency"},
+    {"Form4", "mfgrid1",  -1, P::Header, 1, "接收频率", "RX frequency"},
+    {"Form4", "mfgrid1",  -1, P::Header, 2, "发射频率", "TX frequency"},
     {"Form4", "Command1", -1, P::Text, -1, "确定", "OK"},
     {"Form4", "Command2", -1, P::Text, -1, "取消", "Cancel"},
     // Optional functions.
