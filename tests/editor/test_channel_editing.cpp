@@ -231,7 +231,7 @@ private slots:
         EditingState state;
         test::ScriptedPrompter prompter;
         chooseBand(state, 1, prompter);
-        QCOMPARE(prompter.shown.at(0).text, QStringLiteral("Change frequency channel list will remove, sure?"));
+        QCOMPARE(prompter.shown.at(0).text, QStringLiteral("Changing the band clears the channel list. Continue?"));
         QCOMPARE(prompter.shown.at(0).title, QStringLiteral("Caution"));
     }
 

@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(w.grid()->toneEditor()->itemText(0), s(e.tone));
     }
 
-    // Texts without a catalogue entry come back as designed after Traditional.
+    // Texts come back after Traditional: as designed in Simplified, from the catalogue in English.
     void switchingBackRestoresDesignedTexts_data() {
         QTest::addColumn<int>("to");
         QTest::newRow("to Simplified") << 0;
@@ -350,7 +350,8 @@ private slots:
         QCOMPARE(labelText(form5, "Label12"), QStringLiteral("發射開始(16位)"));
         QCOMPARE(form5->windowTitle(), QStringLiteral("可選功能"));
         (to == 0 ? w.actions().simplifiedChineseAction : w.actions().englishAction)->trigger();
-        QCOMPARE(labelText(form5, "Label12"), QStringLiteral("发射开始(16位)"));
+        QCOMPARE(labelText(form5, "Label12"),
+                 to == 0 ? QStringLiteral("发射开始(16位)") : QStringLiteral("TX start code (16 digits)"));
         QCOMPARE(form5->windowTitle(), to == 0 ? QStringLiteral("可选功能") : QStringLiteral("Optional functions"));
         QCOMPARE(labelText(form5, "Label11"), to == 0 ? QStringLiteral("开机提示音") : QStringLiteral("Power-on beep"));
     }

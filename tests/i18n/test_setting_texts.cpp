@@ -86,11 +86,11 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("main window, colon dropped") << "timeOut" << 1 << "Time-out";
+        QTest::newRow("main window") << "timeOut" << 1 << "TX time-out";
         QTest::newRow("optional functions tw") << "voxDelayTime" << 2 << "VOX延遲時間";
         QTest::newRow("check box") << "cancelOperation" << 1 << "Cancel operation";
-        QTest::newRow("DTMF caption en") << "firstDigitDelay" << 1 << "首位数码延迟";
-        QTest::newRow("slider frame") << "txLowPower" << 1 << "TX-Low Power";
+        QTest::newRow("DTMF caption en") << "firstDigitDelay" << 1 << "First digit delay";
+        QTest::newRow("slider frame") << "txLowPower" << 1 << "TX low power";
         QTest::newRow("key") << "pf2" << 0 << "PF2";
         QTest::newRow("no caption") << "infoLine1" << 1 << "";
     }

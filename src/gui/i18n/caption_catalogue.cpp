@@ -209,7 +209,7 @@ constexpr Row rows[] = {
     {"Form6", "Command1", -1, P::Text, -1, "确定", "OK"},
     {"Form6", "Command2", -1, P::Text, -1, "取消", "Cancel"},
     // Embedded information.
-    {"Form7", "",         -1, P::WindowTitle, -1, "嵌入信息", "Embedded Information"},
+    {"Form7", "",         -1, P::WindowTitle, -1, "嵌入信息", "Embedded information"},
     {"Form7", "Command1", -1, P::Text, -1, "确定", "OK"},
     {"Form7", "Command2", -1, P::Text, -1, "取消", "Cancel"},
     // About box.
