@@ -39,7 +39,7 @@ private slots:
             << QStringList{QStringLiteral("--language"), QStringLiteral("en"),
                            QStringLiteral("--all-channels")}
             << QStringList{QStringLiteral("<html lang=\"en\">"), QStringLiteral("<th>RX frequency</th>"),
-                           QStringLiteral("<td>Carrow</td>")}
+                           QStringLiteral("<td>Carrier</td>")}
             << 16;
         QTest::newRow("Traditional Chinese")
             << QStringList{QStringLiteral("--language"), QStringLiteral("zh-Hant")}

@@ -7,7 +7,7 @@
 namespace mzc::test {
 
 // A channel in use on one frequency: RX signalling Off, TX 88.5, every option at
-// its second entry (High, Carrow, Wide, Have).
+// its second entry (High, Carrier, Wide, Yes).
 inline ChannelRow usedRow(const QString& frequency) {
     ChannelRow row;
     row.rxFrequency = frequency;

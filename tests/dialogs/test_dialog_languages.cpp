@@ -162,38 +162,38 @@ private slots:
         const QList<int> english{1};
         const QList<int> traditional{2};
         const QList<int> back{1, 2, 0};
-        QTest::newRow("en title") << english << QStringLiteral("Form5") << QStringLiteral("Optional Function");
+        QTest::newRow("en title") << english << QStringLiteral("Form5") << QStringLiteral("Optional functions");
         QTest::newRow("en scan frame") << english << QStringLiteral("Form5/Frame2") << QStringLiteral("Scan");
         QTest::newRow("en delay caption") << english << QStringLiteral("Form5/Label19")
-                                          << QStringLiteral("Scan receive delay time(S)");
-        QTest::newRow("en retrace empty") << english << QStringLiteral("Form5/Combo13#0") << QStringLiteral("Empty");
+                                          << QStringLiteral("Resume after receiving (s)");
+        QTest::newRow("en retrace empty") << english << QStringLiteral("Form5/Combo13#0") << QStringLiteral("Off");
         QTest::newRow("en retrace time") << english << QStringLiteral("Form5/Combo13#1") << QStringLiteral("0.50 s");
         QTest::newRow("en return channel") << english << QStringLiteral("Form5/Combo15#3")
-                                           << QStringLiteral("priority+Current");
+                                           << QStringLiteral("Priority + current");
         QTest::newRow("en VOX frame") << english << QStringLiteral("Form5/Frame1") << QStringLiteral("VOX");
         QTest::newRow("en DTMF frame") << english << QStringLiteral("Form5/Frame3") << QStringLiteral("DTMF");
         QTest::newRow("en DTMF caption") << english << QStringLiteral("Form5/Label22")
-                                         << QStringLiteral("首位数码时间");
+                                         << QStringLiteral("First digit time");
         QTest::newRow("en code caption") << english << QStringLiteral("Form5/Label12")
-                                         << QStringLiteral("发射开始(16位)");
+                                         << QStringLiteral("TX start code (16 digits)");
         QTest::newRow("en memory header") << english << QStringLiteral("Form5/mfgrid1^1")
-                                          << QStringLiteral("自动拨号存储器");
-        QTest::newRow("en D key") << english << QStringLiteral("Form5/Combo19#0") << QStringLiteral("D码");
+                                          << QStringLiteral("Auto-dial memory");
+        QTest::newRow("en D key") << english << QStringLiteral("Form5/Combo19#0") << QStringLiteral("D code");
         QTest::newRow("en key function") << english << QStringLiteral("Form6/Combo1#10")
-                                         << QStringLiteral("Instant cancel static noise");
+                                         << QStringLiteral("Momentary squelch off");
         QTest::newRow("en key caption") << english << QStringLiteral("Form6/Label1") << QStringLiteral("PF1");
-        QTest::newRow("en keys title") << english << QStringLiteral("Form6") << QStringLiteral("Keys Set");
+        QTest::newRow("en keys title") << english << QStringLiteral("Form6") << QStringLiteral("Key settings");
         QTest::newRow("en info title") << english << QStringLiteral("Form7")
-                                       << QStringLiteral("Embedded Information");
+                                       << QStringLiteral("Embedded information");
         QTest::newRow("en info cancel") << english << QStringLiteral("Form7/Command2") << QStringLiteral("Cancel");
-        QTest::newRow("en test title") << english << QStringLiteral("Form4") << QStringLiteral("测试频率");
+        QTest::newRow("en test title") << english << QStringLiteral("Form4") << QStringLiteral("Test frequencies");
         QTest::newRow("en test header") << english << QStringLiteral("Form4/mfgrid1^1")
-                                        << QStringLiteral("RX Frequency");
+                                        << QStringLiteral("RX frequency");
         QTest::newRow("en debug title") << english << QStringLiteral("Form2") << QStringLiteral("Debug");
-        QTest::newRow("en high frame") << english << QStringLiteral("Form2/Frame1") << QStringLiteral("TX-Hight Power");
-        QTest::newRow("en high end") << english << QStringLiteral("Form2/Label7") << QStringLiteral("Hight");
+        QTest::newRow("en high frame") << english << QStringLiteral("Form2/Frame1") << QStringLiteral("TX high power");
+        QTest::newRow("en high end") << english << QStringLiteral("Form2/Label7") << QStringLiteral("Max");
         QTest::newRow("en value") << english << QStringLiteral("Form2/Lblpower1") << QStringLiteral("208");
-        QTest::newRow("en password") << english << QStringLiteral("Form3/Label1") << QStringLiteral("Password:");
+        QTest::newRow("en password") << english << QStringLiteral("Form3/Label1") << QStringLiteral("Enter the password");
         QTest::newRow("en password title") << english << QStringLiteral("Form3") << QStringLiteral("Password");
 
         QTest::newRow("tw priority") << traditional << QStringLiteral("Form5/Label14") << QStringLiteral("優先");
@@ -201,7 +201,8 @@ private slots:
         QTest::newRow("tw DTMF caption") << traditional << QStringLiteral("Form5/Label22")
                                          << QStringLiteral("首位數碼時間");
         QTest::newRow("tw retrace empty") << traditional << QStringLiteral("Form5/Combo13#0") << QStringLiteral("空");
-        QTest::newRow("tw window title kept") << traditional << QStringLiteral("Form5") << QStringLiteral("可选功能");
+        QTest::newRow("tw window title") << traditional << QStringLiteral("Form5") << QStringLiteral("可選功能");
+        QTest::newRow("tw test title") << traditional << QStringLiteral("Form4") << QStringLiteral("測試頻率");
         QTest::newRow("tw key function") << traditional << QStringLiteral("Form6/Combo2#0")
                                          << QStringLiteral("自動撥號");
         QTest::newRow("tw test header") << traditional << QStringLiteral("Form4/mfgrid1^0") << QStringLiteral("頻道");

@@ -385,7 +385,7 @@ private slots:
         QTest::newRow("300.6 counts as 301") << 0 << QByteArray("Text5") << QStringLiteral("300.6") << receiveZh;
         QTest::newRow("launch, English")
             << 1 << QByteArray("Text6") << QStringLiteral("1000")
-            << QStringLiteral("Scan launch delay time(S): only 0 to 300 seconds can be stored. Correct it, then press OK.");
+            << QStringLiteral("Resume after transmitting (s): only 0 to 300 seconds can be stored. Correct it, then press OK.");
         QTest::newRow("launch, Traditional")
             << 2 << QByteArray("Text6") << QStringLiteral("99999")
             << QStringLiteral("掃描發射恢復延時時間(秒)：只能是 0 到 300 秒。請改正後再按“確定”。");

@@ -74,7 +74,7 @@ private slots:
         QTest::newRow("520, receive") << 0 << 0 << 1 << QStringLiteral("520") << false << beyondZh;
         QTest::newRow("9999.99999, transmit") << 0 << 0 << 2 << QStringLiteral("9999.99999") << false << beyondZh;
         QTest::newRow("500, English") << 1 << 0 << 1 << QStringLiteral("500") << false
-                                      << QStringLiteral("Beyond the frequency range");
+                                      << QStringLiteral("The frequency is outside the band.");
         QTest::newRow("435 in 136-174, Traditional") << 2 << 5 << 1 << QStringLiteral("435") << false
                                                      << QStringLiteral("超出頻段範圍");
         QTest::newRow("pasted 520") << 0 << 0 << 2 << QStringLiteral("520") << true << beyondZh;

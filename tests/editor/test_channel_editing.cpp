@@ -120,13 +120,13 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("simplified");
         QTest::addColumn<QString>("english");
-        QTest::newRow("power high") << 5 << 1 << "高" << "Hight";
+        QTest::newRow("power high") << 5 << 1 << "高" << "High";
         QTest::newRow("power low") << 5 << 0 << "低" << "Low";
         QTest::newRow("forbid off") << 6 << 0 << "关闭" << "Off";
-        QTest::newRow("forbid carrier") << 6 << 1 << "载波" << "Carrow";
+        QTest::newRow("forbid carrier") << 6 << 1 << "载波" << "Carrier";
         QTest::newRow("narrow") << 7 << 0 << "窄带" << "Narrow";
         QTest::newRow("scan no") << 8 << 0 << "无" << "No";
-        QTest::newRow("scan have") << 8 << 1 << "有" << "Have";
+        QTest::newRow("scan have") << 8 << 1 << "有" << "Yes";
     }
     void optionChoice() {
         QFETCH(int, column);
@@ -231,8 +231,8 @@ private slots:
         EditingState state;
         test::ScriptedPrompter prompter;
         chooseBand(state, 1, prompter);
-        QCOMPARE(prompter.shown.at(0).text, QStringLiteral("Change frequency channel list will remove, sure?"));
-        QCOMPARE(prompter.shown.at(0).title, QStringLiteral("Attention!"));
+        QCOMPARE(prompter.shown.at(0).text, QStringLiteral("Changing the band clears the channel list. Continue?"));
+        QCOMPARE(prompter.shown.at(0).title, QStringLiteral("Caution"));
     }
 
     void loadAsksNothing() {

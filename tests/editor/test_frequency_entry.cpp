@@ -204,9 +204,9 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("text");
         QTest::newRow("Simplified") << 0 << "超出频段范围";
-        QTest::newRow("English") << 1 << "Beyond the frequency range";
+        QTest::newRow("English") << 1 << "The frequency is outside the band.";
         QTest::newRow("Traditional") << 2 << "超出頻段範圍";
-        QTest::newRow("other value as English") << 7 << "Beyond the frequency range";
+        QTest::newRow("other value as English") << 7 << "The frequency is outside the band.";
     }
     void outOfBandMessagePerLanguage() {
         QFETCH(int, language);

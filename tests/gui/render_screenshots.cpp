@@ -1,6 +1,9 @@
 // Renders the main window and the optional functions dialog in each interface
-// language to PNG files, for the documentation. Usage: mzc216-screenshots <output folder>
+// language to PNG files, for the documentation. With --all it also renders every
+// other window and each menu of the main window, for reading all texts at once.
+// Usage: mzc216-screenshots <output folder> [--all]
 #include "core/project/parameter_file.h"
+#include "gui/app/about_box.h"
 #include "gui/app/main_window.h"
 #include "gui/dialogs/dialog_set.h"
 #include "gui/dialogs/optional_functions_dialog.h"
@@ -8,6 +11,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,8 +21,9 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: mzc216-screenshots <output folder>\n");
+    const bool all = args.size() == 3 && args.at(2) == QLatin1String("--all");
+    if (args.size() != 2 && !all) {
+        std::fprintf(stderr, "usage: mzc216-screenshots <output folder> [--all]\n");
         return 2;
     }
     const QDir out(args.at(1));
@@ -70,6 +76,30 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         optional->hide();
+        if (all) {
+            for (QWidget* dialog : window.dialogs().windows()) {
+                if (dialog != optional &&
+                    !save(*dialog, QStringLiteral("%1-%2.png").arg(dialog->objectName(), suffix))) {
+                    return 1;
+                }
+                dialog->hide();
+            }
+            if (!save(*window.aboutBox(), QStringLiteral("about-%1.png").arg(suffix))) {
+                return 1;
+            }
+            window.aboutBox()->hide();
+            for (QAction* entry : window.menuBar()->actions()) {
+                QMenu* menu = entry->menu();
+                if (!menu) {
+                    continue;
+                }
+                menu->popup(window.mapToGlobal(QPoint(0, 0)));
+                if (!save(*menu, QStringLiteral("menu-%1-%2.png").arg(menu->objectName(), suffix))) {
+                    return 1;
+                }
+                menu->hide();
+            }
+        }
         window.hide();
     }
     return 0;

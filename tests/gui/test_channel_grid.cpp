@@ -339,7 +339,7 @@ private slots:
         QCOMPARE(table_->cellText(3, 5), QStringLiteral("高"));
         QCOMPARE(table_->row(3).option(ChannelOption::Power), 1);
         window_->languages().chooseEnglish();
-        QCOMPARE(table_->cellText(3, 5), QStringLiteral("Hight"));
+        QCOMPARE(table_->cellText(3, 5), QStringLiteral("High"));
     }
 
     void tabOutOfOptionEditorChangesNothing() {
@@ -471,6 +471,10 @@ private slots:
         enterFrequency(grid_, 2, 1, QStringLiteral("450"));
         enterFrequency(grid_, 3, 1, QStringLiteral("451"));
         window_->languages().chooseEnglish();
+        // The window grows to the wider English columns on the next turns of the event loop.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(grid_->visualRect(table_->index(0, ChannelTable::ColumnCount - 1)).right() < grid_->viewport()->width());
         const QImage image = grid_->viewport()->grab().toImage();
         for (int channel = 1; channel <= 16; ++channel) {
             for (const int column : {0, 1, 8}) {

@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("plan.DAT[*] - ") + programTitle());
         QVERIFY(!w.isWindowModified());
         w.languages().chooseEnglish();
-        QCOMPARE(w.windowTitle(), QStringLiteral("plan.DAT[*] - MZ-C216 Radio Software V") +
+        QCOMPARE(w.windowTitle(), QStringLiteral("plan.DAT[*] - MZ-C216 Radio Programming Software V") +
                                       QLatin1String(programVersion));
         w.languages().chooseSimplified();
 

@@ -299,9 +299,10 @@ private slots:
         QCOMPARE(labelText(&w, "Label5"), QStringLiteral("發射超時"));
         QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Combo3"))->itemText(39), QStringLiteral("600 秒"));
         QCOMPARE(w.editingState().channels.headerText(1), QStringLiteral("接收頻率"));
-        // The window caption and the tool bar buttons' tips keep their Simplified text.
-        QCOMPARE(w.windowTitle(), QStringLiteral("未命名[*] - MZ-C216 对讲机编程软件 V") + QLatin1String(programVersion));
-        QCOMPARE(w.actions().buttonRead->toolTip(), QStringLiteral("读频"));
+        // The window caption and the tool bar buttons' tips are converted too.
+        QCOMPARE(w.windowTitle(), QStringLiteral("未命名[*] - MZ-C216 對講機編程軟件 V") + QLatin1String(programVersion));
+        QCOMPARE(w.actions().buttonRead->toolTip(), QStringLiteral("讀頻"));
+        QCOMPARE(w.actions().buttonNew->toolTip(), QStringLiteral("新建"));
         QVERIFY(w.actions().traditionalChineseAction->isChecked());
     }
 
@@ -345,10 +346,10 @@ private slots:
         };
         const Expect simplified{"未命名[*] - MZ-C216 对讲机编程软件 V", "功能设置", "文件(&F)", "发射超时预警", "宽\\窄带", "高",
                                 "关闭", "30 秒", "读频", "简体中文版 V"};
-        const Expect english{"Untitled[*] - MZ-C216 Radio Software V", "Function Set", "File(&F)", "Time-out Warn:", "Band",
-                             "Hight", "Off", "30 S", "Read frequency", "English version V"};
-        const Expect traditional{"未命名[*] - MZ-C216 对讲机编程软件 V", "功能設置", "文件(&F)", "發射超時預警", "寬\\窄帶", "高",
-                                 "關閉", "30 秒", "读频",
+        const Expect english{"Untitled[*] - MZ-C216 Radio Programming Software V", "Functions", "&File", "Time-out alert",
+                             "Bandwidth", "High", "Off", "30 s", "Read from radio", "English version V"};
+        const Expect traditional{"未命名[*] - MZ-C216 對講機編程軟件 V", "功能設置", "文件(&F)", "發射超時預警", "寬\\窄帶", "高",
+                                 "關閉", "30 秒", "讀頻",
                                  "繁體中文版 V"};
         const Expect& e = to == 0 ? simplified : to == 1 ? english : traditional;
         const auto s = [](const char* text) { return QString::fromUtf8(text); };
@@ -368,7 +369,7 @@ private slots:
         QCOMPARE(w.grid()->toneEditor()->itemText(0), s(e.tone));
     }
 
-    // Texts without a catalogue entry come back as designed after Traditional.
+    // Texts come back after Traditional: as designed in Simplified, from the catalogue in English.
     void switchingBackRestoresDesignedTexts_data() {
         QTest::addColumn<int>("to");
         QTest::newRow("to Simplified") << 0;
@@ -383,11 +384,12 @@ private slots:
         w.actions().traditionalChineseAction->trigger();
         QCOMPARE(labelText(form5, "Label21"), toTraditional(QStringLiteral("DTMF 速率")));
         QCOMPARE(labelText(form5, "Label12"), QStringLiteral("發射開始(16位)"));
-        QCOMPARE(form5->windowTitle(), QStringLiteral("可选功能"));
+        QCOMPARE(form5->windowTitle(), QStringLiteral("可選功能"));
         (to == 0 ? w.actions().simplifiedChineseAction : w.actions().englishAction)->trigger();
-        QCOMPARE(labelText(form5, "Label12"), QStringLiteral("发射开始(16位)"));
-        QCOMPARE(form5->windowTitle(), to == 0 ? QStringLiteral("可选功能") : QStringLiteral("Optional Function"));
-        QCOMPARE(labelText(form5, "Label11"), to == 0 ? QStringLiteral("开机提示音") : QStringLiteral("Startup Beep"));
+        QCOMPARE(labelText(form5, "Label12"),
+                 to == 0 ? QStringLiteral("发射开始(16位)") : QStringLiteral("TX start code (16 digits)"));
+        QCOMPARE(form5->windowTitle(), to == 0 ? QStringLiteral("可选功能") : QStringLiteral("Optional functions"));
+        QCOMPARE(labelText(form5, "Label11"), to == 0 ? QStringLiteral("开机提示音") : QStringLiteral("Power-on beep"));
     }
 
     // New clears the channels in use and nothing else. With unsaved changes the

@@ -90,6 +90,20 @@ private slots:
         QCOMPARE(emptyEnglish, (QStringList{QStringLiteral("Form1/Label2 text"), QStringLiteral("frmAbout/lblDescription text")}));
     }
 
+    // Every English text is English: no row keeps a Chinese text in its English
+    // column, and none has stray spaces or quotes at its ends.
+    void englishColumnIsEnglish() {
+        for (const CatalogueEntry& e : catalogue()) {
+            const QString key = describeEntry(e);
+            for (const QChar c : e.english) {
+                QVERIFY2(!(c.unicode() >= 0x2E80 && c.unicode() <= 0x9FFF) && !(c.unicode() >= 0xFF00),
+                         qPrintable(key + QStringLiteral(": ") + e.english));
+            }
+            QVERIFY2(e.english == e.english.trimmed(), qPrintable(key));
+            QVERIFY2(!e.english.endsWith(u'"') && !e.english.startsWith(u'"'), qPrintable(key));
+        }
+    }
+
     void entriesPerWindow_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("count");
@@ -98,12 +112,13 @@ private slots:
         QTest::newRow("Form1") << "Form1" << 48 + 8 + 12 + 17 + 60;
         QTest::newRow("Form2") << "Form2" << 8;
         QTest::newRow("Form3") << "Form3" << 3;
-        QTest::newRow("Form4") << "Form4" << 5;
+        QTest::newRow("Form4") << "Form4" << 6;
         // Form5: 19 captions and buttons, 19 designed list items of the VOX, scan
         // and PTT ID lists, 6 VOX delays, the 11 captions of the codes and the DTMF
-        // frame, 23 designed DTMF items; numbered: 10 VOX gains, 16 channels, 2 x 91
-        // retrace times, 19 first-digit delays, 16 D-key and 15 auto-reset times.
-        QTest::newRow("Form5") << "Form5" << 19 + 19 + 6 + 11 + 23 + 10 + 16 + 2 * 91 + 19 + 16 + 15;
+        // frame, 23 designed DTMF items, the 2 headers of the auto-dial memories;
+        // numbered: 10 VOX gains, 16 channels, 2 x 91 retrace times, 19 first-digit
+        // delays, 16 D-key and 15 auto-reset times.
+        QTest::newRow("Form5") << "Form5" << 19 + 19 + 6 + 11 + 23 + 2 + 10 + 16 + 2 * 91 + 19 + 16 + 15;
         // Form6: title, buttons, the two key captions, 2 x 12 key functions.
         QTest::newRow("Form6") << "Form6" << 3 + 2 + 24;
         QTest::newRow("Form7") << "Form7" << 3;
@@ -124,25 +139,25 @@ private slots:
         QTest::addColumn<QString>("lastSimplified");
         QTest::addColumn<QString>("firstEnglish");
         QTest::addColumn<QString>("lastEnglish");
-        QTest::newRow("time-out") << "Form1" << "Combo3" << -1 << 40 << "15 秒" << "600 秒" << "15 S" << "600 S";
-        QTest::newRow("pre-alert") << "Form1" << "Combo4" << -1 << 11 << "关闭" << "10 秒" << "Off" << "10 S";
-        QTest::newRow("squelch") << "Form1" << "Combo9" << -1 << 10 << "0 级" << "9 级" << "0 Group" << "9 Group";
-        QTest::newRow("voice") << "Form1" << "Combo2" << -1 << 3 << "关" << "英文" << "Off" << "Englist";
-        QTest::newRow("power") << "Form1" << "Combo5" << 5 << 2 << "低" << "高" << "Low" << "Hight";
-        QTest::newRow("forbid") << "Form1" << "Combo5" << 6 << 2 << "关闭" << "载波" << "Off" << "Carrow";
-        QTest::newRow("retrace A") << "Form5" << "Combo13" << -1 << 92 << "空" << "5.00 S" << "Empty" << "5.00 s";
+        QTest::newRow("time-out") << "Form1" << "Combo3" << -1 << 40 << "15 秒" << "600 秒" << "15 s" << "600 s";
+        QTest::newRow("pre-alert") << "Form1" << "Combo4" << -1 << 11 << "关闭" << "10 秒" << "Off" << "10 s";
+        QTest::newRow("squelch") << "Form1" << "Combo9" << -1 << 10 << "0 级" << "9 级" << "Level 0" << "Level 9";
+        QTest::newRow("voice") << "Form1" << "Combo2" << -1 << 3 << "关" << "英文" << "Off" << "English";
+        QTest::newRow("power") << "Form1" << "Combo5" << 5 << 2 << "低" << "高" << "Low" << "High";
+        QTest::newRow("forbid") << "Form1" << "Combo5" << 6 << 2 << "关闭" << "载波" << "Off" << "Carrier";
+        QTest::newRow("retrace A") << "Form5" << "Combo13" << -1 << 92 << "空" << "5.00 S" << "Off" << "5.00 s";
         QTest::newRow("preferred channel") << "Form5" << "Combo12" << -1 << 16 << "01" << "16" << "01" << "16";
         QTest::newRow("first digit delay") << "Form5" << "Combo18" << -1 << 19 << "100MS" << "1000MS" << "100 ms"
                                            << "1000 ms";
-        QTest::newRow("D key") << "Form5" << "Combo19" << -1 << 17 << "D码" << "16秒" << "D码" << "16 s";
-        QTest::newRow("auto reset") << "Form5" << "Combo21" << -1 << 16 << "关闭" << "15秒" << "关闭" << "15 s";
+        QTest::newRow("D key") << "Form5" << "Combo19" << -1 << 17 << "D码" << "16秒" << "D code" << "16 s";
+        QTest::newRow("auto reset") << "Form5" << "Combo21" << -1 << 16 << "关闭" << "15秒" << "Off" << "15 s";
         QTest::newRow("VOX gain") << "Form5" << "Combo7" << -1 << 11 << "关闭" << "10" << "Off" << "10";
         QTest::newRow("scan mode") << "Form5" << "Combo15" << -1 << 4 << "选定" << "优先+当前" << "Selected"
-                                   << "priority+Current";
-        QTest::newRow("PF1") << "Form6" << "Combo1" << -1 << 12 << "自动拨号" << "暂时删除" << "Automatic dial-up"
-                             << "Delete temporary";
-        QTest::newRow("PF2") << "Form6" << "Combo2" << -1 << 12 << "自动拨号" << "暂时删除" << "Automatic dial-up"
-                             << "Delete temporary";
+                                   << "Priority + current";
+        QTest::newRow("PF1") << "Form6" << "Combo1" << -1 << 12 << "自动拨号" << "暂时删除" << "Auto dial"
+                             << "Nuisance delete";
+        QTest::newRow("PF2") << "Form6" << "Combo2" << -1 << 12 << "自动拨号" << "暂时删除" << "Auto dial"
+                             << "Nuisance delete";
     }
     void lists() {
         QFETCH(QString, window);
@@ -167,9 +182,9 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("texts");
         QTest::newRow("Simplified") << 0 << "关闭 低 高 关闭 载波 窄带 宽带 无 有";
-        QTest::newRow("English") << 1 << "Off Low Hight Off Carrow Narrow Wide No Have";
+        QTest::newRow("English") << 1 << "Off Low High Off Carrier Narrow Wide No Yes";
         QTest::newRow("Traditional") << 2 << "關閉 低 高 關閉 載波 窄帶 寬帶 無 有";
-        QTest::newRow("other as English") << 9 << "Off Low Hight Off Carrow Narrow Wide No Have";
+        QTest::newRow("other as English") << 9 << "Off Low High Off Carrier Narrow Wide No Yes";
     }
     void channelTexts() {
         QFETCH(int, language);
@@ -263,8 +278,8 @@ private slots:
                 ++checked;
             }
         }
-        // Form2..Form7: 8 + 3 + 5 + 336 + 29 + 3 rows.
-        QCOMPARE(checked, 384);
+        // Form2..Form7: 8 + 3 + 6 + 338 + 29 + 3 rows.
+        QCOMPARE(checked, 387);
     }
 };
 

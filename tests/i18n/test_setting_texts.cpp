@@ -42,14 +42,14 @@ private slots:
         };
         QTest::newRow("retrace time zh") << "retraceTimeA" << position("retraceTimeA", 1) << 0 << "0.50 S";
         QTest::newRow("retrace time en") << "retraceTimeA" << position("retraceTimeA", 91) << 1 << "5.00 s";
-        QTest::newRow("retrace empty en") << "retraceTimeB" << position("retraceTimeB", 0) << 1 << "Empty";
+        QTest::newRow("retrace empty en") << "retraceTimeB" << position("retraceTimeB", 0) << 1 << "Off";
         QTest::newRow("time-out zh") << "timeOut" << position("timeOut", 39) << 0 << "600 秒";
         QTest::newRow("no time-out") << "timeOut" << position("timeOut", -1) << 1 << "";
         QTest::newRow("pre-alert off tw") << "timeOutWarn" << position("timeOutWarn", 0) << 2 << "關閉";
         QTest::newRow("first digit delay en")
             << "firstDigitDelay" << position("firstDigitDelay", 18) << 1 << "1000 ms";
         QTest::newRow("D key seconds tw") << "dKeySetting" << position("dKeySetting", 16) << 2 << "16秒";
-        QTest::newRow("D key code en") << "dKeySetting" << position("dKeySetting", 0) << 1 << "D码";
+        QTest::newRow("D key code en") << "dKeySetting" << position("dKeySetting", 0) << 1 << "D code";
         QTest::newRow("auto reset en") << "autoResetTimer" << position("autoResetTimer", 15) << 1 << "15 s";
         QTest::newRow("VOX gain") << "voxGbin" << position("voxGbin", 10) << 1 << "10";
         QTest::newRow("VOX delay en") << "voxDelayTime" << position("voxDelayTime", 5) << 1 << "3 s";
@@ -59,7 +59,7 @@ private slots:
         QTest::newRow("check box en") << "cancelOperation" << position("cancelOperation", 1) << 1 << "Yes";
         QTest::newRow("check box zh") << "receivedBannedVox" << position("receivedBannedVox", 0) << 0 << "否";
         QTest::newRow("band") << "model" << position("model", 5) << 1 << "136-174MHz";
-        QTest::newRow("key en") << "pf1" << position("pf1", 10) << 1 << "Instant cancel static noise";
+        QTest::newRow("key en") << "pf1" << position("pf1", 10) << 1 << "Momentary squelch off";
         QTest::newRow("key tw") << "pf2" << position("pf2", 0) << 2 << "自動撥號";
         QTest::newRow("slider") << "txHightPower" << position("txHightPower", 7) << 1 << "7";
         QTest::newRow("outside the list") << "returnChannel" << position("returnChannel", 4) << 1 << "";
@@ -86,11 +86,11 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("main window, colon dropped") << "timeOut" << 1 << "Time-out";
+        QTest::newRow("main window") << "timeOut" << 1 << "TX time-out";
         QTest::newRow("optional functions tw") << "voxDelayTime" << 2 << "VOX延遲時間";
         QTest::newRow("check box") << "cancelOperation" << 1 << "Cancel operation";
-        QTest::newRow("DTMF caption en") << "firstDigitDelay" << 1 << "首位数码延迟";
-        QTest::newRow("slider frame") << "txLowPower" << 1 << "TX-Low Power";
+        QTest::newRow("DTMF caption en") << "firstDigitDelay" << 1 << "First digit delay";
+        QTest::newRow("slider frame") << "txLowPower" << 1 << "TX low power";
         QTest::newRow("key") << "pf2" << 0 << "PF2";
         QTest::newRow("no caption") << "infoLine1" << 1 << "";
     }

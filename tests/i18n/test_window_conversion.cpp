@@ -88,8 +88,8 @@ QStringList split(const char* spaceSeparated) { return QString::fromUtf8(spaceSe
 
 const char* designed = "对讲机编程软件 发射超时预警 COM1(&1) 繁体中文版 V1.00 确定 接收时禁止VOX 扫描 功能设置 "
                        "语言选择(&L) 简体中文 关闭 88.5 载波 信道 接收频率 关闭 工具栏 读频 测试频率";
-const char* converted = "对讲机编程软件 發射超時預警 COM1(&1) 繁體中文版 V1.00 確定 接收時禁止VOX 掃描 功能設置 "
-                        "語言選擇(&L) 簡體中文 關閉 88.5 載波 信道 接收頻率 关闭 工具欄 读频 测试频率";
+const char* converted = "對講機編程軟件 發射超時預警 COM1(&1) 繁體中文版 V1.00 確定 接收時禁止VOX 掃描 功能設置 "
+                        "語言選擇(&L) 簡體中文 關閉 88.5 載波 信道 接收頻率 关闭 工具欄 讀頻 测试频率";
 
 } // namespace
 
@@ -105,9 +105,9 @@ private slots:
         QCOMPARE(w.texts(), expected);
     }
 
-    // Labels, buttons, check and option boxes, frames, menus, list items, the
-    // header row and the tool bar's own tip convert; the window caption, edit
-    // fields, the tool bar buttons' tips and other windows do not.
+    // The window caption, labels, buttons, check and option boxes, frames, menus,
+    // list items, the header row, the tool bar's own tip and its buttons' tips
+    // convert; edit fields and other windows do not.
     void convertsByControlType() {
         SampleWindow w;
         convertWindow(w.window.get());

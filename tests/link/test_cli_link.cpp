@@ -20,9 +20,9 @@ namespace {
 
 // The start of the line a time-out prints, followed by its cause.
 #define COMMUNICATION_ERROR                                                                                  \
-    "Communication error, please check the intercom model, fault, attachment and computer serial choice! "   \
+    "The radio did not answer. Check the cable, the port and that the radio is an MZ-C216 switched on. "   \
     "(time-out: "
-const char* const bandQuestion = "Frequency band with discrepancies, do you wish to continue?";
+const char* const bandQuestion = "The radio's band differs from the band of these channels. Continue anyway?";
 
 using Words = std::vector<const char*>;
 

@@ -152,8 +152,8 @@ void TestLinkSession::startWithoutOpenPort() {
     QVERIFY(!b.session.startSession(SessionCommand::Read));
     QCOMPARE(b.prompter.shown.size(), 1);
     QCOMPARE(b.prompter.shown[0].text,
-             QStringLiteral("Communication port not open, please first selection menu "
-                            "'communication port' to open its serial ports!"));
+             QStringLiteral("No communication port is open. Choose the radio's port in the menu "
+                            "'Communication port'."));
     QCOMPARE(b.prompter.shown[0].type, MessageType::Information);
     QVERIFY(b.prompter.shown[0].title.isEmpty());
     QVERIFY(b.line.writes.isEmpty());
@@ -235,7 +235,7 @@ void TestLinkSession::readSession() {
     QCOMPARE(b.observer.progressValues.size(), 17);
     QCOMPARE(b.observer.progressValues.constLast(), 425);
     QCOMPARE(b.observer.progressVisible, (QList<bool>{true, false}));
-    QCOMPARE(b.session.statusText(), QStringLiteral("Read frequency success!"));
+    QCOMPARE(b.session.statusText(), QStringLiteral("The radio was read successfully."));
     QVERIFY(b.session.resultShown());
     QVERIFY(b.session.inactive());
     QVERIFY(!b.session.timeoutTimerEnabled());
@@ -310,7 +310,7 @@ void TestLinkSession::writeSession() {
     // Progress: 46 steps of 10 reach 460; a 47th acknowledgement adds nothing.
     QCOMPARE(b.observer.progressValues.constLast(), 460);
     QCOMPARE(b.observer.progressValues.size(), 46);
-    QCOMPARE(b.session.statusText(), QStringLiteral("Write frequency success!"));
+    QCOMPARE(b.session.statusText(), QStringLiteral("The radio was written successfully."));
     QCOMPARE(b.observer.progressVisible, (QList<bool>{true, false}));
 }
 
@@ -412,8 +412,8 @@ void TestLinkSession::timeoutEndsSession() {
     QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::CommunicationError});
     QCOMPARE(b.prompter.shown.size(), 1);
     QCOMPARE(b.prompter.shown[0].text,
-             QStringLiteral("Communication error, please check the intercom model, fault, "
-                            "attachment and computer serial choice!"));
+             QStringLiteral("The radio did not answer. Check the cable, the port and that the radio is an "
+                            "MZ-C216 switched on."));
     QCOMPARE(b.prompter.shown[0].type, MessageType::Critical);
     QCOMPARE(b.line.lastWrite(), endFrame);
     QCOMPARE(b.line.count(endFrame), 1);
@@ -588,7 +588,7 @@ void TestLinkSession::bandQuestion() {
     QCOMPARE(b.prompter.shown.size(), questions);
     if (questions > 0) {
         QCOMPARE(b.prompter.shown[0].text,
-                 QStringLiteral("Frequency band with discrepancies, do you wish to continue?"));
+                 QStringLiteral("The radio's band differs from the band of these channels. Continue anyway?"));
         // No is the default button.
         QCOMPARE(b.prompter.shown[0].type, MessageType::YesNoInformation + MessageType::SecondButtonDefault);
     }
@@ -778,7 +778,7 @@ void TestLinkSession::readEndsOnceWhileAViewAsks() {
     QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::Success});
     QCOMPARE(b.line.count(endFrame), 1);
     QCOMPARE(b.line.lastWrite(), endFrame);
-    QCOMPARE(b.session.statusText(), QStringLiteral("Read frequency success!"));
+    QCOMPARE(b.session.statusText(), QStringLiteral("The radio was read successfully."));
     // The view saw the radio's band already.
     QCOMPARE(bandSeen, 1);
     // The result blinks its two seconds from here.
@@ -805,11 +805,11 @@ void TestLinkSession::blinkingEnd_data() {
     QTest::addColumn<int>("radioBand");
     QTest::addColumn<QString>("status");
 
-    QTest::newRow("read") << SessionCommand::Read << 0 << QStringLiteral("Read frequency success!");
-    QTest::newRow("write") << SessionCommand::Write << 0 << QStringLiteral("Write frequency success!");
+    QTest::newRow("read") << SessionCommand::Read << 0 << QStringLiteral("The radio was read successfully.");
+    QTest::newRow("write") << SessionCommand::Write << 0 << QStringLiteral("The radio was written successfully.");
     QTest::newRow("band refused") << SessionCommand::Write << 2
                                   << QStringLiteral(
-                                         "Frequency band with discrepancies, do you wish to continue?");
+                                         "The radio's band differs from the band of these channels. Continue anyway?");
 }
 
 void TestLinkSession::blinkingEnd() {
@@ -849,7 +849,7 @@ void TestLinkSession::statusBlinksDuringSession() {
     Bench b;
     b.line.radioAnswers = false;
     QVERIFY(b.session.startSession(SessionCommand::Read));
-    QCOMPARE(b.session.statusText(), QStringLiteral("Is communication, please later……"));
+    QCOMPARE(b.session.statusText(), QStringLiteral("Communicating with the radio, please wait…"));
     QCOMPARE(b.observer.started, 1);
     for (int i = 0; i < 6; ++i) {
         b.session.onBlinkTick();
@@ -880,13 +880,12 @@ void TestLinkSession::texts_data() {
     QTest::newRow("Traditional") << 2 << QStringLiteral("正在通信,請稍後……")
                                  << QStringLiteral(
                                         "通信出錯，請檢查對講機型號、故障、連線及計算機串口的選擇！");
-    QTest::newRow("English") << 1 << QStringLiteral("Is communication, please later……")
-                             << QStringLiteral("Communication error, please check the intercom model, fault, "
-                                               "attachment and computer serial choice!");
-    QTest::newRow("other value") << 7 << QStringLiteral("Is communication, please later……")
-                                 << QStringLiteral(
-                                        "Communication error, please check the intercom model, fault, "
-                                        "attachment and computer serial choice!");
+    QTest::newRow("English") << 1 << QStringLiteral("Communicating with the radio, please wait…")
+                             << QStringLiteral("The radio did not answer. Check the cable, the port and that the radio is an "
+                            "MZ-C216 switched on.");
+    QTest::newRow("other value") << 7 << QStringLiteral("Communicating with the radio, please wait…")
+                                 << QStringLiteral("The radio did not answer. Check the cable, the port and that the radio is an "
+                            "MZ-C216 switched on.");
 }
 
 void TestLinkSession::texts() {

@@ -163,11 +163,11 @@ private slots:
                       "<meta charset=\"utf-8\">"});
         QTest::newRow("English")
             << Language::English
-            << texts({"Channel", "RX frequency", "QT/DQT", "TX frequency", "QT/DQT", "Power", "Forbid",
-                      "Band", "Scan"})
-            << texts({"02", "136.00625", "Off", "136.00625", "D754I", "Low", "Carrow", "Narrow", "No"})
-            << texts({"04", "12E.FCDAB", "D005I", "", ".5", "Hight", "Off", "Narrow", "Have"})
-            << texts({"MZ-C216 Radio Software V", "Channel plan", "File: <b>rich.DAT</b>",
+            << texts({"Channel", "RX frequency", "QT/DQT", "TX frequency", "QT/DQT", "Power", "Busy lock",
+                      "Bandwidth", "Scan"})
+            << texts({"02", "136.00625", "Off", "136.00625", "D754I", "Low", "Carrier", "Narrow", "No"})
+            << texts({"04", "12E.FCDAB", "D005I", "", ".5", "High", "Off", "Narrow", "Yes"})
+            << texts({"MZ-C216 Radio Programming Software V", "Channel plan", "File: <b>rich.DAT</b>",
                       "Date: <b>2026-03-09</b>", "Band: <b>136-174MHz</b>", "<html lang=\"en\">"});
         QTest::newRow("Traditional Chinese")
             << Language::Traditional
@@ -211,10 +211,11 @@ private slots:
             "扫描接收恢复延时时间(秒)", "300", "PTT ID", "两者", "组呼码", "B", "ID码", "12*#A",
             "自动拨号存储 2", "—", "自动拨号存储 3", "*#ABCD", "发射结束(16位)", "中文"});
         QTest::newRow("English") << Language::English << pairsOf({
-            "Language", "Englist", "Time-out", "—", "Time-out Warn", "10 S", "Squelch Grade", "9 Group",
-            "Battery Save", "Off", "Beep", "Off",
-            "VOX Function", "Off", "VOX Delay time", "3 s", "Cancel operation", "No", "Priority", "Selected",
-            "Return channel", "priority+Current", "PTT ID", "Both", "Auto-dial memory 5", "1234567090123456"});
+            "Voice prompts", "English", "TX time-out", "—", "Time-out alert", "10 s", "Squelch level", "Level 9",
+            "Battery saver", "Off", "Beep", "Off",
+            "VOX", "Off", "VOX delay", "3 s", "Cancel operation", "No", "Priority", "Selected",
+            "Revert channel", "Priority + current", "PTT ID", "Both", "Group call code", "B",
+            "TX end code (16 digits)", "中文", "Auto-dial memory 5", "1234567090123456"});
         QTest::newRow("Traditional Chinese") << Language::Traditional << pairsOf({
             "語言通知", "英文", "靜噪等級", "9 級", "優先", "選定", "返回信道", "優先+當前", "PTT ID", "兩者",
             "取消操作", "否", "自動撥號存儲 3", "*#ABCD"});
@@ -239,14 +240,14 @@ private slots:
         state.optionalFunctions.pttId = 0;
         const QString changed = channelPlanHtml(state.snapshot(), page(Language::English));
         QVERIFY(!changed.contains(QLatin1String("None: every optional function")));
-        QCOMPARE(settingPairs(changed).value(QStringLiteral("PTT ID")), QStringLiteral("Launch Start"));
-        QVERIFY(!settingPairs(changed).contains(QStringLiteral("VOX Function")));
+        QCOMPARE(settingPairs(changed).value(QStringLiteral("PTT ID")), QStringLiteral("TX start"));
+        QVERIFY(!settingPairs(changed).contains(QStringLiteral("VOX")));
         state.optionalFunctions.autoDialMemory[6] = QStringLiteral("#7");
         const SettingPairs memories = settingPairs(channelPlanHtml(state.snapshot(), page(Language::English)));
         QCOMPARE(memories.value(QStringLiteral("Auto-dial memory 7")), QStringLiteral("#7"));
         QVERIFY(!memories.contains(QStringLiteral("Auto-dial memory 6")));
         // The function settings are always shown, changed or not.
-        QCOMPARE(memories.value(QStringLiteral("Squelch Grade")), QStringLiteral("1 Group"));
+        QCOMPARE(memories.value(QStringLiteral("Squelch level")), QStringLiteral("Level 1"));
     }
 
     // Only the channels in use, or all sixteen; an empty plan says that no channel is in use.

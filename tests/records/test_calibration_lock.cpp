@@ -125,7 +125,7 @@ private slots:
         QTest::newRow("right code with a blank") << 0 << QStringLiteral("5307 ") << false
                                                  << QStringLiteral("密码错误，请与管理员联系！");
         QTest::newRow("wrong code, English") << 1 << QStringLiteral("0000") << false
-                                             << QStringLiteral("Password mistake, please contact with administrator.");
+                                             << QStringLiteral("Wrong password. Ask your administrator for it.");
         QTest::newRow("wrong code, Traditional") << 2 << QStringLiteral("0000") << false
                                                  << QStringLiteral("密碼錯誤，請與管理員聯繫！");
     }

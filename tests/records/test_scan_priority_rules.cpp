@@ -92,9 +92,10 @@ private slots:
         QTest::addColumn<QString>("m1Title");
         QTest::addColumn<QString>("m2Text");
         QTest::newRow("Simplified") << 0 << m1 << QStringLiteral("提示") << m2;
-        QTest::newRow("English") << 1 << QStringLiteral("When set to 'fixed' channel not is empty, please reset!")
-                                 << QStringLiteral("Tip")
-                                 << QStringLiteral("Do not choose empty channel, please choose again!");
+        QTest::newRow("English") << 1 << QStringLiteral("A fixed priority needs a programmed channel, and every channel is empty. "
+                                                     "Program a channel first.")
+                                 << QStringLiteral("Note")
+                                 << QStringLiteral("That channel is empty. Choose a programmed channel.");
         QTest::newRow("Traditional") << 2 << QStringLiteral("當設定為‘固定’時信道不可為空，請重設！")
                                      << QStringLiteral("提示") << QStringLiteral("不可選擇空信道，請重新選擇！");
     }

@@ -9,10 +9,10 @@ namespace mzc {
 
 QString bandChangeQuestion() {
     return localText(QStringLiteral("改变频段将清除频道列表，确定吗？"),
-                     QStringLiteral("Change frequency channel list will remove, sure?"));
+                     QStringLiteral("Changing the band clears the channel list. Continue?"));
 }
 
-QString bandChangeTitle() { return localText(QStringLiteral("注意！"), QStringLiteral("Attention!")); }
+QString bandChangeTitle() { return localText(QStringLiteral("注意！"), QStringLiteral("Caution")); }
 
 BandChange chooseBand(EditingState& state, int position, Prompter& prompter) {
     if (position < 0 || position >= bandCount) {

@@ -51,7 +51,7 @@ bool frequencyKeyAllowed(QChar c) {
 }
 
 QString outOfBandText() {
-    return localText(QStringLiteral("超出频段范围"), QStringLiteral("Beyond the frequency range"));
+    return localText(QStringLiteral("超出频段范围"), QStringLiteral("The frequency is outside the band."));
 }
 
 void tellOutOfBand(Prompter& prompter) { prompter.localMessageBox(outOfBandText(), MessageType::Plain, QString()); }

@@ -7,32 +7,32 @@ namespace mzc::LinkTexts {
 QString portNotOpen() {
     return localText(
         QStringLiteral("通信端口未打开，请先选择菜单“通信端口”打开其串口！"),
-        QStringLiteral("Communication port not open, please first selection menu 'communication port' to "
-                       "open its serial ports!"));
+        QStringLiteral("No communication port is open. Choose the radio's port in the menu 'Communication "
+                       "port'."));
 }
 
 QString communicating() {
-    return localText(QStringLiteral("正在通信,请稍后……"), QStringLiteral("Is communication, please later……"));
+    return localText(QStringLiteral("正在通信,请稍后……"), QStringLiteral("Communicating with the radio, please wait…"));
 }
 
 QString readSuccess() {
-    return localText(QStringLiteral("读频成功！"), QStringLiteral("Read frequency success!"));
+    return localText(QStringLiteral("读频成功！"), QStringLiteral("The radio was read successfully."));
 }
 
 QString writeSuccess() {
-    return localText(QStringLiteral("写频成功！"), QStringLiteral("Write frequency success!"));
+    return localText(QStringLiteral("写频成功！"), QStringLiteral("The radio was written successfully."));
 }
 
 QString bandQuestion() {
     return localText(QStringLiteral("频段不符，是否继续？"),
-                     QStringLiteral("Frequency band with discrepancies, do you wish to continue?"));
+                     QStringLiteral("The radio's band differs from the band of these channels. Continue anyway?"));
 }
 
 QString communicationError() {
     return localText(
         QStringLiteral("通信出错，请检查对讲机型号、故障、连线及计算机串口的选择！"),
-        QStringLiteral("Communication error, please check the intercom model, fault, attachment and "
-                       "computer serial choice!"));
+        QStringLiteral("The radio did not answer. Check the cable, the port and that the radio is an MZ-C216 "
+                       "switched on."));
 }
 
 QString transferCancelled() {

@@ -84,7 +84,7 @@ bool CalibrationLock::enterAccessCode(const QString& code, Prompter& prompter) {
         return true;
     }
     prompter.localMessageBox(localText(QStringLiteral("密码错误，请与管理员联系！"),
-                                       QStringLiteral("Password mistake, please contact with administrator.")),
+                                       QStringLiteral("Wrong password. Ask your administrator for it.")),
                              MessageType::Critical, QString());
     return false;
 }

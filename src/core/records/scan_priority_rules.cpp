@@ -32,8 +32,9 @@ ScanPriorityRules::Choice ScanPriorityRules::priorityChosen(int priority, Choice
     if (channel == 0) {
         prompter_.localMessageBox(
             localText(QStringLiteral("当设定为‘固定’时信道不可为空，请重设！"),
-                      QStringLiteral("When set to 'fixed' channel not is empty, please reset!")),
-            MessageType::Plain, localText(QStringLiteral("提示"), QStringLiteral("Tip")));
+                      QStringLiteral("A fixed priority needs a programmed channel, and every channel is empty. "
+                                     "Program a channel first.")),
+            MessageType::Plain, localText(QStringLiteral("提示"), QStringLiteral("Note")));
         return {noPriority, current.preferredChannel};
     }
     fixedChannel_ = channel;
@@ -46,7 +47,7 @@ ScanPriorityRules::Choice ScanPriorityRules::preferredChannelChosen(int preferre
         return {current.priority, preferredChannel};
     }
     prompter_.localMessageBox(localText(QStringLiteral("不可选择空信道，请重新选择！"),
-                                        QStringLiteral("Do not choose empty channel, please choose again!")),
+                                        QStringLiteral("That channel is empty. Choose a programmed channel.")),
                               MessageType::Plain, QString());
     // Back to the fixed channel. Should that channel have been emptied in the
     // meantime, the lowest programmed channel takes its place, so the list never
@@ -96,7 +97,7 @@ QString ScanPriorityRules::moveText(const FixedPriorityMove& move) {
     if (move.newChannel == 0) {
         return localText(QStringLiteral("信道%1是固定的扫描优先信道，现已为空，且没有其他信道：扫描优先改为“无”。"),
                          QStringLiteral("Channel %1 was the fixed scan priority channel and is now empty. No "
-                                        "channel is left, so the scan priority is now No."))
+                                        "channel is left, so the scan priority is now None."))
             .arg(move.emptiedChannel);
     }
     return localText(QStringLiteral("信道%1是固定的扫描优先信道，现已为空：优先信道改为信道%2。"),

@@ -19,7 +19,7 @@ QString askSavePath(FileDialogs& dialogs, Prompter& prompter, QWidget* parent, c
             return path;
         }
         const int answer = prompter.localMessageBox(
-            localText(QStringLiteral("该文件已存在，是否覆盖？"), QStringLiteral("This file already exists, whether to cover?")),
+            localText(QStringLiteral("该文件已存在，是否覆盖？"), QStringLiteral("This file already exists. Replace it?")),
             MessageType::YesNoQuestion, QString());
         if (answer == ButtonId::Yes) {
             return path;

@@ -526,10 +526,9 @@ void MainWindow::exportPlanPdf() {
 
 void MainWindow::updateWindowTitle() {
     const QString name = project_->displayName();
-    // The program's title is English in English and its designed Simplified text otherwise
-    // (a Traditional window keeps it, as the product always has).
-    const UiLanguage language = uiLanguage() == Language::English ? Language::English : Language::Simplified;
-    const QString program = catalogueText(objectName(), QString(), -1, CaptionProperty::WindowTitle, -1, language);
+    // The program's title in the interface language (Traditional converted from Simplified).
+    const QString program =
+        catalogueText(objectName(), QString(), -1, CaptionProperty::WindowTitle, -1, uiLanguage());
     // "[*]" is where Qt shows the modified mark; a "[*]" of the name itself is doubled to show as such.
     setWindowTitle(QString(name).replace(QLatin1String("[*]"), QLatin1String("[*][*]")) + QStringLiteral("[*] - ") +
                    program);

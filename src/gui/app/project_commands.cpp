@@ -55,8 +55,8 @@ void ProjectCommands::newProject() {
         }
     } else {
         const int answer = prompter_.localMessageBox(
-            localText(QStringLiteral("所有信道的数据将被清除！"), QStringLiteral("All channel data will be clear.")),
-            MessageType::OkCancelWarning, localText(QStringLiteral("警告"), QStringLiteral("Warnning")));
+            localText(QStringLiteral("所有信道的数据将被清除！"), QStringLiteral("All channel data will be cleared.")),
+            MessageType::OkCancelWarning, localText(QStringLiteral("警告"), QStringLiteral("Warning")));
         if (answer == ButtonId::Cancel) {
             return;
         }
@@ -94,7 +94,7 @@ bool ProjectCommands::openFile(const QString& path) {
         return true;
     case ProjectFile::ReadError::WrongType:
         prompter_.localMessageBox(
-            localText(QStringLiteral("文件类型不对，无法打开。"), QStringLiteral("Document type not to open.")),
+            localText(QStringLiteral("文件类型不对，无法打开。"), QStringLiteral("This is not a project file of this program.")),
             MessageType::Plain, QString());
         return false;
     case ProjectFile::ReadError::CannotOpen:

@@ -169,7 +169,9 @@ QTableWidget* OptionalFunctionsDialog::makeAutoDialGrid() {
     constexpr const RecordField& memories = recordField("autoDialMemory");
     autoDial_ = new QTableWidget(memories.count, 2, this);
     autoDial_->setObjectName(controlName(memories));
-    autoDial_->setHorizontalHeaderLabels({QStringLiteral("编号"), QStringLiteral("自动拨号存储器")});
+    autoDial_->setHorizontalHeaderLabels(
+        {designedText(windowName(), autoDial_->objectName(), CaptionProperty::Header, 0),
+         designedText(windowName(), autoDial_->objectName(), CaptionProperty::Header, 1)});
     autoDial_->verticalHeader()->hide();
     for (int row = 0; row < memories.count; ++row) {
         auto* number = new QTableWidgetItem(QString::number(row + 1));

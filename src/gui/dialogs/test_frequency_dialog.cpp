@@ -56,7 +56,7 @@ QLineEdit* makeFrequencyEditor(QWidget* parent) {
 } // namespace
 
 TestFrequencyDialog::TestFrequencyDialog(EditingState& state, Prompter& prompter, QWidget* parent)
-    : SettingDialog(QStringLiteral("Form4"), QStringLiteral("测试频率"), state, Buttons::OkCancel, parent)
+    : SettingDialog(QStringLiteral("Form4"), designedTitle(QStringLiteral("Form4")), state, Buttons::OkCancel, parent)
     , prompter_(prompter) {
     grid_ = new QTableWidget(pairs.count, 3, this);
     grid_->setObjectName(controlName(pairs));

@@ -153,9 +153,12 @@ void setHeaderRow(QAbstractItemModel* model, const QStringList& row) {
     }
 }
 
-// The texts of a window that conversion changes, in the window's control order.
+// The texts of a window that conversion changes: its title, then its controls' texts
+// in the window's control order.
 QList<ConvertibleText> convertibleTexts(QWidget* window) {
     QList<ConvertibleText> out;
+    out.append({window, "windowTitle", [window] { return QVariant(window->windowTitle()); },
+                [window](const QVariant& v) { window->setWindowTitle(v.toString()); }});
     for (QWidget* w : windowWidgets(window)) {
         if (auto* label = qobject_cast<QLabel*>(w)) {
             out.append({label, "text", [label] { return QVariant(label->text()); },
@@ -184,6 +187,13 @@ QList<ConvertibleText> convertibleTexts(QWidget* window) {
         } else if (auto* bar = qobject_cast<QToolBar*>(w)) {
             out.append({bar, "toolTip", [bar] { return QVariant(bar->toolTip()); },
                         [bar](const QVariant& v) { bar->setToolTip(v.toString()); }});
+            // The tips of the bar's buttons are their actions' tips.
+            for (QAction* action : bar->actions()) {
+                if (!action->isSeparator()) {
+                    out.append({action, "toolTip", [action] { return QVariant(action->toolTip()); },
+                                [action](const QVariant& v) { action->setToolTip(v.toString()); }});
+                }
+            }
         } else if (auto* menuBar = qobject_cast<QMenuBar*>(w)) {
             collectMenu(menuBar->actions(), out);
         }
