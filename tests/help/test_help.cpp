@@ -40,7 +40,9 @@ QString builtPage(const QString& language) {
     return QStringLiteral(MZC_HELP_BUILD_DIR "/user-guide.%1.html").arg(language);
 }
 
-QString pageText(const QString& language) { return QString::fromUtf8(readAll(builtPage(language))); }
+QString pageText(const QString& language) {
+    return QString::fromUtf8(readAll(builtPage(language)));
+}
 
 int count(const QString& text, const QString& pattern) {
     return static_cast<int>(text.count(QRegularExpression(pattern)));
@@ -75,9 +77,15 @@ private slots:
         QTest::addColumn<QString>("absent");
         // Each page's own heading of the help section, and a word that must not be
         // on it: Traditional has no Simplified form left, Simplified no English heading.
-        QTest::newRow("en") << "en" << "<h2>Help and about</h2>" << "帮助";
-        QTest::newRow("zh-Hans") << "zh-Hans" << "<h2>帮助和关于</h2>" << "Help and about";
-        QTest::newRow("zh-Hant") << "zh-Hant" << "<h2>幫助和關於</h2>" << "帮助";
+        QTest::newRow("en") << "en"
+                            << "<h2>Help and about</h2>"
+                            << "帮助";
+        QTest::newRow("zh-Hans") << "zh-Hans"
+                                 << "<h2>帮助和关于</h2>"
+                                 << "Help and about";
+        QTest::newRow("zh-Hant") << "zh-Hant"
+                                 << "<h2>幫助和關於</h2>"
+                                 << "帮助";
     }
     void builtPageIsHtmlOfItsLanguage() {
         QFETCH(QString, language);
@@ -138,13 +146,16 @@ private slots:
         const QString bin = QStringLiteral("usr/bin");
         const auto installed = [](const QString& page) { return QStringLiteral("usr/") + page; };
         const QStringList usrAll{installed(en), installed(hans), installed(hant)};
-        QTest::newRow("installed, Simplified") << usrAll << bin << int(Language::Simplified) << installed(hans);
+        QTest::newRow("installed, Simplified")
+            << usrAll << bin << int(Language::Simplified) << installed(hans);
         QTest::newRow("installed, English") << usrAll << bin << int(Language::English) << installed(en);
-        QTest::newRow("installed, Traditional") << usrAll << bin << int(Language::Traditional) << installed(hant);
+        QTest::newRow("installed, Traditional")
+            << usrAll << bin << int(Language::Traditional) << installed(hant);
         // A language the program does not know behaves as English.
         QTest::newRow("installed, unknown language") << usrAll << bin << 7 << installed(en);
         QTest::newRow("page of the language missing: English")
-            << QStringList{installed(en), installed(hans)} << bin << int(Language::Traditional) << installed(en);
+            << QStringList{installed(en), installed(hans)} << bin << int(Language::Traditional)
+            << installed(en);
         QTest::newRow("build tree, two folders down")
             << all << QStringLiteral("tests/gui") << int(Language::Traditional) << hant;
         QTest::newRow("nearest prefix first")
@@ -195,7 +206,8 @@ private slots:
         ScriptedPrompter prompter;
         FileOpenerScope opener;
         openHelp(prompter, prefix.path(QStringLiteral("usr/bin")));
-        QCOMPARE(opener.recorder.urls, QList<QUrl>{QUrl::fromLocalFile(prefix.path(QStringLiteral("usr/bin/MZ-C216.CHM")))});
+        QCOMPARE(opener.recorder.urls,
+                 QList<QUrl>{QUrl::fromLocalFile(prefix.path(QStringLiteral("usr/bin/MZ-C216.CHM")))});
         QVERIFY(prompter.shown.isEmpty());
     }
 
@@ -220,8 +232,9 @@ private slots:
         const QString text = prompter.shown.at(0).text;
         QVERIFY2(text.contains(QDir::toNativeSeparators(prefix.path(QStringLiteral("usr/bin/MZ-C216.CHM")))),
                  qPrintable(text));
-        QVERIFY2(text.contains(QDir::toNativeSeparators(prefix.path(QStringLiteral("usr/") + MZC_HELP_INSTALL_DIR))),
-                 qPrintable(text));
+        QVERIFY2(
+            text.contains(QDir::toNativeSeparators(prefix.path(QStringLiteral("usr/" MZC_HELP_INSTALL_DIR)))),
+            qPrintable(text));
         QVERIFY(text.contains(wayOut));
     }
 };

@@ -36,7 +36,9 @@ QString installedGuideFolder(const QString& programFolder) {
     return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("../") + guideFolder));
 }
 
-void tell(Prompter& prompter, const QString& text) { prompter.localMessageBox(text, MessageType::Information, QString()); }
+void tell(Prompter& prompter, const QString& text) {
+    prompter.localMessageBox(text, MessageType::Information, QString());
+}
 
 } // namespace
 
@@ -61,21 +63,25 @@ void openHelp(Prompter& prompter, const QString& programFolder) {
     const QString helpFile = helpFilePath(programFolder);
     const QString path = QFileInfo(helpFile).isFile() ? helpFile : userGuidePath(uiLanguage(), programFolder);
     if (path.isEmpty()) {
-        tell(prompter, localText(QStringLiteral("找不到帮助文件：%1，也找不到 %2 中的用户指南。请重新安装本软件。"),
-                                 QStringLiteral("The help file was not found: not %1, nor the user guide in %2. "
-                                                "Install the program again to restore it."))
-                           .arg(QDir::toNativeSeparators(helpFile),
-                                QDir::toNativeSeparators(installedGuideFolder(programFolder))));
+        tell(prompter,
+             localText(QStringLiteral("找不到帮助文件：%1，也找不到 %2 中的用户指南。请重新安装本软件。"),
+                       QStringLiteral("The help file was not found: not %1, nor the user guide in %2. "
+                                      "Install the program again to restore it."))
+                 .arg(QDir::toNativeSeparators(helpFile),
+                      QDir::toNativeSeparators(installedGuideFolder(programFolder))));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
         tell(prompter,
              localText(QStringLiteral("没有程序能打开帮助文件：%1。请安装能打开此类文件的程序。"),
-                       QStringLiteral("No program can open the help file: %1. Install a program that opens such files."))
+                       QStringLiteral(
+                           "No program can open the help file: %1. Install a program that opens such files."))
                  .arg(QDir::toNativeSeparators(path)));
     }
 }
 
-void openMakerPage() { QDesktopServices::openUrl(QUrl(makerWebAddress())); }
+void openMakerPage() {
+    QDesktopServices::openUrl(QUrl(makerWebAddress()));
+}
 
 } // namespace mzc

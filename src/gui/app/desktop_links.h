@@ -17,7 +17,8 @@ QString helpFilePath(const QString& programFolder = QCoreApplication::applicatio
 // folder above the program's folder that holds share/mzc216/help, which is
 // /usr/share/mzc216/help for /usr/bin, and the build tree's own help folder for a
 // program built in place. Empty when no page is found.
-QString userGuidePath(UiLanguage language, const QString& programFolder = QCoreApplication::applicationDirPath());
+QString userGuidePath(UiLanguage language,
+                      const QString& programFolder = QCoreApplication::applicationDirPath());
 
 // Opens the help with the desktop's viewer for it: the help file when one is
 // placed beside the program, otherwise the user guide in the interface language.
