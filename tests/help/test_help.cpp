@@ -164,7 +164,7 @@ private slots:
         QTest::newRow("guide only beside the program, not above")
             << QStringList{QStringLiteral("usr/bin/") + en} << bin << int(Language::English) << QString();
         QTest::newRow("too far above the program")
-            << all << QStringLiteral("a/b/c/d") << int(Language::English) << QString();
+            << all << QStringLiteral("a/b/c") << int(Language::English) << QString();
     }
     void guideOfEachLanguage() {
         QFETCH(QStringList, files);

@@ -18,7 +18,7 @@ const QString guideFolder = QStringLiteral(MZC_HELP_INSTALL_DIR);
 
 // How many folders above the program's folder the prefix may be: one for an
 // installed program (bin), two for one in the build tree (src/gui, tests/gui).
-constexpr int prefixLevels = 3;
+constexpr int prefixLevels = 2;
 
 QString guideFileName(UiLanguage language) {
     switch (language) {

@@ -14,7 +14,7 @@ QString helpFilePath(const QString& programFolder = QCoreApplication::applicatio
 
 // The installed user guide's page in a language (English for any language without
 // a page of its own, and where the page of the language is missing): the nearest
-// folder above the program's folder that holds share/mzc216/help, which is
+// folder at most two above the program's folder that holds share/mzc216/help, which is
 // /usr/share/mzc216/help for /usr/bin, and the build tree's own help folder for a
 // program built in place. Empty when no page is found.
 QString userGuidePath(UiLanguage language,
