@@ -732,21 +732,25 @@ private slots:
         MainWindow& w = f.start();
         const QString path = helpFilePath();
         QVERIFY(!QFile::exists(path));
+        // Without a help file the desktop opens the user guide the build made, in
+        // the interface language (what is found where: test_help).
+        const QString guide = userGuidePath(uiLanguage());
+        QVERIFY(guide.endsWith(QLatin1String("/user-guide.zh-Hans.html")));
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
         pressKey(Qt::Key_F1);
-        QCOMPARE(f.prompter.shown.size(), 1);
-        QVERIFY(f.prompter.shown.at(0).text.contains(QDir::toNativeSeparators(path)));
-        // With the file in place the desktop opens it.
+        QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(guide)});
+        // With the file in place the desktop opens it instead.
         {
             QFile help(path);
             QVERIFY(help.open(QIODevice::WriteOnly));
         }
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        recorder.urls.clear();
         w.actions().helpAction->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QFile::remove(path);
         QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
-        QCOMPARE(f.prompter.shown.size(), 1);
+        QVERIFY(f.prompter.shown.isEmpty());
     }
 
     // With the window's own message boxes: the out-of-band message opens while

@@ -1,10 +1,8 @@
 #include "gui/app/desktop_links.h"
 
 #include "core/i18n/prompter.h"
-#include "core/i18n/ui_language.h"
 #include "gui/i18n/caption_catalogue.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -12,27 +10,78 @@
 
 namespace mzc {
 
-QString helpFilePath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(applicationTitle() + QStringLiteral(".CHM"));
+namespace {
+
+// The user guide's folder relative to the installation prefix; set by the build
+// from the install layout.
+const QString guideFolder = QStringLiteral(MZC_HELP_INSTALL_DIR);
+
+// How many folders above the program's folder the prefix may be: one for an
+// installed program (bin), two for one in the build tree (src/gui, tests/gui).
+constexpr int prefixLevels = 2;
+
+QString guideFileName(UiLanguage language) {
+    switch (language) {
+    case Language::Simplified:
+        return QStringLiteral("user-guide.zh-Hans.html");
+    case Language::Traditional:
+        return QStringLiteral("user-guide.zh-Hant.html");
+    default:
+        return QStringLiteral("user-guide.en.html");
+    }
 }
 
-void openHelp(Prompter& prompter) {
-    const QString path = helpFilePath();
-    const QString shown = QDir::toNativeSeparators(path);
-    if (!QFileInfo(path).isFile()) {
-        prompter.localMessageBox(localText(QStringLiteral("找不到帮助文件：%1"), QStringLiteral("The help file was not found: %1"))
-                                     .arg(shown),
-                                 MessageType::Information, QString());
+// Where an installed program's guide would be, named when nothing was found.
+QString installedGuideFolder(const QString& programFolder) {
+    return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("../") + guideFolder));
+}
+
+void tell(Prompter& prompter, const QString& text) {
+    prompter.localMessageBox(text, MessageType::Information, QString());
+}
+
+} // namespace
+
+QString helpFilePath(const QString& programFolder) {
+    return QDir(programFolder).filePath(applicationTitle() + QStringLiteral(".CHM"));
+}
+
+QString userGuidePath(UiLanguage language, const QString& programFolder) {
+    QDir prefix(programFolder);
+    for (int level = 0; level < prefixLevels && prefix.cdUp(); ++level) {
+        const QDir folder(prefix.filePath(guideFolder));
+        for (const QString& name : {guideFileName(language), guideFileName(Language::English)}) {
+            if (QFileInfo(folder.filePath(name)).isFile()) {
+                return QDir::cleanPath(folder.filePath(name));
+            }
+        }
+    }
+    return {};
+}
+
+void openHelp(Prompter& prompter, const QString& programFolder) {
+    const QString helpFile = helpFilePath(programFolder);
+    const QString path = QFileInfo(helpFile).isFile() ? helpFile : userGuidePath(uiLanguage(), programFolder);
+    if (path.isEmpty()) {
+        tell(prompter,
+             localText(QStringLiteral("找不到帮助文件：%1，也找不到 %2 中的用户指南。请重新安装本软件。"),
+                       QStringLiteral("The help file was not found: not %1, nor the user guide in %2. "
+                                      "Install the program again to restore it."))
+                 .arg(QDir::toNativeSeparators(helpFile),
+                      QDir::toNativeSeparators(installedGuideFolder(programFolder))));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        prompter.localMessageBox(
-            localText(QStringLiteral("没有程序能打开帮助文件：%1"), QStringLiteral("No program can open the help file: %1"))
-                .arg(shown),
-            MessageType::Information, QString());
+        tell(prompter,
+             localText(QStringLiteral("没有程序能打开帮助文件：%1。请安装能打开此类文件的程序。"),
+                       QStringLiteral(
+                           "No program can open the help file: %1. Install a program that opens such files."))
+                 .arg(QDir::toNativeSeparators(path)));
     }
 }
 
-void openMakerPage() { QDesktopServices::openUrl(QUrl(makerWebAddress())); }
+void openMakerPage() {
+    QDesktopServices::openUrl(QUrl(makerWebAddress()));
+}
 
 } // namespace mzc

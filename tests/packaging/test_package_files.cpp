@@ -1,0 +1,96 @@
+// The desktop integration of the package: a project file is recognised as the
+// program's file type by the same MIME database a file manager uses (glob and
+// "KPL48" header), and the desktop entry opens that type with the program.
+#include "common/file_bytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using mzc::test::readAll;
+using mzc::test::writeAll;
+
+namespace {
+
+const QString projectType = QStringLiteral("application/x-mzc216-project");
+
+QString packagingFile(const QString& name) {
+    return QStringLiteral(MZC_PACKAGING_DIR "/") + name;
+}
+
+// The value of a key in the desktop entry's main group; empty when it is missing.
+QString desktopValue(const QString& key) {
+    const QString entry =
+        QString::fromUtf8(readAll(packagingFile(QStringLiteral("com.example.mzc216.desktop"))));
+    const QRegularExpression line(QStringLiteral("^%1=(.*)$").arg(QRegularExpression::escape(key)),
+                                  QRegularExpression::MultilineOption);
+    return line.match(entry).captured(1);
+}
+
+} // namespace
+
+class TestPackageFiles : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dataDir;
+
+private slots:
+    // The MIME database is read on first use: point it at the package's type
+    // (installed as mime/packages/mzc216.xml) before anything asks it.
+    void initTestCase() {
+        QVERIFY(QDir().mkpath(dataDir.filePath(QStringLiteral("mime/packages"))));
+        QVERIFY(QFile::copy(packagingFile(QStringLiteral("mzc216-project.xml")),
+                            dataDir.filePath(QStringLiteral("mime/packages/mzc216.xml"))));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(dataDir.path() + QStringLiteral(":/usr/share")));
+    }
+
+    void projectFileType_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("isProject");
+        const QByteArray project = readAll(QStringLiteral(MZC_TEST_DATA "/rich.DAT"));
+        QTest::newRow("project as the program names it") << "plan.DAT" << project << true;
+        // A lower-case name is no glob match: the header decides.
+        QTest::newRow("project with a lower-case name") << "plan.dat" << project << true;
+        QTest::newRow("project without an extension") << "plan" << project << true;
+        QTest::newRow("other data named .dat")
+            << "game.dat" << QByteArray("\x01\x02 not a project") << false;
+        QTest::newRow("header not at the start")
+            << "plan.bin" << QByteArray(" KPL48").append(project.mid(5)) << false;
+    }
+    void projectFileType() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, isProject);
+        QVERIFY(bytes.size() > 5);
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        writeAll(path, bytes);
+        const QString type = QMimeDatabase().mimeTypeForFile(path).name();
+        QCOMPARE(type == projectType, isProject);
+    }
+
+    // The desktop entry opens the program's files with the program, one file a time
+    // (the program takes at most one), and shows the installed icon.
+    void desktopEntryOpensProjects() {
+        QCOMPARE(desktopValue(QStringLiteral("MimeType")), projectType + QLatin1Char(';'));
+        QCOMPARE(desktopValue(QStringLiteral("Exec")), QStringLiteral("mzc216 %f"));
+        QVERIFY(QFile::exists(
+            packagingFile(QStringLiteral("icons/%1.svg").arg(desktopValue(QStringLiteral("Icon"))))));
+        for (const QString& key :
+             {QStringLiteral("Name"), QStringLiteral("Name[zh_CN]"), QStringLiteral("Name[zh_TW]")}) {
+            QVERIFY2(desktopValue(key).startsWith(QLatin1String("MZ-C216 ")), qPrintable(key));
+        }
+        const QString metainfo =
+            QString::fromUtf8(readAll(packagingFile(QStringLiteral("com.example.mzc216.metainfo.xml.in"))));
+        QVERIFY(metainfo.contains(QStringLiteral("<mediatype>%1</mediatype>").arg(projectType)));
+        QVERIFY(metainfo.contains(
+            QLatin1String("<launchable type=\"desktop-id\">com.example.mzc216.desktop</launchable>")));
+    }
+};
+
+QTEST_MAIN(TestPackageFiles)
+#include "test_package_files.moc"
