@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
@@ -96,7 +97,10 @@ void checkRecentFiles(const QString& input) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QCoreApplication application(*argc, *argv);
-    static QTemporaryDir scratch;
+    // In memory where the system offers it: every write is synchronised to the disk.
+    const QString memory = QStringLiteral("/dev/shm");
+    static QTemporaryDir scratch((QFileInfo(memory).isWritable() ? memory : QDir::tempPath()) +
+                                 QStringLiteral("/fuzz_user_files-XXXXXX"));
     if (!scratch.isValid()) {
         fail("no scratch folder");
     }

@@ -17,6 +17,7 @@ seeds = {
     "recent-crlf": b"/radios/a.DAT\r\n/radios/b.DAT\r\n",
     "recent-mixed": b"relative.DAT\n\n/radios/./x/../a.DAT\n/radios/a.DAT\nC:\\radio.DAT\n/radios/\xe4\xb8\xad.DAT\n",
     "recent-nine": b"".join(b"/radios/p%d.DAT\n" % n for n in range(9)),
+    "recent-resource-path": b":adio./..//radios/a.DAT\n:/b.DAT\n/c.DAT\n",
     "recent-nul-cr": b"/radios/a\x00b.DAT\n/radios/c.DAT\r\r\n/radios/d\re.DAT\n",
 }
 corpus = Path(__file__).resolve().parent / "corpus"

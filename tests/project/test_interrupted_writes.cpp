@@ -27,8 +27,8 @@ namespace {
 constexpr int killRounds = 200;
 // The writer is killed this long after it began writing at most: a round of
 // saving every file takes some tens of milliseconds (each file is synchronised
-// to the disk), so kills land in the first few rounds.
-constexpr int longestRunMicroseconds = 100'000;
+// to the disk), so kills land in the first round or two.
+constexpr int longestRunMicroseconds = 60'000;
 
 QStringList entriesOf(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);

@@ -57,6 +57,8 @@ private slots:
         QTest::newRow("NUL inside") << QByteArray("/a\0b.DAT\n/c.DAT\n", 16) << QStringList{u"/c.DAT"_s};
         // A carriage return left inside a line (after the one that ends it) would not
         // survive being written and read again, and add() never lists one.
+        QTest::newRow("resource path") << QByteArray(":adio./..//radios/a.DAT\n:/b.DAT\n/c.DAT\n")
+                                       << QStringList{u"/c.DAT"_s};
         QTest::newRow("carriage return inside") << QByteArray("/a.DAT\r\r\n/b\rc.DAT\n/d.DAT\n")
                                                 << QStringList{u"/d.DAT"_s};
         QByteArray many;

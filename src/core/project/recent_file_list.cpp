@@ -35,7 +35,9 @@ RecentFileList RecentFileList::read(const QString& path) {
         }
         // A line break left inside cannot be listed (add() refuses it; written, it
         // would end the line early).
-        if (line.isEmpty() || !QDir::isAbsolutePath(line) || line.contains(QChar(0)) || line.contains(u'\r')) {
+        // A path that starts with ':' names a compiled-in resource, never a file on disk.
+        if (line.isEmpty() || !QDir::isAbsolutePath(line) || line.startsWith(u':') || line.contains(QChar(0)) ||
+            line.contains(u'\r')) {
             continue;
         }
         const QString entry = QDir::cleanPath(line);
