@@ -110,8 +110,8 @@ void TestCliFleet::fleet_data() {
     QTest::newRow("write, one radio silent")
         << QStringList{QStringLiteral("--silent")} << false
         << QStringLiteral(
-               "Communication error, please check the intercom model, fault, attachment and computer "
-               "serial choice! (time-out: no answer to the wake-up string)")
+               "The radio did not answer. Check the cable, the port and that the radio is an MZ-C216 "
+               "switched on. (time-out: no answer to the wake-up string)")
         << false;
     QTest::newRow("write and verify, one radio changes a byte")
         << QStringList{QStringLiteral("--corrupt-byte"), QStringLiteral("0010")} << true
@@ -119,8 +119,8 @@ void TestCliFleet::fleet_data() {
     QTest::newRow("write and verify, one radio stalls")
         << QStringList{QStringLiteral("--stall"), QStringLiteral("20")} << true
         << QStringLiteral(
-               "Communication error, please check the intercom model, fault, attachment and computer "
-               "serial choice! (time-out: no acknowledgement of the block written at 0x0120)")
+               "The radio did not answer. Check the cable, the port and that the radio is an MZ-C216 "
+               "switched on. (time-out: no acknowledgement of the block written at 0x0120)")
         << false;
 }
 
