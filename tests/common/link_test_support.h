@@ -39,6 +39,18 @@ public:
     QString portName() const override { return QStringLiteral("scripted"); }
     void close() override { open = false; }
 
+    // Delivers the radio's next answer: its bytes, or a break with its 0 byte.
+    void deliverNext() {
+        const VirtualRadio::Action action = pending_.front();
+        pending_.pop_front();
+        if (action.kind == VirtualRadio::Action::Kind::Break) {
+            emit breakReceived();
+            emit bytesReceived(QByteArray(1, '\0'));
+        } else {
+            emit bytesReceived(action.bytes);
+        }
+    }
+
     // Delivers the radio's answers (and whatever they cause) until the line is
     // quiet; a flooding radio gets floodChunks chunks of noise. Returns the
     // number of receive events.
@@ -49,14 +61,7 @@ public:
                 --floodChunks;
                 emit bytesReceived(radio.noise(1024));
             } else {
-                const VirtualRadio::Action action = pending_.front();
-                pending_.pop_front();
-                if (action.kind == VirtualRadio::Action::Kind::Break) {
-                    emit breakReceived();
-                    emit bytesReceived(QByteArray(1, '\0'));
-                } else {
-                    emit bytesReceived(action.bytes);
-                }
+                deliverNext();
             }
             ++events;
         }
@@ -67,14 +72,7 @@ public:
     int pumpEvents(int maxEvents) {
         int events = 0;
         while (events < maxEvents && !pending_.empty()) {
-            const VirtualRadio::Action action = pending_.front();
-            pending_.pop_front();
-            if (action.kind == VirtualRadio::Action::Kind::Break) {
-                emit breakReceived();
-                emit bytesReceived(QByteArray(1, '\0'));
-            } else {
-                emit bytesReceived(action.bytes);
-            }
+            deliverNext();
             ++events;
         }
         return events;

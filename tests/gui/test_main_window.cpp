@@ -1,6 +1,7 @@
 // The main window as a user meets it: start-up from the parameter file, the
 // project commands with real files, the editing lock, languages, the about box,
 // help, the port menu, and a read and a write against the virtual radio.
+#include "common/url_recorder.h"
 #include "common/file_bytes.h"
 #include "core/editor/band_choice.h"
 #include "core/i18n/traditional.h"
@@ -87,15 +88,6 @@ public:
     }
 };
 
-// Records the addresses the desktop was asked to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 } // namespace
 

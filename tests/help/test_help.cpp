@@ -1,6 +1,7 @@
 // The user guide as the build makes it (one HTML page per interface language) and
 // the help command: the help file beside the program first, then the guide of the
 // interface language, found from the program's folder as installed and as built.
+#include "common/url_recorder.h"
 #include "common/file_bytes.h"
 #include "common/scripted_prompter.h"
 #include "core/i18n/ui_language.h"
@@ -17,17 +18,9 @@
 using namespace mzc;
 using mzc::test::readAll;
 using mzc::test::ScriptedPrompter;
+using mzc::test::UrlRecorder;
 
 namespace {
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 // Records the files the desktop is asked to open while it lives.
 struct FileOpenerScope {
