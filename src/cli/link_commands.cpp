@@ -4,7 +4,7 @@
 #include "cli/command_registry.h"
 #include "cli/command_support.h"
 #include "cli/link_support.h"
-#include "cli/port_write.h"
+#include "core/link/port_write.h"
 #include "core/editor/editing_state.h"
 #include "core/i18n/ui_language.h"
 #include "core/link/link_session.h"
@@ -196,7 +196,8 @@ int runWrite(const QStringList& args) {
         }
         image = ProjectFile::read(path).image;
     }
-    const PortWrite::Options options{parser.isSet(unlock), parser.isSet(yes), parser.isSet(verify)};
+    const PortWrite::Options options{parser.isSet(unlock), parser.isSet(verify)};
+    CommandLinePrompter prompter(parser.isSet(yes));
     // One port without --verify keeps the plain form: nothing on success, the
     // cause alone on failure. Otherwise every port gets its result line.
     const bool resultLines = ports.size() > 1 || options.verify;
@@ -218,7 +219,7 @@ int runWrite(const QStringList& args) {
             exitCode = std::max(exitCode, openExit);
             continue;
         }
-        writes.push_back(std::make_unique<PortWrite>(name, std::move(transport), image, options));
+        writes.push_back(std::make_unique<PortWrite>(name, std::move(transport), image, options, prompter));
     }
 
     QEventLoop loop;
@@ -252,7 +253,7 @@ int runWrite(const QStringList& args) {
         write->flush();
         if (write->succeeded()) {
             if (resultLines) {
-                std::printf("%s\n", write->resultLine().toLocal8Bit().constData());
+                std::printf("%s\n", portWriteResultLine(*write).toLocal8Bit().constData());
             }
             continue;
         }
@@ -262,7 +263,7 @@ int runWrite(const QStringList& args) {
                         difference.toLocal8Bit().constData());
         }
         std::fflush(stdout);
-        printError(resultLines ? write->resultLine() : write->result());
+        printError(resultLines ? portWriteResultLine(*write) : portWriteResult(*write));
     }
     std::fflush(stdout);
     return exitCode;

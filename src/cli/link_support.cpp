@@ -85,6 +85,20 @@ QString sessionFailureText(SessionResult result, const LinkSession& session) {
     return sessionFailureText(result, session.lastFailure(), {});
 }
 
+QString portWriteResult(const PortWrite& write) {
+    if (write.succeeded()) {
+        return write.verified() ? QStringLiteral("verified") : QStringLiteral("ok");
+    }
+    if (const auto& timeOut = write.timeOut()) {
+        return sessionFailureText(SessionResult::CommunicationError, *timeOut, write.message());
+    }
+    return write.message();
+}
+
+QString portWriteResultLine(const PortWrite& write) {
+    return write.port() + QStringLiteral(": ") + portWriteResult(write);
+}
+
 std::unique_ptr<Transport> openNamedPort(const QString& portText, int& exitCode, QString& error) {
     const auto name = PortName::parse(portText);
     if (!name) {

@@ -2,6 +2,7 @@
 
 #include "core/i18n/prompter.h"
 #include "core/link/link_session.h"
+#include "core/link/port_write.h"
 #include "core/link/transport.h"
 
 #include <QString>
@@ -28,6 +29,12 @@ QString failureCause(const LinkSession::Failure& failure);
 QString sessionFailureText(SessionResult result, const LinkSession& session);
 // The same from a result and its time-out details (a write-and-verify run).
 QString sessionFailureText(SessionResult result, const LinkSession::Failure& failure, const QString& message);
+
+// The result of one port's write as the command line prints it: "ok",
+// "verified", or the one line that says why it did not succeed.
+QString portWriteResult(const PortWrite& write);
+// The same after the port: "PORT: ok".
+QString portWriteResultLine(const PortWrite& write);
 
 // Opens the port; on failure prints why, sets exitCode and returns nothing.
 std::unique_ptr<Transport> openNamedPort(const QString& portText, int& exitCode);

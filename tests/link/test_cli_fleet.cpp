@@ -194,7 +194,9 @@ void TestCliFleet::signalCancels_data() {
                                           "holds a partial image and should be written again.");
     QTest::newRow("write and verify, SIGINT during the read-back")
         << QStringList{u"write"_s, u"--port"_s, u"{dev}"_s, u"{file}"_s, u"--verify"_s} << u"R 0050"_s
-        << SIGINT << QStringLiteral("{dev}: ") + cancelledRead;
+        << SIGINT
+        << QStringLiteral("{dev}: The transfer was cancelled after the write: the radio holds the whole new image, "
+                          "but it was not verified. Read it to compare.");
 }
 
 void TestCliFleet::signalCancels() {

@@ -240,6 +240,8 @@ void TestWriteVerify::cancel() {
 
     QCOMPARE(b.results.size(), 1);
     QCOMPARE(b.results[0].outcome, WriteVerifyResult::Outcome::Cancelled);
+    // After the last block the radio holds the whole image; only the check is missing.
+    QCOMPARE(b.results[0].message, phase == 0 ? LinkTexts::writeCancelledPartially() : LinkTexts::verifyCancelled());
     QCOMPARE(b.line.lastWrite(), endFrame);
     QVERIFY(!b.verify->running());
     QVERIFY(b.state.snapshot() == before);

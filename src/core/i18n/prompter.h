@@ -8,6 +8,7 @@ namespace mzc {
 namespace MessageType {
 inline constexpr int Plain = 0;                  // OK, no icon
 inline constexpr int Critical = 16;              // OK, stop icon
+inline constexpr int Warning = 48;               // OK, warning icon
 inline constexpr int Information = 64;           // OK, information icon
 inline constexpr int YesNoQuestion = 36;         // Yes/No, question icon
 inline constexpr int YesNoInformation = 68;      // Yes/No, information icon

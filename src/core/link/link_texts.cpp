@@ -57,7 +57,13 @@ QString deviceLost(const QString& port) {
 
 QString writeVerified() {
     return localText(QStringLiteral("写频成功，校验无误！"),
-                     QStringLiteral("Write frequency success, verified: the radio holds what was written."));
+                     QStringLiteral("The radio was written and verified: it holds what was written."));
+}
+
+QString verifyCancelled() {
+    return localText(QStringLiteral("已在写频后取消传输：对讲机中已是完整的新数据，但未经校验。请读频核对。"),
+                     QStringLiteral("The transfer was cancelled after the write: the radio holds the whole new "
+                                    "image, but it was not verified. Read it to compare."));
 }
 
 QString verifyNoAnswer() {

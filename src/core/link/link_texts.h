@@ -27,6 +27,8 @@ QString deviceLost(const QString& port);
 
 // Write and verify: the radio holds exactly what was sent.
 QString writeVerified();
+// Cancelled after the write had ended, while the radio was woken or read back.
+QString verifyCancelled();
 // The radio did not answer the wake-up string after the write.
 QString verifyNoAnswer();
 // The radio holds something else than was sent; count is the number of lines below.

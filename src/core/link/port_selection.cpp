@@ -121,6 +121,10 @@ bool PortSelection::isChecked(const QString& name) const {
     return port && checked_ == port;
 }
 
+PortOpenResult PortSelection::openBeside(const PortName& name) const {
+    return opener_(name);
+}
+
 bool PortSelection::isOpen() const {
     return transport_ && transport_->isOpen();
 }

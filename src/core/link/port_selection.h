@@ -65,6 +65,10 @@ public:
     Transport* transport() const { return transport_.get(); }
     bool isOpen() const;
 
+    // Opens a port beside the open one, the way the menu opens ports (the
+    // virtual radio is the same radio); the selection does not keep it.
+    PortOpenResult openBeside(const PortName& name) const;
+
     // The radio behind "sim"; it keeps its memory for the whole run.
     std::shared_ptr<VirtualRadio> virtualRadio() const { return virtualRadio_; }
 

@@ -110,7 +110,7 @@ void WriteVerify::cancel() {
             finish({WriteVerifyResult::Outcome::Cancelled,
                     SessionResult::Cancelled,
                     {},
-                    LinkTexts::transferCancelled(),
+                    LinkTexts::verifyCancelled(),
                     {}});
         }
         return;
@@ -122,7 +122,7 @@ void WriteVerify::cancel() {
         finish({WriteVerifyResult::Outcome::Cancelled,
                 SessionResult::Cancelled,
                 {},
-                LinkTexts::transferCancelled(),
+                LinkTexts::verifyCancelled(),
                 {}});
         return;
     }
@@ -237,6 +237,11 @@ void WriteVerify::onWakeUpAnswer(const QByteArray& bytes) {
 
 void WriteVerify::onReadEnded(SessionResult result) {
     if (phase_ != Phase::Reading) {
+        return;
+    }
+    if (result == SessionResult::Cancelled) {
+        // The write itself had ended: the radio holds the whole new image.
+        finish({WriteVerifyResult::Outcome::Cancelled, result, {}, LinkTexts::verifyCancelled(), {}});
         return;
     }
     if (result != SessionResult::Success) {
