@@ -108,8 +108,9 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("count");
         // Form1: 48 captions, headers and tips, the File menu's 8 new items, the Edit
-        // menu's 12 items, 17 list items, 40 + 10 + 10 numbered items.
-        QTest::newRow("Form1") << "Form1" << 48 + 8 + 12 + 17 + 60;
+        // menu's 12 items, 17 list items, 40 + 10 + 10 numbered items; Write and
+        // verify, Write to several radios and the Cancel button of a transfer.
+        QTest::newRow("Form1") << "Form1" << 48 + 8 + 12 + 17 + 60 + 3;
         QTest::newRow("Form2") << "Form2" << 8;
         QTest::newRow("Form3") << "Form3" << 3;
         QTest::newRow("Form4") << "Form4" << 6;
@@ -123,6 +124,9 @@ private slots:
         QTest::newRow("Form6") << "Form6" << 3 + 2 + 24;
         QTest::newRow("Form7") << "Form7" << 3;
         QTest::newRow("frmAbout") << "frmAbout" << 5;
+        // The title, the two modes, the added port's label and button, Verify,
+        // the results' label and the three buttons.
+        QTest::newRow("frmFleetWrite") << "frmFleetWrite" << 1 + 2 + 2 + 1 + 1 + 3;
     }
     void entriesPerWindow() {
         QFETCH(QString, window);

@@ -46,7 +46,9 @@ QAction* button(QMainWindow& window, QToolBar* bar, const char* key, ToolbarIcon
 
 } // namespace
 
-QList<QAction*> MainActions::sessionCommands() const { return {readAction, writeAction, buttonRead, buttonWrite}; }
+QList<QAction*> MainActions::sessionCommands() const {
+    return {readAction, writeAction, writeVerifyAction, writeFleetAction, buttonRead, buttonWrite};
+}
 
 QList<QAction*> MainActions::channelCommands() const {
     return {cutAction,           pasteAction,         emptyChannelAction, insertChannelAction,
@@ -93,6 +95,8 @@ MainActions createMainActions(QMainWindow& window) {
     a.programmingMenu = menu(window, "mnupro");
     a.readAction = item(window, a.programmingMenu, "mnureadFre", QKeySequence(Qt::CTRL | Qt::Key_R));
     a.writeAction = item(window, a.programmingMenu, "mnuwriteFre", QKeySequence(Qt::CTRL | Qt::Key_W));
+    a.writeVerifyAction = item(window, a.programmingMenu, "mnuWriteVerify");
+    a.writeFleetAction = item(window, a.programmingMenu, "mnuWriteFleet");
     separator(a.programmingMenu, "mnuline1");
     a.optionalFunctionsAction = item(window, a.programmingMenu, "mnudtmf");
     a.keySettingsAction = item(window, a.programmingMenu, "Key_enactment");

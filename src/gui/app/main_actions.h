@@ -42,6 +42,8 @@ struct MainActions {
     QMenu* programmingMenu = nullptr; // "mnupro"
     QAction* readAction = nullptr; // "mnureadFre"
     QAction* writeAction = nullptr; // "mnuwriteFre"
+    QAction* writeVerifyAction = nullptr; // "mnuWriteVerify": write, read back, compare
+    QAction* writeFleetAction = nullptr; // "mnuWriteFleet": the dialog that writes to several radios
     // The setting dialogs.
     QAction* optionalFunctionsAction = nullptr; // "mnudtmf"
     QAction* keySettingsAction = nullptr; // "Key_enactment"
@@ -68,7 +70,7 @@ struct MainActions {
     QAction* buttonWrite = nullptr;
     QAction* relockButton = nullptr; // "buttonTAnMa", hidden until the calibration lock opens
 
-    // The read and write commands of the menu and the tool bar.
+    // The read and write commands of the menu and the tool bar (a session runs: off).
     QList<QAction*> sessionCommands() const;
     // The Edit menu's items that change the table (the editing lock disables them).
     QList<QAction*> channelCommands() const;

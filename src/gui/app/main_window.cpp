@@ -26,7 +26,13 @@
 #include "gui/app/plan_commands.h"
 #include "gui/app/project_commands.h"
 #include "gui/app/recent_files_menu.h"
+#include "gui/app/transfer_commands.h"
+#include "core/image/image_codec.h"
+#include "core/editor/band_list.h"
+#include "core/link/link_texts.h"
+#include "core/link/write_band_check.h"
 #include "gui/dialogs/dialog_set.h"
+#include "gui/dialogs/fleet_write_dialog.h"
 #include "gui/dialogs/optional_functions_dialog.h"
 #include "gui/editor/channel_grid.h"
 #include "gui/i18n/caption_catalogue.h"
@@ -47,6 +53,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
@@ -109,6 +116,9 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
 MainWindow::~MainWindow() {
     // The session talks to the observer (this window) until it is gone.
     session_->setObserver(nullptr);
+    // Running transfers end before the ports and the prompter they use.
+    delete fleetDialog_;
+    transfers_.reset();
     // The undo stack announces its clearing as it goes, after the members the
     // window's slots use are gone.
     QObject::disconnect(&history_.stack(), nullptr, this, nullptr);
@@ -142,6 +152,12 @@ void MainWindow::buildWindow() {
     progressBar_->setMinimumWidth(220);
     keepPlaceWhenHidden(progressBar_);
     progressBar_->hide();
+    // Ends a running transfer; shown only while one runs.
+    cancelButton_ = new QPushButton(designedText(QStringLiteral("Form1"), QStringLiteral("cmdCancelTransfer")), central);
+    cancelButton_->setObjectName(QStringLiteral("cmdCancelTransfer"));
+    cancelButton_->setFocusPolicy(Qt::NoFocus);
+    keepPlaceWhenHidden(cancelButton_);
+    cancelButton_->hide();
     ownerLabel_ = new LinkLabel(central);
     ownerLabel_->setObjectName(QStringLiteral("Label2"));
 
@@ -157,6 +173,7 @@ void MainWindow::buildWindow() {
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(statusLabel_);
     bottom->addWidget(progressBar_);
+    bottom->addWidget(cancelButton_);
     bottom->addStretch(1);
     bottom->addWidget(ownerLabel_);
     auto* root = new QVBoxLayout(central);
@@ -173,6 +190,11 @@ void MainWindow::buildWindow() {
     // A dialog made on first use takes the window's language as it joins.
     dialogs_->setCreationHook([this](QWidget* dialog) { languages_->addWindow(dialog); });
     languages_->addWindow(aboutBox_);
+    transfers_ = std::make_unique<TransferCommands>(*session_, *prompter_, *this, this, cancelButton_);
+    connect(transfers_.get(), &TransferCommands::verifyingChanged, this,
+            [this] { applyCommandsEnabled(session_->commandsEnabled()); });
+    fleetDialog_ = new FleetWriteDialog(*ports_, *prompter_, [this] { return fleetWriteSource(); }, this);
+    languages_->addWindow(fleetDialog_);
 }
 
 void MainWindow::connectCommands() {
@@ -200,6 +222,8 @@ void MainWindow::connectCommands() {
     for (QAction* action : {a.writeAction, a.buttonWrite}) {
         connect(action, &QAction::triggered, this, &MainWindow::writeRadio);
     }
+    connect(a.writeVerifyAction, &QAction::triggered, this, &MainWindow::writeAndVerify);
+    connect(a.writeFleetAction, &QAction::triggered, this, &MainWindow::writeToSeveralRadios);
     connect(a.quitAction, &QAction::triggered, this, &QWidget::close);
     connect(a.undoAction, &QAction::triggered, this, &MainWindow::undo);
     connect(a.redoAction, &QAction::triggered, this, &MainWindow::redo);
@@ -591,6 +615,38 @@ void MainWindow::writeRadio() {
     session_->startSession(SessionCommand::Write);
 }
 
+void MainWindow::writeAndVerify() {
+    grid_->finishEdit();
+    if (session_->busy()) {
+        return;
+    }
+    keepScanPriorityOnProgrammedChannel();
+    transfers_->writeAndVerify();
+}
+
+void MainWindow::writeToSeveralRadios() {
+    grid_->finishEdit();
+    if (session_->busy() || transfers_->running()) {
+        return;
+    }
+    keepScanPriorityOnProgrammedChannel();
+    fleetDialog_->present();
+}
+
+std::optional<FleetWriteSource> MainWindow::fleetWriteSource() {
+    // The rule of a write, checked once for every radio: nothing the chosen
+    // band cannot hold is written (each radio's own band is checked again).
+    const int band = state_.functionSettings.model;
+    const QStringList outside = frequenciesOutsideBand(state_, band);
+    if (!outside.isEmpty()) {
+        prompter_->localMessageBox(LinkTexts::outOfBandWrite(bandText(band), outside), MessageType::Critical, {});
+        return std::nullopt;
+    }
+    return FleetWriteSource{encodeImage(state_), state_.calibrationUnlocked()};
+}
+
+void MainWindow::cancelTransfer() { transfers_->cancel(); }
+
 void MainWindow::showHelp() { openHelp(*prompter_); }
 
 void MainWindow::showAbout() { aboutBox_->present(); }
@@ -612,7 +668,11 @@ void MainWindow::progressRangeChanged(int minimum, int maximum) { progressBar_->
 
 void MainWindow::progressValueChanged(int value) { progressBar_->setValue(value); }
 
-void MainWindow::commandsEnabledChanged(bool enabled) {
+void MainWindow::commandsEnabledChanged(bool enabled) { applyCommandsEnabled(enabled); }
+
+void MainWindow::applyCommandsEnabled(bool enabled) {
+    // A write and verify keeps them off between its write and its read-back.
+    enabled = enabled && !(transfers_ && transfers_->verifying());
     actions_.toolbar->setEnabled(enabled);
     actions_.programmingMenu->menuAction()->setEnabled(enabled);
     for (QAction* command : actions_.sessionCommands()) {
@@ -622,6 +682,7 @@ void MainWindow::commandsEnabledChanged(bool enabled) {
 
 void MainWindow::sessionStarted(SessionCommand command) {
     lastCommand_ = command;
+    transfers_->sessionStarted();
     // The band list takes the focus, so that no cell editor stays open during the
     // session; a locked window keeps its band frame disabled.
     if (bandFrame_->isEnabled()) {
@@ -632,6 +693,7 @@ void MainWindow::sessionStarted(SessionCommand command) {
 void MainWindow::editingStateAboutToBeReplaced() { stateBeforeRead_ = history_.snapshot(); }
 
 void MainWindow::sessionFinished(SessionResult result) {
+    transfers_->sessionEnded();
     // The decoded records have refreshed every view already.
     if (lastCommand_ == SessionCommand::Read && result == SessionResult::Success) {
         if (stateBeforeRead_) {

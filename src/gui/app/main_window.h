@@ -14,6 +14,7 @@
 class QLabel;
 class QPrinter;
 class QProgressBar;
+class QPushButton;
 
 namespace mzc {
 
@@ -33,6 +34,9 @@ class PlanCommands;
 class PortMenu;
 class ProjectCommands;
 class Prompter;
+class FleetWriteDialog;
+struct FleetWriteSource;
+class TransferCommands;
 
 // What the main window uses that tests replace. Null or empty members take the
 // program's own: message boxes owned by the window, the system's file dialogs,
@@ -95,6 +99,14 @@ public:
     void exportPlanPdf();
     void readRadio();
     void writeRadio();
+    // Writes, then reads the radio back and says whether it holds what was written.
+    void writeAndVerify();
+    // The dialog that writes the current image to one radio after another, or to several at once.
+    void writeToSeveralRadios();
+    // Ends the running read, write or write and verify (Cancel, Escape).
+    void cancelTransfer();
+    TransferCommands& transfers() { return *transfers_; }
+    FleetWriteDialog* fleetWriteDialog() const { return fleetDialog_; }
     void setEditingLocked(bool locked);
     void showHelp();
     void showAbout();
@@ -126,6 +138,10 @@ private:
     void startUp();
     void chooseBand(int position);
     void keepScanPriorityOnProgrammedChannel();
+    // The image the fleet dialog writes, or nothing after saying why it cannot be written.
+    std::optional<FleetWriteSource> fleetWriteSource();
+    // The read and write commands on, unless a write and verify still runs.
+    void applyCommandsEnabled(bool enabled);
     // Edit menu.
     void undo();
     // Clipboard: the selected channels as CSV text and in the private exact form.
@@ -167,6 +183,7 @@ private:
     FunctionPanel* functionPanel_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
     LinkLabel* ownerLabel_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
 
@@ -181,6 +198,8 @@ private:
     // The lock outlives the dialogs that use it; both go before the editing state.
     std::unique_ptr<CalibrationLock> calibrationLock_;
     std::unique_ptr<DialogSet> dialogs_;
+    std::unique_ptr<TransferCommands> transfers_;
+    FleetWriteDialog* fleetDialog_ = nullptr;
     SessionCommand lastCommand_ = SessionCommand::Read;
 };
 

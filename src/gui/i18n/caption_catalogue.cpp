@@ -63,6 +63,9 @@ constexpr Row rows[] = {
     {"Form1", "mnupro",        -1, P::Text, -1, "编程(&P)",   "&Program"},
     {"Form1", "mnureadFre",    -1, P::Text, -1, "读频(&R)",   "&Read from radio"},
     {"Form1", "mnuwriteFre",   -1, P::Text, -1, "写频(&W)",   "&Write to radio"},
+    {"Form1", "mnuWriteVerify", -1, P::Text, -1, "写频并校验(&V)", "Write and &verify"},
+    {"Form1", "mnuWriteFleet", -1, P::Text, -1, "批量写频(&M)…", "Write to &several radios…"},
+    {"Form1", "cmdCancelTransfer", -1, P::Text, -1, "取消", "Cancel"},
     {"Form1", "mnudtmf",       -1, P::Text, -1, "可选功能",   "Optional functions"},
     {"Form1", "Key_enactment", -1, P::Text, -1, "键设定",     "Key settings"},
     {"Form1", "mnusetin",      -1, P::Text, -1, "嵌入信息",   "Embedded information"},
@@ -220,6 +223,19 @@ constexpr Row rows[] = {
     {"frmAbout", "Label2",         -1, P::Text, -1, "发布：2012.05", "Released: 2012.05"},
     {"frmAbout", "lblDescription", -1, P::Text, -1, developerLine, ""},
     {"frmAbout", "cmdOK",          -1, P::Text, -1, "确定", "OK"},
+    // Writing the current image to several radios.
+    {"frmFleetWrite", "",               -1, P::WindowTitle, -1, "批量写频", "Write to several radios"},
+    {"frmFleetWrite", "optChosenPort",  -1, P::Text, -1, "逐台写入所选端口（每按一次回车写一台）",
+     "One radio after another on the chosen port (Enter writes the next)"},
+    {"frmFleetWrite", "optTickedPorts", -1, P::Text, -1, "同时写入所有勾选的端口",
+     "All ticked ports at once"},
+    {"frmFleetWrite", "lblPortName",    -1, P::Text, -1, "其他端口：", "Other port:"},
+    {"frmFleetWrite", "cmdAddPort",     -1, P::Text, -1, "添加", "Add"},
+    {"frmFleetWrite", "chkVerify",      -1, P::Text, -1, "写入后读回校验", "Verify each radio after writing"},
+    {"frmFleetWrite", "lblResults",     -1, P::Text, -1, "结果：", "Results:"},
+    {"frmFleetWrite", "cmdWrite",       -1, P::Text, -1, "写频", "Write"},
+    {"frmFleetWrite", "cmdCancel",      -1, P::Text, -1, "取消", "Cancel"},
+    {"frmFleetWrite", "cmdClose",       -1, P::Text, -1, "关闭", "Close"},
 };
 
 // English headers of the channel grid by column; the Simplified Chinese ones are
