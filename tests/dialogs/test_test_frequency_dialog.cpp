@@ -70,13 +70,13 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("pasted");
         QTest::addColumn<QString>("message");
-        const QString beyondZh = QStringLiteral("超出频段范围");
+        const QString beyondZh = QStringLiteral("超出频段范围 400-500MHz（含 400MHz，不含 500MHz），请更正频率");
         QTest::newRow("520, receive") << 0 << 0 << 1 << QStringLiteral("520") << false << beyondZh;
         QTest::newRow("9999.99999, transmit") << 0 << 0 << 2 << QStringLiteral("9999.99999") << false << beyondZh;
         QTest::newRow("500, English") << 1 << 0 << 1 << QStringLiteral("500") << false
-                                      << QStringLiteral("The frequency is outside the band.");
+                                      << QStringLiteral("The frequency is outside the band 400-500 MHz. Enter a frequency of at least 400 MHz and below 500 MHz.");
         QTest::newRow("435 in 136-174, Traditional") << 2 << 5 << 1 << QStringLiteral("435") << false
-                                                     << QStringLiteral("超出頻段範圍");
+                                                     << QStringLiteral("超出頻段範圍 136-174MHz（含 136MHz，不含 174MHz），請更正頻率");
         QTest::newRow("pasted 520") << 0 << 0 << 2 << QStringLiteral("520") << true << beyondZh;
         QTest::newRow("typed abc") << 0 << 0 << 1 << QStringLiteral("abc") << false << QString();
         QTest::newRow("pasted abc") << 0 << 0 << 1 << QStringLiteral("abc") << true << QString();
@@ -125,7 +125,7 @@ private slots:
     // The band is the one chosen for the channel table, read when an edit ends.
     void bandFollowsTheChoice() {
         test::editCell(*grid, 0, 1, QStringLiteral("150"));
-        QTRY_COMPARE(f->prompter.texts(), QStringList{QStringLiteral("超出频段范围")});
+        QTRY_COMPARE(f->prompter.texts(), QStringList{QStringLiteral("超出频段范围 400-500MHz（含 400MHz，不含 500MHz），请更正频率")});
         QCOMPARE(cell(0, 1), QString());
         f->state.functionSettings.model = 5;
         test::editCell(*grid, 0, 1, QStringLiteral("150"));
@@ -141,7 +141,7 @@ private slots:
         QTest::keyClicks(test::cellEditor(*grid), QStringLiteral("520"));
         test::press(dialog, "Command1");
         QVERIFY(dialog->isVisible());
-        QTRY_COMPARE(f->prompter.texts(), QStringList{QStringLiteral("超出频段范围")});
+        QTRY_COMPARE(f->prompter.texts(), QStringList{QStringLiteral("超出频段范围 400-500MHz（含 400MHz，不含 500MHz），请更正频率")});
         QCOMPARE(cell(3, 1), QString());
         QCOMPARE(f->state.testFrequencies, TestFrequencies{});
         test::press(dialog, "Command1");

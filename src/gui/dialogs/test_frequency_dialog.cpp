@@ -109,8 +109,8 @@ void TestFrequencyDialog::editEnded(int row, int column, const QString& text) {
         // it has been shown OK stores nothing, so a click on OK that ended the
         // edit leaves the dialog open under the message.
         outOfBandPending_ = true;
-        QTimer::singleShot(0, this, [this] {
-            tellOutOfBand(prompter_);
+        QTimer::singleShot(0, this, [this, band] {
+            tellOutOfBand(prompter_, band);
             outOfBandPending_ = false;
             grid_->setFocus(Qt::OtherFocusReason);
         });
