@@ -228,7 +228,7 @@ void MainWindow::connectCommands() {
         });
     });
     connect(a.deleteChannelAction, &QAction::triggered, this, [this] {
-        channelStep(StepName{QStringLiteral("删除信道%1"), QStringLiteral("remove channel %1")}, [this](int channel) {
+        channelStep(StepName{QStringLiteral("删除信道%1"), QStringLiteral("delete channel %1")}, [this](int channel) {
             deleteChannel(state_, channel);
             return channel;
         });
@@ -382,8 +382,8 @@ void MainWindow::emptySelectedChannels() {
         return;
     }
     const StepName name = channels.size() == 1
-                              ? StepName{QStringLiteral("清空信道%1"), QStringLiteral("delete channel %1")}.arg(channels.front())
-                              : StepName{QStringLiteral("清空%1个信道"), QStringLiteral("delete %1 channels")}.arg(
+                              ? StepName{QStringLiteral("清空信道%1"), QStringLiteral("clear channel %1")}.arg(channels.front())
+                              : StepName{QStringLiteral("清空%1个信道"), QStringLiteral("clear %1 channels")}.arg(
                                     static_cast<int>(channels.size()));
     history_.record(name, [&] {
         for (const int channel : channels) {
