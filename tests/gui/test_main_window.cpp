@@ -318,6 +318,10 @@ private slots:
         ChannelTable& table = w.editingState().channels;
         table.setRow(1, usedRow(QStringLiteral("435.00000"), 1));
         QSignalSpy refreshed(&table, &QAbstractItemModel::dataChanged);
+        if (from != to) {
+            // The about box is made on first use: here before the switch, otherwise after it.
+            w.aboutBox();
+        }
         QAction* items[] = {w.actions().simplifiedChineseAction, w.actions().englishAction, w.actions().traditionalChineseAction};
         items[to]->trigger();
         QCOMPARE(uiLanguage(), UiLanguage(to));

@@ -164,7 +164,6 @@ void MainWindow::buildWindow() {
     root->addLayout(bottom);
     setCentralWidget(central);
 
-    aboutBox_ = new AboutBox(this);
     languages_->addWindow(this);
     // The setting dialogs exist, hidden, from here to the end of the program;
     // the language applied at start-up reaches them like every other window.
@@ -172,7 +171,15 @@ void MainWindow::buildWindow() {
     dialogs_->setHistory(&history_);
     // A dialog made on first use takes the window's language as it joins.
     dialogs_->setCreationHook([this](QWidget* dialog) { languages_->addWindow(dialog); });
-    languages_->addWindow(aboutBox_);
+}
+
+AboutBox* MainWindow::aboutBox() {
+    // Made on first use: it joins the languages in the one shown then.
+    if (!aboutBox_) {
+        aboutBox_ = new AboutBox(this);
+        languages_->addWindow(aboutBox_);
+    }
+    return aboutBox_;
 }
 
 void MainWindow::connectCommands() {
@@ -593,7 +600,7 @@ void MainWindow::writeRadio() {
 
 void MainWindow::showHelp() { openHelp(*prompter_); }
 
-void MainWindow::showAbout() { aboutBox_->present(); }
+void MainWindow::showAbout() { aboutBox()->present(); }
 
 void MainWindow::syncLanguageMarks() {
     const UiLanguage language = uiLanguage();

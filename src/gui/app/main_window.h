@@ -69,7 +69,8 @@ public:
     ChannelGrid* grid() const { return grid_; }
     BandFrame* bandFrame() const { return bandFrame_; }
     FunctionPanel* functionPanel() const { return functionPanel_; }
-    AboutBox* aboutBox() const { return aboutBox_; }
+    // The about box, made when first asked for.
+    AboutBox* aboutBox();
     ProjectCommands& projectCommands() { return *project_; }
     ChannelFileCommands& channelFileCommands() { return *channelFiles_; }
     RecentFilesMenu& recentFilesMenu() { return *recentFilesMenu_; }
