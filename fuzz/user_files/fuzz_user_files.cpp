@@ -1,9 +1,13 @@
 // One input, written to a file and read as the parameter file and as the
-// recent-files list. Beyond not crashing (under ASan and UBSan), it checks that
+// recent-files list, and kept in a backups folder (its first line the file's
+// name) to be listed there. Beyond not crashing (under ASan and UBSan), it checks that
 // what is read stays within the readers' bounds and that it writes back (through
 // the library's writers) to a file that reads back the same, and writes again
 // to the same bytes.
 
+#include "core/editor/band_list.h"
+#include "core/editor/channel_table.h"
+#include "core/project/backup_store.h"
 #include "core/project/parameter_file.h"
 #include "core/project/recent_file_list.h"
 
@@ -12,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -93,6 +98,47 @@ void checkRecentFiles(const QString& input) {
     }
 }
 
+// The input's first line names a file in an otherwise empty backups folder, the
+// rest is its content. The list holds it at most once, with a band of the band
+// list, a count of channels the table can have and a valid time.
+void checkBackupList(QByteArrayView data) {
+    constexpr qsizetype nameLimit = 120; // bytes, well within a file system's name length
+    const qsizetype newline = data.indexOf('\n');
+    QString name = QStringLiteral("20261213-054112-000-400-500MHz.DAT");
+    QByteArrayView content = data;
+    if (newline >= 0) {
+        QByteArray given = data.first(std::min(newline, nameLimit)).toByteArray();
+        given.replace('/', '_').replace('\0', '_');
+        if (!given.isEmpty() && given != "." && given != "..") {
+            name = QString::fromLocal8Bit(given);
+        }
+        content = data.sliced(newline + 1);
+    }
+    QDir backups(folder->filePath(QStringLiteral("backups")));
+    backups.removeRecursively();
+    if (!QDir().mkpath(backups.path())) {
+        fail("cannot make the backups folder");
+    }
+    const QString path = backups.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return; // a name the file system does not take
+    }
+    file.write(content.data(), content.size());
+    file.close();
+    const QList<mzc::BackupEntry> entries = mzc::BackupStore(backups.path()).list();
+    if (entries.size() > 1) {
+        fail("one backup file listed more than once");
+    }
+    for (const mzc::BackupEntry& entry : entries) {
+        if (QFileInfo(entry.path) != QFileInfo(path) || entry.band < 0 || entry.band >= mzc::bandCount ||
+            entry.channelsInUse < 0 || entry.channelsInUse > mzc::ChannelTable::channelCount ||
+            !entry.time.isValid() || entry.time.timeSpec() != Qt::UTC) {
+            fail("a backup listed with values it cannot have");
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -113,5 +159,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     put(input, QByteArrayView(data, static_cast<qsizetype>(size)));
     checkParameters(input);
     checkRecentFiles(input);
+    checkBackupList(QByteArrayView(data, static_cast<qsizetype>(size)));
     return 0;
 }

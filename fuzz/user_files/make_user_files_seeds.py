@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of fuzz_user_files into corpus/ beside this script:
 parameter files (the three bytes alone, with a port name, damaged) and recent
-lists (good, with CR LF, with lines that are not absolute paths, too long)."""
+lists (good, with CR LF, with lines that are not absolute paths, too long) and
+backups (a line naming the file, then a project file of the test fixtures)."""
 from pathlib import Path
 
 seeds = {
@@ -20,6 +21,10 @@ seeds = {
     "recent-resource-path": b":adio./..//radios/a.DAT\n:/b.DAT\n/c.DAT\n",
     "recent-nul-cr": b"/radios/a\x00b.DAT\n/radios/c.DAT\r\r\n/radios/d\re.DAT\n",
 }
+fixtures = Path(__file__).resolve().parents[2] / "tests" / "data"
+seeds["backup-rich"] = b"20261213-054112-000-400-500MHz.DAT\n" + (fixtures / "rich.DAT").read_bytes()
+seeds["backup-other-band"] = b"20261301-250000-007-136-174MHz.DAT\n" + (fixtures / "startup.DAT").read_bytes()
+seeds["backup-short"] = b"20261213-054112-001-400-500MHz.DAT\n" + (fixtures / "short.DAT").read_bytes()
 corpus = Path(__file__).resolve().parent / "corpus"
 corpus.mkdir(exist_ok=True)
 for name, data in seeds.items():

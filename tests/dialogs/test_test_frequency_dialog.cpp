@@ -70,13 +70,13 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("pasted");
         QTest::addColumn<QString>("message");
-        const QString beyondZh = QStringLiteral("超出频段范围");
+        const QString beyondZh = QStringLiteral("超出频段范围 400-500MHz（含 400MHz，不含 500MHz），请更正频率");
         QTest::newRow("520, receive") << 0 << 0 << 1 << QStringLiteral("520") << false << beyondZh;
         QTest::newRow("9999.99999, transmit") << 0 << 0 << 2 << QStringLiteral("9999.99999") << false << beyondZh;
         QTest::newRow("500, English") << 1 << 0 << 1 << QStringLiteral("500") << false
-                                      << QStringLiteral("The frequency is outside the band.");
+                                      << QStringLiteral("The frequency is outside the band 400-500 MHz. Enter a frequency of at least 400 MHz and below 500 MHz.");
         QTest::newRow("435 in 136-174, Traditional") << 2 << 5 << 1 << QStringLiteral("435") << false
-                                                     << QStringLiteral("超出頻段範圍");
+                                                     << QStringLiteral("超出頻段範圍 136-174MHz（含 136MHz，不含 174MHz），請更正頻率");
         QTest::newRow("pasted 520") << 0 << 0 << 2 << QStringLiteral("520") << true << beyondZh;
         QTest::newRow("typed abc") << 0 << 0 << 1 << QStringLiteral("abc") << false << QString();
         QTest::newRow("pasted abc") << 0 << 0 << 1 << QStringLiteral("abc") << true << QString();
@@ -108,11 +108,21 @@ private slots:
         } else {
             QTest::keyClicks(editor, typed);
         }
+        const QString entered = editor->text(); // at most what the editor takes
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_VERIFY(!test::cellEditor(*grid));
+        QTRY_COMPARE(f->prompter.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        if (message.isEmpty()) {
+            QTRY_VERIFY(!test::cellEditor(*grid));
+        } else {
+            // The refused text is back in the cell's editor, to be corrected.
+            QTRY_VERIFY(test::cellEditor(*grid));
+            QCOMPARE(test::cellEditor(*grid)->text(), entered);
+            QCOMPARE(grid->currentIndex(), grid->model()->index(6, column));
+            QTest::keyClick(test::cellEditor(*grid), Qt::Key_Escape);
+            QTRY_VERIFY(!test::cellEditor(*grid));
+        }
         QCOMPARE(cell(6, 1), rx);
         QCOMPARE(cell(6, 2), tx);
-        QTRY_COMPARE(f->prompter.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
         setUiLanguage(Language::Simplified);
         if (!message.isEmpty()) {
             QCOMPARE(f->prompter.shown[0].type, MessageType::Plain);
@@ -124,9 +134,14 @@ private slots:
 
     // The band is the one chosen for the channel table, read when an edit ends.
     void bandFollowsTheChoice() {
-        test::editCell(*grid, 0, 1, QStringLiteral("150"));
-        QTRY_COMPARE(f->prompter.texts(), QStringList{QStringLiteral("超出频段范围")});
+        test::clickCell(*grid, 0, 1);
+        QTest::keyClicks(test::cellEditor(*grid), QStringLiteral("150"));
+        QTest::keyClick(test::cellEditor(*grid), Qt::Key_Return);
+        QTRY_COMPARE(f->prompter.texts(), QStringList{QStringLiteral("超出频段范围 400-500MHz（含 400MHz，不含 500MHz），请更正频率")});
         QCOMPARE(cell(0, 1), QString());
+        QTRY_VERIFY(test::cellEditor(*grid));
+        QTest::keyClick(test::cellEditor(*grid), Qt::Key_Escape);
+        QTRY_VERIFY(!test::cellEditor(*grid));
         f->state.functionSettings.model = 5;
         test::editCell(*grid, 0, 1, QStringLiteral("150"));
         QCOMPARE(cell(0, 1), QStringLiteral("150.00000"));
@@ -141,11 +156,19 @@ private slots:
         QTest::keyClicks(test::cellEditor(*grid), QStringLiteral("520"));
         test::press(dialog, "Command1");
         QVERIFY(dialog->isVisible());
-        QTRY_COMPARE(f->prompter.texts(), QStringList{QStringLiteral("超出频段范围")});
+        QTRY_COMPARE(f->prompter.texts(), QStringList{QStringLiteral("超出频段范围 400-500MHz（含 400MHz，不含 500MHz），请更正频率")});
         QCOMPARE(cell(3, 1), QString());
         QCOMPARE(f->state.testFrequencies, TestFrequencies{});
+        // The refused text waits in its editor; corrected, OK stores it and closes.
+        QTRY_VERIFY(test::cellEditor(*grid));
+        QCOMPARE(test::cellEditor(*grid)->text(), QStringLiteral("520"));
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(test::cellEditor(*grid), Qt::Key_Backspace);
+        }
+        QTest::keyClicks(test::cellEditor(*grid), QStringLiteral("450"));
         test::press(dialog, "Command1");
-        QVERIFY(!dialog->isVisible());
+        QTRY_VERIFY(!dialog->isVisible());
+        QCOMPARE(f->state.testFrequencies.pairs[3].rxFrequency, QStringLiteral("450.00000"));
     }
 
     void transmitFollowsTheReceiveRaster_data() {

@@ -153,7 +153,9 @@ private slots:
         QCOMPARE(table.row(5).txFrequency, tx);
         if (result == FrequencyEditResult::OutOfBand) {
             QCOMPARE(prompter.shown.size(), 1);
-            QCOMPARE(prompter.shown.at(0).text, QStringLiteral("超出频段范围"));
+            // The message names the band's limits.
+            QCOMPARE(prompter.shown.at(0).text,
+                     QStringLiteral("超出频段范围 %1-%2MHz（含 %1MHz，不含 %2MHz），请更正频率").arg(low).arg(high));
             QCOMPARE(prompter.shown.at(0).type, 0);
             QVERIFY(prompter.shown.at(0).title.isEmpty());
         } else {
@@ -203,10 +205,10 @@ private slots:
     void outOfBandMessagePerLanguage_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Simplified") << 0 << "超出频段范围";
-        QTest::newRow("English") << 1 << "The frequency is outside the band.";
-        QTest::newRow("Traditional") << 2 << "超出頻段範圍";
-        QTest::newRow("other value as English") << 7 << "The frequency is outside the band.";
+        QTest::newRow("Simplified") << 0 << "超出频段范围 400-500MHz（含 400MHz，不含 500MHz），请更正频率";
+        QTest::newRow("English") << 1 << "The frequency is outside the band 400-500 MHz. Enter a frequency of at least 400 MHz and below 500 MHz.";
+        QTest::newRow("Traditional") << 2 << "超出頻段範圍 400-500MHz（含 400MHz，不含 500MHz），請更正頻率";
+        QTest::newRow("other value as English") << 7 << "The frequency is outside the band 400-500 MHz. Enter a frequency of at least 400 MHz and below 500 MHz.";
     }
     void outOfBandMessagePerLanguage() {
         QFETCH(int, language);

@@ -178,11 +178,16 @@ private slots:
         QFETCH(QString, cells);
         QFETCH(int, messages);
         enterFrequency(grid_, 7, 1, typed);
-        QVERIFY(!grid_->frequencyEditor()->isVisible());
-        QCOMPARE(QApplication::focusWidget(), grid_);
         QCOMPARE(fixture_->prompter.shown.size(), messages);
         if (messages) {
-            QCOMPARE(fixture_->prompter.shown.at(0).text, QStringLiteral("超出频段范围"));
+            // The message names the band; the typed text stays in the editor to be corrected.
+            QCOMPARE(fixture_->prompter.shown.at(0).text, QStringLiteral("超出频段范围 400-500MHz（含 400MHz，不含 500MHz），请更正频率"));
+            QCOMPARE(grid_->activeEdit(), editOf(7, 1, CellEditor::Frequency));
+            QCOMPARE(grid_->frequencyEditor()->text(), typed);
+            QCOMPARE(QApplication::focusWidget(), grid_->frequencyEditor());
+        } else {
+            QVERIFY(!grid_->frequencyEditor()->isVisible());
+            QCOMPARE(QApplication::focusWidget(), grid_);
         }
         if (cells.isEmpty()) {
             QVERIFY(!table_->row(7).isProgrammed());
@@ -226,6 +231,39 @@ private slots:
         QCOMPARE(grid_->frequencyEditor()->text(), QString());
     }
 
+    // A refused frequency stays in its editor whichever way the edit ends by the
+    // user's hand (Enter, a click on another cell); once corrected it is written.
+    void refusedFrequencyStaysToBeCorrected_data() {
+        QTest::addColumn<bool>("byClick");
+        QTest::newRow("Enter") << false;
+        QTest::newRow("click on another cell") << true;
+    }
+    void refusedFrequencyStaysToBeCorrected() {
+        QFETCH(bool, byClick);
+        table_->setRow(4, usedRow(QStringLiteral("435.00000")));
+        clickCell(grid_, 4, 1);
+        typeText(QStringLiteral("4355"));
+        if (byClick) {
+            clickCell(grid_, 9, 1);
+        } else {
+            pressKey(Qt::Key_Return);
+        }
+        QCOMPARE(fixture_->prompter.texts(), QStringList{QStringLiteral("超出频段范围 400-500MHz（含 400MHz，不含 500MHz），请更正频率")});
+        QCOMPARE(table_->row(4).rxFrequency, QStringLiteral("435.00000"));
+        QCOMPARE(grid_->activeEdit(), editOf(4, 1, CellEditor::Frequency));
+        QCOMPARE(grid_->currentIndex(), table_->index(3, 1));
+        QCOMPARE(grid_->frequencyEditor()->text(), QStringLiteral("4355"));
+        QVERIFY(!grid_->frequencyEditor()->hasSelectedText());
+        // The cursor is at the end: Backspace removes the last digit typed.
+        pressKey(Qt::Key_Backspace);
+        typeText(QStringLiteral(".5"));
+        pressKey(Qt::Key_Return);
+        QCOMPARE(table_->row(4).rxFrequency, QStringLiteral("435.50000"));
+        QVERIFY(!grid_->activeEdit());
+        QCOMPARE(fixture_->prompter.shown.size(), 1);
+        QVERIFY(!table_->row(9).isProgrammed());
+    }
+
     void escapeAbandonsEdit() {
         table_->setRow(2, usedRow(QStringLiteral("435.00000")));
         clickCell(grid_, 2, 1);
@@ -246,7 +284,7 @@ private slots:
         enterFrequency(grid_, 1, 1, QStringLiteral("173.99999"));
         QCOMPARE(table_->row(1).rxFrequency, QStringLiteral("173.99500"));
         enterFrequency(grid_, 2, 1, QStringLiteral("174"));
-        QCOMPARE(fixture_->prompter.texts(), QStringList{QStringLiteral("超出频段范围")});
+        QCOMPARE(fixture_->prompter.texts(), QStringList{QStringLiteral("超出频段范围 136-174MHz（含 136MHz，不含 174MHz），请更正频率")});
         QVERIFY(!table_->row(2).isProgrammed());
     }
 
@@ -405,7 +443,7 @@ private slots:
     }
 
     // Tab ends the edit (writing it) and opens the next cell's editor; after a
-    // frequency outside the band the cell stays selected to be typed again.
+    // frequency outside the band its editor stays open with the typed text.
     void tabEndsEditAndMovesOn() {
         table_->setRow(3, usedRow(QStringLiteral("450.00000")));
         clickCell(grid_, 3, 1);
@@ -424,10 +462,12 @@ private slots:
         pressKey(Qt::Key_A, Qt::ControlModifier);
         typeText(QStringLiteral("999"));
         pressKey(Qt::Key_Tab);
-        QCOMPARE(fixture_->prompter.texts(), QStringList{QStringLiteral("超出频段范围")});
-        QVERIFY(!grid_->activeEdit());
+        QCOMPARE(fixture_->prompter.texts(), QStringList{QStringLiteral("超出频段范围 400-500MHz（含 400MHz，不含 500MHz），请更正频率")});
+        QCOMPARE(grid_->activeEdit(), editOf(3, 1, CellEditor::Frequency));
+        QCOMPARE(grid_->frequencyEditor()->text(), QStringLiteral("999"));
         QCOMPARE(grid_->currentIndex(), table_->index(2, 1));
         QCOMPARE(table_->row(3).rxFrequency, QStringLiteral("440.00000"));
+        pressKey(Qt::Key_Escape);
         // Typing into a new channel and Tab: the row gets its defaults, the tone opens.
         clickCell(grid_, 6, 1);
         typeText(QStringLiteral("446"));

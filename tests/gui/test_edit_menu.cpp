@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QUndoStack>
@@ -186,6 +187,40 @@ private slots:
         QVERIFY(!w.actions().insertChannelAction->isEnabled());
         w.setEditingLocked(false);
         QVERIFY(w.actions().redoAction->isEnabled());
+    }
+
+    // The whole-channel commands name their steps with the menu's own words.
+    void channelCommandStepNames_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("simplified");
+        QTest::newRow("clear one") << "mnuEmptyChannel" << 1 << "Undo clear channel 2" << "撤销 清空信道2";
+        QTest::newRow("clear two") << "mnuEmptyChannel" << 2 << "Undo clear 2 channels" << "撤销 清空2个信道";
+        QTest::newRow("delete") << "mnuDeleteChannel" << 1 << "Undo delete channel 2" << "撤销 删除信道2";
+        QTest::newRow("insert") << "mnuInsertChannel" << 1 << "Undo insert channel 2" << "撤销 插入信道2";
+    }
+    void channelCommandStepNames() {
+        QFETCH(QString, command);
+        QFETCH(int, channels);
+        QFETCH(QString, english);
+        QFETCH(QString, simplified);
+        WindowFixture f;
+        MainWindow& w = f.start();
+        w.editingState().channels.setRow(2, usedRow(QStringLiteral("435.12500")));
+        w.editingState().channels.setRow(3, usedRow(QStringLiteral("436.12500")));
+        // Channels 2.. chosen by their number column.
+        w.grid()->setCurrentIndex(w.grid()->model()->index(1, 0));
+        for (int channel = 2; channel < 2 + channels; ++channel) {
+            w.grid()->selectionModel()->select(w.grid()->model()->index(channel - 1, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        QCOMPARE(w.grid()->selectedChannels().size(), channels);
+        w.findChild<QAction*>(command)->trigger();
+        QCOMPARE(w.actions().undoAction->text(), simplified);
+        w.languages().chooseEnglish();
+        QCOMPARE(w.actions().undoAction->text(), english);
+        w.languages().chooseSimplified();
     }
 
     // Channels chosen by their numbers (Ctrl adds one) are copied as CSV text

@@ -318,6 +318,10 @@ private slots:
         ChannelTable& table = w.editingState().channels;
         table.setRow(1, usedRow(QStringLiteral("435.00000"), 1));
         QSignalSpy refreshed(&table, &QAbstractItemModel::dataChanged);
+        if (from != to) {
+            // The about box is made on first use: here before the switch, otherwise after it.
+            w.aboutBox();
+        }
         QAction* items[] = {w.actions().simplifiedChineseAction, w.actions().englishAction, w.actions().traditionalChineseAction};
         items[to]->trigger();
         QCOMPARE(uiLanguage(), UiLanguage(to));
@@ -746,7 +750,8 @@ private slots:
     }
 
     // With the window's own message boxes: the out-of-band message opens while
-    // the focus moves to the next cell, and the edit that follows still works.
+    // the focus moves to the next cell, the refused text comes back in its
+    // editor, and the edits that follow still work.
     void realMessageBoxDuringFocusChange() {
         QTemporaryDir dir;
         MainWindow w({nullptr, nullptr, dir.filePath(QStringLiteral("parameter")), {}, {}});
@@ -772,11 +777,19 @@ private slots:
         typeText(QStringLiteral("600"));
         clickCell(grid, 2, 3); // the focus leaves the editor: the message comes up
         presser.stop();
-        QCOMPARE(seen, QStringList{QStringLiteral("MZ-C216|超出频段范围|确定")});
+        QCOMPARE(seen, QStringList{QStringLiteral("MZ-C216|超出频段范围 400-500MHz（含 400MHz，不含 500MHz），请更正频率|确定")});
         QVERIFY(!w.editingState().channels.row(1).isProgrammed());
-        QCOMPARE(grid->activeEdit().value_or(CellEdit{}).channel, 2);
-        // The window has the keyboard again, in the editor of the clicked cell.
+        // The window has the keyboard again, in the refused cell's editor with the typed text.
+        QCOMPARE(grid->activeEdit().value_or(CellEdit{}).channel, 1);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid->frequencyEditor()));
+        QCOMPARE(grid->frequencyEditor()->text(), QStringLiteral("600"));
+        for (int i = 0; i < 3; ++i) {
+            pressKey(Qt::Key_Backspace);
+        }
+        typeText(QStringLiteral("430"));
+        pressKey(Qt::Key_Return);
+        QCOMPARE(w.editingState().channels.row(1).rxFrequency, QStringLiteral("430.00000"));
+        clickCell(grid, 2, 3);
         typeText(QStringLiteral("430"));
         pressKey(Qt::Key_Return);
         QCOMPARE(w.editingState().channels.row(2).rxFrequency, QStringLiteral("430.00000"));

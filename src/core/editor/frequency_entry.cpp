@@ -50,11 +50,17 @@ bool frequencyKeyAllowed(QChar c) {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c.category() == QChar::Other_Control;
 }
 
-QString outOfBandText() {
-    return localText(QStringLiteral("超出频段范围"), QStringLiteral("The frequency is outside the band."));
+QString outOfBandText(BandLimits limits) {
+    return localText(QStringLiteral("超出频段范围 %1-%2MHz（含 %1MHz，不含 %2MHz），请更正频率"),
+                     QStringLiteral("The frequency is outside the band %1-%2 MHz. Enter a frequency of at "
+                                    "least %1 MHz and below %2 MHz."))
+        .arg(limits.low)
+        .arg(limits.high);
 }
 
-void tellOutOfBand(Prompter& prompter) { prompter.localMessageBox(outOfBandText(), MessageType::Plain, QString()); }
+void tellOutOfBand(Prompter& prompter, BandLimits limits) {
+    prompter.localMessageBox(outOfBandText(limits), MessageType::Plain, QString());
+}
 
 FrequencyEditResult endFrequencyEdit(ChannelTable& table, int channel, int column, const QString& text,
                                      BandLimits limits, Prompter& prompter) {
@@ -73,7 +79,7 @@ FrequencyEditResult endFrequencyEdit(ChannelTable& table, int channel, int colum
     }
     // The band test uses the typed value, before rounding and snapping.
     if (!inBand(*typed, limits)) {
-        tellOutOfBand(prompter);
+        tellOutOfBand(prompter, limits);
         return FrequencyEditResult::OutOfBand;
     }
     const auto frequency = typed->scaled(frequencyDecimals);

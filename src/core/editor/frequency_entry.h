@@ -46,9 +46,10 @@ enum class FrequencyEditResult {
 FrequencyEditResult endFrequencyEdit(ChannelTable& table, int channel, int column, const QString& text,
                                      BandLimits limits, Prompter& prompter);
 
-// The out-of-band message in the current language.
-QString outOfBandText();
+// The out-of-band message in the current language, naming the band's limits
+// (the lower one included, the upper one not) and the way out.
+QString outOfBandText(BandLimits limits);
 // Shows the out-of-band message (OK only, no icon, the application title).
-void tellOutOfBand(Prompter& prompter);
+void tellOutOfBand(Prompter& prompter, BandLimits limits);
 
 } // namespace mzc

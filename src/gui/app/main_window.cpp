@@ -181,7 +181,6 @@ void MainWindow::buildWindow() {
     root->addLayout(bottom);
     setCentralWidget(central);
 
-    aboutBox_ = new AboutBox(this);
     languages_->addWindow(this);
     // The setting dialogs exist, hidden, from here to the end of the program;
     // the language applied at start-up reaches them like every other window.
@@ -189,12 +188,27 @@ void MainWindow::buildWindow() {
     dialogs_->setHistory(&history_);
     // A dialog made on first use takes the window's language as it joins.
     dialogs_->setCreationHook([this](QWidget* dialog) { languages_->addWindow(dialog); });
-    languages_->addWindow(aboutBox_);
     transfers_ = std::make_unique<TransferCommands>(*session_, *prompter_, *this, this, cancelButton_);
     connect(transfers_.get(), &TransferCommands::verifyingChanged, this,
             [this] { applyCommandsEnabled(session_->commandsEnabled()); });
-    fleetDialog_ = new FleetWriteDialog(*ports_, *prompter_, [this] { return fleetWriteSource(); }, this);
-    languages_->addWindow(fleetDialog_);
+}
+
+AboutBox* MainWindow::aboutBox() {
+    // Made on first use: it joins the languages in the one shown then.
+    if (!aboutBox_) {
+        aboutBox_ = new AboutBox(this);
+        languages_->addWindow(aboutBox_);
+    }
+    return aboutBox_;
+}
+
+FleetWriteDialog* MainWindow::fleetWriteDialog() {
+    // Made on first use, as the about box.
+    if (!fleetDialog_) {
+        fleetDialog_ = new FleetWriteDialog(*ports_, *prompter_, [this] { return fleetWriteSource(); }, this);
+        languages_->addWindow(fleetDialog_);
+    }
+    return fleetDialog_;
 }
 
 void MainWindow::connectCommands() {
@@ -252,7 +266,7 @@ void MainWindow::connectCommands() {
         });
     });
     connect(a.deleteChannelAction, &QAction::triggered, this, [this] {
-        channelStep(StepName{QStringLiteral("删除信道%1"), QStringLiteral("remove channel %1")}, [this](int channel) {
+        channelStep(StepName{QStringLiteral("删除信道%1"), QStringLiteral("delete channel %1")}, [this](int channel) {
             deleteChannel(state_, channel);
             return channel;
         });
@@ -406,8 +420,8 @@ void MainWindow::emptySelectedChannels() {
         return;
     }
     const StepName name = channels.size() == 1
-                              ? StepName{QStringLiteral("清空信道%1"), QStringLiteral("delete channel %1")}.arg(channels.front())
-                              : StepName{QStringLiteral("清空%1个信道"), QStringLiteral("delete %1 channels")}.arg(
+                              ? StepName{QStringLiteral("清空信道%1"), QStringLiteral("clear channel %1")}.arg(channels.front())
+                              : StepName{QStringLiteral("清空%1个信道"), QStringLiteral("clear %1 channels")}.arg(
                                     static_cast<int>(channels.size()));
     history_.record(name, [&] {
         for (const int channel : channels) {
@@ -630,7 +644,7 @@ void MainWindow::writeToSeveralRadios() {
         return;
     }
     keepScanPriorityOnProgrammedChannel();
-    fleetDialog_->present();
+    fleetWriteDialog()->present();
 }
 
 std::optional<FleetWriteSource> MainWindow::fleetWriteSource() {
@@ -649,7 +663,7 @@ void MainWindow::cancelTransfer() { transfers_->cancel(); }
 
 void MainWindow::showHelp() { openHelp(*prompter_); }
 
-void MainWindow::showAbout() { aboutBox_->present(); }
+void MainWindow::showAbout() { aboutBox()->present(); }
 
 void MainWindow::syncLanguageMarks() {
     const UiLanguage language = uiLanguage();

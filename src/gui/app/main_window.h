@@ -73,7 +73,8 @@ public:
     ChannelGrid* grid() const { return grid_; }
     BandFrame* bandFrame() const { return bandFrame_; }
     FunctionPanel* functionPanel() const { return functionPanel_; }
-    AboutBox* aboutBox() const { return aboutBox_; }
+    // The about box, made when first asked for.
+    AboutBox* aboutBox();
     ProjectCommands& projectCommands() { return *project_; }
     ChannelFileCommands& channelFileCommands() { return *channelFiles_; }
     RecentFilesMenu& recentFilesMenu() { return *recentFilesMenu_; }
@@ -106,7 +107,8 @@ public:
     // Ends the running read, write or write and verify (Cancel, Escape).
     void cancelTransfer();
     TransferCommands& transfers() { return *transfers_; }
-    FleetWriteDialog* fleetWriteDialog() const { return fleetDialog_; }
+    // The dialog of Write to several radios, made when first asked for.
+    FleetWriteDialog* fleetWriteDialog();
     void setEditingLocked(bool locked);
     void showHelp();
     void showAbout();

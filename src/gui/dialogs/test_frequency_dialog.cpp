@@ -109,11 +109,31 @@ void TestFrequencyDialog::editEnded(int row, int column, const QString& text) {
         // it has been shown OK stores nothing, so a click on OK that ended the
         // edit leaves the dialog open under the message.
         outOfBandPending_ = true;
-        QTimer::singleShot(0, this, [this] {
-            tellOutOfBand(prompter_);
+        QTimer::singleShot(0, this, [this, band, row, column, text] {
+            tellOutOfBand(prompter_, band);
             outOfBandPending_ = false;
             grid_->setFocus(Qt::OtherFocusReason);
+            reopenEdit(row, column, text);
         });
+    }
+}
+
+void TestFrequencyDialog::reopenEdit(int row, int column, const QString& text) {
+    if (!isVisible()) {
+        return;
+    }
+    const QModelIndex index = grid_->model()->index(row, column);
+    if (grid_->currentIndex() != index) {
+        // Ends an edit opened meanwhile by a click on another cell.
+        grid_->setCurrentIndex(index);
+    }
+    if (!delegate_->isEditing()) {
+        grid_->edit(index);
+    }
+    if (auto* editor = qobject_cast<QLineEdit*>(grid_->indexWidget(index))) {
+        editor->setText(text);
+        editor->deselect();
+        editor->setFocus(Qt::OtherFocusReason);
     }
 }
 

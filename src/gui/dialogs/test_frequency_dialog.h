@@ -32,6 +32,8 @@ private:
     TestFrequencyPair rowPair(int row) const;
     void setRowPair(int row, const TestFrequencyPair& pair);
     void editEnded(int row, int column, const QString& text);
+    // Opens the edit of a cell again with a refused text, to be corrected.
+    void reopenEdit(int row, int column, const QString& text);
 
     Prompter& prompter_;
     bool outOfBandPending_ = false;

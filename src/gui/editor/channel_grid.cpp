@@ -16,8 +16,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QTimer>
 #include <QMouseEvent>
 #include <algorithm>
+#include <utility>
 
 namespace mzc {
 
@@ -75,8 +77,8 @@ ChannelGrid::ChannelGrid(mzc::EditingState& state, EditHistory& history, Prompte
             returnFocus();
         });
     }
-    connect(frequencyEditor_, &FrequencyEditor::enterPressed, this, &ChannelGrid::finishEdit);
-    connect(toneEditor_, &ToneEditor::enterPressed, this, &ChannelGrid::finishEdit);
+    connect(frequencyEditor_, &FrequencyEditor::enterPressed, this, &ChannelGrid::confirmEdit);
+    connect(toneEditor_, &ToneEditor::enterPressed, this, &ChannelGrid::confirmEdit);
     connect(toneEditor_, &QComboBox::activated, this, &ChannelGrid::toneChosen);
     connect(frequencyEditor_, &FrequencyEditor::escapePressed, this, [this] {
         cancelEdit();
@@ -352,10 +354,10 @@ void ChannelGrid::stepByTab(bool forward) {
         channel = current.row() + 1;
         column = current.column();
     }
-    lastEditRefused_ = false;
+    refused_.reset();
     finishEdit();
-    if (lastEditRefused_) {
-        // The refused text has been reported; the cell stays selected to be typed again.
+    if (reopenRefusedEdit()) {
+        // The refused text has been reported; it stays in its editor to be corrected.
         return;
     }
     const CellEdit next = tabStep(state_.channels, channel, column, forward);
@@ -404,7 +406,13 @@ void ChannelGrid::handleClick() {
 
 void ChannelGrid::openEditor(const CellEdit& edit) {
     if (active_) {
+        refused_.reset();
         endEdit();
+    }
+    // A click on another cell leaves a refused frequency in its editor instead
+    // (its edit may have ended just before, when the click took the focus).
+    if (reopenRefusedEdit()) {
+        return;
     }
     const QString text = state_.channels.cellText(edit.channel, edit.column);
     active_ = edit;
@@ -481,6 +489,25 @@ void ChannelGrid::finishEdit() {
     }
 }
 
+void ChannelGrid::confirmEdit() {
+    refused_.reset();
+    finishEdit();
+    reopenRefusedEdit();
+}
+
+bool ChannelGrid::reopenRefusedEdit() {
+    if (!refused_ || active_ || !isEnabled()) {
+        return false;
+    }
+    const RefusedEdit refused = *std::exchange(refused_, std::nullopt);
+    setCurrentIndex(model()->index(refused.edit.channel - 1, refused.edit.column));
+    openEditor(refused.edit);
+    frequencyEditor_->setText(refused.text);
+    frequencyEditor_->deselect();
+    frequencyEditor_->setCursorPosition(static_cast<int>(refused.text.size()));
+    return true;
+}
+
 void ChannelGrid::cancelEdit() {
     QWidget* editor = activeEditor();
     active_.reset();
@@ -516,7 +543,15 @@ void ChannelGrid::endEdit() {
                                       bandLimits(state_.functionSettings.model), prompter_);
         });
         if (result == FrequencyEditResult::OutOfBand) {
-            lastEditRefused_ = true;
+            refused_ = RefusedEdit{edit, frequencyText};
+            // Kept for what the same gesture does next (Enter, Tab, the click on
+            // another cell); an edit ended by the focus leaving the grid is over.
+            const int refusal = ++refusalCount_;
+            QTimer::singleShot(0, this, [this, refusal] {
+                if (refusal == refusalCount_) {
+                    refused_.reset();
+                }
+            });
             returnFocus();
         }
         break;

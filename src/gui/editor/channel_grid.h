@@ -80,6 +80,11 @@ private:
     void openEditor(const CellEdit& edit);
     void placeEditor();
     void endEdit();
+    // Opens the editor again on a refused frequency with the text that was typed,
+    // to be corrected; false when the last edit was not refused.
+    bool reopenRefusedEdit();
+    // Ends the open edit like Enter: a refused frequency stays in its editor.
+    void confirmEdit();
     // The name of the step that changes a cell: "channel 3 RX frequency".
     static StepName cellStepName(const CellEdit& edit);
     // Tab, Shift+Tab, Ctrl+Tab and Ctrl+Shift+Tab; true when the key was one of them.
@@ -107,8 +112,14 @@ private:
     std::array<int, columnWidthTwips.size()> designedWidths_{};
     int designedRowHeight_ = 0;
     std::optional<CellEdit> active_;
-    // The last edit that ended was refused (a frequency outside the band).
-    bool lastEditRefused_ = false;
+    // The last frequency edit that was refused (outside the band) with the text
+    // typed, until the editor opens again on it or another edit ends.
+    struct RefusedEdit {
+        CellEdit edit;
+        QString text;
+    };
+    std::optional<RefusedEdit> refused_;
+    int refusalCount_ = 0;
     QList<QObject*> tabWatched_;
 };
 

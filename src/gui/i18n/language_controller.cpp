@@ -42,6 +42,9 @@ void LanguageController::addWindow(QWidget* window) {
     applyCaptions({window}, language == Language::Traditional ? Language::Simplified : language);
     if (language == Language::Traditional) {
         convertWindow(window);
+        if (window->objectName() == aboutWindow) {
+            setTraditionalAboutTexts();
+        }
     }
 }
 
@@ -81,14 +84,18 @@ QString traditionalVersionText() {
 }
 } // namespace
 
+void LanguageController::setTraditionalAboutTexts() {
+    setAboutText("lblTitle", designedText(aboutWindow, QStringLiteral("lblTitle")));
+    setAboutText("lblVersion", traditionalVersionText());
+}
+
 void LanguageController::applyAtStartUp(UiLanguage language) {
     applied_ = true;
     if (language == Language::Traditional) {
         setUiLanguage(Language::Simplified);
         applyStored(Language::Simplified);
         convertAll();
-        setAboutText("lblTitle", designedText(aboutWindow, QStringLiteral("lblTitle")));
-        setAboutText("lblVersion", traditionalVersionText());
+        setTraditionalAboutTexts();
         setUiLanguage(Language::Traditional);
     } else {
         setUiLanguage(language);

@@ -45,6 +45,8 @@ private:
     void convertAll();
     void refreshChannelTexts();
     void setAboutText(const char* control, const QString& simplified);
+    // The about box's title and version line of the Traditional edition.
+    void setTraditionalAboutTexts();
 
     ChannelTable& table_;
     QList<QPointer<QWidget>> windows_;
