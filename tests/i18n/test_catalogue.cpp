@@ -236,6 +236,9 @@ private slots:
         for (QWidget* dialog : dialogs.windows()) {
             window.languages().addWindow(dialog);
         }
+        // The windows the main window makes on first use.
+        window.aboutBox();
+        window.fleetWriteDialog();
         const QList<QWidget*> windows = window.languages().windows();
         QSet<QString> built;
         for (QWidget* w : windows) {

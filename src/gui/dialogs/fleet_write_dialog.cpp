@@ -387,11 +387,4 @@ void FleetWriteDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void FleetWriteDialog::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange) {
-        updateState();
-    }
-}
-
 } // namespace mzc
