@@ -90,6 +90,8 @@ private slots:
     void tickedPortsAtOnce();
     void chosenPortAtEachEnter();
     void escapeEndsEveryWriteThenCloses();
+    void bandQuestionGoesToTheWindow_data();
+    void bandQuestionGoesToTheWindow();
     void refused_data();
     void refused();
 };
@@ -245,6 +247,43 @@ void TestFleetWrite::escapeEndsEveryWriteThenCloses() {
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());
+}
+
+void TestFleetWrite::bandQuestionGoesToTheWindow_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("Yes writes") << ButtonId::Yes << true;
+    QTest::newRow("No leaves the radio as it was") << ButtonId::No << false;
+}
+
+void TestFleetWrite::bandQuestionGoesToTheWindow() {
+    // A radio of another band whose band holds every frequency: the question
+    // of a write is asked through the window's prompter, the answer decides.
+    QFETCH(int, answer);
+    QFETCH(bool, written);
+    SimProcess sim({u"--band"_s, u"1"_s});
+    QVERIFY(sim.start());
+    WindowFixture f;
+    f.writeParameters(QByteArray("\0\0\1", 3));
+    MainWindow& w = f.start();
+    enterFrequency(w.grid(), 1, 1, u"465.125"_s);
+    FleetWriteDialog* dialog = openDialog(w);
+    addPortByName(dialog, sim.device);
+    QCOMPARE(child<QComboBox>(dialog, u"cboPort"_s)->currentData().toString(), sim.device);
+    f.prompter.answers = {answer};
+    QSignalSpy ended(dialog, &FleetWriteDialog::writesFinished);
+    QTest::mouseClick(child<QPushButton>(dialog, u"cmdWrite"_s), Qt::LeftButton);
+    QVERIFY(ended.wait(20000));
+
+    QCOMPARE(f.prompter.texts(), QStringList{LinkTexts::bandQuestion()});
+    QCOMPARE(MessageType::buttonGroup(f.prompter.shown[0].type), MessageType::YesNoButtons);
+    QCOMPARE(dialog->writtenCount(), written ? 1 : 0);
+    QCOMPARE(dialog->failedCount(), written ? 0 : 1);
+    QVERIFY2(isResultLine(dialog->resultLines().constFirst(), sim.device,
+                          written ? LinkTexts::writeSuccess() : LinkTexts::bandQuestion()),
+             qPrintable(dialog->resultLines().constFirst()));
+    QVERIFY(sim.stop());
+    QCOMPARE(sim.frames().filter(u"W 0"_s).isEmpty(), !written);
 }
 
 void TestFleetWrite::refused_data() {

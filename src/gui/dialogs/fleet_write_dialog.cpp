@@ -208,6 +208,9 @@ void FleetWriteDialog::listPorts() {
 
 void FleetWriteDialog::addPort(const QString& name) {
     const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty()) {
+        return;
+    }
     if (!PortName::parse(trimmed)) {
         prompter_.localMessageBox(LinkTexts::portNotFound(trimmed, {}), MessageType::Information, {});
         return;
