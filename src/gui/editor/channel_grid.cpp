@@ -9,6 +9,7 @@
 #include "core/editor/tone_entry.h"
 #include "gui/editor/channel_grid_delegate.h"
 #include "gui/editor/frequency_editor.h"
+#include "gui/editor/grid_header.h"
 #include "gui/editor/option_editor.h"
 #include "gui/editor/tone_editor.h"
 
@@ -44,6 +45,8 @@ ChannelGrid::ChannelGrid(mzc::EditingState& state, EditHistory& history, Prompte
     , history_(history)
     , prompter_(prompter) {
     setObjectName(QStringLiteral("Grid1"));
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setModel(&state_.channels);
     setItemDelegate(new ChannelGridDelegate(this));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
