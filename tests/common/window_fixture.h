@@ -46,10 +46,14 @@ struct WindowFixture {
     PortSelection::Opener portOpener;
     // Sets up the printer instead of the system's print dialog; false: cancelled.
     std::function<bool(QPrinter&, QWidget*)> printerDialog;
+    // The ports the system lists (none: the window's lists hold sim and COM1..COM8 only).
+    SerialPortLister portLister = [] { return QList<SerialPortEntry>{}; };
     std::unique_ptr<MainWindow> window;
 
     QString parameterPath() const { return dir.filePath(QStringLiteral("config/parameter")); }
     QString path(const QString& name) const { return dir.filePath(name); }
+    // Where the window keeps the reads.
+    QString backupFolder() const { return dir.filePath(QStringLiteral("data/backups")); }
 
     void writeParameters(const QByteArray& bytes) const {
         QDir().mkpath(dir.filePath(QStringLiteral("config")));
@@ -62,7 +66,8 @@ struct WindowFixture {
     QByteArray parameterBytes() const { return readAll(parameterPath()); }
 
     MainWindow& start() {
-        window = std::make_unique<MainWindow>(MainWindowServices{&prompter, &dialogs, parameterPath(), portOpener, printerDialog});
+        window = std::make_unique<MainWindow>(MainWindowServices{&prompter, &dialogs, parameterPath(), portOpener, printerDialog,
+                                                                 portLister, backupFolder()});
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get())) {

@@ -4,6 +4,8 @@
 // Usage: mzc216-screenshots <output folder> [--all]
 #include "core/project/parameter_file.h"
 #include "gui/app/about_box.h"
+#include "gui/dialogs/backups_dialog.h"
+#include "gui/dialogs/fleet_write_dialog.h"
 #include "gui/app/main_window.h"
 #include "gui/dialogs/dialog_set.h"
 #include "gui/dialogs/optional_functions_dialog.h"
@@ -53,7 +55,7 @@ int main(int argc, char* argv[]) {
         const QString parameters = config.filePath(QStringLiteral("parameter"));
         mzc::ParameterFile::write(parameters, {0, 0, shot.language, {}});
         mzc::test::ScriptedPrompter prompter;
-        mzc::MainWindow window({&prompter, nullptr, parameters, {}, {}});
+        mzc::MainWindow window({&prompter, nullptr, parameters, {}, {}, {}, config.filePath(QStringLiteral("backups"))});
         // A few channels, so the screenshot shows what a programmed radio looks like.
         auto& table = window.editingState().channels;
         const char* frequencies[] = {"435.12500", "436.00625", "438.50000", "446.00625"};
@@ -88,6 +90,16 @@ int main(int argc, char* argv[]) {
                 return 1;
             }
             window.aboutBox()->hide();
+            window.fleetWriteDialog()->present();
+            if (!save(*window.fleetWriteDialog(), QStringLiteral("frmFleetWrite-%1.png").arg(suffix))) {
+                return 1;
+            }
+            window.fleetWriteDialog()->hide();
+            window.backupsDialog()->present();
+            if (!save(*window.backupsDialog(), QStringLiteral("frmBackups-%1.png").arg(suffix))) {
+                return 1;
+            }
+            window.backupsDialog()->hide();
             for (QAction* entry : window.menuBar()->actions()) {
                 QMenu* menu = entry->menu();
                 if (!menu) {

@@ -754,7 +754,7 @@ private slots:
     // editor, and the edits that follow still work.
     void realMessageBoxDuringFocusChange() {
         QTemporaryDir dir;
-        MainWindow w({nullptr, nullptr, dir.filePath(QStringLiteral("parameter")), {}, {}});
+        MainWindow w({nullptr, nullptr, dir.filePath(QStringLiteral("parameter")), {}, {}, {}, dir.filePath(QStringLiteral("backups"))});
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));

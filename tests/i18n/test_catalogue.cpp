@@ -109,8 +109,8 @@ private slots:
         QTest::addColumn<int>("count");
         // Form1: 48 captions, headers and tips, the File menu's 8 new items, the Edit
         // menu's 12 items, 17 list items, 40 + 10 + 10 numbered items; Write and
-        // verify, Write to several radios and the Cancel button of a transfer.
-        QTest::newRow("Form1") << "Form1" << 48 + 8 + 12 + 17 + 60 + 3;
+        // verify, Write to several radios and the Cancel button of a transfer; Backups.
+        QTest::newRow("Form1") << "Form1" << 48 + 8 + 12 + 17 + 60 + 3 + 1;
         QTest::newRow("Form2") << "Form2" << 8;
         QTest::newRow("Form3") << "Form3" << 3;
         QTest::newRow("Form4") << "Form4" << 6;
@@ -127,6 +127,8 @@ private slots:
         // The title, the two modes, the added port's label and button, Verify,
         // the results' label and the three buttons.
         QTest::newRow("frmFleetWrite") << "frmFleetWrite" << 1 + 2 + 2 + 1 + 1 + 3;
+        // The title, the folder's label, three headers, the empty list's line, three buttons.
+        QTest::newRow("frmBackups") << "frmBackups" << 1 + 1 + 3 + 1 + 3;
     }
     void entriesPerWindow() {
         QFETCH(QString, window);
@@ -230,7 +232,7 @@ private slots:
     void everyRowFindsItsControl() {
         QTemporaryDir dir;
         test::ScriptedPrompter prompter;
-        MainWindow window({&prompter, nullptr, dir.filePath(QStringLiteral("parameter")), {}, {}});
+        MainWindow window({&prompter, nullptr, dir.filePath(QStringLiteral("parameter")), {}, {}, {}, dir.filePath(QStringLiteral("backups"))});
         CalibrationLock lock(window.editingState());
         DialogSet dialogs(window.editingState(), lock, prompter, &window);
         for (QWidget* dialog : dialogs.windows()) {
@@ -239,6 +241,7 @@ private slots:
         // The windows the main window makes on first use.
         window.aboutBox();
         window.fleetWriteDialog();
+        window.backupsDialog();
         const QList<QWidget*> windows = window.languages().windows();
         QSet<QString> built;
         for (QWidget* w : windows) {
@@ -273,7 +276,7 @@ private slots:
     void dialogsAreBuiltWithTheirDesignedTexts() {
         QTemporaryDir dir;
         test::ScriptedPrompter prompter;
-        MainWindow window({&prompter, nullptr, dir.filePath(QStringLiteral("parameter")), {}, {}});
+        MainWindow window({&prompter, nullptr, dir.filePath(QStringLiteral("parameter")), {}, {}, {}, dir.filePath(QStringLiteral("backups"))});
         CalibrationLock lock(window.editingState());
         DialogSet dialogs(window.editingState(), lock, prompter, &window);
         int checked = 0;

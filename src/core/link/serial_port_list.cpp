@@ -1,5 +1,7 @@
 #include "core/link/serial_port_list.h"
 
+#include "core/i18n/ui_language.h"
+
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +20,17 @@ QString SerialPortEntry::detailText() const {
         parts << stablePath;
     }
     return parts.join(QStringLiteral(", "));
+}
+
+QString SerialPortEntry::labelText() const {
+    QStringList parts;
+    if (!description.isEmpty()) {
+        parts << description;
+    }
+    if (!serialNumber.isEmpty()) {
+        parts << localText(QStringLiteral("序列号 %1"), QStringLiteral("serial number %1")).arg(serialNumber);
+    }
+    return parts.isEmpty() ? name : QStringLiteral("%1  (%2)").arg(name, parts.join(QStringLiteral(", ")));
 }
 
 QString stableSerialPath(const QString& device, const QString& byIdFolder) {

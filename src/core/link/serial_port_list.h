@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace mzc {
 
@@ -15,7 +16,13 @@ struct SerialPortEntry {
     // The description, then the serial number and the stable path where known:
     // "USB-Serial Controller, Prolific, 067b:2303, serial 1234, /dev/serial/by-id/usb-...".
     QString detailText() const;
+    // How the port menu and the port lists show the port, in the interface
+    // language: "/dev/ttyUSB0  (USB-Serial Controller, Prolific, 067b:2303, serial number 1234)".
+    QString labelText() const;
 };
+
+// Lists the serial ports present (availableSerialPorts, or a fixed list in tests).
+using SerialPortLister = std::function<QList<SerialPortEntry>()>;
 
 // The serial ports present on this computer, sorted by name.
 QList<SerialPortEntry> availableSerialPorts();

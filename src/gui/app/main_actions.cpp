@@ -65,6 +65,7 @@ MainActions createMainActions(QMainWindow& window) {
     a.clearRecentFilesAction = item(window, a.recentFilesMenu, "mnuRecentClear");
     a.saveAction = item(window, a.fileMenu, "mnuAssave", QKeySequence::Save);
     a.saveAsAction = item(window, a.fileMenu, "mnuSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    a.backupsAction = item(window, a.fileMenu, "mnuBackups");
     separator(a.fileMenu, "mnuFileLine1");
     a.importChannelsAction = item(window, a.fileMenu, "mnuImportChannels");
     a.exportChannelsAction = item(window, a.fileMenu, "mnuExportChannels");

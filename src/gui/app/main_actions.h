@@ -20,6 +20,7 @@ struct MainActions {
     QAction* clearRecentFilesAction = nullptr; // "mnuRecentClear"
     QAction* saveAction = nullptr; // "mnuAssave"
     QAction* saveAsAction = nullptr; // "mnuSaveAs"
+    QAction* backupsAction = nullptr; // "mnuBackups": the reads kept as backups
     QAction* importChannelsAction = nullptr; // "mnuImportChannels"
     QAction* exportChannelsAction = nullptr; // "mnuExportChannels"
     QAction* printAction = nullptr; // "mnuPrint": the channel plan

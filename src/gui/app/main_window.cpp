@@ -12,6 +12,7 @@
 #include "core/project/atomic_file_writer.h"
 #include "core/project/bounded_file_read.h"
 #include "core/project/parameter_file.h"
+#include "core/project/backup_store.h"
 #include "core/project/recent_file_list.h"
 #include "core/records/calibration_lock.h"
 #include "core/records/scan_priority_rules.h"
@@ -26,6 +27,7 @@
 #include "gui/app/plan_commands.h"
 #include "gui/app/project_commands.h"
 #include "gui/app/recent_files_menu.h"
+#include "gui/dialogs/backups_dialog.h"
 #include "gui/app/transfer_commands.h"
 #include "core/image/image_codec.h"
 #include "core/editor/band_list.h"
@@ -90,6 +92,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
         fileDialogs_ = ownFileDialogs_.get();
     }
     parameterPath_ = services.parameterPath.isEmpty() ? ParameterFile::defaultPath() : services.parameterPath;
+    portLister_ = services.portLister ? services.portLister : SerialPortLister(&availableSerialPorts);
+    backupFolder_ = services.backupFolder.isEmpty() ? BackupStore::defaultFolder() : services.backupFolder;
 
     session_ = std::make_unique<LinkSession>(state_, *prompter_);
     session_->setObserver(this);
@@ -98,7 +102,12 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
         ports_->setOpener(services.portOpener);
     }
     connect(ports_.get(), &PortSelection::transportChanged, this,
-            [this](Transport* transport) { session_->setTransport(transport); });
+            [this](Transport* transport) {
+                session_->setTransport(transport);
+                if (transport) {
+                    rememberCable();
+                }
+            });
     project_ = std::make_unique<ProjectCommands>(state_, history_, *prompter_, *fileDialogs_, this,
                                                  RecentFileList::pathBeside(parameterPath_));
     channelFiles_ =
@@ -131,7 +140,7 @@ void MainWindow::buildWindow() {
     recentFilesMenu_ = new RecentFilesMenu(actions_.recentFilesMenu, actions_.clearRecentFilesAction, *project_,
                                            [this](const QString& path) { openRecentFile(path); }, this);
     setAcceptDrops(true);
-    portMenu_ = new PortMenu(actions_.communicationPortMenu, *ports_, this);
+    portMenu_ = new PortMenu(actions_.communicationPortMenu, *ports_, this, portLister_);
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("Form1Client"));
@@ -211,6 +220,33 @@ FleetWriteDialog* MainWindow::fleetWriteDialog() {
     return fleetDialog_;
 }
 
+BackupsDialog* MainWindow::backupsDialog() {
+    // Made on first use, as the about box.
+    if (!backupsDialog_) {
+        backupsDialog_ =
+            new BackupsDialog(backupFolder_, [this](const QString& path) { return openBackup(path); }, *prompter_, this);
+        languages_->addWindow(backupsDialog_);
+    }
+    return backupsDialog_;
+}
+
+void MainWindow::showBackups() {
+    grid_->finishEdit();
+    backupsDialog()->present();
+}
+
+bool MainWindow::openBackup(const QString& path) {
+    grid_->finishEdit();
+    if (!project_->confirmDiscardChanges()) {
+        return false;
+    }
+    const bool opened = project_->openCopy(path);
+    if (opened) {
+        refreshSettings();
+    }
+    return opened;
+}
+
 void MainWindow::connectCommands() {
     const MainActions& a = actions_;
     for (QAction* action : {a.newAction, a.buttonNew}) {
@@ -223,6 +259,7 @@ void MainWindow::connectCommands() {
         connect(action, &QAction::triggered, this, &MainWindow::saveProject);
     }
     connect(a.saveAsAction, &QAction::triggered, this, &MainWindow::saveProjectAs);
+    connect(a.backupsAction, &QAction::triggered, this, &MainWindow::showBackups);
     connect(a.importChannelsAction, &QAction::triggered, this, &MainWindow::importChannels);
     connect(a.exportChannelsAction, &QAction::triggered, this, &MainWindow::exportChannels);
     connect(a.printAction, &QAction::triggered, this, &MainWindow::printPlan);
@@ -328,7 +365,7 @@ void MainWindow::startUp() {
 
     languages_->applyAtStartUp(static_cast<UiLanguage>(parameters.language));
 
-    if (const auto failure = ports_->openSavedPort(parameters.port, parameters.portName)) {
+    if (const auto failure = ports_->openSavedPort(parameters.port, savedPortName(parameters))) {
         tellSavedPortFailure(*failure);
     }
 
@@ -717,7 +754,29 @@ void MainWindow::sessionFinished(SessionResult result) {
         // What was read is in the radio, not in the file that was open: a Save asks for a name.
         project_->forgetFile();
         project_->markSaved();
+        keepReadAsBackup();
     }
+}
+
+void MainWindow::keepReadAsBackup() {
+    // The image exactly as the radio sent it, not re-encoded.
+    const BackupStore::SaveResult backup =
+        BackupStore(backupFolder_).save(CodeplugImage::fromBytes(session_->readImage()), session_->radioBand());
+    if (backup.error.isEmpty()) {
+        if (backupsDialog_ && backupsDialog_->isVisible()) {
+            backupsDialog_->refresh();
+        }
+        return;
+    }
+    // The read itself succeeded; the user learns that no copy was kept, once the session has ended.
+    QTimer::singleShot(0, this, [this, cause = backup.error] {
+        prompter_->localMessageBox(
+            localText(QStringLiteral("读频成功，但未能保存备份：%1。\n请检查备份文件夹“%2”是否可写，或用“另存为”自行保存。"),
+                      QStringLiteral("The radio was read, but no backup was kept: %1.\nCheck that the backup folder "
+                                     "\"%2\" can be written to, or save the project with Save as."))
+                .arg(cause, QDir::toNativeSeparators(backupFolder_)),
+            MessageType::Warning, {});
+    });
 }
 
 void MainWindow::tellSavedPortFailure(const PortSelection::SavedPortFailure& failure) {
@@ -737,6 +796,23 @@ void MainWindow::tellSavedPortFailure(const PortSelection::SavedPortFailure& fai
     QTimer::singleShot(0, this, [this, text = failure.text] {
         prompter_->localMessageBox(text, MessageType::Information, {});
     });
+}
+
+QString MainWindow::savedPortName(const Parameters& parameters) {
+    cable_ = RememberedCable::read(RememberedCable::pathBeside(parameterPath_));
+    if (parameters.portName.isEmpty() || cable_.isEmpty()) {
+        return parameters.portName;
+    }
+    // The same cable on another socket has another device name.
+    const QString device = RememberedCable::locate(cable_, portLister_());
+    return device.isEmpty() ? parameters.portName : device;
+}
+
+void MainWindow::rememberCable() {
+    const auto open = ports_->checkedPort();
+    cable_ = open && open->kind == PortName::Kind::Device
+                 ? RememberedCable::identify(open->device, portLister_())
+                 : CableIdentity{};
 }
 
 QString MainWindow::geometryPath() const {
@@ -759,6 +835,10 @@ void MainWindow::writeParameters() {
     p.portName = ports_->selectedPortName();
     if (const auto error = ParameterFile::write(parameterPath_, p)) {
         qWarning("Cannot write the parameter file %s: %s", qUtf8Printable(parameterPath_), qUtf8Printable(*error));
+    }
+    const QString cablePath = RememberedCable::pathBeside(parameterPath_);
+    if (const auto error = RememberedCable::write(cablePath, cable_)) {
+        qWarning("Cannot write the cable file %s: %s", qUtf8Printable(cablePath), qUtf8Printable(*error));
     }
     // The window's size and place for the next start, beside the parameter file.
     if (const auto error = writeFileAtomically(geometryPath(), saveGeometry())) {

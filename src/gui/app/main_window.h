@@ -3,7 +3,10 @@
 #include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
 #include "core/link/port_selection.h"
+#include "core/link/remembered_cable.h"
+#include "core/link/serial_port_list.h"
 #include "core/link/session_observer.h"
+#include "core/project/parameter_file.h"
 #include "gui/app/main_actions.h"
 
 #include <QMainWindow>
@@ -19,6 +22,7 @@ class QPushButton;
 namespace mzc {
 
 class AboutBox;
+class BackupsDialog;
 class BandFrame;
 class CalibrationLock;
 class ChannelFileCommands;
@@ -47,13 +51,17 @@ struct MainWindowServices {
     QString parameterPath;
     PortSelection::Opener portOpener; // empty: serial devices and the virtual radio
     std::function<bool(QPrinter&, QWidget*)> printerDialog; // empty: the system's print dialog
+    SerialPortLister portLister; // empty: the serial ports present on this computer
+    QString backupFolder;        // empty: the per-user data folder's backups
 };
 
 // The main window "Form1": the channel grid, the band and function-settings
 // frames, menus, tool bar, status line and progress bar. It owns the editing
 // state of the radio and the radio link, restores the editing lock, the port and
-// the interface language from the parameter file when it opens, and saves them
-// when it closes.
+// the interface language from the parameter file when it opens, keeps every
+// successful read as a backup,, and saves them
+// when it closes. A USB cable is remembered by what it is (its serial number or
+// stable name), so the next start finds it on whatever socket it is plugged into.
 class MainWindow : public QMainWindow, public SessionObserver {
     Q_OBJECT
 
@@ -109,6 +117,14 @@ public:
     TransferCommands& transfers() { return *transfers_; }
     // The dialog of Write to several radios, made when first asked for.
     FleetWriteDialog* fleetWriteDialog();
+    // File → Backups…: the reads kept as backups.
+    void showBackups();
+    // The backups dialog, made when first asked for.
+    BackupsDialog* backupsDialog();
+    // Opens a backup after the unsaved-changes question; the project has no file afterwards.
+    bool openBackup(const QString& path);
+    // Where the reads are kept.
+    const QString& backupFolder() const { return backupFolder_; }
     void setEditingLocked(bool locked);
     void showHelp();
     void showAbout();
@@ -162,6 +178,12 @@ private:
     QString geometryPath() const;
     void restoreWindowGeometry();
     void tellSavedPortFailure(const PortSelection::SavedPortFailure& failure);
+    // Keeps what a read brought as a backup; a failure is said.
+    void keepReadAsBackup();
+    // The port saved last time, or the device the remembered cable has now.
+    QString savedPortName(const Parameters& parameters);
+    // A port opened: the cable behind it is the one to find at the next start.
+    void rememberCable();
     void syncLanguageMarks();
     // The title: the project's file name (or Untitled), then the program's title,
     // with the modified mark while there are unsaved changes.
@@ -178,6 +200,10 @@ private:
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     FileDialogs* fileDialogs_ = nullptr;
     QString parameterPath_;
+    SerialPortLister portLister_;
+    QString backupFolder_;
+    // The cable of the open port (or of the saved one, until another port opens).
+    CableIdentity cable_;
 
     MainActions actions_;
     ChannelGrid* grid_ = nullptr;
@@ -202,6 +228,7 @@ private:
     std::unique_ptr<DialogSet> dialogs_;
     std::unique_ptr<TransferCommands> transfers_;
     FleetWriteDialog* fleetDialog_ = nullptr;
+    BackupsDialog* backupsDialog_ = nullptr;
     SessionCommand lastCommand_ = SessionCommand::Read;
 };
 

@@ -18,11 +18,14 @@ namespace {
 constexpr char portNameProperty[] = "portName";
 } // namespace
 
-PortMenu::PortMenu(QMenu* menu, PortSelection& ports, QWidget* window)
+PortMenu::PortMenu(QMenu* menu, PortSelection& ports, QWidget* window, SerialPortLister lister)
     : QObject(menu)
     , menu_(menu)
     , ports_(ports)
-    , window_(window) {
+    , window_(window)
+    , lister_(lister ? std::move(lister) : SerialPortLister(&availableSerialPorts)) {
+    // The stable name of a cable shows as its entry's tool tip.
+    menu->setToolTipsVisible(true);
     asker_ = [this](const QString& current) {
         bool ok = false;
         const QString name = QInputDialog::getText(
@@ -76,19 +79,19 @@ void PortMenu::refreshPresentPorts() {
     struct Entry {
         QString name;
         QString text;
+        QString tip;
     };
     QList<Entry> entries;
-    for (const SerialPortEntry& port : availableSerialPorts()) {
+    for (const SerialPortEntry& port : lister_()) {
         // COM1..COM8 already have their items.
         const auto parsed = PortName::parse(port.name);
         if (parsed && parsed->kind == PortName::Kind::Numbered) {
             continue;
         }
-        entries.append({port.name, port.description.isEmpty() ? port.name
-                                                              : QStringLiteral("%1  (%2)").arg(port.name, port.description)});
+        entries.append({port.name, port.labelText(), port.stablePath});
     }
     entries.append({virtualRadioPortName(),
-                    localText(QStringLiteral("虚拟对讲机 (sim)"), QStringLiteral("Virtual radio (sim)"))});
+                    localText(QStringLiteral("虚拟对讲机 (sim)"), QStringLiteral("Virtual radio (sim)")), {}});
     // A port opened by name that the system does not list (a pseudo-terminal).
     const QString named = ports_.selectedPortName();
     const bool listed = std::any_of(entries.cbegin(), entries.cend(), [&](const Entry& e) {
@@ -97,13 +100,14 @@ void PortMenu::refreshPresentPorts() {
         return a && b && *a == *b;
     });
     if (!named.isEmpty() && !listed) {
-        entries.append({named, named});
+        entries.append({named, named, {}});
     }
     for (const Entry& entry : entries) {
         auto* action = new QAction(entry.text, window_);
         action->setObjectName(QStringLiteral("mnucomPort"));
         action->setProperty(portNameProperty, entry.name);
         action->setCheckable(true);
+        action->setToolTip(entry.tip);
         // Port names are never mnemonics.
         action->setText(QString(entry.text).replace(QLatin1Char('&'), QStringLiteral("&&")));
         menu_->addAction(action);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/link/serial_port_list.h"
+
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -15,8 +17,10 @@ class PortSelection;
 // separator, the serial ports present on this computer, the virtual radio
 // ("sim"), the port opened by name if it is not among them, and "Other port…"
 // ("mnucomOther"), which asks for a device by name (a pseudo-terminal, a
-// symbolic link). The list is made afresh each time the menu opens; the entry
-// of the open port carries the check mark.
+// symbolic link). A present port shows what the system knows of it (its
+// description, maker and serial number; its stable name as the tool tip). The
+// list is made afresh each time the menu opens; the entry of the open port
+// carries the check mark.
 class PortMenu : public QObject {
     Q_OBJECT
 
@@ -24,7 +28,8 @@ public:
     // Asks for a device name, starting from the given one; empty when cancelled.
     using NameAsker = std::function<QString(const QString& current)>;
 
-    PortMenu(QMenu* menu, PortSelection& ports, QWidget* window);
+    // lister: the ports present (the system's when empty).
+    PortMenu(QMenu* menu, PortSelection& ports, QWidget* window, SerialPortLister lister = {});
 
     // Lists the present ports again (done whenever the menu opens).
     void refreshPresentPorts();
@@ -47,6 +52,7 @@ private:
     QList<QPointer<QAction>> present_;
     QPointer<QAction> other_;
     NameAsker asker_;
+    SerialPortLister lister_;
 };
 
 } // namespace mzc

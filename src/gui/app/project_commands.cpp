@@ -83,14 +83,30 @@ bool ProjectCommands::openProject() {
 }
 
 bool ProjectCommands::openFile(const QString& path) {
+    if (!load(path)) {
+        return false;
+    }
+    setFilePath(path);
+    markSaved();
+    remember(path);
+    return true;
+}
+
+bool ProjectCommands::openCopy(const QString& path) {
+    if (!load(path)) {
+        return false;
+    }
+    forgetFile();
+    markSaved();
+    return true;
+}
+
+bool ProjectCommands::load(const QString& path) {
     ProjectFile::ReadResult result;
     history_.record(StepName{QStringLiteral("打开 %1"), QStringLiteral("Open %1")}.arg(QFileInfo(path).fileName()),
                     [&] { result = ProjectFile::open(path, state_); });
     switch (result.error) {
     case ProjectFile::ReadError::None:
-        setFilePath(path);
-        markSaved();
-        remember(path);
         return true;
     case ProjectFile::ReadError::WrongType:
         prompter_.localMessageBox(

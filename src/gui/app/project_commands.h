@@ -38,6 +38,10 @@ public:
     // without the unsaved-changes question (the caller asks first). A file that
     // cannot be opened is said in a message and changes nothing. True when it opened.
     bool openFile(const QString& path);
+    // Opens a copy kept elsewhere (a backup) the way a read brings the radio's
+    // contents: one undo step, the project has no file afterwards (Save asks
+    // for a name, so the copy is never overwritten) and the recent list stays.
+    bool openCopy(const QString& path);
     // Writes the project to its file without asking; without a file, as Save As.
     bool saveProject();
     // Asks for a file name (and whether to overwrite it) and writes the project there;
@@ -71,6 +75,8 @@ signals:
     void recentFilesChanged();
 
 private:
+    // Decodes a project file as one undo step; a file that cannot be opened is said.
+    bool load(const QString& path);
     // New: every channel in use emptied, as one undo step.
     void clearChannelsInUse();
     bool writeTo(const QString& path);

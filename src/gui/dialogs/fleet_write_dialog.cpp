@@ -161,9 +161,7 @@ void FleetWriteDialog::present() {
 void FleetWriteDialog::listPorts() {
     QList<PortEntry> entries;
     for (const SerialPortEntry& port : availableSerialPorts()) {
-        entries.append({port.name, port.description.isEmpty()
-                                       ? port.name
-                                       : QStringLiteral("%1  (%2)").arg(port.name, port.description)});
+        entries.append({port.name, port.labelText()});
     }
     entries.append({virtualRadioPortName(),
                     localText(QStringLiteral("虚拟对讲机 (sim)"), QStringLiteral("Virtual radio (sim)"))});

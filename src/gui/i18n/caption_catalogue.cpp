@@ -42,6 +42,7 @@ constexpr Row rows[] = {
     {"Form1", "mnuRecentClear", -1, P::Text, -1, "清除列表",  "Clear list"},
     {"Form1", "mnuAssave",     -1, P::Text, -1, "保存(&S)",   "&Save"},
     {"Form1", "mnuSaveAs",     -1, P::Text, -1, "另存为(&A)…", "Save &as…"},
+    {"Form1", "mnuBackups",    -1, P::Text, -1, "备份(&B)…",  "&Backups…"},
     {"Form1", "mnuImportChannels", -1, P::Text, -1, "导入信道(&I)…", "&Import channels…"},
     {"Form1", "mnuExportChannels", -1, P::Text, -1, "导出信道(&E)…", "&Export channels…"},
     {"Form1", "mnuPrint",      -1, P::Text, -1, "打印(&P)…",  "&Print…"},
@@ -236,6 +237,17 @@ constexpr Row rows[] = {
     {"frmFleetWrite", "cmdWrite",       -1, P::Text, -1, "写频", "Write"},
     {"frmFleetWrite", "cmdCancel",      -1, P::Text, -1, "取消", "Cancel"},
     {"frmFleetWrite", "cmdClose",       -1, P::Text, -1, "关闭", "Close"},
+    // The reads kept as backups.
+    {"frmBackups", "",             -1, P::WindowTitle, -1, "备份", "Backups"},
+    {"frmBackups", "lblFolder",    -1, P::Text, -1, "备份文件夹：", "Backup folder:"},
+    {"frmBackups", "lstBackups",   -1, P::Header, 0, "读频时间", "Read at"},
+    {"frmBackups", "lstBackups",   -1, P::Header, 1, "频段", "Band"},
+    {"frmBackups", "lstBackups",   -1, P::Header, 2, "已用信道", "Channels in use"},
+    {"frmBackups", "lblNoBackups", -1, P::Text, -1, "还没有备份。每次从对讲机读频成功后，都会在这里自动保存一份。",
+     "No backups yet. Every successful read from a radio is kept here."},
+    {"frmBackups", "cmdShowFolder", -1, P::Text, -1, "打开文件夹(&F)", "Show &folder"},
+    {"frmBackups", "cmdOpen",      -1, P::Text, -1, "打开(&O)", "&Open"},
+    {"frmBackups", "cmdClose",     -1, P::Text, -1, "关闭", "Close"},
 };
 
 // English headers of the channel grid by column; the Simplified Chinese ones are

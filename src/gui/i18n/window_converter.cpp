@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
+#include <QTreeView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVariant>
@@ -178,7 +179,9 @@ QList<ConvertibleText> convertibleTexts(QWidget* window) {
                 out.append({combo, "items", [combo] { return QVariant(comboItems(combo)); },
                             [combo](const QVariant& v) { setComboItems(combo, v.toStringList()); }});
             }
-        } else if (auto* grid = qobject_cast<QTableView*>(w)) {
+        } else if (auto* grid = qobject_cast<QAbstractItemView*>(w);
+                   grid && (qobject_cast<QTableView*>(w) || qobject_cast<QTreeView*>(w))) {
+            // Grids and lists with column headers.
             QAbstractItemModel* model = grid->model();
             if (model && model->columnCount() > 0) {
                 out.append({grid, "header", [model] { return QVariant(headerRow(model)); },

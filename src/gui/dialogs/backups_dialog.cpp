@@ -1,0 +1,154 @@
+#include "gui/dialogs/backups_dialog.h"
+
+#include "core/editor/band_list.h"
+#include "core/i18n/prompter.h"
+#include "core/i18n/ui_language.h"
+#include "core/project/backup_store.h"
+#include "gui/i18n/caption_catalogue.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace mzc {
+
+namespace {
+
+const QString windowName = QStringLiteral("frmBackups");
+
+// Where a row keeps its file.
+constexpr int pathRole = Qt::UserRole;
+
+enum Column { TimeColumn, BandColumn, ChannelsColumn, ColumnCount };
+
+template <typename Widget> Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+template <typename Widget> Widget* captioned(Widget* widget, const char* name) {
+    named(widget, name)->setText(designedText(windowName, QString::fromLatin1(name)));
+    return widget;
+}
+
+} // namespace
+
+BackupsDialog::BackupsDialog(QString folder, Opener open, Prompter& prompter, QWidget* parent)
+    : QDialog(parent)
+    , prompter_(prompter)
+    , folder_(std::move(folder))
+    , open_(std::move(open)) {
+    setObjectName(windowName);
+    setWindowTitle(designedTitle(windowName));
+
+    auto* folderCaption = captioned(new QLabel(this), "lblFolder");
+    folderLabel_ = named(new QLabel(QDir::toNativeSeparators(folder_), this), "lblFolderPath");
+    folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    emptyLabel_ = captioned(new QLabel(this), "lblNoBackups");
+    emptyLabel_->setWordWrap(true);
+    list_ = named(new QTreeWidget(this), "lstBackups");
+    list_->setColumnCount(ColumnCount);
+    QStringList headers;
+    for (int column = 0; column < ColumnCount; ++column) {
+        headers << designedText(windowName, QStringLiteral("lstBackups"), CaptionProperty::Header, column);
+    }
+    list_->setHeaderLabels(headers);
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setAllColumnsShowFocus(true);
+    list_->header()->setStretchLastSection(false);
+    list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    openButton_ = captioned(new QPushButton(this), "cmdOpen");
+    openButton_->setDefault(true);
+    showFolderButton_ = captioned(new QPushButton(this), "cmdShowFolder");
+    showFolderButton_->setAutoDefault(false);
+    closeButton_ = captioned(new QPushButton(this), "cmdClose");
+    closeButton_->setAutoDefault(false);
+
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(folderCaption);
+    folderRow->addWidget(folderLabel_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(showFolderButton_);
+    buttons->addStretch(1);
+    buttons->addWidget(openButton_);
+    buttons->addWidget(closeButton_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(folderRow);
+    layout->addWidget(list_, 1);
+    layout->addWidget(emptyLabel_);
+    layout->addLayout(buttons);
+    resize(520, 420);
+
+    // Enter reaches the default button (Open); a double click opens too.
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { openChosen(); });
+    connect(list_, &QTreeWidget::currentItemChanged, this, &BackupsDialog::updateState);
+    connect(openButton_, &QPushButton::clicked, this, &BackupsDialog::openChosen);
+    connect(showFolderButton_, &QPushButton::clicked, this, &BackupsDialog::showFolder);
+    connect(closeButton_, &QPushButton::clicked, this, &BackupsDialog::close);
+}
+
+void BackupsDialog::present() {
+    refresh();
+    show();
+    raise();
+    activateWindow();
+    list_->setFocus(Qt::OtherFocusReason);
+}
+
+void BackupsDialog::refresh() {
+    list_->clear();
+    const QList<BackupEntry> entries = BackupStore(folder_).list();
+    for (const BackupEntry& entry : entries) {
+        auto* item = new QTreeWidgetItem(list_);
+        item->setText(TimeColumn, entry.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        item->setText(BandColumn, bandText(entry.band));
+        item->setText(ChannelsColumn, QString::number(entry.channelsInUse));
+        item->setTextAlignment(ChannelsColumn, Qt::AlignRight | Qt::AlignVCenter);
+        item->setData(TimeColumn, pathRole, entry.path);
+        item->setToolTip(TimeColumn, QDir::toNativeSeparators(entry.path));
+    }
+    if (list_->topLevelItemCount() > 0) {
+        list_->setCurrentItem(list_->topLevelItem(0));
+    }
+    updateState();
+}
+
+bool BackupsDialog::openChosen() {
+    const QTreeWidgetItem* item = list_->currentItem();
+    if (!item) {
+        return false;
+    }
+    if (!open_(item->data(TimeColumn, pathRole).toString())) {
+        return false;
+    }
+    close();
+    return true;
+}
+
+void BackupsDialog::showFolder() {
+    QDir().mkpath(folder_);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder_))) {
+        prompter_.localMessageBox(
+            localText(QStringLiteral("无法打开文件夹“%1”：本机没有可打开文件夹的程序。请在文件管理器中打开这个文件夹。"),
+                      QStringLiteral("Cannot open the folder \"%1\": no program on this computer opens folders. "
+                                     "Open the folder in your file manager."))
+                .arg(QDir::toNativeSeparators(folder_)),
+            MessageType::Information, {});
+    }
+}
+
+void BackupsDialog::updateState() {
+    const bool any = list_->topLevelItemCount() > 0;
+    emptyLabel_->setVisible(!any);
+    openButton_->setEnabled(list_->currentItem() != nullptr);
+}
+
+} // namespace mzc
