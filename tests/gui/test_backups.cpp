@@ -2,6 +2,10 @@
 // kept, File → Backups… lists and opens the kept reads, the port menu shows
 // what each cable is, and the cable used last is found again at the next
 // start under another device name.
+#include "common/channel_rows.h"
+#include "common/link_test_support.h"
+#include "common/url_recorder.h"
+#include "common/window_fixture.h"
 #include "core/editor/band_list.h"
 #include "core/image/image_codec.h"
 #include "core/project/backup_store.h"
@@ -10,10 +14,6 @@
 #include "gui/app/project_commands.h"
 #include "gui/dialogs/backups_dialog.h"
 #include "gui/i18n/language_controller.h"
-#include "common/channel_rows.h"
-#include "common/link_test_support.h"
-#include "common/url_recorder.h"
-#include "common/window_fixture.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -65,7 +65,8 @@ private slots:
         // Two reads, two files, each exactly the project file of what the radio sent.
         const QStringList files = backupFiles(f);
         QCOMPARE(files.size(), 2);
-        const QByteArray expected = ProjectFile::build(CodeplugImage::fromBytes(w.ports().virtualRadio()->memory()));
+        const QByteArray expected =
+            ProjectFile::build(CodeplugImage::fromBytes(w.ports().virtualRadio()->memory()));
         for (const QString& name : files) {
             QVERIFY2(name.endsWith(bandText(w.session().radioBand()) + u".DAT"_s), qPrintable(name));
             QCOMPARE(readAll(QDir(f.backupFolder()).filePath(name)), expected);
@@ -192,7 +193,8 @@ private slots:
     void portMenuShowsWhatEachCableIs() {
         WindowFixture f;
         QList<SerialPortEntry> present{{u"/dev/ttyUSB0"_s, u"FT232R USB UART, FTDI, 0403:6001"_s, u"FTDI"_s,
-                                        u"FT4ZK9Q1"_s, u"/dev/serial/by-id/usb-FTDI_FT232R_FT4ZK9Q1-if00-port0"_s}};
+                                        u"FT4ZK9Q1"_s,
+                                        u"/dev/serial/by-id/usb-FTDI_FT232R_FT4ZK9Q1-if00-port0"_s}};
         f.portLister = [&present] { return present; };
         f.writeParameters(QByteArray("\0\0\1", 3));
         MainWindow& w = f.start();
@@ -205,8 +207,9 @@ private slots:
             return texts;
         };
         emit menu->aboutToShow();
-        QCOMPARE(listed(), (QStringList{u"/dev/ttyUSB0  (FT232R USB UART, FTDI, 0403:6001, serial number FT4ZK9Q1)"_s,
-                                        u"Virtual radio (sim)"_s}));
+        QCOMPARE(listed(),
+                 (QStringList{u"/dev/ttyUSB0  (FT232R USB UART, FTDI, 0403:6001, serial number FT4ZK9Q1)"_s,
+                              u"Virtual radio (sim)"_s}));
         QCOMPARE(w.portMenu().presentPortActions().constFirst()->toolTip(),
                  u"/dev/serial/by-id/usb-FTDI_FT232R_FT4ZK9Q1-if00-port0"_s);
         // Plugged in meanwhile: the next opening shows it.

@@ -1,9 +1,8 @@
 // The cable remembered by what it is: the small file beside the parameter
 // file, and finding the cable again under another device name.
+#include "common/file_bytes.h"
 #include "core/i18n/ui_language.h"
 #include "core/link/remembered_cable.h"
-
-#include "common/file_bytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -98,7 +97,8 @@ private slots:
         setUiLanguage(Language::English);
         const SerialPortEntry cable{u"/dev/ttyUSB0"_s, u"FT232R USB UART, FTDI, 0403:6001"_s, u"FTDI"_s,
                                     u"FT4ZK9Q1"_s, u"/dev/serial/by-id/usb-x"_s};
-        QCOMPARE(cable.labelText(), u"/dev/ttyUSB0  (FT232R USB UART, FTDI, 0403:6001, serial number FT4ZK9Q1)"_s);
+        QCOMPARE(cable.labelText(),
+                 u"/dev/ttyUSB0  (FT232R USB UART, FTDI, 0403:6001, serial number FT4ZK9Q1)"_s);
         setUiLanguage(Language::Simplified);
         QCOMPARE(cable.labelText(), u"/dev/ttyUSB0  (FT232R USB UART, FTDI, 0403:6001, 序列号 FT4ZK9Q1)"_s);
         QCOMPARE((SerialPortEntry{u"/dev/ttyS4"_s, {}, {}, {}, {}}).labelText(), u"/dev/ttyS4"_s);

@@ -90,9 +90,10 @@ QString locate(const CableIdentity& cable, const QList<SerialPortEntry>& present
     if (!cable.stablePath.isEmpty()) {
         if (const QString target = QFileInfo(cable.stablePath).canonicalFilePath(); !target.isEmpty()) {
             // The name the system lists for that device, so the menu's check mark finds it.
-            const auto port = std::find_if(present.cbegin(), present.cend(), [&](const SerialPortEntry& entry) {
-                return deviceBehind(entry.name) == target;
-            });
+            const auto port =
+                std::find_if(present.cbegin(), present.cend(), [&](const SerialPortEntry& entry) {
+                    return deviceBehind(entry.name) == target;
+                });
             return port != present.cend() ? port->name : target;
         }
     }

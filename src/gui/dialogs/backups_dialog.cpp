@@ -63,8 +63,9 @@ BackupsDialog::BackupsDialog(QString folder, Opener open, Prompter& prompter, QW
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
-    list_->header()->setStretchLastSection(false);
+    // The time and the band as wide as they need; the count takes the rest.
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list_->header()->setStretchLastSection(true);
     openButton_ = captioned(new QPushButton(this), "cmdOpen");
     openButton_->setDefault(true);
     showFolderButton_ = captioned(new QPushButton(this), "cmdShowFolder");
@@ -111,7 +112,6 @@ void BackupsDialog::refresh() {
         item->setText(TimeColumn, entry.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         item->setText(BandColumn, bandText(entry.band));
         item->setText(ChannelsColumn, QString::number(entry.channelsInUse));
-        item->setTextAlignment(ChannelsColumn, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(TimeColumn, pathRole, entry.path);
         item->setToolTip(TimeColumn, QDir::toNativeSeparators(entry.path));
     }
@@ -137,9 +137,11 @@ void BackupsDialog::showFolder() {
     QDir().mkpath(folder_);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder_))) {
         prompter_.localMessageBox(
-            localText(QStringLiteral("无法打开文件夹“%1”：本机没有可打开文件夹的程序。请在文件管理器中打开这个文件夹。"),
-                      QStringLiteral("Cannot open the folder \"%1\": no program on this computer opens folders. "
-                                     "Open the folder in your file manager."))
+            localText(
+                QStringLiteral(
+                    "无法打开文件夹“%1”：本机没有可打开文件夹的程序。请在文件管理器中打开这个文件夹。"),
+                QStringLiteral("Cannot open the folder \"%1\": no program on this computer opens folders. "
+                               "Open the folder in your file manager."))
                 .arg(QDir::toNativeSeparators(folder_)),
             MessageType::Information, {});
     }

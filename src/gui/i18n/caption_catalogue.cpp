@@ -74,7 +74,7 @@ constexpr Row rows[] = {
     {"Form1", "mnutestfre",    -1, P::Text, -1, "测试频率",   "Test frequencies"},
     {"Form1", "mnuset",        -1, P::Text, -1, "设置(&S)",   "&Settings"},
     {"Form1", "mnulock",       -1, P::Text, -1, "锁定(&L)",   "&Lock"},
-    {"Form1", "mnucom",        -1, P::Text, -1, "通信端口(&V)", "Communication port (&V)"},
+    {"Form1", "mnucom",        -1, P::Text, -1, "通信端口(&V)", "&Communication port"},
     {"Form1", "mnuLanguage",   -1, P::Text, -1, "语言选择(&L)", "&Language"},
     {"Form1", "mnuChineseJ",   -1, P::Text, -1, "简体中文",   "Chinese (Simplified)"},
     {"Form1", "mnuChineseF",   -1, P::Text, -1, "繁体中文",   "Chinese (Traditional)"},
