@@ -414,23 +414,31 @@ QList<CatalogueEntry> catalogueOf(const QString& window) {
 
 namespace {
 
-QString entryKey(const QString& window, const QString& control, int controlIndex, CaptionProperty property,
-                 int index) {
-    return QStringLiteral("%1/%2/%3/%4/%5")
-        .arg(window, control)
-        .arg(controlIndex)
-        .arg(static_cast<int>(property))
-        .arg(index);
+// What tells one entry apart. Compared field by field and hashed without
+// building a text, since the whole table is indexed at start-up.
+struct EntryKey {
+    QString window;
+    QString control;
+    int controlIndex;
+    CaptionProperty property;
+    int index;
+
+    friend bool operator==(const EntryKey&, const EntryKey&) = default;
+};
+
+size_t qHash(const EntryKey& key, size_t seed = 0) noexcept {
+    return qHashMulti(seed, key.window, key.control, key.controlIndex, static_cast<int>(key.property), key.index);
 }
 
 // Positions of the entries in the table by their key, built once.
-const QHash<QString, qsizetype>& entryPositions() {
-    static const QHash<QString, qsizetype> positions = [] {
-        QHash<QString, qsizetype> out;
+const QHash<EntryKey, qsizetype>& entryPositions() {
+    static const QHash<EntryKey, qsizetype> positions = [] {
+        QHash<EntryKey, qsizetype> out;
         const QList<CatalogueEntry>& table = catalogue();
+        out.reserve(table.size());
         for (qsizetype i = 0; i < table.size(); ++i) {
             const CatalogueEntry& e = table.at(i);
-            out.insert(entryKey(e.window, e.control, e.controlIndex, e.property, e.index), i);
+            out.insert({e.window, e.control, e.controlIndex, e.property, e.index}, i);
         }
         return out;
     }();
@@ -442,7 +450,7 @@ const QHash<QString, qsizetype>& entryPositions() {
 std::optional<CatalogueEntry> catalogueEntry(const QString& window, const QString& control, int controlIndex,
                                              CaptionProperty property, int index) {
     const auto& positions = entryPositions();
-    const auto it = positions.constFind(entryKey(window, control, controlIndex, property, index));
+    const auto it = positions.constFind({window, control, controlIndex, property, index});
     if (it == positions.constEnd()) {
         return std::nullopt;
     }
