@@ -4,6 +4,7 @@
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
 #include "core/project/backup_store.h"
+#include "gui/dialogs/dialog_controls.h"
 #include "gui/i18n/caption_catalogue.h"
 
 #include <QDesktopServices>
@@ -28,16 +29,6 @@ constexpr int pathRole = Qt::UserRole;
 
 enum Column { TimeColumn, BandColumn, ChannelsColumn, ColumnCount };
 
-template <typename Widget> Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-template <typename Widget> Widget* captioned(Widget* widget, const char* name) {
-    named(widget, name)->setText(designedText(windowName, QString::fromLatin1(name)));
-    return widget;
-}
-
 } // namespace
 
 BackupsDialog::BackupsDialog(QString folder, Opener open, Prompter& prompter, QWidget* parent)
@@ -48,10 +39,10 @@ BackupsDialog::BackupsDialog(QString folder, Opener open, Prompter& prompter, QW
     setObjectName(windowName);
     setWindowTitle(designedTitle(windowName));
 
-    auto* folderCaption = captioned(new QLabel(this), "lblFolder");
+    auto* folderCaption = captioned(new QLabel(this), windowName, "lblFolder");
     folderLabel_ = named(new QLabel(QDir::toNativeSeparators(folder_), this), "lblFolderPath");
     folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    emptyLabel_ = captioned(new QLabel(this), "lblNoBackups");
+    emptyLabel_ = captioned(new QLabel(this), windowName, "lblNoBackups");
     emptyLabel_->setWordWrap(true);
     list_ = named(new QTreeWidget(this), "lstBackups");
     list_->setColumnCount(ColumnCount);
@@ -66,11 +57,11 @@ BackupsDialog::BackupsDialog(QString folder, Opener open, Prompter& prompter, QW
     // The time and the band as wide as they need; the count takes the rest.
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     list_->header()->setStretchLastSection(true);
-    openButton_ = captioned(new QPushButton(this), "cmdOpen");
+    openButton_ = captioned(new QPushButton(this), windowName, "cmdOpen");
     openButton_->setDefault(true);
-    showFolderButton_ = captioned(new QPushButton(this), "cmdShowFolder");
+    showFolderButton_ = captioned(new QPushButton(this), windowName, "cmdShowFolder");
     showFolderButton_->setAutoDefault(false);
-    closeButton_ = captioned(new QPushButton(this), "cmdClose");
+    closeButton_ = captioned(new QPushButton(this), windowName, "cmdClose");
     closeButton_->setAutoDefault(false);
 
     auto* folderRow = new QHBoxLayout;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/i18n/caption_catalogue.h"
+
 #include <QStringList>
 
 class QComboBox;
@@ -21,6 +23,19 @@ QLabel* makeCaption(const QString& name, const QString& text, QWidget* buddy, QW
 
 // A frame with a caption.
 QGroupBox* makeFrame(const QString& name, const QString& title, QWidget* parent);
+
+// A control under its object name.
+template <typename Widget> Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// A control (button, label, check box) under its object name, with the window's
+// designed caption for it.
+template <typename Widget> Widget* captioned(Widget* widget, const QString& window, const char* name) {
+    named(widget, name)->setText(designedText(window, QString::fromLatin1(name)));
+    return widget;
+}
 
 // Selects a list position, kept within the list.
 void selectPosition(QComboBox& list, int position);

@@ -9,6 +9,7 @@
 #include "core/link/port_write.h"
 #include "core/link/serial_port_list.h"
 #include "core/link/transport.h"
+#include "gui/dialogs/dialog_controls.h"
 #include "gui/i18n/caption_catalogue.h"
 
 #include <QCheckBox>
@@ -33,16 +34,6 @@ const QString windowName = QStringLiteral("frmFleetWrite");
 
 // Where an entry of either list keeps its port name.
 constexpr int portNameRole = Qt::UserRole;
-
-template <typename Widget> Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-template <typename Button> Button* captioned(Button* button, const char* name) {
-    named(button, name)->setText(designedText(windowName, QString::fromLatin1(name)));
-    return button;
-}
 
 bool samePort(const QString& a, const QString& b) {
     const auto pa = PortName::parse(a);
@@ -70,7 +61,8 @@ private:
     Prompter& window_;
 };
 
-FleetWriteDialog::FleetWriteDialog(PortSelection& ports, Prompter& prompter, SourceProvider source, QWidget* parent)
+FleetWriteDialog::FleetWriteDialog(PortSelection& ports, Prompter& prompter, SourceProvider source,
+                                   QWidget* parent)
     : QDialog(parent)
     , ports_(ports)
     , prompter_(prompter)
@@ -81,26 +73,28 @@ FleetWriteDialog::FleetWriteDialog(PortSelection& ports, Prompter& prompter, Sou
     // The window's port may be written here: nothing else may use it meanwhile.
     setWindowModality(Qt::ApplicationModal);
 
-    chosenPortMode_ = captioned(new QRadioButton(this), "optChosenPort");
+    chosenPortMode_ = captioned(new QRadioButton(this), windowName, "optChosenPort");
     chosenPort_ = named(new QComboBox(this), "cboPort");
-    tickedPortsMode_ = captioned(new QRadioButton(this), "optTickedPorts");
+    tickedPortsMode_ = captioned(new QRadioButton(this), windowName, "optTickedPorts");
     portList_ = named(new QListWidget(this), "lstPorts");
-    auto* portNameLabel = named(new QLabel(designedText(windowName, QStringLiteral("lblPortName")), this), "lblPortName");
+    auto* portNameLabel =
+        named(new QLabel(designedText(windowName, QStringLiteral("lblPortName")), this), "lblPortName");
     portName_ = named(new QLineEdit(this), "txtPortName");
     portName_->setPlaceholderText(QStringLiteral("/dev/ttyUSB1"));
     portNameLabel->setBuddy(portName_);
-    addPortButton_ = captioned(new QPushButton(this), "cmdAddPort");
+    addPortButton_ = captioned(new QPushButton(this), windowName, "cmdAddPort");
     addPortButton_->setAutoDefault(false);
-    verify_ = captioned(new QCheckBox(this), "chkVerify");
+    verify_ = captioned(new QCheckBox(this), windowName, "chkVerify");
     counts_ = named(new QLabel(this), "lblCounts");
-    auto* resultsLabel = named(new QLabel(designedText(windowName, QStringLiteral("lblResults")), this), "lblResults");
+    auto* resultsLabel =
+        named(new QLabel(designedText(windowName, QStringLiteral("lblResults")), this), "lblResults");
     results_ = named(new QListWidget(this), "lstResults");
     results_->setMinimumHeight(160);
-    writeButton_ = captioned(new QPushButton(this), "cmdWrite");
+    writeButton_ = captioned(new QPushButton(this), windowName, "cmdWrite");
     writeButton_->setDefault(true);
-    cancelButton_ = captioned(new QPushButton(this), "cmdCancel");
+    cancelButton_ = captioned(new QPushButton(this), windowName, "cmdCancel");
     cancelButton_->setAutoDefault(false);
-    closeButton_ = captioned(new QPushButton(this), "cmdClose");
+    closeButton_ = captioned(new QPushButton(this), windowName, "cmdClose");
     closeButton_->setAutoDefault(false);
     chosenPortMode_->setChecked(true);
     portList_->setEnabled(false);
@@ -213,10 +207,12 @@ void FleetWriteDialog::addPort(const QString& name) {
         prompter_.localMessageBox(LinkTexts::portNotFound(trimmed, {}), MessageType::Information, {});
         return;
     }
-    if (!std::any_of(addedPorts_.cbegin(), addedPorts_.cend(), [&](const QString& a) { return samePort(a, trimmed); })) {
+    if (!std::any_of(addedPorts_.cbegin(), addedPorts_.cend(),
+                     [&](const QString& a) { return samePort(a, trimmed); })) {
         addedPorts_ << trimmed;
     }
-    if (!std::any_of(tickedPorts_.cbegin(), tickedPorts_.cend(), [&](const QString& t) { return samePort(t, trimmed); })) {
+    if (!std::any_of(tickedPorts_.cbegin(), tickedPorts_.cend(),
+                     [&](const QString& t) { return samePort(t, trimmed); })) {
         tickedPorts_ << trimmed;
     }
     listPorts();
@@ -245,9 +241,10 @@ void FleetWriteDialog::writeRadios() {
     }
     targets.removeAll(QString());
     if (targets.isEmpty()) {
-        prompter_.localMessageBox(localText(QStringLiteral("请先勾选要写频的端口。"),
-                                            QStringLiteral("No port is ticked. Tick the ports of the radios to write.")),
-                                  MessageType::Information, {});
+        prompter_.localMessageBox(
+            localText(QStringLiteral("请先勾选要写频的端口。"),
+                      QStringLiteral("No port is ticked. Tick the ports of the radios to write.")),
+            MessageType::Information, {});
         return;
     }
     const std::optional<FleetWriteSource> source = source_();
@@ -274,15 +271,16 @@ void FleetWriteDialog::startWrite(const QString& name, const FleetWriteSource& s
     Transport* windowLine = ports_.transport();
     if (ports_.checkedPort() == port && windowLine && windowLine->isOpen()) {
         // The window's own port is written over the window's line.
-        write = std::make_unique<PortWrite>(port->displayName(), *windowLine, source.image, options, *questions_);
+        write =
+            std::make_unique<PortWrite>(port->displayName(), *windowLine, source.image, options, *questions_);
     } else {
         PortOpenResult opened = ports_.openBeside(*port);
         if (!opened.transport || !opened.transport->isOpen()) {
             addResult(port->displayName(), false, portOpenFailureText(*port, opened));
             return;
         }
-        write = std::make_unique<PortWrite>(port->displayName(), std::move(opened.transport), source.image, options,
-                                            *questions_);
+        write = std::make_unique<PortWrite>(port->displayName(), std::move(opened.transport), source.image,
+                                            options, *questions_);
     }
     PortWrite* started = write.get();
     writes_.push_back(std::move(write));
@@ -291,8 +289,9 @@ void FleetWriteDialog::startWrite(const QString& name, const FleetWriteSource& s
 }
 
 void FleetWriteDialog::onWriteFinished(PortWrite* write) {
-    const auto found = std::find_if(writes_.begin(), writes_.end(),
-                                    [write](const std::unique_ptr<PortWrite>& w) { return w.get() == write; });
+    const auto found =
+        std::find_if(writes_.begin(), writes_.end(),
+                     [write](const std::unique_ptr<PortWrite>& w) { return w.get() == write; });
     if (found == writes_.end()) {
         return;
     }
@@ -308,10 +307,11 @@ void FleetWriteDialog::onWriteFinished(PortWrite* write) {
     }
 }
 
-void FleetWriteDialog::addResult(const QString& port, bool ok, const QString& text, const QStringList& details) {
+void FleetWriteDialog::addResult(const QString& port, bool ok, const QString& text,
+                                 const QStringList& details) {
     (ok ? written_ : failed_) += 1;
-    const QString line =
-        QStringLiteral("%1  %2  %3").arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), port, text);
+    const QString line = QStringLiteral("%1  %2  %3")
+                             .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), port, text);
     auto* item = new QListWidgetItem(line, results_);
     if (!ok) {
         item->setForeground(Qt::darkRed);
@@ -345,14 +345,16 @@ void FleetWriteDialog::updateState() {
     const bool busy = writing();
     writeButton_->setEnabled(!busy);
     cancelButton_->setEnabled(busy);
-    for (QWidget* w : std::initializer_list<QWidget*>{chosenPortMode_, tickedPortsMode_, addPortButton_, portName_, verify_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{chosenPortMode_, tickedPortsMode_, addPortButton_,
+                                                      portName_, verify_}) {
         w->setEnabled(!busy);
     }
     chosenPort_->setEnabled(!busy && chosenPortMode_->isChecked());
     portList_->setEnabled(!busy && tickedPortsMode_->isChecked());
-    QString text = localText(QStringLiteral("成功：%1 台    失败：%2 台"), QStringLiteral("Written: %1    Failed: %2"))
-                       .arg(written_)
-                       .arg(failed_);
+    QString text =
+        localText(QStringLiteral("成功：%1 台    失败：%2 台"), QStringLiteral("Written: %1    Failed: %2"))
+            .arg(written_)
+            .arg(failed_);
     if (busy) {
         text += localText(QStringLiteral("    正在写频：%1 台"), QStringLiteral("    Writing: %1"))
                     .arg(static_cast<int>(writes_.size()));
