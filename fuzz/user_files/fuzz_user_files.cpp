@@ -1,5 +1,5 @@
-// One input, written to a file and read as the parameter file and as the
-// recent-files list, and kept in a backups folder (its first line the file's
+// One input, written to a file and read as the parameter file, as the
+// recent-files list and as the remembered cable, and kept in a backups folder (its first line the file's
 // name) to be listed there. Beyond not crashing (under ASan and UBSan), it checks that
 // what is read stays within the readers' bounds and that it writes back (through
 // the library's writers) to a file that reads back the same, and writes again
@@ -7,6 +7,7 @@
 
 #include "core/editor/band_list.h"
 #include "core/editor/channel_table.h"
+#include "core/link/remembered_cable.h"
 #include "core/project/backup_store.h"
 #include "core/project/parameter_file.h"
 #include "core/project/recent_file_list.h"
@@ -139,7 +140,36 @@ void checkBackupList(QByteArrayView data) {
     }
 }
 
+// The remembered cable: one line per value at most, none with a line break, and
+// written back it reads the same and writes the same bytes again.
+void checkRememberedCable(const QString& input) {
+    const mzc::CableIdentity read = mzc::RememberedCable::read(input);
+    for (const QString& value : {read.serialNumber, read.stablePath}) {
+        if (value.contains(u'\n') || value.contains(u'\r') || value.size() > 2048) {
+            fail("a cable value that no written file could hold");
+        }
+    }
+    const QString output = pathOf("cable");
+    if (mzc::RememberedCable::write(output, read)) {
+        fail("the remembered cable cannot be written");
+    }
+    if (!(mzc::RememberedCable::read(output) == read)) {
+        fail("a remembered cable read back differently after writing");
+    }
+    if (read.isEmpty()) {
+        if (QFile::exists(output)) {
+            fail("an empty cable left a file");
+        }
+        return;
+    }
+    const QByteArray written = contents(output);
+    if (mzc::RememberedCable::write(output, read) || contents(output) != written) {
+        fail("a remembered cable written twice gives other bytes");
+    }
+}
+
 } // namespace
+
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static QCoreApplication application(*argc, *argv);
@@ -159,6 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     put(input, QByteArrayView(data, static_cast<qsizetype>(size)));
     checkParameters(input);
     checkRecentFiles(input);
+    checkRememberedCable(input);
     checkBackupList(QByteArrayView(data, static_cast<qsizetype>(size)));
     return 0;
 }

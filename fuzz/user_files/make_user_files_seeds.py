@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of fuzz_user_files into corpus/ beside this script:
 parameter files (the three bytes alone, with a port name, damaged) and recent
-lists (good, with CR LF, with lines that are not absolute paths, too long) and
+lists (good, with CR LF, with lines that are not absolute paths, too long),
+remembered cables and
 backups (a line naming the file, then a project file of the test fixtures)."""
 from pathlib import Path
 
@@ -20,6 +21,9 @@ seeds = {
     "recent-nine": b"".join(b"/radios/p%d.DAT\n" % n for n in range(9)),
     "recent-resource-path": b":adio./..//radios/a.DAT\n:/b.DAT\n/c.DAT\n",
     "recent-nul-cr": b"/radios/a\x00b.DAT\n/radios/c.DAT\r\r\n/radios/d\re.DAT\n",
+    "cable-both": b"serial=FT4ZK9Q1\nby-id=/dev/serial/by-id/usb-FTDI_FT232R_FT4ZK9Q1-if00-port0\n",
+    "cable-serial-crlf": b"serial=0001\r\nby-id=\r\n",
+    "cable-repeated": b"serial=A\nserial=B\nby-id=x\nby-id\n=serial=C\n",
 }
 fixtures = Path(__file__).resolve().parents[2] / "tests" / "data"
 seeds["backup-rich"] = b"20261213-054112-000-400-500MHz.DAT\n" + (fixtures / "rich.DAT").read_bytes()

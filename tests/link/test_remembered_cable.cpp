@@ -45,6 +45,7 @@ private slots:
         QTest::newRow("not UTF-8") << QByteArray("serial=\xff\xfe\nby-id=\xc3\n");
         QTest::newRow("oversized") << QByteArray("serial=1\n") + QByteArray(4096, 'x');
         QTest::newRow("NUL bytes") << QByteArray("\0\0\0\0", 4);
+        QTest::newRow("CR or NUL inside a value") << QByteArray("serial=a\rb\nby-id=/dev/x\0y\n", 26);
     }
     void untrustedFileReadsAsNothing() {
         QFETCH(QByteArray, bytes);

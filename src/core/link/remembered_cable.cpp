@@ -43,8 +43,8 @@ CableIdentity read(const QString& path) {
     }
     for (const QByteArray& line : file.bytes.split('\n')) {
         const QString value = QString::fromUtf8(line.mid(line.indexOf('=') + 1)).trimmed();
-        if (QString::fromUtf8(line).toUtf8() != line) {
-            continue; // not UTF-8: no value this program wrote
+        if (QString::fromUtf8(line).toUtf8() != line || !storable(value)) {
+            continue; // not UTF-8, or with a NUL or CR inside: no value this program wrote
         }
         if (line.startsWith(serialKey)) {
             cable.serialNumber = value;
