@@ -37,7 +37,7 @@ constexpr Row rows[] = {
     {"Form1", "",              -1, P::WindowTitle, -1, "MZ-C216 对讲机编程软件 V{version}", "MZ-C216 Radio Programming Software V{version}"},
     {"Form1", "mnuFile",       -1, P::Text, -1, "文件(&F)",   "&File"},
     {"Form1", "mnuNew",        -1, P::Text, -1, "新建(&N)",   "&New"},
-    {"Form1", "mnuOpen",       -1, P::Text, -1, "打开(&O)",   "&Open"},
+    {"Form1", "mnuOpen",       -1, P::Text, -1, "打开(&O)",   "&Open…"},
     {"Form1", "mnuRecent",     -1, P::Text, -1, "最近打开的文件", "Open recent"},
     {"Form1", "mnuRecentClear", -1, P::Text, -1, "清除列表",  "Clear list"},
     {"Form1", "mnuAssave",     -1, P::Text, -1, "保存(&S)",   "&Save"},
