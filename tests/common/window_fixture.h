@@ -52,8 +52,8 @@ struct WindowFixture {
 
     QString parameterPath() const { return dir.filePath(QStringLiteral("config/parameter")); }
     QString path(const QString& name) const { return dir.filePath(name); }
-    // Where the window keeps the reads.
-    QString backupFolder() const { return dir.filePath(QStringLiteral("data/backups")); }
+    // Where the window keeps the reads (a Chinese name, which a Traditional window must not convert).
+    QString backupFolder() const { return dir.filePath(QStringLiteral("data/备份")); }
 
     void writeParameters(const QByteArray& bytes) const {
         QDir().mkpath(dir.filePath(QStringLiteral("config")));
@@ -66,8 +66,8 @@ struct WindowFixture {
     QByteArray parameterBytes() const { return readAll(parameterPath()); }
 
     MainWindow& start() {
-        window = std::make_unique<MainWindow>(MainWindowServices{&prompter, &dialogs, parameterPath(), portOpener, printerDialog,
-                                                                 portLister, backupFolder()});
+        window = std::make_unique<MainWindow>(MainWindowServices{
+            &prompter, &dialogs, parameterPath(), portOpener, printerDialog, portLister, backupFolder()});
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get())) {

@@ -12,6 +12,7 @@
 #include "core/project/project_file.h"
 #include "gui/app/port_menu.h"
 #include "gui/app/project_commands.h"
+#include "gui/app/transfer_commands.h"
 #include "gui/dialogs/backups_dialog.h"
 #include "gui/i18n/language_controller.h"
 
@@ -73,11 +74,21 @@ private slots:
         }
     }
 
-    // A backup that cannot be kept does not undo the read; the user is told
-    // where it should have gone.
+    // A backup that cannot be kept does not undo the read; the user is told,
+    // in the interface language, why and where it should have gone.
+    void backupThatCannotBeKeptIsSaid_data() {
+        QTest::addColumn<QByteArray>("parameters");
+        QTest::addColumn<QString>("beginning");
+        QTest::newRow("English") << QByteArray("\0\0\1sim", 6)
+                                 << u"The radio was read, but no backup was kept: cannot create the folder"_s;
+        QTest::newRow("Simplified") << QByteArray("\0\0\0sim", 6)
+                                    << u"读频成功，但未能保存备份：无法创建文件夹"_s;
+    }
     void backupThatCannotBeKeptIsSaid() {
+        QFETCH(QByteArray, parameters);
+        QFETCH(QString, beginning);
         WindowFixture f;
-        f.writeParameters(QByteArray("\0\0\1sim", 6));
+        f.writeParameters(parameters);
         QVERIFY(QDir().mkpath(QFileInfo(f.backupFolder()).path()));
         writeAll(f.backupFolder(), "a file where the folder should be");
         MainWindow& w = f.start();
@@ -85,10 +96,31 @@ private slots:
         readRadio(w);
         QTRY_COMPARE(f.prompter.shown.size(), 1);
         const QString said = f.prompter.shown.constFirst().text;
-        QVERIFY2(said.startsWith(u"The radio was read, but no backup was kept"_s), qPrintable(said));
+        QVERIFY2(said.startsWith(beginning), qPrintable(said));
         QVERIFY2(said.contains(QDir::toNativeSeparators(f.backupFolder())), qPrintable(said));
         QCOMPARE(f.prompter.shown.constFirst().type, MessageType::Warning);
         QVERIFY(w.editingState().channels.row(5).isProgrammed());
+    }
+
+    // While a transfer runs the window keeps showing what it sends or reads.
+    void noBackupOpenedDuringATransfer() {
+        WindowFixture f;
+        f.portOpener = [](const PortName&) {
+            PortOpenResult opened;
+            opened.transport = std::make_unique<ScriptedLine>();
+            return opened;
+        };
+        f.writeParameters(QByteArray("\0\0\1sim", 6));
+        const QString kept = BackupStore(f.backupFolder()).save(radioImage(), 0).path;
+        MainWindow& w = f.start();
+        w.actions().readAction->trigger();
+        QVERIFY(w.session().busy());
+        QVERIFY(!w.openBackup(kept));
+        QCOMPARE(f.prompter.texts(),
+                 QStringList{u"A transfer with the radio is running. Wait for it to end, or "
+                             u"press Escape to cancel it, then open the backup."_s});
+        QVERIFY(!w.editingState().channels.row(5).isProgrammed());
+        QVERIFY(w.transfers().cancel());
     }
 
     void backupsListedAndOpened() {
@@ -121,6 +153,13 @@ private slots:
         QCOMPARE(first->text(2), u"2"_s);
         QCOMPARE(list->topLevelItem(1)->text(2), u"0"_s);
         QVERIFY(!dialog->findChild<QLabel*>(u"lblNoBackups"_s)->isVisible());
+
+        // A backup kept meanwhile (a read ending) joins the list; the row chosen stays chosen.
+        list->setCurrentItem(list->topLevelItem(1));
+        QVERIFY(!store.save(radioImage(), 3, newer.addSecs(60)).path.isEmpty());
+        dialog->refresh();
+        QCOMPARE(list->topLevelItemCount(), 3);
+        QCOMPARE(list->currentItem()->text(0), older.toLocalTime().toString(u"yyyy-MM-dd HH:mm:ss"_s));
 
         // Unsaved changes: Cancel keeps them and the dialog stays open.
         enterFrequency(w.grid(), 9, 1, u"455.0"_s);
@@ -172,6 +211,9 @@ private slots:
         // The dialog follows the language, Traditional included.
         w.languages().chooseTraditional();
         QCOMPARE(dialog->windowTitle(), u"備份"_s);
+        // The folder's path is data: it keeps its characters.
+        QCOMPARE(dialog->findChild<QLabel*>(u"lblFolderPath"_s)->text(),
+                 QDir::toNativeSeparators(f.backupFolder()));
         QCOMPARE(dialog->backupList()->headerItem()->text(1), u"頻段"_s);
         w.languages().chooseEnglish();
         QCOMPARE(dialog->findChild<QPushButton*>(u"cmdShowFolder"_s)->text(), u"Show &folder"_s);

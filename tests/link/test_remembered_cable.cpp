@@ -38,6 +38,17 @@ private slots:
         QVERIFY(RememberedCable::read(path).isEmpty());
     }
 
+    // What is written reads back as it was written: trimmed; a value that could
+    // not be read back is refused and nothing is written.
+    void valuesWrittenAsTheyReadBack() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"serial-cable"_s);
+        QVERIFY(!RememberedCable::write(path, {u"  4711 "_s, u"/dev/serial/by-id/x "_s}));
+        QCOMPARE(RememberedCable::read(path), (CableIdentity{u"4711"_s, u"/dev/serial/by-id/x"_s}));
+        QVERIFY(RememberedCable::write(path, {u"47\n11"_s, {}}).has_value());
+        QCOMPARE(RememberedCable::read(path), (CableIdentity{u"4711"_s, u"/dev/serial/by-id/x"_s}));
+    }
+
     void untrustedFileReadsAsNothing_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << QByteArray();
@@ -86,6 +97,26 @@ private slots:
         // Not plugged in.
         QCOMPARE(RememberedCable::locate({u"CCCC"_s, dir.filePath(u"gone"_s)}, present), QString());
         QCOMPARE(RememberedCable::locate({}, present), QString());
+        // The link leads to another piece of the same model: its serial number decides.
+        QCOMPARE(RememberedCable::locate({u"BBBB"_s, link}, present), u"/dev/ttyUSB5"_s);
+        // Spaces around a serial number the system reports do not hide it.
+        const QList<SerialPortEntry> padded{{u"/dev/ttyUSB1"_s, {}, {}, u" 77AB "_s, {}}};
+        QCOMPARE(RememberedCable::locate({u"77AB"_s, {}}, padded), u"/dev/ttyUSB1"_s);
+        QCOMPARE(RememberedCable::identify(u"/dev/ttyUSB1"_s, padded), (CableIdentity{u"77AB"_s, {}}));
+
+        // Two devices with one serial number: no guess.
+        const QList<SerialPortEntry> twins{{u"/dev/ttyUSB0"_s, {}, {}, u"0001"_s, {}},
+                                           {u"/dev/ttyUSB1"_s, {}, {}, u"0001"_s, {}}};
+        QCOMPARE(RememberedCable::locate({u"0001"_s, {}}, twins), QString());
+
+        // A stable name that leads to anything but a listed port (a damaged or
+        // edited file) opens nothing.
+        const QString disk = dir.filePath(u"sda"_s);
+        test::writeAll(disk, {});
+        const QString strayLink = dir.filePath(u"usb-stray"_s);
+        QVERIFY(QFile::link(disk, strayLink));
+        QCOMPARE(RememberedCable::locate({{}, strayLink}, present), QString());
+        QCOMPARE(RememberedCable::locate({{}, disk}, present), QString());
 
         // The identity of the port open now, by its name or by a link to it.
         QCOMPARE(RememberedCable::identify(device, present), (CableIdentity{u"FT4ZK9Q1"_s, link}));

@@ -1,6 +1,7 @@
 // The backups of reads: names, listing, the limit, and what the listing skips.
 
 #include "core/editor/editing_state.h"
+#include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "core/project/backup_store.h"
 #include "core/project/project_file.h"
@@ -39,6 +40,7 @@ private slots:
     void listingSkips_data();
     void listingSkips();
     void keepsTheNewest();
+    void folderCannotBeMade_data();
     void folderCannotBeMade();
 };
 
@@ -136,7 +138,18 @@ void TestBackupStore::keepsTheNewest() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), BackupStore::keepLimit + 1);
 }
 
+void TestBackupStore::folderCannotBeMade_data() {
+    QTest::addColumn<UiLanguage>("language");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("English") << Language::English << QStringLiteral("cannot create the folder ");
+    QTest::newRow("Simplified") << Language::Simplified << QStringLiteral("无法创建文件夹“");
+    QTest::newRow("Traditional") << Language::Traditional << QStringLiteral("無法創建文件夾“");
+}
+
 void TestBackupStore::folderCannotBeMade() {
+    QFETCH(UiLanguage, language);
+    QFETCH(QString, start);
+    setUiLanguage(language);
     QTemporaryDir dir;
     QFile blocker(dir.filePath(QStringLiteral("file")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -144,7 +157,9 @@ void TestBackupStore::folderCannotBeMade() {
     const BackupStore store(dir.filePath(QStringLiteral("file/backups")));
     const auto r = store.save(imageWithChannels(1), 0, noon);
     QVERIFY(r.path.isEmpty());
-    QVERIFY2(r.error.startsWith(QStringLiteral("cannot create the folder ")), qPrintable(r.error));
+    setUiLanguage(Language::Simplified);
+    QVERIFY2(r.error.startsWith(start), qPrintable(r.error));
+    QVERIFY(r.error.contains(QDir::toNativeSeparators(dir.filePath(QStringLiteral("file/backups")))));
     QVERIFY(store.list().isEmpty());
 }
 

@@ -56,21 +56,26 @@ CableIdentity read(const QString& path) {
 }
 
 std::optional<QString> write(const QString& path, const CableIdentity& cable) {
-    if (cable.isEmpty()) {
+    const QString serialNumber = cable.serialNumber.trimmed();
+    const QString stablePath = cable.stablePath.trimmed();
+    if (serialNumber.isEmpty() && stablePath.isEmpty()) {
         if (QFileInfo(path).isFile() && !QFile::remove(path)) {
             return QStringLiteral("cannot remove %1").arg(QDir::toNativeSeparators(path));
         }
         return std::nullopt;
     }
+    if (!storable(serialNumber) || !storable(stablePath)) {
+        return QStringLiteral("a line break or NUL inside the cable's serial number or stable name");
+    }
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         return QStringLiteral("cannot create the folder %1").arg(QFileInfo(path).absolutePath());
     }
     QByteArray bytes;
-    if (storable(cable.serialNumber) && !cable.serialNumber.isEmpty()) {
-        bytes += serialKey + cable.serialNumber.toUtf8() + '\n';
+    if (!serialNumber.isEmpty()) {
+        bytes += serialKey + serialNumber.toUtf8() + '\n';
     }
-    if (storable(cable.stablePath) && !cable.stablePath.isEmpty()) {
-        bytes += stablePathKey + cable.stablePath.toUtf8() + '\n';
+    if (!stablePath.isEmpty()) {
+        bytes += stablePathKey + stablePath.toUtf8() + '\n';
     }
     return writeFileAtomically(path, bytes);
 }
@@ -83,26 +88,35 @@ CableIdentity identify(const QString& device, const QList<SerialPortEntry>& pres
     if (port == present.cend()) {
         return {};
     }
-    return {port->serialNumber, port->stablePath};
+    // As the file reads them back.
+    return {port->serialNumber.trimmed(), port->stablePath.trimmed()};
 }
 
 QString locate(const CableIdentity& cable, const QList<SerialPortEntry>& present) {
+    // Only a port the system lists can be the cable: the file may name anything.
     if (!cable.stablePath.isEmpty()) {
         if (const QString target = QFileInfo(cable.stablePath).canonicalFilePath(); !target.isEmpty()) {
-            // The name the system lists for that device, so the menu's check mark finds it.
             const auto port =
                 std::find_if(present.cbegin(), present.cend(), [&](const SerialPortEntry& entry) {
                     return deviceBehind(entry.name) == target;
                 });
-            return port != present.cend() ? port->name : target;
+            // The link names the model, not the piece: with a serial number, it must agree.
+            if (port != present.cend() &&
+                (cable.serialNumber.isEmpty() || port->serialNumber.trimmed() == cable.serialNumber)) {
+                return port->name;
+            }
         }
     }
     if (!cable.serialNumber.isEmpty()) {
-        const auto port = std::find_if(present.cbegin(), present.cend(), [&](const SerialPortEntry& entry) {
-            return entry.serialNumber == cable.serialNumber;
-        });
-        if (port != present.cend()) {
-            return port->name;
+        QStringList matches;
+        for (const SerialPortEntry& entry : present) {
+            if (entry.serialNumber.trimmed() == cable.serialNumber) {
+                matches << entry.name;
+            }
+        }
+        // Two devices with one serial number (a maker's default): no guess.
+        if (matches.size() == 1) {
+            return matches.constFirst();
         }
     }
     return {};

@@ -28,18 +28,22 @@ inline constexpr char fileName[] = "serial-cable";
 // The file beside the parameter file.
 QString pathBeside(const QString& parameterPath);
 
-// Lines "serial=…" and "by-id=…" in UTF-8; a missing, unreadable or oversized
-// file, and any other line, read as nothing.
+// Lines "serial=…" and "by-id=…" in UTF-8, values trimmed; a missing, unreadable
+// or oversized file, and any other line, read as nothing.
 CableIdentity read(const QString& path);
-// Writes the identity atomically; an empty identity removes the file. On failure returns the cause.
+// Writes the identity (trimmed) atomically; an empty identity removes the file.
+// On failure, also for a value that could not be read back, returns the cause.
 std::optional<QString> write(const QString& path, const CableIdentity& cable);
 
 // The identity of the present port named device (by its path or by a link to
-// it); empty when the port is not present or tells nothing of itself.
+// it), trimmed as the file keeps it; empty when the port is not present or
+// tells nothing of itself.
 CableIdentity identify(const QString& device, const QList<SerialPortEntry>& present);
 
-// The device name the cable has now: the device its stable path leads to, or
-// the present port with its serial number; empty when it is not plugged in.
+// The device name the cable has now, always one of the present ports: the one
+// its stable path leads to (when its serial number, if known, agrees), or the
+// only present port with its serial number. Empty when it is not plugged in or
+// when more than one port has that serial number.
 QString locate(const CableIdentity& cable, const QList<SerialPortEntry>& present);
 
 } // namespace RememberedCable

@@ -2,6 +2,7 @@
 
 #include "core/editor/band_list.h"
 #include "core/editor/editing_state.h"
+#include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/bounded_file_read.h"
@@ -48,7 +49,9 @@ BackupStore::SaveResult BackupStore::save(const CodeplugImage& image, int band, 
     const int position = std::clamp(band, 0, bandCount - 1);
     const QDir dir(folder_);
     if (!dir.mkpath(QStringLiteral("."))) {
-        return {{}, QStringLiteral("cannot create the folder %1").arg(QDir::toNativeSeparators(folder_))};
+        return {{},
+                localText(QStringLiteral("无法创建文件夹“%1”"), QStringLiteral("cannot create the folder %1"))
+                    .arg(QDir::toNativeSeparators(folder_))};
     }
     const QString stamp = time.toUTC().toString(timeFormat);
     // The number counts every backup of the second, whatever its band, so the
@@ -63,11 +66,14 @@ BackupStore::SaveResult BackupStore::save(const CodeplugImage& image, int band, 
     }
     if (path.isEmpty()) {
         return {{},
-                QStringLiteral("too many backups within one second in %1")
+                localText(QStringLiteral("同一秒内的备份过多（%1）"),
+                          QStringLiteral("too many backups within one second in %1"))
                     .arg(QDir::toNativeSeparators(folder_))};
     }
     if (const auto cause = writeFileAtomically(path, ProjectFile::build(image))) {
-        return {{}, QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), *cause)};
+        return {{},
+                localText(QStringLiteral("无法写入“%1”：%2"), QStringLiteral("cannot write %1: %2"))
+                    .arg(QDir::toNativeSeparators(path), *cause)};
     }
     QStringList names = backupNames();
     for (qsizetype excess = names.size() - keepLimit; excess > 0; --excess) {

@@ -2,17 +2,21 @@
 
 #include "core/editor/band_choice.h"
 #include "core/editor/band_limits.h"
+#include "core/editor/band_list.h"
 #include "core/editor/channel_row_operations.h"
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
+#include "core/image/image_codec.h"
 #include "core/link/link_session.h"
+#include "core/link/link_texts.h"
 #include "core/link/port_selection.h"
+#include "core/link/write_band_check.h"
+#include "core/project/atomic_file_writer.h"
+#include "core/project/backup_store.h"
+#include "core/project/bounded_file_read.h"
 #include "core/project/channel_clipboard.h"
 #include "core/project/channel_csv.h"
-#include "core/project/atomic_file_writer.h"
-#include "core/project/bounded_file_read.h"
 #include "core/project/parameter_file.h"
-#include "core/project/backup_store.h"
 #include "core/project/recent_file_list.h"
 #include "core/records/calibration_lock.h"
 #include "core/records/scan_priority_rules.h"
@@ -23,16 +27,12 @@
 #include "gui/app/file_dialogs.h"
 #include "gui/app/function_panel.h"
 #include "gui/app/link_label.h"
-#include "gui/app/port_menu.h"
 #include "gui/app/plan_commands.h"
+#include "gui/app/port_menu.h"
 #include "gui/app/project_commands.h"
 #include "gui/app/recent_files_menu.h"
-#include "gui/dialogs/backups_dialog.h"
 #include "gui/app/transfer_commands.h"
-#include "core/image/image_codec.h"
-#include "core/editor/band_list.h"
-#include "core/link/link_texts.h"
-#include "core/link/write_band_check.h"
+#include "gui/dialogs/backups_dialog.h"
 #include "gui/dialogs/dialog_set.h"
 #include "gui/dialogs/fleet_write_dialog.h"
 #include "gui/dialogs/optional_functions_dialog.h"
@@ -44,23 +44,23 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDropEvent>
-#include <QDir>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QMimeData>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
-#include <algorithm>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace mzc {
 
@@ -101,19 +101,18 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     if (services.portOpener) {
         ports_->setOpener(services.portOpener);
     }
-    connect(ports_.get(), &PortSelection::transportChanged, this,
-            [this](Transport* transport) {
-                session_->setTransport(transport);
-                if (transport) {
-                    rememberCable();
-                }
-            });
+    connect(ports_.get(), &PortSelection::transportChanged, this, [this](Transport* transport) {
+        session_->setTransport(transport);
+        if (transport) {
+            rememberCable();
+        }
+    });
     project_ = std::make_unique<ProjectCommands>(state_, history_, *prompter_, *fileDialogs_, this,
                                                  RecentFileList::pathBeside(parameterPath_));
     channelFiles_ =
         std::make_unique<ChannelFileCommands>(state_, history_, *project_, *prompter_, *fileDialogs_, this);
-    plans_ = std::make_unique<PlanCommands>(state_, *project_, *prompter_, *fileDialogs_, services.printerDialog,
-                                            this);
+    plans_ = std::make_unique<PlanCommands>(state_, *project_, *prompter_, *fileDialogs_,
+                                            services.printerDialog, this);
     languages_ = std::make_unique<LanguageController>(state_.channels);
     calibrationLock_ = std::make_unique<CalibrationLock>(state_);
 
@@ -137,8 +136,9 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildWindow() {
     actions_ = createMainActions(*this);
-    recentFilesMenu_ = new RecentFilesMenu(actions_.recentFilesMenu, actions_.clearRecentFilesAction, *project_,
-                                           [this](const QString& path) { openRecentFile(path); }, this);
+    recentFilesMenu_ = new RecentFilesMenu(
+        actions_.recentFilesMenu, actions_.clearRecentFilesAction, *project_,
+        [this](const QString& path) { openRecentFile(path); }, this);
     setAcceptDrops(true);
     portMenu_ = new PortMenu(actions_.communicationPortMenu, *ports_, this, portLister_);
 
@@ -162,7 +162,8 @@ void MainWindow::buildWindow() {
     keepPlaceWhenHidden(progressBar_);
     progressBar_->hide();
     // Ends a running transfer; shown only while one runs.
-    cancelButton_ = new QPushButton(designedText(QStringLiteral("Form1"), QStringLiteral("cmdCancelTransfer")), central);
+    cancelButton_ =
+        new QPushButton(designedText(QStringLiteral("Form1"), QStringLiteral("cmdCancelTransfer")), central);
     cancelButton_->setObjectName(QStringLiteral("cmdCancelTransfer"));
     cancelButton_->setFocusPolicy(Qt::NoFocus);
     keepPlaceWhenHidden(cancelButton_);
@@ -214,7 +215,8 @@ AboutBox* MainWindow::aboutBox() {
 FleetWriteDialog* MainWindow::fleetWriteDialog() {
     // Made on first use, as the about box.
     if (!fleetDialog_) {
-        fleetDialog_ = new FleetWriteDialog(*ports_, *prompter_, [this] { return fleetWriteSource(); }, this);
+        fleetDialog_ = new FleetWriteDialog(
+            *ports_, *prompter_, [this] { return fleetWriteSource(); }, this);
         languages_->addWindow(fleetDialog_);
     }
     return fleetDialog_;
@@ -223,8 +225,8 @@ FleetWriteDialog* MainWindow::fleetWriteDialog() {
 BackupsDialog* MainWindow::backupsDialog() {
     // Made on first use, as the about box.
     if (!backupsDialog_) {
-        backupsDialog_ =
-            new BackupsDialog(backupFolder_, [this](const QString& path) { return openBackup(path); }, *prompter_, this);
+        backupsDialog_ = new BackupsDialog(
+            backupFolder_, [this](const QString& path) { return openBackup(path); }, *prompter_, this);
         languages_->addWindow(backupsDialog_);
     }
     return backupsDialog_;
@@ -237,6 +239,16 @@ void MainWindow::showBackups() {
 
 bool MainWindow::openBackup(const QString& path) {
     grid_->finishEdit();
+    // A write sends the image it began with: the window must keep showing it.
+    if (session_->busy() || transfers_->running()) {
+        prompter_->localMessageBox(
+            localText(
+                QStringLiteral("正在与对讲机通信。请等传输结束（或按 Esc 取消）后再打开备份。"),
+                QStringLiteral("A transfer with the radio is running. Wait for it to end, or press Escape "
+                               "to cancel it, then open the backup.")),
+            MessageType::Information, {});
+        return false;
+    }
     if (!project_->confirmDiscardChanges()) {
         return false;
     }
@@ -291,22 +303,25 @@ void MainWindow::connectCommands() {
     connect(a.pasteAction, &QAction::triggered, this, &MainWindow::pasteChannels);
     connect(a.selectAllAction, &QAction::triggered, grid_, &ChannelGrid::selectAllChannels);
     connect(a.insertChannelAction, &QAction::triggered, this, [this] {
-        channelStep(StepName{QStringLiteral("插入信道%1"), QStringLiteral("insert channel %1")}, [this](int channel) {
-            if (!insertChannel(state_, channel)) {
-                prompter_->localMessageBox(
-                    localText(QStringLiteral("信道16正在使用，无法插入信道：请先删除一个信道。"),
-                              QStringLiteral("Channel 16 is in use, so no channel can be inserted. Delete a "
-                                             "channel first.")),
-                    MessageType::Information, {});
-            }
-            return channel;
-        });
+        channelStep(StepName{QStringLiteral("插入信道%1"), QStringLiteral("insert channel %1")},
+                    [this](int channel) {
+                        if (!insertChannel(state_, channel)) {
+                            prompter_->localMessageBox(
+                                localText(QStringLiteral("信道16正在使用，无法插入信道：请先删除一个信道。"),
+                                          QStringLiteral(
+                                              "Channel 16 is in use, so no channel can be inserted. Delete a "
+                                              "channel first.")),
+                                MessageType::Information, {});
+                        }
+                        return channel;
+                    });
     });
     connect(a.deleteChannelAction, &QAction::triggered, this, [this] {
-        channelStep(StepName{QStringLiteral("删除信道%1"), QStringLiteral("delete channel %1")}, [this](int channel) {
-            deleteChannel(state_, channel);
-            return channel;
-        });
+        channelStep(StepName{QStringLiteral("删除信道%1"), QStringLiteral("delete channel %1")},
+                    [this](int channel) {
+                        deleteChannel(state_, channel);
+                        return channel;
+                    });
     });
     connect(a.moveUpAction, &QAction::triggered, this, [this] {
         channelStep(StepName{QStringLiteral("上移信道%1"), QStringLiteral("move channel %1 up")},
@@ -325,7 +340,8 @@ void MainWindow::connectCommands() {
     grid_->addActions(a.channelCommands());
     updateEditTexts();
     updateEditCommands();
-    connect(a.optionalFunctionsAction, &QAction::triggered, this, [this] { dialogs_->openOptionalFunctions(); });
+    connect(a.optionalFunctionsAction, &QAction::triggered, this,
+            [this] { dialogs_->openOptionalFunctions(); });
     connect(a.keySettingsAction, &QAction::triggered, this, [this] { dialogs_->openKeySettings(); });
     connect(a.embeddedInfoAction, &QAction::triggered, this, [this] { dialogs_->openEmbeddedInfo(); });
     connect(a.calibrationAction, &QAction::triggered, this, [this] { dialogs_->openDebugCalibration(); });
@@ -335,16 +351,19 @@ void MainWindow::connectCommands() {
     connect(a.relockButton, &QAction::triggered, this,
             [this] { calibrationLock_->relockClick(calibrationLock_->now()); });
     connect(a.lockAction, &QAction::triggered, this, &MainWindow::setEditingLocked);
-    connect(a.simplifiedChineseAction, &QAction::triggered, languages_.get(), &LanguageController::chooseSimplified);
+    connect(a.simplifiedChineseAction, &QAction::triggered, languages_.get(),
+            &LanguageController::chooseSimplified);
     connect(a.englishAction, &QAction::triggered, languages_.get(), &LanguageController::chooseEnglish);
-    connect(a.traditionalChineseAction, &QAction::triggered, languages_.get(), &LanguageController::chooseTraditional);
+    connect(a.traditionalChineseAction, &QAction::triggered, languages_.get(),
+            &LanguageController::chooseTraditional);
     connect(languages_.get(), &LanguageController::languageChanged, this, &MainWindow::syncLanguageMarks);
     connect(a.helpAction, &QAction::triggered, this, &MainWindow::showHelp);
     connect(a.aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
     connect(ownerLabel_, &LinkLabel::clicked, this, &openMakerPage);
     connect(bandFrame_, &BandFrame::bandChosen, this, &MainWindow::chooseBand);
     connect(&state_, &EditingState::recordsChanged, this, &MainWindow::refreshSettings);
-    connect(&state_.channels, &ChannelTable::channelsEmptied, this, &MainWindow::keepScanPriorityOnProgrammedChannel);
+    connect(&state_.channels, &ChannelTable::channelsEmptied, this,
+            &MainWindow::keepScanPriorityOnProgrammedChannel);
 }
 
 void MainWindow::startUp() {
@@ -379,9 +398,13 @@ void MainWindow::startUp() {
     updateWindowTitle();
 }
 
-bool MainWindow::isEditingLocked() const { return actions_.lockAction->isChecked(); }
+bool MainWindow::isEditingLocked() const {
+    return actions_.lockAction->isChecked();
+}
 
-bool MainWindow::hasUnsavedChanges() const { return project_->hasUnsavedChanges(); }
+bool MainWindow::hasUnsavedChanges() const {
+    return project_->hasUnsavedChanges();
+}
 
 void MainWindow::setEditingLocked(bool locked) {
     actions_.lockAction->setChecked(locked);
@@ -456,10 +479,11 @@ void MainWindow::emptySelectedChannels() {
     if (channels.isEmpty() || isEditingLocked()) {
         return;
     }
-    const StepName name = channels.size() == 1
-                              ? StepName{QStringLiteral("清空信道%1"), QStringLiteral("clear channel %1")}.arg(channels.front())
-                              : StepName{QStringLiteral("清空%1个信道"), QStringLiteral("clear %1 channels")}.arg(
-                                    static_cast<int>(channels.size()));
+    const StepName name =
+        channels.size() == 1
+            ? StepName{QStringLiteral("清空信道%1"), QStringLiteral("clear channel %1")}.arg(channels.front())
+            : StepName{QStringLiteral("清空%1个信道"), QStringLiteral("clear %1 channels")}.arg(
+                  static_cast<int>(channels.size()));
     history_.record(name, [&] {
         for (const int channel : channels) {
             emptyChannel(state_, channel);
@@ -475,7 +499,8 @@ void MainWindow::copyChannels() {
     }
     auto* copied = new QMimeData;
     copied->setText(QString::fromUtf8(writeChannelsCsv(state_.channels, channels)));
-    copied->setData(QString::fromLatin1(channelRowsMimeType), writeChannelClipboard(state_.channels, channels));
+    copied->setData(QString::fromLatin1(channelRowsMimeType),
+                    writeChannelClipboard(state_.channels, channels));
     QGuiApplication::clipboard()->setMimeData(copied);
 }
 
@@ -492,8 +517,9 @@ void MainWindow::pasteChannels() {
         readChannelClipboard(pasted->data(QString::fromLatin1(channelRowsMimeType)), pasted->text().toUtf8(),
                              state_.channels, bandLimits(state_.functionSettings.model), first);
     if (!result.accepted.empty()) {
-        history_.record(StepName{QStringLiteral("粘贴到信道%1"), QStringLiteral("paste into channel %1")}.arg(first),
-                        [&] { applyChannelCsv(state_.channels, result); });
+        history_.record(
+            StepName{QStringLiteral("粘贴到信道%1"), QStringLiteral("paste into channel %1")}.arg(first),
+            [&] { applyChannelCsv(state_.channels, result); });
     }
     // What was refused or adjusted, in one message; a long list is cut short.
     QStringList report = channelCsvReport(result);
@@ -555,10 +581,11 @@ bool MainWindow::openFile(const QString& path) {
     }
     const bool channelList = QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
     if (channelList && isEditingLocked()) {
-        prompter_->localMessageBox(localText(QStringLiteral("编辑已锁定：请先在“设置”菜单中解除锁定，再导入信道。"),
-                                             QStringLiteral("Editing is locked. Unlock it in the Settings menu, then "
-                                                            "import the channels.")),
-                                   MessageType::Information, {});
+        prompter_->localMessageBox(
+            localText(QStringLiteral("编辑已锁定：请先在“设置”菜单中解除锁定，再导入信道。"),
+                      QStringLiteral("Editing is locked. Unlock it in the Settings menu, then "
+                                     "import the channels.")),
+            MessageType::Information, {});
         return false;
     }
     const bool opened = channelList
@@ -605,12 +632,14 @@ void MainWindow::updateWindowTitle() {
     const QString program =
         catalogueText(objectName(), QString(), -1, CaptionProperty::WindowTitle, -1, uiLanguage());
     // "[*]" is where Qt shows the modified mark; a "[*]" of the name itself is doubled to show as such.
-    setWindowTitle(QString(name).replace(QLatin1String("[*]"), QLatin1String("[*][*]")) + QStringLiteral("[*] - ") +
-                   program);
+    setWindowTitle(QString(name).replace(QLatin1String("[*]"), QLatin1String("[*][*]")) +
+                   QStringLiteral("[*] - ") + program);
     updateModifiedMark();
 }
 
-void MainWindow::updateModifiedMark() { setWindowModified(project_->hasUnsavedChanges()); }
+void MainWindow::updateModifiedMark() {
+    setWindowModified(project_->hasUnsavedChanges());
+}
 
 namespace {
 
@@ -690,17 +719,24 @@ std::optional<FleetWriteSource> MainWindow::fleetWriteSource() {
     const int band = state_.functionSettings.model;
     const QStringList outside = frequenciesOutsideBand(state_, band);
     if (!outside.isEmpty()) {
-        prompter_->localMessageBox(LinkTexts::outOfBandWrite(bandText(band), outside), MessageType::Critical, {});
+        prompter_->localMessageBox(LinkTexts::outOfBandWrite(bandText(band), outside), MessageType::Critical,
+                                   {});
         return std::nullopt;
     }
     return FleetWriteSource{encodeImage(state_), state_.calibrationUnlocked()};
 }
 
-void MainWindow::cancelTransfer() { transfers_->cancel(); }
+void MainWindow::cancelTransfer() {
+    transfers_->cancel();
+}
 
-void MainWindow::showHelp() { openHelp(*prompter_); }
+void MainWindow::showHelp() {
+    openHelp(*prompter_);
+}
 
-void MainWindow::showAbout() { aboutBox()->present(); }
+void MainWindow::showAbout() {
+    aboutBox()->present();
+}
 
 void MainWindow::syncLanguageMarks() {
     const UiLanguage language = uiLanguage();
@@ -709,17 +745,29 @@ void MainWindow::syncLanguageMarks() {
     actions_.englishAction->setChecked(language != Language::Simplified && language != Language::Traditional);
 }
 
-void MainWindow::statusTextChanged(const QString& text) { statusLabel_->setText(text); }
+void MainWindow::statusTextChanged(const QString& text) {
+    statusLabel_->setText(text);
+}
 
-void MainWindow::statusVisibleChanged(bool visible) { statusLabel_->setVisible(visible); }
+void MainWindow::statusVisibleChanged(bool visible) {
+    statusLabel_->setVisible(visible);
+}
 
-void MainWindow::progressVisibleChanged(bool visible) { progressBar_->setVisible(visible); }
+void MainWindow::progressVisibleChanged(bool visible) {
+    progressBar_->setVisible(visible);
+}
 
-void MainWindow::progressRangeChanged(int minimum, int maximum) { progressBar_->setRange(minimum, maximum); }
+void MainWindow::progressRangeChanged(int minimum, int maximum) {
+    progressBar_->setRange(minimum, maximum);
+}
 
-void MainWindow::progressValueChanged(int value) { progressBar_->setValue(value); }
+void MainWindow::progressValueChanged(int value) {
+    progressBar_->setValue(value);
+}
 
-void MainWindow::commandsEnabledChanged(bool enabled) { applyCommandsEnabled(enabled); }
+void MainWindow::commandsEnabledChanged(bool enabled) {
+    applyCommandsEnabled(enabled);
+}
 
 void MainWindow::applyCommandsEnabled(bool enabled) {
     // A write and verify keeps them off between its write and its read-back.
@@ -741,7 +789,9 @@ void MainWindow::sessionStarted(SessionCommand command) {
     }
 }
 
-void MainWindow::editingStateAboutToBeReplaced() { stateBeforeRead_ = history_.snapshot(); }
+void MainWindow::editingStateAboutToBeReplaced() {
+    stateBeforeRead_ = history_.snapshot();
+}
 
 void MainWindow::sessionFinished(SessionResult result) {
     transfers_->sessionEnded();
@@ -761,7 +811,8 @@ void MainWindow::sessionFinished(SessionResult result) {
 void MainWindow::keepReadAsBackup() {
     // The image exactly as the radio sent it, not re-encoded.
     const BackupStore::SaveResult backup =
-        BackupStore(backupFolder_).save(CodeplugImage::fromBytes(session_->readImage()), session_->radioBand());
+        BackupStore(backupFolder_)
+            .save(CodeplugImage::fromBytes(session_->readImage()), session_->radioBand());
     if (backup.error.isEmpty()) {
         if (backupsDialog_ && backupsDialog_->isVisible()) {
             backupsDialog_->refresh();
@@ -771,9 +822,12 @@ void MainWindow::keepReadAsBackup() {
     // The read itself succeeded; the user learns that no copy was kept, once the session has ended.
     QTimer::singleShot(0, this, [this, cause = backup.error] {
         prompter_->localMessageBox(
-            localText(QStringLiteral("读频成功，但未能保存备份：%1。\n请检查备份文件夹“%2”是否可写，或用“另存为”自行保存。"),
-                      QStringLiteral("The radio was read, but no backup was kept: %1.\nCheck that the backup folder "
-                                     "\"%2\" can be written to, or save the project with Save as."))
+            localText(
+                QStringLiteral(
+                    "读频成功，但未能保存备份：%1。\n请检查备份文件夹“%2”是否可写，或用“另存为”自行保存。"),
+                QStringLiteral(
+                    "The radio was read, but no backup was kept: %1.\nCheck that the backup folder "
+                    "\"%2\" can be written to, or save the project with Save as."))
                 .arg(cause, QDir::toNativeSeparators(backupFolder_)),
             MessageType::Warning, {});
     });
@@ -785,11 +839,14 @@ void MainWindow::tellSavedPortFailure(const PortSelection::SavedPortFailure& fai
         // it until a port opens.
         statusLabel_->setText(failure.text);
         statusLabel_->show();
-        connect(ports_.get(), &PortSelection::transportChanged, statusLabel_, [this](Transport* transport) {
-            if (transport && !session_->busy()) {
-                statusLabel_->hide();
-            }
-        }, Qt::SingleShotConnection);
+        connect(
+            ports_.get(), &PortSelection::transportChanged, statusLabel_,
+            [this](Transport* transport) {
+                if (transport && !session_->busy()) {
+                    statusLabel_->hide();
+                }
+            },
+            Qt::SingleShotConnection);
         return;
     }
     // Any other failure is a message over the window, once it is up.
@@ -803,8 +860,13 @@ QString MainWindow::savedPortName(const Parameters& parameters) {
     if (parameters.portName.isEmpty() || cable_.isEmpty()) {
         return parameters.portName;
     }
+    const QList<SerialPortEntry> present = portLister_();
+    // The cable is still where it was: nothing to look for.
+    if (RememberedCable::identify(parameters.portName, present) == cable_) {
+        return parameters.portName;
+    }
     // The same cable on another socket has another device name.
-    const QString device = RememberedCable::locate(cable_, portLister_());
+    const QString device = RememberedCable::locate(cable_, present);
     return device.isEmpty() ? parameters.portName : device;
 }
 
@@ -834,7 +896,8 @@ void MainWindow::writeParameters() {
     p.language = static_cast<quint8>(uiLanguage());
     p.portName = ports_->selectedPortName();
     if (const auto error = ParameterFile::write(parameterPath_, p)) {
-        qWarning("Cannot write the parameter file %s: %s", qUtf8Printable(parameterPath_), qUtf8Printable(*error));
+        qWarning("Cannot write the parameter file %s: %s", qUtf8Printable(parameterPath_),
+                 qUtf8Printable(*error));
     }
     const QString cablePath = RememberedCable::pathBeside(parameterPath_);
     if (const auto error = RememberedCable::write(cablePath, cable_)) {
@@ -842,7 +905,8 @@ void MainWindow::writeParameters() {
     }
     // The window's size and place for the next start, beside the parameter file.
     if (const auto error = writeFileAtomically(geometryPath(), saveGeometry())) {
-        qWarning("Cannot write the window geometry %s: %s", qUtf8Printable(geometryPath()), qUtf8Printable(*error));
+        qWarning("Cannot write the window geometry %s: %s", qUtf8Printable(geometryPath()),
+                 qUtf8Printable(*error));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/project/backup_store.h"
 #include "gui/dialogs/dialog_controls.h"
 #include "gui/i18n/caption_catalogue.h"
+#include "gui/i18n/window_converter.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -42,6 +43,8 @@ BackupsDialog::BackupsDialog(QString folder, Opener open, Prompter& prompter, QW
     auto* folderCaption = captioned(new QLabel(this), windowName, "lblFolder");
     folderLabel_ = named(new QLabel(QDir::toNativeSeparators(folder_), this), "lblFolderPath");
     folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A path is no caption: Traditional Chinese would name another folder.
+    folderLabel_->setProperty(keepsTextProperty, true);
     emptyLabel_ = captioned(new QLabel(this), windowName, "lblNoBackups");
     emptyLabel_->setWordWrap(true);
     list_ = named(new QTreeWidget(this), "lstBackups");
@@ -96,6 +99,9 @@ void BackupsDialog::present() {
 }
 
 void BackupsDialog::refresh() {
+    // The row chosen before stays chosen (a read that ends meanwhile adds a row on top).
+    const QString chosen =
+        list_->currentItem() ? list_->currentItem()->data(TimeColumn, pathRole).toString() : QString();
     list_->clear();
     const QList<BackupEntry> entries = BackupStore(folder_).list();
     for (const BackupEntry& entry : entries) {
@@ -106,8 +112,14 @@ void BackupsDialog::refresh() {
         item->setData(TimeColumn, pathRole, entry.path);
         item->setToolTip(TimeColumn, QDir::toNativeSeparators(entry.path));
     }
-    if (list_->topLevelItemCount() > 0) {
-        list_->setCurrentItem(list_->topLevelItem(0));
+    QTreeWidgetItem* current = list_->topLevelItem(0);
+    for (int row = 0; row < list_->topLevelItemCount() && !chosen.isEmpty(); ++row) {
+        if (list_->topLevelItem(row)->data(TimeColumn, pathRole).toString() == chosen) {
+            current = list_->topLevelItem(row);
+        }
+    }
+    if (current) {
+        list_->setCurrentItem(current);
     }
     updateState();
 }

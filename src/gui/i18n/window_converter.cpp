@@ -13,9 +13,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
-#include <QTreeView>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVariant>
 #include <functional>
 
@@ -31,7 +31,9 @@ constexpr char convertedProperty[] = "mzcConvertedText";
 using Getter = std::function<QVariant()>;
 using Setter = std::function<void(const QVariant&)>;
 
-QByteArray propertyName(const char* base, const char* part) { return QByteArray(base) + '.' + part; }
+QByteArray propertyName(const char* base, const char* part) {
+    return QByteArray(base) + '.' + part;
+}
 
 // A text of a control that conversion changes: a single string or a list of them.
 struct ConvertibleText {
@@ -161,6 +163,9 @@ QList<ConvertibleText> convertibleTexts(QWidget* window) {
     out.append({window, "windowTitle", [window] { return QVariant(window->windowTitle()); },
                 [window](const QVariant& v) { window->setWindowTitle(v.toString()); }});
     for (QWidget* w : windowWidgets(window)) {
+        if (w->property(keepsTextProperty).toBool()) {
+            continue;
+        }
         if (auto* label = qobject_cast<QLabel*>(w)) {
             out.append({label, "text", [label] { return QVariant(label->text()); },
                         [label](const QVariant& v) { label->setText(v.toString()); }});

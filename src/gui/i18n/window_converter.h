@@ -10,9 +10,14 @@ namespace mzc {
 // caption and the tool tips of tool bar buttons keep their text. Converting
 // twice gives the same result as converting once.
 //
+// A control whose text is data rather than a caption (a file path, a device
+// name) carries the property keepsTextProperty set to true and is left alone.
+//
 // Each converted control remembers the text it had before, so that
 // restoreDesignedTexts can undo the conversion.
 void convertWindow(QWidget* window);
+
+inline constexpr char keepsTextProperty[] = "keepsText";
 
 // Gives every control that convertWindow changed its text from before the
 // conversion back, unless something else has set a new text since.
