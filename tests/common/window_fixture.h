@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -78,6 +79,11 @@ struct WindowFixture {
 
     ChannelGrid* grid() const { return window->grid(); }
 };
+
+// The line under the table where the window says what happened.
+inline QLabel* statusLine(MainWindow& window) {
+    return window.findChild<QLabel*>(QStringLiteral("Label"));
+}
 
 // Gestures a user makes on the channel grid and its editors.
 inline QPoint cellCenter(ChannelGrid* grid, int channel, int column) {

@@ -2,6 +2,8 @@
 // radios on pseudo-terminals through the real serial port code, to every
 // ticked port at once or to the chosen port at each Enter, counts and lists
 // the results, ends every write on Escape and refuses what cannot be written.
+#include "common/sim_process.h"
+#include "common/window_fixture.h"
 #include "core/editor/band_list.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
@@ -9,8 +11,6 @@
 #include "core/link/serial_transport.h"
 #include "core/project/project_file.h"
 #include "gui/dialogs/fleet_write_dialog.h"
-#include "common/sim_process.h"
-#include "common/window_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,7 +104,8 @@ void TestFleetWrite::tickedPortsAtOnce_data() {
 
     QTest::newRow("write both") << false << QStringList{} << 2 << LinkTexts::writeSuccess();
     QTest::newRow("write and verify both") << true << QStringList{} << 2 << LinkTexts::writeVerified();
-    QTest::newRow("one radio silent") << false << QStringList{u"--silent"_s} << 1 << LinkTexts::communicationError();
+    QTest::newRow("one radio silent")
+        << false << QStringList{u"--silent"_s} << 1 << LinkTexts::communicationError();
     QTest::newRow("one radio changes a byte")
         << true << QStringList{u"--corrupt-byte"_s, u"0010"_s} << 1 << LinkTexts::verifyMismatch(1);
 }
@@ -118,8 +119,9 @@ void TestFleetWrite::tickedPortsAtOnce() {
     QTemporaryDir dumps;
     std::vector<std::unique_ptr<SimProcess>> radios;
     for (int i = 0; i < 2; ++i) {
-        radios.push_back(std::make_unique<SimProcess>((i == 1 ? secondFaults : QStringList{}) +
-                                                      QStringList{u"--dump"_s, dumps.filePath(u"radio%1.DAT"_s.arg(i))}));
+        radios.push_back(
+            std::make_unique<SimProcess>((i == 1 ? secondFaults : QStringList{}) +
+                                         QStringList{u"--dump"_s, dumps.filePath(u"radio%1.DAT"_s.arg(i))}));
         QVERIFY(radios.back()->start());
     }
     WindowFixture f;
@@ -152,8 +154,9 @@ void TestFleetWrite::tickedPortsAtOnce() {
     QVERIFY2(std::any_of(lines.begin(), lines.end(),
                          [&](const QString& l) { return isResultLine(l, radios[1]->device, secondResult); }),
              qPrintable(lines.join(u'\n')));
-    QVERIFY(child<QLabel>(dialog, u"lblCounts"_s)->text().startsWith(
-        u"Written: %1    Failed: %2"_s.arg(written).arg(2 - written)));
+    QVERIFY(child<QLabel>(dialog, u"lblCounts"_s)
+                ->text()
+                .startsWith(u"Written: %1    Failed: %2"_s.arg(written).arg(2 - written)));
     // Every message went into the result lines; the window stays unchanged.
     QVERIFY(f.prompter.shown.isEmpty());
     QVERIFY(!w.ports().isOpen());
@@ -206,7 +209,7 @@ void TestFleetWrite::chosenPortAtEachEnter() {
     const auto rows = w.editingState().channels.rows();
     f.prompter.answers = {ButtonId::No}; // do not save before the read
     w.actions().readAction->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(w.findChild<QLabel*>(u"Label"_s)->text(), LinkTexts::readSuccess(), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(statusLine(w)->text(), LinkTexts::readSuccess(), 15000);
     QCOMPARE(w.editingState().channels.rows(), rows);
     QVERIFY(sim.stop());
     QCOMPARE(sim.frames().count(u"wake-up"_s), 4);
@@ -239,9 +242,10 @@ void TestFleetWrite::escapeEndsEveryWriteThenCloses() {
     QCOMPARE(dialog->failedCount(), 2);
     const QStringList lines = dialog->resultLines();
     for (const auto& radio : radios) {
-        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString& l) {
-                     return isResultLine(l, radio->device, LinkTexts::writeCancelledPartially());
-                 }),
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                             [&](const QString& l) {
+                                 return isResultLine(l, radio->device, LinkTexts::writeCancelledPartially());
+                             }),
                  qPrintable(lines.join(u'\n')));
         QTRY_COMPARE_WITH_TIMEOUT(radio->frames().constLast(), u"end"_s, 5000);
     }

@@ -1,8 +1,10 @@
 // The main window as a user meets it: start-up from the parameter file, the
 // project commands with real files, the editing lock, languages, the about box,
 // help, the port menu, and a read and a write against the virtual radio.
-#include "common/url_recorder.h"
 #include "common/file_bytes.h"
+#include "common/sim_process.h"
+#include "common/url_recorder.h"
+#include "common/window_fixture.h"
 #include "core/editor/band_choice.h"
 #include "core/i18n/traditional.h"
 #include "core/image/image_codec.h"
@@ -24,9 +26,6 @@
 #include "gui/editor/tone_editor.h"
 #include "gui/i18n/caption_catalogue.h"
 #include "gui/i18n/language_controller.h"
-#include "common/sim_process.h"
-#include "common/window_fixture.h"
-
 #include "mzc216_version.h"
 
 #include <QAbstractButton>
@@ -58,13 +57,17 @@ ChannelRow usedRow(const QString& frequency, qint16 power = 0) {
     return row;
 }
 
-QByteArray fileBytes(const QString& path) { return mzc::test::readAll(path); }
+QByteArray fileBytes(const QString& path) {
+    return mzc::test::readAll(path);
+}
 
 QString frameTitle(MainWindow& w, const char* name) {
     return w.findChild<QGroupBox*>(QString::fromLatin1(name))->title();
 }
 
-QString labelText(QWidget* w, const char* name) { return w->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+QString labelText(QWidget* w, const char* name) {
+    return w->findChild<QLabel*>(QString::fromLatin1(name))->text();
+}
 
 // Opens a port that exists only as COM3, backed by a virtual radio.
 PortOpenResult onlyCom3(const PortName& name) {
@@ -88,7 +91,6 @@ public:
     }
 };
 
-
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -100,15 +102,17 @@ private slots:
     void controlsHaveTheirNames() {
         WindowFixture f;
         MainWindow& w = f.start();
-        for (const char* name : {"Grid1", "Text1", "Combo8", "Frame1", "Label3", "Combo1", "Frame2", "Combo2", "Combo3",
-                                 "Combo4", "Combo9", "Combo6", "Combo7", "Label4", "Label5", "Label1", "Label6",
-                                 "Label7", "Label8", "Toolbar1", "Label", "ProgressBar1", "Label2"}) {
+        for (const char* name :
+             {"Grid1",  "Text1",  "Combo8", "Frame1",   "Label3", "Combo1",       "Frame2", "Combo2",
+              "Combo3", "Combo4", "Combo9", "Combo6",   "Combo7", "Label4",       "Label5", "Label1",
+              "Label6", "Label7", "Label8", "Toolbar1", "Label",  "ProgressBar1", "Label2"}) {
             QVERIFY2(w.findChild<QWidget*>(QString::fromLatin1(name)), name);
         }
         QCOMPARE(w.findChildren<QComboBox*>(QStringLiteral("Combo5")).size(), 4);
-        for (const char* name : {"mnuNew", "mnuOpen", "mnuAssave", "mnuQuit", "mnureadFre", "mnuwriteFre", "mnudtmf",
-                                 "Key_enactment", "mnusetin", "mnudebug", "mnutestfre", "mnulock", "mnuChineseJ",
-                                 "mnuChineseF", "mnuEnglish", "mnumainhelp", "mnuabout", "mnucom1", "mnucom8"}) {
+        for (const char* name :
+             {"mnuNew", "mnuOpen", "mnuAssave", "mnuQuit", "mnureadFre", "mnuwriteFre", "mnudtmf",
+              "Key_enactment", "mnusetin", "mnudebug", "mnutestfre", "mnulock", "mnuChineseJ", "mnuChineseF",
+              "mnuEnglish", "mnumainhelp", "mnuabout", "mnucom1", "mnucom8"}) {
             QVERIFY2(w.findChild<QAction*>(QString::fromLatin1(name)), name);
         }
         for (const char* name : {"mnuFile", "mnupro", "mnuset", "mnucom", "mnuLanguage", "mnuhelp"}) {
@@ -141,7 +145,8 @@ private slots:
         QCOMPARE(timeOut->currentIndex(), 1);
         QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Combo4"))->itemText(0), QStringLiteral("关闭"));
         QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Combo9"))->itemText(9), QStringLiteral("9 级"));
-        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("400-500MHz"));
+        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText(),
+                 QStringLiteral("400-500MHz"));
     }
 
     void startUp_data() {
@@ -151,27 +156,33 @@ private slots:
         QTest::addColumn<QString>("frame1");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QByteArray>("written");
-        QTest::newRow("first run") << QByteArray("-") << false << 0 << "机型选择" << QStringList() << QByteArray("\0\0\0", 3);
+        QTest::newRow("first run") << QByteArray("-") << false << 0 << "机型选择" << QStringList()
+                                   << QByteArray("\0\0\0", 3);
         QTest::newRow("0,0,0") << QByteArray("\0\0\0", 3) << false << 0 << "机型选择" << QStringList()
                                << QByteArray("\0\0\0", 3);
         QTest::newRow("1,3,2") << QByteArray("\1\3\2", 3) << true << 3 << "機型選擇" << QStringList()
                                << QByteArray("\1\3\2", 3);
         // A port that is gone is said in the status line, not in a box (test_window_link).
-        QTest::newRow("English, COM5 gone") << QByteArray("\0\5\1", 3) << false << 0 << "Model" << QStringList()
-                                            << QByteArray("\0\5\1", 3);
-        QTest::newRow("language 7 behaves as English") << QByteArray("\0\0\7", 3) << false << 0 << "Model"
-                                                       << QStringList() << QByteArray("\0\0\7", 3);
+        QTest::newRow("English, COM5 gone")
+            << QByteArray("\0\5\1", 3) << false << 0 << "Model" << QStringList() << QByteArray("\0\5\1", 3);
+        QTest::newRow("language 7 behaves as English")
+            << QByteArray("\0\0\7", 3) << false << 0 << "Model" << QStringList() << QByteArray("\0\0\7", 3);
         QTest::newRow("lock byte 5 as designed") << QByteArray("\5\0\0", 3) << false << 0 << "机型选择"
                                                  << QStringList() << QByteArray("\0\0\0", 3);
     }
     void programmingMenuOpensSettingDialogs_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("optional functions") << "mnudtmf" << "Form5";
-        QTest::newRow("keys") << "Key_enactment" << "Form6";
-        QTest::newRow("embedded information") << "mnusetin" << "Form7";
-        QTest::newRow("calibration") << "mnudebug" << "Form2";
-        QTest::newRow("test frequencies") << "mnutestfre" << "Form4";
+        QTest::newRow("optional functions") << "mnudtmf"
+                                            << "Form5";
+        QTest::newRow("keys") << "Key_enactment"
+                              << "Form6";
+        QTest::newRow("embedded information") << "mnusetin"
+                                              << "Form7";
+        QTest::newRow("calibration") << "mnudebug"
+                                     << "Form2";
+        QTest::newRow("test frequencies") << "mnutestfre"
+                                          << "Form4";
     }
 
     void programmingMenuOpensSettingDialogs() {
@@ -200,8 +211,9 @@ private slots:
         QTest::addColumn<QString>("caption"); // Form5 Label19, the scan receive delay
         for (int language = 0; language < 3; ++language) {
             QTest::addRow("language %d", language)
-                << language << catalogueText(QStringLiteral("Form5"), QStringLiteral("Label19"), -1,
-                                             CaptionProperty::Text, -1, UiLanguage(language));
+                << language
+                << catalogueText(QStringLiteral("Form5"), QStringLiteral("Label19"), -1,
+                                 CaptionProperty::Text, -1, UiLanguage(language));
         }
     }
     void dialogMadeLateHasLanguageAndValues() {
@@ -287,12 +299,14 @@ private slots:
         QCOMPARE(uiLanguage(), Language::Traditional);
         QWidget* about = w.aboutBox();
         QCOMPARE(labelText(about, "lblTitle"), toTraditional(QStringLiteral("MZ-C216 对讲机编程软件")));
-        QCOMPARE(labelText(about, "lblVersion"), QStringLiteral("繁體中文版 V") + QLatin1String(programVersion));
+        QCOMPARE(labelText(about, "lblVersion"),
+                 QStringLiteral("繁體中文版 V") + QLatin1String(programVersion));
         QCOMPARE(labelText(&w, "Label5"), QStringLiteral("發射超時"));
         QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Combo3"))->itemText(39), QStringLiteral("600 秒"));
         QCOMPARE(w.editingState().channels.headerText(1), QStringLiteral("接收頻率"));
         // The window caption and the tool bar buttons' tips are converted too.
-        QCOMPARE(w.windowTitle(), QStringLiteral("未命名[*] - MZ-C216 對講機編程軟件 V") + QLatin1String(programVersion));
+        QCOMPARE(w.windowTitle(),
+                 QStringLiteral("未命名[*] - MZ-C216 對講機編程軟件 V") + QLatin1String(programVersion));
         QCOMPARE(w.actions().buttonRead->toolTip(), QStringLiteral("讀頻"));
         QCOMPARE(w.actions().buttonNew->toolTip(), QStringLiteral("新建"));
         QVERIFY(w.actions().traditionalChineseAction->isChecked());
@@ -322,7 +336,8 @@ private slots:
             // The about box is made on first use: here before the switch, otherwise after it.
             w.aboutBox();
         }
-        QAction* items[] = {w.actions().simplifiedChineseAction, w.actions().englishAction, w.actions().traditionalChineseAction};
+        QAction* items[] = {w.actions().simplifiedChineseAction, w.actions().englishAction,
+                            w.actions().traditionalChineseAction};
         items[to]->trigger();
         QCOMPARE(uiLanguage(), UiLanguage(to));
         QCOMPARE(refreshed.isEmpty(), from == to);
@@ -340,12 +355,35 @@ private slots:
             const char* tip;
             const char* version;
         };
-        const Expect simplified{"未命名[*] - MZ-C216 对讲机编程软件 V", "功能设置", "文件(&F)", "发射超时预警", "宽\\窄带", "高",
-                                "关闭", "30 秒", "读频", "简体中文版 V"};
-        const Expect english{"Untitled[*] - MZ-C216 Radio Programming Software V", "Functions", "&File", "Time-out alert",
-                             "Bandwidth", "High", "Off", "30 s", "Read from radio", "English version V"};
-        const Expect traditional{"未命名[*] - MZ-C216 對講機編程軟件 V", "功能設置", "文件(&F)", "發射超時預警", "寬\\窄帶", "高",
-                                 "關閉", "30 秒", "讀頻",
+        const Expect simplified{"未命名[*] - MZ-C216 对讲机编程软件 V",
+                                "功能设置",
+                                "文件(&F)",
+                                "发射超时预警",
+                                "宽\\窄带",
+                                "高",
+                                "关闭",
+                                "30 秒",
+                                "读频",
+                                "简体中文版 V"};
+        const Expect english{"Untitled[*] - MZ-C216 Radio Programming Software V",
+                             "Functions",
+                             "&File",
+                             "Time-out alert",
+                             "Bandwidth",
+                             "High",
+                             "Off",
+                             "30 s",
+                             "Read from radio",
+                             "English version V"};
+        const Expect traditional{"未命名[*] - MZ-C216 對講機編程軟件 V",
+                                 "功能設置",
+                                 "文件(&F)",
+                                 "發射超時預警",
+                                 "寬\\窄帶",
+                                 "高",
+                                 "關閉",
+                                 "30 秒",
+                                 "讀頻",
                                  "繁體中文版 V"};
         const Expect& e = to == 0 ? simplified : to == 1 ? english : traditional;
         const auto s = [](const char* text) { return QString::fromUtf8(text); };
@@ -384,8 +422,10 @@ private slots:
         (to == 0 ? w.actions().simplifiedChineseAction : w.actions().englishAction)->trigger();
         QCOMPARE(labelText(form5, "Label12"),
                  to == 0 ? QStringLiteral("发射开始(16位)") : QStringLiteral("TX start code (16 digits)"));
-        QCOMPARE(form5->windowTitle(), to == 0 ? QStringLiteral("可选功能") : QStringLiteral("Optional functions"));
-        QCOMPARE(labelText(form5, "Label11"), to == 0 ? QStringLiteral("开机提示音") : QStringLiteral("Power-on beep"));
+        QCOMPARE(form5->windowTitle(),
+                 to == 0 ? QStringLiteral("可选功能") : QStringLiteral("Optional functions"));
+        QCOMPARE(labelText(form5, "Label11"),
+                 to == 0 ? QStringLiteral("开机提示音") : QStringLiteral("Power-on beep"));
     }
 
     // New clears the channels in use and nothing else. With unsaved changes the
@@ -399,9 +439,10 @@ private slots:
         QTest::addColumn<bool>("cleared");
         const QString clearing = QStringLiteral("所有信道的数据将被清除！");
         const QString save = QStringLiteral("信道或设置已修改，是否保存？");
-        QTest::newRow("saved, OK") << false << int(ButtonId::Ok) << clearing << MessageType::OkCancelWarning << true;
-        QTest::newRow("saved, Cancel") << false << int(ButtonId::Cancel) << clearing << MessageType::OkCancelWarning
-                                       << false;
+        QTest::newRow("saved, OK") << false << int(ButtonId::Ok) << clearing << MessageType::OkCancelWarning
+                                   << true;
+        QTest::newRow("saved, Cancel")
+            << false << int(ButtonId::Cancel) << clearing << MessageType::OkCancelWarning << false;
         QTest::newRow("unsaved, Discard") << true << int(ButtonId::No) << save << 35 << true;
         QTest::newRow("unsaved, Cancel") << true << int(ButtonId::Cancel) << save << 35 << false;
         QTest::newRow("unsaved, Save") << true << int(ButtonId::Yes) << save << 35 << true;
@@ -460,7 +501,7 @@ private slots:
         enterFrequency(w.grid(), 2, 1, QStringLiteral("450"));
         f.dialogs.openAnswers = {file};
         f.prompter.answers = {answer};
-        auto* status = w.findChild<QLabel*>(QStringLiteral("Label"));
+        auto* status = statusLine(w);
         pressKey(read ? Qt::Key_R : Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(f.prompter.texts().value(0), QStringLiteral("信道或设置已修改，是否保存？"));
         const bool goesOn = answer == ButtonId::No;
@@ -492,7 +533,8 @@ private slots:
         QCOMPARE(bytes.size(), 853);
         QCOMPARE(bytes.left(5), QByteArray("KPL48"));
         QCOMPARE(bytes.mid(5), encodeImage(state).toByteArray());
-        QCOMPARE(w.windowTitle(), QStringLiteral("radio.DAT[*] - MZ-C216 对讲机编程软件 V") + QLatin1String(programVersion));
+        QCOMPARE(w.windowTitle(),
+                 QStringLiteral("radio.DAT[*] - MZ-C216 对讲机编程软件 V") + QLatin1String(programVersion));
         QVERIFY(!w.isWindowModified());
         QVERIFY(!w.hasUnsavedChanges());
         QVERIFY(f.prompter.shown.isEmpty());
@@ -528,8 +570,7 @@ private slots:
         f.prompter.answers = {ButtonId::No, ButtonId::Yes};
         w.saveProject();
         QCOMPARE(f.dialogs.saveCalls, 2);
-        QCOMPARE(f.prompter.texts(),
-                 QStringList(2, QStringLiteral("该文件已存在，是否覆盖？")));
+        QCOMPARE(f.prompter.texts(), QStringList(2, QStringLiteral("该文件已存在，是否覆盖？")));
         QCOMPARE(f.prompter.shown.at(0).type, MessageType::YesNoQuestion);
         QCOMPARE(fileBytes(first), QByteArray("old"));
         QCOMPARE(fileBytes(second).size(), 853);
@@ -701,7 +742,8 @@ private slots:
         AboutBox* about = w.aboutBox();
         QTRY_VERIFY(about->isVisible());
         QVERIFY(!about->isModal());
-        QCOMPARE(labelText(about, "lblVersion"), QStringLiteral("简体中文版 V") + QLatin1String(programVersion));
+        QCOMPARE(labelText(about, "lblVersion"),
+                 QStringLiteral("简体中文版 V") + QLatin1String(programVersion));
         about->close();
         QVERIFY(!about->isVisible());
         w.actions().aboutAction->trigger();
@@ -718,7 +760,8 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
         QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("Label2")), Qt::LeftButton);
         w.actions().aboutAction->trigger();
-        QTest::mouseClick(w.aboutBox()->findChild<QWidget*>(QStringLiteral("lblDescription")), Qt::LeftButton);
+        QTest::mouseClick(w.aboutBox()->findChild<QWidget*>(QStringLiteral("lblDescription")),
+                          Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(recorder.urls, QList<QUrl>(2, QUrl(makerWebAddress())));
     }
@@ -754,7 +797,13 @@ private slots:
     // editor, and the edits that follow still work.
     void realMessageBoxDuringFocusChange() {
         QTemporaryDir dir;
-        MainWindow w({nullptr, nullptr, dir.filePath(QStringLiteral("parameter")), {}, {}, {}, dir.filePath(QStringLiteral("backups"))});
+        MainWindow w({nullptr,
+                      nullptr,
+                      dir.filePath(QStringLiteral("parameter")),
+                      {},
+                      {},
+                      {},
+                      dir.filePath(QStringLiteral("backups"))});
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -777,7 +826,8 @@ private slots:
         typeText(QStringLiteral("600"));
         clickCell(grid, 2, 3); // the focus leaves the editor: the message comes up
         presser.stop();
-        QCOMPARE(seen, QStringList{QStringLiteral("MZ-C216|超出频段范围 400-500MHz（含 400MHz，不含 500MHz），请更正频率|确定")});
+        QCOMPARE(seen, QStringList{QStringLiteral(
+                           "MZ-C216|超出频段范围 400-500MHz（含 400MHz，不含 500MHz），请更正频率|确定")});
         QVERIFY(!w.editingState().channels.row(1).isProgrammed());
         // The window has the keyboard again, in the refused cell's editor with the typed text.
         QCOMPARE(grid->activeEdit().value_or(CellEdit{}).channel, 1);
@@ -970,7 +1020,7 @@ private slots:
         EditingState& state = w.editingState();
         enterFrequency(w.grid(), 3, 1, QStringLiteral("450.0125"));
         state.functionSettings.beep = 0;
-        auto* status = w.findChild<QLabel*>(QStringLiteral("Label"));
+        auto* status = statusLine(w);
         pressKey(Qt::Key_W, Qt::ControlModifier);
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("写频成功！"), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(w.actions().writeAction->isEnabled(), 15000);
@@ -1002,7 +1052,7 @@ private slots:
         state.functionSettings.squelchGrade = 5;
         const CodeplugImage written = encodeImage(state);
         auto* progress = w.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
-        auto* status = w.findChild<QLabel*>(QStringLiteral("Label"));
+        auto* status = statusLine(w);
         ShowCounter progressShown;
         progress->installEventFilter(&progressShown);
         QSignalSpy progressValues(progress, &QProgressBar::valueChanged);
@@ -1016,7 +1066,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.actions().readAction->isEnabled(), 10000);
         QVERIFY(w.actions().toolbar->isEnabled());
         QVERIFY(!progress->isVisible());
-        QCOMPARE(w.ports().virtualRadio()->image().toByteArray().left(0x170), written.toByteArray().left(0x170));
+        QCOMPARE(w.ports().virtualRadio()->image().toByteArray().left(0x170),
+                 written.toByteArray().left(0x170));
 
         // Change the table, then read the radio back into it.
         const auto rows = state.channels.rows();

@@ -1,14 +1,14 @@
 // The radio link as a user meets it in the window: a port remembered from the
 // last run that is gone or held by another program, and the end of a read
 // while the Optional functions dialog is open and asks something.
+#include "common/sim_process.h"
+#include "common/window_fixture.h"
 #include "core/image/image_codec.h"
-#include "core/records/record_fields.h"
 #include "core/link/link_session.h"
 #include "core/link/serial_transport.h"
 #include "core/link/virtual_radio.h"
+#include "core/records/record_fields.h"
 #include "gui/app/port_menu.h"
-#include "common/sim_process.h"
-#include "common/window_fixture.h"
 
 #include <QLabel>
 
@@ -17,10 +17,6 @@ using namespace mzc::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QLabel* statusLine(MainWindow& w) {
-    return w.findChild<QLabel*>(u"Label"_s);
-}
 
 bool anyPortChecked(MainWindow& w) {
     for (int n = 1; n <= 8; ++n) {

@@ -2,19 +2,19 @@
 // Cancel button and Escape at several moments of a read, a write and a write
 // and verify, where Escape belongs to someone else, and the verdict of a
 // write and verify against the virtual radio on a pseudo-terminal.
+#include "common/link_test_support.h"
+#include "common/sim_process.h"
+#include "common/window_fixture.h"
 #include "core/i18n/ui_language.h"
 #include "core/link/link_protocol.h"
 #include "core/link/link_texts.h"
 #include "core/link/write_verify.h"
 #include "gui/app/about_box.h"
 #include "gui/app/transfer_commands.h"
-#include "common/link_test_support.h"
-#include "common/sim_process.h"
-#include "common/window_fixture.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -23,10 +23,6 @@ using namespace mzc::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QLabel* statusLine(MainWindow& w) {
-    return w.findChild<QLabel*>(u"Label"_s);
-}
 
 QPushButton* cancelButton(MainWindow& w) {
     return w.findChild<QPushButton*>(u"cmdCancelTransfer"_s);
@@ -102,7 +98,7 @@ private slots:
 
 void TestWindowTransfers::cancelAtMoments_data() {
     QTest::addColumn<int>("run");
-    QTest::addColumn<int>("answers");   // radio answers delivered before the gesture
+    QTest::addColumn<int>("answers");      // radio answers delivered before the gesture
     QTest::addColumn<bool>("readingBack"); // a write and verify: the write ends first, then the read-back
     QTest::addColumn<int>("gesture");
     QTest::addColumn<QString>("status");
@@ -112,11 +108,14 @@ void TestWindowTransfers::cancelAtMoments_data() {
     const QString notVerified = LinkTexts::verifyCancelled();
     QTest::newRow("read, waiting for the identification")
         << int(Run::Read) << 1 << false << int(Gesture::Button) << nothingChanged;
-    QTest::newRow("read, blocks read") << int(Run::Read) << 12 << false << int(Gesture::Escape) << nothingChanged;
+    QTest::newRow("read, blocks read")
+        << int(Run::Read) << 12 << false << int(Gesture::Escape) << nothingChanged;
     QTest::newRow("write, before the first block")
         << int(Run::Write) << 2 << false << int(Gesture::Escape) << nothingChanged;
-    QTest::newRow("write, blocks written") << int(Run::Write) << 8 << false << int(Gesture::Button) << partial;
-    QTest::newRow("write and verify, writing") << int(Run::Verify) << 8 << false << int(Gesture::Escape) << partial;
+    QTest::newRow("write, blocks written")
+        << int(Run::Write) << 8 << false << int(Gesture::Button) << partial;
+    QTest::newRow("write and verify, writing")
+        << int(Run::Verify) << 8 << false << int(Gesture::Escape) << partial;
     QTest::newRow("write and verify, reading back")
         << int(Run::Verify) << 6 << true << int(Gesture::Button) << notVerified;
 }
