@@ -2,7 +2,7 @@
 // folder given, alternating its two contents, until it is killed. It writes
 // "writing" on standard output as it begins (so that a kill can be timed from
 // there rather than from the program's start). With --once it saves version 0 of
-// every file once and ends.
+// every file once, with a backup later than any of the rounds', and ends.
 
 #include "interrupted_writes.h"
 
@@ -21,7 +21,9 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     for (long round = 0;; ++round) {
-        if (const auto error = mzc::test::InterruptedWrites::writeAll(folder, static_cast<int>(round % 2))) {
+        namespace Writes = mzc::test::InterruptedWrites;
+        const QDateTime time = once ? Writes::backupTimeAfterAll() : Writes::backupTime(round);
+        if (const auto error = Writes::writeAll(folder, static_cast<int>(round % 2), time)) {
             std::fprintf(stderr, "interrupted_writer: %s\n", qPrintable(*error));
             return 1;
         }

@@ -6,6 +6,7 @@
 
 #include "core/image/codeplug_image.h"
 #include "core/project/atomic_file_writer.h"
+#include "core/project/backup_store.h"
 #include "core/project/parameter_file.h"
 #include "core/project/project_file.h"
 #include "core/project/recent_file_list.h"
@@ -56,9 +57,25 @@ inline QByteArray plainBytes(int version) {
     return bytes;
 }
 
-// Writes version 0 or 1 of every file into folder with the library's writers;
-// the first failure's cause.
-inline std::optional<QString> writeAll(const QDir& folder, int version) {
+// The folder beside them where each round also keeps a backup of image(version),
+// a new file every time.
+inline QString backupFolderName() {
+    return QStringLiteral("backups");
+}
+
+// The time of the backups a writer keeps in its round: the rounds of one writer
+// in turn, and a save long after all of them, which removes what saves cut short
+// left.
+inline QDateTime backupTime(long round) {
+    return QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC).addSecs(round);
+}
+inline QDateTime backupTimeAfterAll() {
+    return backupTime(0).addDays(1);
+}
+
+// Writes version 0 or 1 of every file into folder with the library's writers and
+// keeps a backup of the time given; the first failure's cause.
+inline std::optional<QString> writeAll(const QDir& folder, int version, const QDateTime& time) {
     const QStringList& names = fileNames();
     if (auto error = ProjectFile::write(folder.filePath(names[0]), image(version))) {
         return error;
@@ -69,7 +86,11 @@ inline std::optional<QString> writeAll(const QDir& folder, int version) {
     if (auto error = recentFiles(version).write(folder.filePath(names[2]))) {
         return error;
     }
-    return writeFileAtomically(folder.filePath(names[3]), plainBytes(version));
+    if (auto error = writeFileAtomically(folder.filePath(names[3]), plainBytes(version))) {
+        return error;
+    }
+    const auto backup = BackupStore(folder.filePath(backupFolderName())).save(image(version), 0, time);
+    return backup.error.isEmpty() ? std::nullopt : std::optional<QString>(backup.error);
 }
 
 } // namespace mzc::test::InterruptedWrites

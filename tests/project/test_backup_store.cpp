@@ -3,6 +3,7 @@
 #include "core/editor/editing_state.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
+#include "core/project/atomic_file_writer.h"
 #include "core/project/backup_store.h"
 #include "core/project/project_file.h"
 
@@ -42,6 +43,8 @@ private slots:
     void keepsTheNewest();
     void folderCannotBeMade_data();
     void folderCannotBeMade();
+    void interruptedSavesOfEarlierSecondsRemoved_data();
+    void interruptedSavesOfEarlierSecondsRemoved();
 };
 
 void TestBackupStore::namesSortAndStayUnique() {
@@ -161,6 +164,39 @@ void TestBackupStore::folderCannotBeMade() {
     QVERIFY2(r.error.startsWith(start), qPrintable(r.error));
     QVERIFY(r.error.contains(QDir::toNativeSeparators(dir.filePath(QStringLiteral("file/backups")))));
     QVERIFY(store.list().isEmpty());
+}
+
+void TestBackupStore::interruptedSavesOfEarlierSecondsRemoved_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("removed");
+    const QString earlier = AtomicFileWriter::temporaryPrefix(u"20261213-120004-000-400-500MHz.DAT"_s);
+    QTest::newRow("partial file of an earlier second") << earlier << true;
+    QTest::newRow("its temporary") << earlier + u".aBcDeF"_s << true;
+    QTest::newRow("a year earlier") << AtomicFileWriter::temporaryPrefix(
+                                           u"20251213-120005-003-136-174MHz.DAT"_s)
+                                    << true;
+    // Maybe another instance's save, still running.
+    QTest::newRow("partial file of the same second")
+        << AtomicFileWriter::temporaryPrefix(u"20261213-120005-001-400-500MHz.DAT"_s) << false;
+    QTest::newRow("not a backup's") << AtomicFileWriter::temporaryPrefix(u"notes.DAT"_s) << false;
+    QTest::newRow("longer name") << earlier + u"copy"_s << false;
+    QTest::newRow("hidden backup name") << u".20261213-120004-000-400-500MHz.DAT"_s << false;
+}
+
+void TestBackupStore::interruptedSavesOfEarlierSecondsRemoved() {
+    QFETCH(QString, name);
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    QFile left(dir.filePath(name));
+    QVERIFY(left.open(QIODevice::WriteOnly));
+    left.write("torn");
+    left.close();
+
+    const auto r = BackupStore(dir.path()).save(imageWithChannels(1), 0, noon);
+    QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
+
+    QCOMPARE(QFileInfo::exists(dir.filePath(name)), !removed);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QFileInfo(r.path).fileName()});
 }
 
 QTEST_GUILESS_MAIN(TestBackupStore)

@@ -1,5 +1,5 @@
 // Saves cut short: a program killed while it writes project files, the parameter
-// file, the recent list and an export leaves each of them whole (the old or the
+// file, the recent list, an export and backups leaves each of them whole (the old or the
 // new content, never a mix), and what an interrupted write leaves beside a file
 // is recognisable and removed by the next write of that file.
 
@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -45,6 +46,16 @@ bool isTemporaryOfAWrittenFile(const QString& name) {
     return false;
 }
 
+// True when name is one of the temporary files of a backup (which has a name of
+// its own each time: date and time, number, band).
+bool isTemporaryOfABackup(const QString& name) {
+    static const QRegularExpression backupName(
+        QStringLiteral("^\\d{8}-\\d{6}-\\d{3}-\\d{2,3}-\\d{3}MHz\\.DAT$"));
+    const qsizetype end = name.indexOf(QStringLiteral(".DAT.")) + 4;
+    const QString target = name.mid(1, end - 1);
+    return end > 4 && backupName.match(target).hasMatch() && AtomicFileWriter::isLeftoverOf(name, target);
+}
+
 void runWriterOnce(const QString& folder) {
     QProcess writer;
     writer.start(QStringLiteral(INTERRUPTED_WRITER), {folder, QStringLiteral("--once")});
@@ -66,7 +77,7 @@ private slots:
         for (int version = 0; version < 2; ++version) {
             const QDir folder(reference.filePath(QString::number(version)));
             QVERIFY(QDir().mkpath(folder.path()));
-            QCOMPARE(Writes::writeAll(folder, version), std::optional<QString>());
+            QCOMPARE(Writes::writeAll(folder, version, Writes::backupTime(0)), std::optional<QString>());
             for (const QString& name : Writes::fileNames()) {
                 expected[version][name] = readAll(folder.filePath(name));
             }
@@ -75,6 +86,7 @@ private slots:
             QVERIFY2(expected[0][name] != expected[1][name], qPrintable(name));
         }
 
+        const QString project = Writes::fileNames().constFirst();
         QTemporaryDir dir;
         runWriterOnce(dir.path());
         QHash<QString, QByteArray> previous;
@@ -107,8 +119,25 @@ private slots:
                 previous[name] = bytes;
             }
             for (const QString& name : entriesOf(dir.path())) {
-                QVERIFY2(Writes::fileNames().contains(name) || isTemporaryOfAWrittenFile(name),
+                QVERIFY2(Writes::fileNames().contains(name) || name == Writes::backupFolderName() ||
+                             isTemporaryOfAWrittenFile(name),
                          qPrintable(QStringLiteral("stray file %1 in round %2").arg(name).arg(round)));
+            }
+            // Every backup is whole; beside them only what a save cut short left.
+            const QDir backups(dir.filePath(Writes::backupFolderName()));
+            const QStringList kept = backups.entryList(QDir::Files);
+            // One more while a save killed between its write and the pruning waits for the next.
+            QVERIFY2(kept.size() <= BackupStore::keepLimit + 1, qPrintable(QString::number(kept.size())));
+            for (const QString& name : entriesOf(backups.path())) {
+                if (!name.startsWith(u'.')) {
+                    const QByteArray bytes = readAll(backups.filePath(name));
+                    QVERIFY2(bytes == expected[0][project] || bytes == expected[1][project],
+                             qPrintable(QStringLiteral("backup %1 torn in round %2").arg(name).arg(round)));
+                    continue;
+                }
+                QVERIFY2(
+                    isTemporaryOfABackup(name),
+                    qPrintable(QStringLiteral("stray file %1 in backups, round %2").arg(name).arg(round)));
             }
         }
         // The kills came while files were being replaced, not only before the first save.
@@ -117,8 +146,12 @@ private slots:
         // One more save of every file leaves nothing of the interrupted ones.
         runWriterOnce(dir.path());
         QStringList names = Writes::fileNames();
+        names << Writes::backupFolderName();
         names.sort();
         QCOMPARE(entriesOf(dir.path()), names);
+        const QDir backups(dir.filePath(Writes::backupFolderName()));
+        QCOMPARE(entriesOf(backups.path()), backups.entryList(QDir::Files));
+        QVERIFY(backups.entryList(QDir::Files).size() <= BackupStore::keepLimit);
     }
 
     void nextWriteRemovesLeftoversOfItsTargetOnly_data() {

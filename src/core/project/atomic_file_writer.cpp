@@ -35,24 +35,6 @@ QString followedLinks(const QString& path) {
     return info.isSymLink() ? path : info.filePath();
 }
 
-// Removes what an interrupted write of target left beside it: the partial file,
-// and the temporary file QSaveFile names after it (regular files; a link by such a
-// name is removed, never what it points at).
-void removeLeftovers(const QString& target) {
-    const QFileInfo info(target);
-    const QString prefix = AtomicFileWriter::temporaryPrefix(info.fileName());
-    const QDir folder = info.absoluteDir();
-    // Compared by hand: a name filter would read wildcard characters in the name.
-    const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& entry : entries) {
-        const QString name = entry.fileName();
-        const bool leftover = name == prefix || (name.startsWith(prefix) && name.at(prefix.size()) == u'.');
-        if (leftover && (entry.isSymLink() || entry.isFile())) {
-            QFile::remove(entry.filePath());
-        }
-    }
-}
-
 } // namespace
 
 AtomicFileWriter::AtomicFileWriter(const QString& path)
@@ -61,6 +43,24 @@ AtomicFileWriter::AtomicFileWriter(const QString& path)
 
 QString AtomicFileWriter::temporaryPrefix(const QString& fileName) {
     return u'.' + fileName + QStringLiteral(".partial");
+}
+
+// The partial file, and the temporary file QSaveFile names after it.
+bool AtomicFileWriter::isLeftoverOf(const QString& name, const QString& fileName) {
+    const QString prefix = temporaryPrefix(fileName);
+    return name == prefix || (name.startsWith(prefix) && name.at(prefix.size()) == u'.');
+}
+
+void AtomicFileWriter::removeLeftovers(const QString& target) {
+    const QFileInfo info(target);
+    const QDir folder = info.absoluteDir();
+    // Compared by hand: a name filter would read wildcard characters in the name.
+    const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (isLeftoverOf(entry.fileName(), info.fileName()) && (entry.isSymLink() || entry.isFile())) {
+            QFile::remove(entry.filePath());
+        }
+    }
 }
 
 std::optional<QString> AtomicFileWriter::open() {

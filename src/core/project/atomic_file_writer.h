@@ -30,6 +30,11 @@ public:
     // The start of the name of every temporary file written for the target named
     // fileName (the name without its folder).
     static QString temporaryPrefix(const QString& fileName);
+    // Whether name is one of those temporary files of the target named fileName.
+    static bool isLeftoverOf(const QString& name, const QString& fileName);
+    // Removes what an interrupted write of target left beside it (regular files;
+    // a link by such a name is removed, never what it points at).
+    static void removeLeftovers(const QString& target);
 
     // Refuses a target that is not a regular file, removes what an interrupted
     // write of the same target left, then opens the temporary file.

@@ -20,10 +20,27 @@ namespace {
 constexpr int sequenceLimit = 1000; // backups within one second
 const QString timeFormat = QStringLiteral("yyyyMMdd-HHmmss");
 
+// A backup's name: date and time, number, band.
+const QString nameForm = QStringLiteral("(\\d{8}-\\d{6})-(\\d{3})-(\\d{2,3}-\\d{3}MHz)\\.DAT");
+
 const QRegularExpression& namePattern() {
-    static const QRegularExpression pattern(
-        QStringLiteral("^(\\d{8}-\\d{6})-(\\d{3})-(\\d{2,3}-\\d{3}MHz)\\.DAT$"));
+    static const QRegularExpression pattern(u'^' + nameForm + u'$');
     return pattern;
+}
+
+// A save cut short (the program killed, the power lost) leaves the temporary file
+// of a backup that no later save writes again, since every backup has a name of
+// its own: each save removes those of earlier seconds. Those of its own second may
+// belong to another instance's save that is still running.
+void removeInterruptedSaves(const QDir& dir, const QString& stamp) {
+    static const QRegularExpression leftover(QStringLiteral("^\\.(") + nameForm + u')');
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const auto match = leftover.match(name);
+        if (match.hasMatch() && match.captured(2) < stamp &&
+            AtomicFileWriter::isLeftoverOf(name, match.captured(1))) {
+            AtomicFileWriter::removeLeftovers(dir.filePath(match.captured(1)));
+        }
+    }
 }
 
 std::optional<int> bandForText(const QString& text) {
@@ -75,6 +92,7 @@ BackupStore::SaveResult BackupStore::save(const CodeplugImage& image, int band, 
                 localText(QStringLiteral("无法写入“%1”：%2"), QStringLiteral("cannot write %1: %2"))
                     .arg(QDir::toNativeSeparators(path), *cause)};
     }
+    removeInterruptedSaves(dir, stamp);
     QStringList names = backupNames();
     for (qsizetype excess = names.size() - keepLimit; excess > 0; --excess) {
         QFile::remove(dir.filePath(names.takeFirst()));

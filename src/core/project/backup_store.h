@@ -38,7 +38,8 @@ public:
         QString error; // why nothing was written, in the interface language; empty on success
     };
     // Keeps an image read from a radio of the band (position), written atomically;
-    // then removes the oldest backups beyond keepLimit.
+    // then removes the oldest backups beyond keepLimit and what saves of earlier
+    // seconds that were cut short left behind.
     SaveResult save(const CodeplugImage& image, int band,
                     const QDateTime& time = QDateTime::currentDateTimeUtc()) const;
 
