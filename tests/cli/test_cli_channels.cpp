@@ -166,6 +166,27 @@ private slots:
                            QStringLiteral("Line 6: the tone D777N is not in the radio's tone list")}
             << 0;
 
+        // A tone given with more than one decimal is stored rounded, as the grid
+        // stores it typed: each such tone is reported with both values. A list
+        // entry written otherwise (88.50) is no adjustment.
+        QTest::newRow("tones stored otherwise than given")
+            << csv({row(1, "440.000000", ",0.000000", "Tone,88.50000001,88.5,023,NN,023,Tone->Tone",
+                        "FM,,1.0W"),
+                    row(2, "440.100000", ",0.000000", "TSQL,88.5,67.04,023,NN,023,Tone->Tone", "FM,,1.0W"),
+                    row(3, "440.200000", ",0.000000", "Tone,88.55,88.5,023,NN,023,Tone->Tone", "FM,,1.0W"),
+                    row(4, "440.300000", ",0.000000", "Tone,88.50,88.5,023,NN,023,Tone->Tone", "FM,,1.0W")})
+            << QStringList()
+            << QStringList{QStringLiteral("1: 440.00000 440.00000 Off 88.5 0 1 1 1"),
+                           QStringLiteral("2: 440.10000 440.10000 67.0 67.0 0 1 1 1"),
+                           QStringLiteral("3: 440.20000 440.20000 Off 88.6 0 1 1 1"),
+                           QStringLiteral("4: 440.30000 440.30000 Off 88.5 0 1 1 1")}
+            << QStringList{QStringLiteral("Line 2: the tone in rToneFreq was adjusted: 88.50000001 → 88.5"),
+                           QStringLiteral("Line 3: the tone in cToneFreq was adjusted: 67.04 → 67.0"),
+                           QStringLiteral(
+                               "Line 4: the tone in rToneFreq was adjusted: 88.55 → 88.6, a tone the "
+                               "radio's tone list lacks")}
+            << 0;
+
         const QList<QByteArray> vhf{
             row(1, "146.520000", ",0.000000", "Tone,88.5,88.5,023,NN,023,Tone->Tone", "FM,,5.0W"),
             row(2, "145.000000", "-,0.600000", "Tone,88.5,88.5,023,NN,023,Tone->Tone", "FM,,5.0W"),

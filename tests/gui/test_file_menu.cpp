@@ -324,6 +324,34 @@ private slots:
         QCOMPARE(state.channels.rows(), before);
     }
 
+    // Every tone the import stores otherwise than given is in the report, with
+    // its line and both values; a list entry written otherwise is not.
+    void importReportsAdjustedTones() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        const QString path = writeText(f, QStringLiteral("tones.csv"),
+                                       csvHeader + "1,446.000000,,0.000000,Tone,88.50000001,FM,,5.0W\r\n"
+                                                   "2,446.100000,,0.000000,Tone,67.04,FM,,5.0W\r\n"
+                                                   "3,446.200000,,0.000000,Tone,88.55,FM,,5.0W\r\n"
+                                                   "4,446.300000,,0.000000,Tone,88.50,FM,,5.0W\r\n");
+        f.dialogs.openAnswers = {path};
+        f.prompter.answers = {ButtonId::Ok};
+        w.actions().importChannelsAction->trigger();
+        QCOMPARE(f.prompter.shown.size(), 1);
+        const QString report = f.prompter.shown.at(0).text;
+        const QStringList expected{
+            QStringLiteral("第 2 行：rToneFreq 中的亚音频已调整：88.50000001 → 88.5"),
+            QStringLiteral("第 3 行：rToneFreq 中的亚音频已调整：67.04 → 67.0"),
+            QStringLiteral(
+                "第 4 行：rToneFreq 中的亚音频已调整：88.55 → 88.6，且 88.6 不在本机的亚音频列表中")};
+        for (const QString& line : expected) {
+            QVERIFY2(report.contains(line + QLatin1Char('\n')), qPrintable(report));
+        }
+        QVERIFY2(!report.contains(QStringLiteral("第 5 行")), qPrintable(report));
+        QCOMPARE(w.editingState().channels.row(3).txQtDqt, Signalling::fromCode(QStringLiteral("88.6")));
+        QCOMPARE(w.editingState().channels.row(4).txQtDqt, Signalling::fromCode(QStringLiteral("88.5")));
+    }
+
     // An import that changes nothing, or that cannot be read, says why.
     void importFailures_data() {
         QTest::addColumn<QByteArray>("content"); // "-": a folder

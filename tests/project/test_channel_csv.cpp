@@ -12,6 +12,7 @@
 #include <QtTest>
 
 using namespace mzc;
+using namespace Qt::StringLiterals;
 namespace Texts = mzc::ChannelCsvTexts;
 
 Q_DECLARE_METATYPE(mzc::ChannelRow)
@@ -354,6 +355,83 @@ private slots:
         for (const auto& note : result.notes) {
             QCOMPARE(note.line, 2);
         }
+    }
+
+    // A tone is stored with one decimal, as the grid stores a typed one. Every
+    // tone stored otherwise than given is reported with both values; a value
+    // that is a list entry, however written, is not reported.
+    void toneNotes_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QByteArray>(
+            "signalling"); // Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode
+        QTest::addColumn<ChannelRow>("row");
+        QTest::addColumn<QStringList>("notes");
+        const int en = Language::English;
+        const auto row = [](Signalling tx, Signalling rx) {
+            return channelRow("446.00625", "446.00625", tx, rx);
+        };
+        QTest::newRow("a list entry") << en << QByteArray("Tone,88.5,88.5,023,NN,023,Tone->Tone")
+                                      << row(tone("88.5"), off()) << QStringList();
+        QTest::newRow("a list entry with a trailing zero")
+            << en << QByteArray("Tone,88.50,88.5,023,NN,023,Tone->Tone") << row(tone("88.5"), off())
+            << QStringList();
+        QTest::newRow("a list entry with leading zeros")
+            << en << QByteArray("TSQL,88.5,088.500,023,NN,023,Tone->Tone") << row(tone("88.5"), tone("88.5"))
+            << QStringList();
+        QTest::newRow("rounded onto a list entry")
+            << en << QByteArray("Tone,88.50000001,88.5,023,NN,023,Tone->Tone") << row(tone("88.5"), off())
+            << QStringList{u"the tone in rToneFreq was adjusted: 88.50000001 → 88.5"_s};
+        QTest::newRow("rounded down onto the lowest tone")
+            << en << QByteArray("TSQL,88.5,67.04,023,NN,023,Tone->Tone") << row(tone("67.0"), tone("67.0"))
+            << QStringList{u"the tone in cToneFreq was adjusted: 67.04 → 67.0"_s};
+        QTest::newRow("rounded onto a tone the list lacks")
+            << en << QByteArray("Tone,88.55,88.5,023,NN,023,Tone->Tone") << row(tone("88.6"), off())
+            << QStringList{
+                   u"the tone in rToneFreq was adjusted: 88.55 → 88.6, a tone the radio's tone list lacks"_s};
+        QTest::newRow("a tone the list lacks, as given")
+            << en << QByteArray("Tone,88.6,88.5,023,NN,023,Tone->Tone") << row(tone("88.6"), off())
+            << QStringList{u"the tone 88.6 is not in the radio's tone list; it is kept as given"_s};
+        QTest::newRow("both sides of a cross pair, each with its column")
+            << en << QByteArray("Cross,100.04,254.06,023,NN,023,Tone->Tone")
+            << row(tone("100.0"), tone("254.1"))
+            << QStringList{u"the tone in rToneFreq was adjusted: 100.04 → 100.0"_s,
+                           u"the tone in cToneFreq was adjusted: 254.06 → 254.1"_s};
+        QTest::newRow("the same value on both sides: one note each column")
+            << en << QByteArray("Cross,88.55,88.55,023,NN,023,Tone->Tone") << row(tone("88.6"), tone("88.6"))
+            << QStringList{
+                   u"the tone in rToneFreq was adjusted: 88.55 → 88.6, a tone the radio's tone list lacks"_s,
+                   u"the tone in cToneFreq was adjusted: 88.55 → 88.6, a tone the radio's tone list lacks"_s};
+        QTest::newRow("a DCS code with a leading zero more is not adjusted")
+            << en << QByteArray("Cross,88.5,88.5,0023,NN,023,DTCS->") << row(tone("D023N"), off())
+            << QStringList();
+        QTest::newRow("Simplified")
+            << int{Language::Simplified} << QByteArray("Tone,88.55,88.5,023,NN,023,Tone->Tone")
+            << row(tone("88.6"), off())
+            << QStringList{u"rToneFreq 中的亚音频已调整：88.55 → 88.6，且 88.6 不在本机的亚音频列表中"_s};
+        QTest::newRow("Traditional") << int{Language::Traditional}
+                                     << QByteArray("Tone,67.04,88.5,023,NN,023,Tone->Tone")
+                                     << row(tone("67.0"), off())
+                                     << QStringList{u"rToneFreq 中的亞音頻已調整：67.04 → 67.0"_s};
+    }
+    void toneNotes() {
+        QFETCH(int, language);
+        QFETCH(QByteArray, signalling);
+        QFETCH(ChannelRow, row);
+        QFETCH(QStringList, notes);
+        setUiLanguage(static_cast<UiLanguage>(language));
+        const ChannelTable table;
+        const ChannelCsvReadResult result =
+            import(csv({"3,,446.006250,,0.000000," + signalling + ",FM,6.25,,5.0W,,,,,"}), table);
+        QVERIFY2(refusals(result).isEmpty(), qPrintable(channelCsvReport(result).join(u'\n')));
+        QCOMPARE(result.accepted.size(), std::size_t{1});
+        QCOMPARE(result.accepted[0].row, row);
+        QStringList reasons;
+        for (const auto& note : result.notes) {
+            QCOMPARE(note.kind, ChannelCsvNote::Kind::Adjusted);
+            QCOMPARE(note.line, 2);
+            reasons.append(note.reason);
+        }
+        QCOMPARE(reasons, notes);
     }
 
     // Mode, Skip and Power columns into bandwidth, scan and power positions.

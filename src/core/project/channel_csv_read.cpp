@@ -77,11 +77,6 @@ std::optional<int> locationNumber(const QString& text) {
     return value;
 }
 
-bool isUsualTone(const Signalling& tone) {
-    static const QStringList list = toneList(QString());
-    return !tone.isCode() || list.indexOf(tone.code) > toneOffPosition;
-}
-
 // Turns the fields of one row into the channel it describes, entering every
 // value by the rules of typed entry in the grid.
 class RowReader {
@@ -108,7 +103,7 @@ public:
             row.txFrequency.clear();
         }
 
-        const auto pair = readSignallingPair(fields, refusal);
+        const auto pair = readSignallingPair(fields, refusal, adjustments);
         if (!pair) {
             return std::nullopt;
         }
@@ -116,11 +111,6 @@ public:
         // as a read from the radio gives it.
         row.txQtDqt = row.txFrequency.isEmpty() && pair->tx.isOff() ? Signalling::empty() : pair->tx;
         row.rxQtDqt = pair->rx;
-        for (const Signalling* tone : {&pair->tx, &pair->rx}) {
-            if (!isUsualTone(*tone) && !(tone == &pair->rx && pair->rx == pair->tx)) {
-                adjustments.append(Texts::unusualTone(tone->code));
-            }
-        }
 
         if (!readOptions(fields, row, refusal)) {
             return std::nullopt;

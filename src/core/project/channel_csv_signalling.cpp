@@ -39,12 +39,35 @@ QString columnName(Col column) {
     return QString::fromLatin1(channelCsvColumnNames[static_cast<std::size_t>(column)]);
 }
 
+bool inToneList(const Signalling& tone) {
+    static const QStringList list = toneList(QString());
+    return list.indexOf(tone.code) > toneOffPosition;
+}
+
+// A note is given once per row: a value read for both sides (TSQL, DTCS with
+// one polarity) is reported once.
+void addNote(QStringList& notes, const QString& note) {
+    if (!notes.contains(note)) {
+        notes.append(note);
+    }
+}
+
 // A CTCSS tone from a column: a plain number the signalling cell accepts typed.
-std::optional<Signalling> ctcssFrom(const ChannelCsvFields& fields, Col column, QString& refusal) {
+// The cell keeps one decimal, so a tone given with more is stored rounded: that
+// is reported with both values, as is a tone the radio's list lacks.
+std::optional<Signalling> ctcssFrom(const ChannelCsvFields& fields, Col column, QString& refusal,
+                                    QStringList& adjustments) {
     const QString text = fields[column].trimmed();
-    if (DecimalNumber::parse(text)) {
+    if (const auto given = DecimalNumber::parse(text)) {
         if (const auto tone = endToneEdit(text, std::nullopt);
             tone && tone->isCode() && !isDcsCode(tone->code)) {
+            const bool listed = inToneList(*tone);
+            if (!(*DecimalNumber::parse(tone->code) == *given)) {
+                addNote(adjustments, ChannelCsvTexts::toneAdjusted(columnName(column), textExcerpt(text),
+                                                                   tone->code, listed));
+            } else if (!listed) {
+                addNote(adjustments, ChannelCsvTexts::unusualTone(tone->code));
+            }
             return tone;
         }
     }
@@ -53,9 +76,11 @@ std::optional<Signalling> ctcssFrom(const ChannelCsvFields& fields, Col column, 
 }
 
 // A DCS code from a column (octal digits up to 777) with the polarity letter of
-// its side (N normal, R or I inverted), as the signalling cell takes it typed.
+// its side (N normal, R or I inverted), as the signalling cell takes it typed;
+// a code the radio's list lacks is reported. Only leading zeros can differ
+// from the code stored, so a code is never adjusted.
 std::optional<Signalling> dcsFrom(const ChannelCsvFields& fields, Col column, QChar polarity,
-                                  QString& refusal) {
+                                  QString& refusal, QStringList& adjustments) {
     const QString text = fields[column].trimmed();
     bool octal = !text.isEmpty();
     for (const QChar c : text) {
@@ -65,6 +90,9 @@ std::optional<Signalling> dcsFrom(const ChannelCsvFields& fields, Col column, QC
         const QChar letter = polarity == QLatin1Char('N') ? QLatin1Char('N') : QLatin1Char('I');
         if (const auto code = endToneEdit(QLatin1Char('D') + text + letter, std::nullopt);
             code && code->isCode()) {
+            if (!inToneList(*code)) {
+                addNote(adjustments, ChannelCsvTexts::unusualTone(code->code));
+            }
             return code;
         }
     }
@@ -97,18 +125,19 @@ std::optional<std::pair<QChar, QChar>> polarities(const ChannelCsvFields& fields
 
 // One side of a Cross pair: "" Off, "Tone" a CTCSS tone, "DTCS" a DCS code.
 std::optional<Signalling> crossSide(const QString& word, const ChannelCsvFields& fields, Col toneColumn,
-                                    Col codeColumn, bool transmit, QString& refusal) {
+                                    Col codeColumn, bool transmit, QString& refusal,
+                                    QStringList& adjustments) {
     if (word.isEmpty()) {
         return Signalling::off();
     }
     if (word.compare(toneWord, Qt::CaseInsensitive) == 0) {
-        return ctcssFrom(fields, toneColumn, refusal);
+        return ctcssFrom(fields, toneColumn, refusal, adjustments);
     }
     const auto letters = polarities(fields, refusal);
     if (!letters) {
         return std::nullopt;
     }
-    return dcsFrom(fields, codeColumn, transmit ? letters->first : letters->second, refusal);
+    return dcsFrom(fields, codeColumn, transmit ? letters->first : letters->second, refusal, adjustments);
 }
 
 bool isCrossWord(const QString& word) {
@@ -116,7 +145,8 @@ bool isCrossWord(const QString& word) {
            word.compare(dtcsWord, Qt::CaseInsensitive) == 0;
 }
 
-std::optional<SignallingPair> readCross(const ChannelCsvFields& fields, QString& refusal) {
+std::optional<SignallingPair> readCross(const ChannelCsvFields& fields, QString& refusal,
+                                        QStringList& adjustments) {
     const QString mode = fields[Col::CrossMode].trimmed();
     const qsizetype at = mode.indexOf(arrow);
     const QString x = at < 0 ? QString() : mode.left(at).trimmed();
@@ -125,11 +155,11 @@ std::optional<SignallingPair> readCross(const ChannelCsvFields& fields, QString&
         refusal = ChannelCsvTexts::crossModeNotAvailable(textExcerpt(mode));
         return std::nullopt;
     }
-    const auto tx = crossSide(x, fields, Col::RToneFreq, Col::DtcsCode, true, refusal);
+    const auto tx = crossSide(x, fields, Col::RToneFreq, Col::DtcsCode, true, refusal, adjustments);
     if (!tx) {
         return std::nullopt;
     }
-    const auto rx = crossSide(y, fields, Col::CToneFreq, Col::RxDtcsCode, false, refusal);
+    const auto rx = crossSide(y, fields, Col::CToneFreq, Col::RxDtcsCode, false, refusal, adjustments);
     if (!rx) {
         return std::nullopt;
     }
@@ -190,17 +220,18 @@ void writeSignallingPair(const SignallingPair& pair, ChannelCsvFields& fields) {
     fields[Col::CrossMode] = x + arrow + y;
 }
 
-std::optional<SignallingPair> readSignallingPair(const ChannelCsvFields& fields, QString& refusal) {
+std::optional<SignallingPair> readSignallingPair(const ChannelCsvFields& fields, QString& refusal,
+                                                 QStringList& adjustments) {
     const QString mode = fields[Col::Tone].trimmed();
     if (mode.isEmpty()) {
         return SignallingPair{Signalling::off(), Signalling::off()};
     }
     if (mode.compare(toneWord, Qt::CaseInsensitive) == 0) {
-        const auto tx = ctcssFrom(fields, Col::RToneFreq, refusal);
+        const auto tx = ctcssFrom(fields, Col::RToneFreq, refusal, adjustments);
         return tx ? std::optional(SignallingPair{*tx, Signalling::off()}) : std::nullopt;
     }
     if (mode.compare(QStringLiteral("TSQL"), Qt::CaseInsensitive) == 0) {
-        const auto both = ctcssFrom(fields, Col::CToneFreq, refusal);
+        const auto both = ctcssFrom(fields, Col::CToneFreq, refusal, adjustments);
         return both ? std::optional(SignallingPair{*both, *both}) : std::nullopt;
     }
     if (mode.compare(dtcsWord, Qt::CaseInsensitive) == 0) {
@@ -208,12 +239,13 @@ std::optional<SignallingPair> readSignallingPair(const ChannelCsvFields& fields,
         if (!letters) {
             return std::nullopt;
         }
-        const auto tx = dcsFrom(fields, Col::DtcsCode, letters->first, refusal);
-        const auto rx = tx ? dcsFrom(fields, Col::DtcsCode, letters->second, refusal) : std::nullopt;
+        const auto tx = dcsFrom(fields, Col::DtcsCode, letters->first, refusal, adjustments);
+        const auto rx =
+            tx ? dcsFrom(fields, Col::DtcsCode, letters->second, refusal, adjustments) : std::nullopt;
         return rx ? std::optional(SignallingPair{*tx, *rx}) : std::nullopt;
     }
     if (mode.compare(QStringLiteral("Cross"), Qt::CaseInsensitive) == 0) {
-        return readCross(fields, refusal);
+        return readCross(fields, refusal, adjustments);
     }
     refusal = ChannelCsvTexts::toneModeNotAvailable(textExcerpt(mode));
     return std::nullopt;

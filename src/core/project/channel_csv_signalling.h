@@ -4,6 +4,7 @@
 #include "core/project/channel_csv_columns.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace mzc {
@@ -24,6 +25,9 @@ void writeSignallingPair(const SignallingPair& pair, ChannelCsvFields& fields);
 // typed into a signalling cell (a CTCSS tone 67.0 .. 254.1, a DCS code of octal
 // digits up to 777, polarity N or R); or, when a value cannot be read, nothing
 // and the reason in refusal. A signalling that cannot be read is never taken as Off.
-std::optional<SignallingPair> readSignallingPair(const ChannelCsvFields& fields, QString& refusal);
+// Every value stored otherwise than given (a tone rounded to one decimal) and
+// every value the radio's tone list lacks is added to adjustments, once.
+std::optional<SignallingPair> readSignallingPair(const ChannelCsvFields& fields, QString& refusal,
+                                                 QStringList& adjustments);
 
 } // namespace mzc

@@ -192,6 +192,18 @@ QString unusualTone(const QString& tone) {
         QStringLiteral("the tone %1 is not in the radio's tone list; it is kept as given").arg(tone));
 }
 
+QString toneAdjusted(const QString& column, const QString& given, const QString& stored, bool listed) {
+    if (listed) {
+        return localText(QStringLiteral("%1 中的亚音频已调整：%2 → %3").arg(column, given, stored),
+                         QStringLiteral("the tone in %1 was adjusted: %2 → %3").arg(column, given, stored));
+    }
+    return localText(
+        QStringLiteral("%1 中的亚音频已调整：%2 → %3，且 %3 不在本机的亚音频列表中")
+            .arg(column, given, stored),
+        QStringLiteral("the tone in %1 was adjusted: %2 → %3, a tone the radio's tone list lacks")
+            .arg(column, given, stored));
+}
+
 QString lineNote(int line, const QString& reason) {
     return localText(QStringLiteral("第 %1 行：%2").arg(line).arg(reason),
                      QStringLiteral("Line %1: %2").arg(line).arg(reason));

@@ -37,7 +37,11 @@ QString replacedByLaterRow(int channel, int laterLine);
 // What was adjusted in an accepted row.
 QString receiveMoved(const QString& typed, const QString& written);
 QString transmitMoved(const QString& typed, const QString& written);
+// A tone or code stored as given that the radio's tone list lacks.
 QString unusualTone(const QString& tone);
+// A tone stored otherwise than given (rounded to one decimal): the column, the
+// value as given and as stored, and whether the stored tone is in the list.
+QString toneAdjusted(const QString& column, const QString& given, const QString& stored, bool listed);
 
 // "Line n: reason".
 QString lineNote(int line, const QString& reason);
