@@ -100,6 +100,15 @@ int main(int argc, char* argv[]) {
     }
 
     line.run(stopPipe[0]);
+    if (line.droppedInput() > 0 || line.droppedAnswers() > 0) {
+        printLine(stderr,
+                  QStringLiteral("mzc216-sim: note: the line lost %1 byte(s) of input and %2 byte(s) of "
+                                 "answers: it holds at most %3 bytes on their way each way, as a "
+                                 "radio's UART does")
+                      .arg(line.droppedInput())
+                      .arg(line.droppedAnswers())
+                      .arg(mzc::sim::PtyRadioLine::lineLimit));
+    }
 
     if (!options.dumpPath.isEmpty()) {
         if (const auto error = mzc::ProjectFile::write(options.dumpPath, radio.image())) {

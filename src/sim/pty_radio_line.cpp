@@ -103,10 +103,16 @@ void PtyRadioLine::run(int stopFd) {
         const auto now = Clock::now();
         // Paced input reaches the radio when its last bit would have arrived,
         // and the radio answers from that moment, however late this loop woke.
-        while (!incoming_.empty() && incoming_.front().first <= now) {
-            const auto [arrival, byte] = incoming_.front();
+        while (!incoming_.empty() && incoming_.front().arrival <= now) {
+            const Incoming next = incoming_.front();
             incoming_.pop_front();
-            feedRadio(QByteArrayView(&byte, 1), arrival);
+            if (next.gap) {
+                // The frame in progress lost bytes: it is no frame any more.
+                radio_.dropPartialFrame();
+                continue;
+            }
+            --incomingBytes_;
+            feedRadio(QByteArrayView(&next.byte, 1), next.arrival);
         }
         if (incoming_.empty() && lastInputAt_ != Clock::time_point{} &&
             now - lastInputAt_ > partialFrameTimeout) {
@@ -140,9 +146,12 @@ void PtyRadioLine::run(int stopFd) {
             readInput(Clock::now());
             QByteArray rest;
             for (const auto& pending : incoming_) {
-                rest.append(pending.second);
+                if (!pending.gap) {
+                    rest.append(pending.byte);
+                }
             }
             incoming_.clear();
+            incomingBytes_ = 0;
             if (!rest.isEmpty()) {
                 radio_.receive(rest);
                 printFrames();
@@ -167,10 +176,19 @@ void PtyRadioLine::readInput(Clock::time_point now) {
             feedRadio(QByteArrayView(buffer, n), now);
             continue;
         }
-        // The bytes were written at once but arrive one byte time apart.
+        // The bytes were written at once but arrive one byte time apart; what
+        // the line cannot hold is lost, and the radio hears a gap there.
         for (ssize_t i = 0; i < n; ++i) {
+            if (incomingBytes_ >= lineLimit) {
+                if (incoming_.empty() || !incoming_.back().gap) {
+                    incoming_.push_back({std::max(rxFreeAt_, now), 0, true});
+                }
+                droppedInput_ += n - i;
+                break;
+            }
             rxFreeAt_ = std::max(rxFreeAt_, now) + byteTime;
-            incoming_.emplace_back(rxFreeAt_, buffer[i]);
+            incoming_.push_back({rxFreeAt_, buffer[i], false});
+            ++incomingBytes_;
         }
     }
 }
@@ -182,6 +200,7 @@ void PtyRadioLine::feedRadio(QByteArrayView bytes, Clock::time_point now) {
     if (wasFlooding && !radio_.flooding()) {
         // The noise stops with the session: what was not yet sent is dropped.
         std::erase_if(outgoing_, [](const Outgoing& o) { return !o.isBreak; });
+        outgoingBytes_ = 0;
     }
     scheduleAnswers(actions, now);
     printFrames();
@@ -191,6 +210,12 @@ void PtyRadioLine::scheduleAnswers(const QList<VirtualRadio::Action>& actions, C
     Clock::time_point at = std::max(start, txFreeAt_);
     bool first = true;
     for (const auto& action : actions) {
+        if (outgoingBytes_ + action.bytes.size() > lineLimit) {
+            // The program does not take the answers: they are lost on the line.
+            droppedAnswers_ += action.bytes.size();
+            continue;
+        }
+        outgoingBytes_ += action.bytes.size();
         if (action.kind == VirtualRadio::Action::Kind::Break) {
             outgoing_.push_back({at, {}, true});
             continue;
@@ -226,8 +251,15 @@ void PtyRadioLine::writeDue(Clock::time_point now) {
             if (errno == EAGAIN || errno == EWOULDBLOCK) {
                 return; // the reader is behind; try again when writable
             }
-            outgoing_.pop_front(); // nobody can take it
+            // Nobody can take it.
+            if (!next.isNoise) {
+                outgoingBytes_ -= next.bytes.size();
+            }
+            outgoing_.pop_front();
             continue;
+        }
+        if (!next.isNoise) {
+            outgoingBytes_ -= written;
         }
         if (written < next.bytes.size()) {
             next.bytes.remove(0, written);
@@ -246,13 +278,13 @@ void PtyRadioLine::keepFlooding(Clock::time_point now) {
         Clock::time_point at = std::max(now, txFreeAt_);
         while (outgoing_.size() < 16) {
             at += byteTime;
-            outgoing_.push_back({at, radio_.noise(1), false});
+            outgoing_.push_back({at, radio_.noise(1), false, true});
         }
         txFreeAt_ = at;
     } else if (outgoing_.empty()) {
         // A chunk per millisecond: as fast as a reader takes it, without spinning.
         const Clock::time_point at = std::max(now, txFreeAt_);
-        outgoing_.push_back({at, radio_.noise(noiseChunk), false});
+        outgoing_.push_back({at, radio_.noise(noiseChunk), false, true});
         txFreeAt_ = at + 1ms;
     }
 }
@@ -265,7 +297,7 @@ std::optional<PtyRadioLine::Clock::time_point> PtyRadioLine::nextDeadline() cons
         }
     };
     if (!incoming_.empty()) {
-        consider(incoming_.front().first);
+        consider(incoming_.front().arrival);
     }
     if (!outgoing_.empty()) {
         consider(outgoing_.front().due);

@@ -15,9 +15,24 @@ namespace mzc::sim {
 // Paced, every byte takes its real time on the line (10 bits at 9600 baud) in
 // both directions: the radio hears a frame only when its last byte would have
 // arrived and its answer arrives byte by byte.
+//
+// A pseudo-terminal takes bytes far faster than a serial line carries them.
+// What the line holds on its way is bounded, as a radio's UART is: input
+// beyond lineLimit bytes not yet heard is lost (and the radio drops the frame
+// it was in the middle of), and so are answers beyond lineLimit bytes that the
+// program has not taken. A flood therefore costs no memory, and once it ends
+// the radio answers new frames within the time of lineLimit bytes.
 class PtyRadioLine {
 public:
     using Clock = std::chrono::steady_clock;
+
+    // More than the longest frame (a write block of 255 bytes and its header),
+    // and about half a second at 9600 baud.
+    static constexpr qsizetype lineLimit = 512;
+
+    // Bytes lost so far because the line held lineLimit of them.
+    qint64 droppedInput() const { return droppedInput_; }
+    qint64 droppedAnswers() const { return droppedAnswers_; }
 
     PtyRadioLine(VirtualRadio& radio, bool paced, bool log);
     ~PtyRadioLine();
@@ -37,6 +52,13 @@ private:
         Clock::time_point due;
         QByteArray bytes; // empty for a break
         bool isBreak = false;
+        bool isNoise = false; // the flood fault's noise, which keeps its own bound
+    };
+    // A byte on its way to the radio; a gap marks where input was lost.
+    struct Incoming {
+        Clock::time_point arrival;
+        char byte = 0;
+        bool gap = false;
     };
 
     void readInput(Clock::time_point now);
@@ -53,8 +75,12 @@ private:
     int master_ = -1;
     int slave_ = -1; // held open so the line stays up between programs
     QString devicePath_;
-    std::deque<std::pair<Clock::time_point, char>> incoming_; // paced: bytes still on their way
+    std::deque<Incoming> incoming_; // paced: bytes still on their way
+    qsizetype incomingBytes_ = 0;   // the bytes among them (gaps not counted)
     std::deque<Outgoing> outgoing_;
+    qsizetype outgoingBytes_ = 0; // answer bytes not yet written (noise not counted)
+    qint64 droppedInput_ = 0;
+    qint64 droppedAnswers_ = 0;
     Clock::time_point rxFreeAt_{};
     Clock::time_point txFreeAt_{};
     Clock::time_point lastInputAt_{};

@@ -21,7 +21,10 @@
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 #endif
 
@@ -54,6 +57,20 @@ struct SerialSession {
     }
 };
 
+// The resident memory of a process in KiB (VmRSS of /proc/PID/status); -1 when unknown.
+qint64 residentKiB(qint64 pid) {
+    QFile status(u"/proc/%1/status"_s.arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
+        }
+    }
+    return -1;
+}
+
 QList<int> writtenAddresses(const QStringList& frames) {
     QList<int> addresses;
     for (const QString& frame : frames) {
@@ -78,6 +95,8 @@ private slots:
     void fullWrite();
     void silentRadioTimesOut();
     void staleInputIsDropped();
+    void floodIsBounded_data();
+    void floodIsBounded();
     void openFailuresAreToldApart_data();
     void openFailuresAreToldApart();
 
@@ -207,6 +226,95 @@ void TestSerialLink::staleInputIsDropped() {
     const QStringList frames = sim.frames();
     QCOMPARE(frames.count(QStringLiteral("identify")), 1);
     QCOMPARE(frames.count(QStringLiteral("wake-up")), 2);
+}
+
+void TestSerialLink::floodIsBounded_data() {
+    QTest::addColumn<QStringList>("simArguments");
+    QTest::newRow("plain") << QStringList{};
+    QTest::newRow("paced at 9600 baud") << QStringList{QStringLiteral("--paced")};
+}
+
+void TestSerialLink::floodIsBounded() {
+#ifdef Q_OS_LINUX
+    // A program floods the radio with megabytes of read requests and never
+    // reads an answer: the radio keeps no more than its line holds, and a
+    // session afterwards gets fresh answers.
+    QFETCH(QStringList, simArguments);
+    QProcess sim; // without --log: a flood of frames would be a flood of lines
+    sim.setProgram(simProgram());
+    sim.setArguments(simArguments + QStringList{QStringLiteral("--load"), loadPath_});
+    const QString device = sim::startAndReadDevice(sim);
+    QVERIFY(device.startsWith(u'/'));
+    const qint64 idle = residentKiB(sim.processId());
+    QVERIFY(idle > 0);
+
+    const int fd = ::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(fd >= 0);
+    termios settings{};
+    QCOMPARE(tcgetattr(fd, &settings), 0);
+    cfmakeraw(&settings);
+    QCOMPARE(tcsetattr(fd, TCSANOW, &settings), 0);
+    // Its bytes start no other frame, so the radio finds the frames again after a loss.
+    const QByteArray request("R\x00\x10\x40", 4);
+    const QByteArray flood = QByteArray("QV-PROG") + request.repeated(2 * 1024 * 1024); // 8 MiB
+    qint64 peak = idle;
+    qint64 sent = 0;
+    qint64 nextSample = 0;
+    QDeadlineTimer deadline(60000);
+    while (sent < flood.size()) {
+        QVERIFY2(!deadline.hasExpired(), "the radio stopped taking input");
+        const ssize_t n = ::write(fd, flood.constData() + sent, static_cast<size_t>(flood.size() - sent));
+        if (n < 0) {
+            QCOMPARE(errno, EAGAIN);
+            pollfd writable{fd, POLLOUT, 0};
+            ::poll(&writable, 1, 100);
+            continue;
+        }
+        sent += n;
+        if (sent >= nextSample) {
+            peak = std::max(peak, residentKiB(sim.processId()));
+            nextSample += 256 * 1024;
+        }
+    }
+    // What is still on its way is soon answered or lost: the line goes quiet.
+    qint64 stale = 0;
+    QElapsedTimer quiet;
+    quiet.start();
+    while (quiet.elapsed() < 300 && !deadline.hasExpired()) {
+        char buffer[4096];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            stale += n;
+            quiet.restart();
+        } else {
+            pollfd readable{fd, POLLIN, 0};
+            ::poll(&readable, 1, 50);
+        }
+        peak = std::max(peak, residentKiB(sim.processId()));
+    }
+    ::close(fd);
+    QVERIFY2(!deadline.hasExpired(), qPrintable(u"%1 bytes of old answers and more"_s.arg(stale)));
+    // The line's own bytes and what the terminal buffers, not megabytes.
+    QVERIFY2(stale < 256 * 1024, qPrintable(QString::number(stale)));
+    QVERIFY2(peak - idle < 16 * 1024, qPrintable(u"idle %1 KiB, peak %2 KiB"_s.arg(idle).arg(peak)));
+
+    auto opened = SerialTransport::open(device, device);
+    QVERIFY(opened.transport);
+    SerialSession link(opened.transport.get());
+    QCOMPARE(link.run(SessionCommand::Read), SessionResult::Success);
+    QCOMPARE(link.session.readImage().first(848).toHex(), patternImage(11).toByteArray().toHex());
+    QVERIFY(opened.transport->flush());
+    opened.transport->close();
+
+    sim.terminate();
+    QVERIFY(sim.waitForFinished(5000));
+    QCOMPARE(sim.exitCode(), 0);
+    // The radio says what its line lost.
+    const QString said = QString::fromLocal8Bit(sim.readAllStandardError());
+    QVERIFY2(said.contains(u"mzc216-sim: note: the line lost "_s), qPrintable(said));
+#else
+    QSKIP("pseudo-terminals and /proc are Linux matters here");
+#endif
 }
 
 void TestSerialLink::openFailuresAreToldApart_data() {
