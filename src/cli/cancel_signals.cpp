@@ -1,5 +1,6 @@
 #include "cli/cancel_signals.h"
 
+#include <array>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,8 +10,13 @@ namespace mzc::cli {
 namespace {
 
 int signalPipe[2] = {-1, -1};
-struct sigaction previousInterrupt {};
-struct sigaction previousTerminate {};
+
+// Every signal that would otherwise end the program at once: an interrupt from
+// the terminal (SIGINT, SIGQUIT), a request to end (SIGTERM) and the terminal
+// going away (SIGHUP). Each ends a session as a cancel does, so the radio
+// always gets its end byte.
+constexpr std::array<int, 4> cancellingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+std::array<struct sigaction, cancellingSignals.size()> previousActions{};
 
 extern "C" void onCancelSignal(int) {
     // Only async-signal-safe work here: one byte into the pipe.
@@ -30,14 +36,16 @@ CancelSignals::CancelSignals() {
     action.sa_handler = onCancelSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, &previousInterrupt);
-    sigaction(SIGTERM, &action, &previousTerminate);
+    for (std::size_t i = 0; i < cancellingSignals.size(); ++i) {
+        sigaction(cancellingSignals[i], &action, &previousActions[i]);
+    }
 }
 
 CancelSignals::~CancelSignals() {
     if (notifier_) {
-        sigaction(SIGINT, &previousInterrupt, nullptr);
-        sigaction(SIGTERM, &previousTerminate, nullptr);
+        for (std::size_t i = 0; i < cancellingSignals.size(); ++i) {
+            sigaction(cancellingSignals[i], &previousActions[i], nullptr);
+        }
     }
 }
 

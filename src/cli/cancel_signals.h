@@ -6,10 +6,10 @@
 
 namespace mzc::cli {
 
-// Turns SIGINT and SIGTERM into a Qt signal on the event loop: the handler only
-// writes one byte to a pipe, which a socket notifier reads. While an object
-// lives, the two signals no longer end the program; they set requested() and
-// emit cancelRequested().
+// Turns SIGINT, SIGTERM, SIGHUP and SIGQUIT into a Qt signal on the event loop:
+// the handler only writes one byte to a pipe, which a socket notifier reads.
+// While an object lives, these signals no longer end the program; they set
+// requested() and emit cancelRequested().
 class CancelSignals : public QObject {
     Q_OBJECT
 

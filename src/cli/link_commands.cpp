@@ -187,6 +187,10 @@ int runWrite(const QStringList& args) {
             return Exit::UsageOrFile;
         }
     }
+    if (const auto same = samePortDeviceGiven(ports)) {
+        printError(QStringLiteral("write: ") + *same);
+        return Exit::UsageOrFile;
+    }
     const QString path = parser.positionalArguments().constFirst();
     CodeplugImage image;
     {

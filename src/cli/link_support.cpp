@@ -2,6 +2,7 @@
 
 #include "cli/command_registry.h"
 #include "core/link/link_texts.h"
+#include "core/link/port_device.h"
 #include "core/link/port_name.h"
 #include "core/link/port_opener.h"
 #include "core/link/serial_open_failure.h"
@@ -63,7 +64,7 @@ QString sessionFailureText(SessionResult result, const LinkSession::Failure& fai
                            const QString& message) {
     if (result == SessionResult::CommunicationError) {
         return QStringLiteral("%1 (time-out: %2)")
-            .arg(LinkTexts::communicationError(), failureCause(failure));
+            .arg(message.isEmpty() ? LinkTexts::communicationError() : message, failureCause(failure));
     }
     return message;
 }
@@ -97,6 +98,22 @@ QString portWriteResult(const PortWrite& write) {
 
 QString portWriteResultLine(const PortWrite& write) {
     return write.port() + QStringLiteral(": ") + portWriteResult(write);
+}
+
+std::optional<QString> samePortDeviceGiven(const QStringList& ports) {
+    QList<PortName> names;
+    QStringList given;
+    for (const QString& port : ports) {
+        if (const auto name = PortName::parse(port)) {
+            names.append(*name);
+            given.append(port);
+        }
+    }
+    const auto same = firstSameDevice(names);
+    if (!same) {
+        return std::nullopt;
+    }
+    return LinkTexts::samePortDevice(given[same->first], given[same->second]);
 }
 
 std::unique_ptr<Transport> openNamedPort(const QString& portText, int& exitCode, QString& error) {

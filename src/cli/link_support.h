@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace mzc::cli {
 
@@ -27,7 +28,9 @@ QString failureCause(const LinkSession::Failure& failure);
 
 // The one line that says why a session did not succeed.
 QString sessionFailureText(SessionResult result, const LinkSession& session);
-// The same from a result and its time-out details (a write-and-verify run).
+// The same from a result and its time-out details (a write-and-verify run);
+// after a time-out the message (the cause in the run's words) comes before the
+// details, the plain time-out text when it is empty.
 QString sessionFailureText(SessionResult result, const LinkSession::Failure& failure, const QString& message);
 
 // The result of one port's write as the command line prints it: "ok",
@@ -35,6 +38,10 @@ QString sessionFailureText(SessionResult result, const LinkSession::Failure& fai
 QString portWriteResult(const PortWrite& write);
 // The same after the port: "PORT: ok".
 QString portWriteResultLine(const PortWrite& write);
+
+// When two of the ports given lead to one device (a pseudo-terminal and a link
+// to it), the message that names both; nothing otherwise.
+std::optional<QString> samePortDeviceGiven(const QStringList& ports);
 
 // Opens the port; on failure prints why, sets exitCode and returns nothing.
 std::unique_ptr<Transport> openNamedPort(const QString& portText, int& exitCode);

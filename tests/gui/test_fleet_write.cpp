@@ -94,6 +94,8 @@ private slots:
     void bandQuestionGoesToTheWindow();
     void refused_data();
     void refused();
+    void samePortUnderTwoNames_data();
+    void samePortUnderTwoNames();
 };
 
 void TestFleetWrite::tickedPortsAtOnce_data() {
@@ -328,6 +330,58 @@ void TestFleetWrite::refused() {
     QVERIFY(dialog->isVisible());
     QVERIFY(sim.stop());
     QVERIFY(sim.frames().isEmpty());
+}
+
+// One radio under two names of its port is written once: a link added after
+// its device ticks the entry already listed; a link that comes to lead to a
+// listed device later is refused at the write, before anything is sent.
+void TestFleetWrite::samePortUnderTwoNames_data() {
+    QTest::addColumn<bool>("linkFirst"); // the link is added before it leads anywhere
+    QTest::newRow("a link added after its device") << false;
+    QTest::newRow("a link that comes to lead to a listed device") << true;
+}
+
+void TestFleetWrite::samePortUnderTwoNames() {
+    QFETCH(bool, linkFirst);
+    SimProcess sim({});
+    QVERIFY(sim.start());
+    WindowFixture f;
+    MainWindow& w = startWindow(f);
+    const QString link = f.path(u"cable-link"_s);
+    FleetWriteDialog* dialog = openDialog(w);
+    choose(dialog, u"optTickedPorts"_s);
+    auto* ports = child<QListWidget>(dialog, u"lstPorts"_s);
+    if (linkFirst) {
+        addPortByName(dialog, link);
+        addPortByName(dialog, sim.device);
+        QVERIFY(QFile::link(sim.device, link));
+    } else {
+        addPortByName(dialog, sim.device);
+        const int entries = ports->count();
+        QVERIFY(QFile::link(sim.device, link));
+        addPortByName(dialog, link);
+        QCOMPARE(ports->count(), entries);
+    }
+    int ticked = 0;
+    for (int i = 0; i < ports->count(); ++i) {
+        ticked += ports->item(i)->checkState() == Qt::Checked ? 1 : 0;
+    }
+    QCOMPARE(ticked, linkFirst ? 2 : 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    if (linkFirst) {
+        QVERIFY(!dialog->writing());
+        QCOMPARE(f.prompter.texts(), QStringList{LinkTexts::samePortDevice(link, sim.device)});
+        QVERIFY(dialog->resultLines().isEmpty());
+        QVERIFY(sim.stop());
+        QVERIFY(sim.frames().isEmpty());
+        return;
+    }
+    QVERIFY(QTest::qWaitFor([dialog] { return !dialog->writing(); }, 20000));
+    QCOMPARE(dialog->writtenCount(), 1);
+    QCOMPARE(dialog->failedCount(), 0);
+    QVERIFY(sim.stop());
+    QCOMPARE(sim.frames().count(u"wake-up"_s), 1);
 }
 
 QTEST_MAIN(TestFleetWrite)

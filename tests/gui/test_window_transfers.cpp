@@ -90,6 +90,7 @@ private slots:
     void escapeBelongsToWhoHasTheKey_data();
     void escapeBelongsToWhoHasTheKey();
     void commandsStayOffUntilTheCheckEnds();
+    void portLostWhileReadingBack();
     void writeAndVerifyVerdict_data();
     void writeAndVerifyVerdict();
     void differencesShownAreBounded_data();
@@ -168,6 +169,26 @@ void TestWindowTransfers::cancelAtMoments() {
     QVERIFY(w.actions().readAction->isEnabled());
     QVERIFY(w.actions().writeVerifyAction->isEnabled());
     QVERIFY(w.actions().programmingMenu->menuAction()->isEnabled());
+}
+
+// The cable is pulled during the read-back of a write and verify: the window
+// says that the write itself finished, and that the radio was not verified.
+void TestWindowTransfers::portLostWhileReadingBack() {
+    ScriptedWindow s;
+    MainWindow& w = s.start();
+    QVERIFY(s.line);
+    begin(w, Run::Verify);
+    s.line->pump(); // the whole write and the wake-up
+    QTRY_VERIFY(!w.transfers().writeVerify().readSession().inactive());
+    QCOMPARE(s.line->pumpEvents(6), 6);
+    s.line->loseDevice();
+
+    const QString message = LinkTexts::verifyDeviceLost(s.line->portName());
+    QTRY_VERIFY(!w.transfers().running());
+    QCOMPARE(s.f.prompter.texts(), QStringList{message});
+    QCOMPARE(s.f.prompter.shown[0].type, MessageType::Critical);
+    QCOMPARE(statusLine(w)->text(), message);
+    QVERIFY(message.startsWith(u"The write finished: the radio holds the whole new image."_s));
 }
 
 void TestWindowTransfers::escapeBelongsToWhoHasTheKey_data() {

@@ -5,7 +5,9 @@
 #include "common/link_test_support.h"
 #include "common/sim_process.h"
 #include "core/editor/editing_state.h"
+#include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
+#include "core/link/link_texts.h"
 #include "core/project/project_file.h"
 
 #include <QDir>
@@ -55,6 +57,11 @@ private slots:
     void signalCancels_data();
     void signalCancels();
     void deviceGoesAway();
+    void deviceGoesAwayDuringTheVerify();
+    void samePortUnderTwoNames_data();
+    void samePortUnderTwoNames();
+    void relativePortPath_data();
+    void relativePortPath();
     void backups_data();
     void backups();
     void optionGivenTwice_data();
@@ -62,16 +69,19 @@ private slots:
 
 private:
     QString path(const QString& name) const { return dir_.filePath(name); }
-    CliRun runCli(const QStringList& arguments, const QProcessEnvironment& environment = {});
+    CliRun runCli(const QStringList& arguments, const QProcessEnvironment& environment = {},
+                  const QString& workingDirectory = {});
 
     QTemporaryDir dir_;
     QByteArray fileImage_;
     QProcessEnvironment environment_;
 };
 
-CliRun TestCliFleet::runCli(const QStringList& arguments, const QProcessEnvironment& environment) {
+CliRun TestCliFleet::runCli(const QStringList& arguments, const QProcessEnvironment& environment,
+                            const QString& workingDirectory) {
     QProcess cli;
     cli.setProcessEnvironment(environment.isEmpty() ? environment_ : environment);
+    cli.setWorkingDirectory(workingDirectory);
     cli.start(cliProgram(), arguments);
     CliRun run;
     if (!cli.waitForFinished(30000) || cli.exitStatus() != QProcess::NormalExit) {
@@ -86,6 +96,7 @@ CliRun TestCliFleet::runCli(const QStringList& arguments, const QProcessEnvironm
 }
 
 void TestCliFleet::initTestCase() {
+    setUiLanguage(Language::English); // the tool speaks English
     QVERIFY(QFileInfo::exists(simProgram()));
     QVERIFY(QFileInfo::exists(cliProgram()));
     QVERIFY(dir_.isValid());
@@ -187,11 +198,19 @@ void TestCliFleet::signalCancels_data() {
                                   << u"R 0090"_s << SIGINT << cancelledRead;
     QTest::newRow("read, SIGTERM") << QStringList{u"read"_s, u"--port"_s, u"{dev}"_s, u"-o"_s, u"{out}"_s}
                                    << u"R 0050"_s << SIGTERM << cancelledRead;
-    QTest::newRow("write, SIGINT") << QStringList{u"write"_s, u"--port"_s, u"{dev}"_s, u"{file}"_s}
-                                   << u"W 0050"_s << SIGINT
-                                   << QStringLiteral(
-                                          "The transfer was cancelled during the write: the radio now "
-                                          "holds a partial image and should be written again.");
+    // The terminal going away (SIGHUP) and its quit key (SIGQUIT) cancel as well.
+    QTest::newRow("read, SIGHUP") << QStringList{u"read"_s, u"--port"_s, u"{dev}"_s, u"-o"_s, u"{out}"_s}
+                                  << u"R 0050"_s << SIGHUP << cancelledRead;
+    QTest::newRow("read, SIGQUIT") << QStringList{u"read"_s, u"--port"_s, u"{dev}"_s, u"-o"_s, u"{out}"_s}
+                                   << u"R 0050"_s << SIGQUIT << cancelledRead;
+    const QString cancelledWrite = QStringLiteral(
+        "The transfer was cancelled during the write: the radio now holds a partial image and should be "
+        "written again.");
+    for (const auto& [name, number] : {std::pair{"SIGINT", SIGINT}, std::pair{"SIGTERM", SIGTERM},
+                                       std::pair{"SIGHUP", SIGHUP}, std::pair{"SIGQUIT", SIGQUIT}}) {
+        QTest::addRow("write, %s", name) << QStringList{u"write"_s, u"--port"_s, u"{dev}"_s, u"{file}"_s}
+                                         << u"W 0050"_s << number << cancelledWrite;
+    }
     QTest::newRow("write and verify, SIGINT during the read-back")
         << QStringList{u"write"_s, u"--port"_s, u"{dev}"_s, u"{file}"_s, u"--verify"_s} << u"R 0050"_s
         << SIGINT
@@ -258,6 +277,105 @@ void TestCliFleet::deviceGoesAway() {
                  QStringLiteral("The connection was lost: the device of port %1 went away").arg(device)),
              qPrintable(err[0]));
     QVERIFY(!QFile::exists(path(QStringLiteral("lost.DAT"))));
+}
+
+void TestCliFleet::deviceGoesAwayDuringTheVerify() {
+    auto radio = std::make_unique<SimProcess>(
+        QStringList{u"--paced"_s, u"--load"_s, path(QStringLiteral("radio.DAT"))});
+    QVERIFY(radio->start());
+    const QString device = radio->device;
+    QProcess cli;
+    cli.setProcessEnvironment(environment_);
+    cli.start(cliProgram(),
+              {u"write"_s, u"--port"_s, device, path(QStringLiteral("write.DAT")), u"--verify"_s});
+    QVERIFY(cli.waitForStarted());
+    QVERIFY(waitForFrame(*radio, QStringLiteral("R 0050"))); // only the read-back reads
+    radio->process.kill();
+    QVERIFY(cli.waitForFinished(10000));
+    QCOMPARE(cli.exitCode(), 1);
+    // The write is told as finished, and the verify as not done, with why.
+    QCOMPARE(lines(cli.readAllStandardError()),
+             QStringList{device + u": "_s + LinkTexts::verifyDeviceLost(device)});
+    QVERIFY(
+        LinkTexts::verifyDeviceLost(device).startsWith(u"The write finished: the radio holds the whole new "
+                                                       "image. Then the connection was lost"_s));
+}
+
+// One radio given under two names of its pseudo-terminal would get two
+// sessions at once, and both would fail: the write refuses before either.
+void TestCliFleet::samePortUnderTwoNames_data() {
+    QTest::addColumn<QStringList>(
+        "ports");                   // {dev} the radio, {other} a second radio; link-* are links to {dev}
+    QTest::addColumn<int>("first"); // the two ports named, by position in ports
+    QTest::addColumn<int>("second");
+    QTest::newRow("the device and a link to it") << QStringList{u"{dev}"_s, u"link-a"_s} << 0 << 1;
+    QTest::newRow("two links, after another radio")
+        << QStringList{u"{other}"_s, u"link-a"_s, u"link-b"_s} << 1 << 2;
+    QTest::newRow("a link through a relative path") << QStringList{u"./link-a"_s, u"{dev}"_s} << 0 << 1;
+    QTest::newRow("a link to a link") << QStringList{u"link-of-link"_s, u"{other}"_s, u"{dev}"_s} << 0 << 2;
+}
+
+void TestCliFleet::samePortUnderTwoNames() {
+    QFETCH(QStringList, ports);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    SimProcess radio({u"--load"_s, path(QStringLiteral("radio.DAT"))});
+    SimProcess other({u"--load"_s, path(QStringLiteral("radio.DAT"))});
+    QVERIFY(radio.start());
+    QVERIFY(other.start());
+    const QDir folder(path(QString::fromLatin1(QTest::currentDataTag())));
+    QVERIFY(QDir().mkpath(folder.path()));
+    QVERIFY(QFile::link(radio.device, folder.filePath(u"link-a"_s)));
+    QVERIFY(QFile::link(radio.device, folder.filePath(u"link-b"_s)));
+    QVERIFY(QFile::link(folder.filePath(u"link-a"_s), folder.filePath(u"link-of-link"_s)));
+    QStringList arguments{u"write"_s};
+    for (QString& port : ports) {
+        port.replace(u"{dev}"_s, radio.device).replace(u"{other}"_s, other.device);
+        arguments << u"--port"_s << port;
+    }
+    arguments << path(QStringLiteral("write.DAT"));
+
+    const CliRun run = runCli(arguments, {}, folder.path());
+
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, QStringList{u"write: "_s + LinkTexts::samePortDevice(ports[first], ports[second])});
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(radio.stop());
+    QVERIFY(other.stop());
+    QCOMPARE(radio.frames(), QStringList{});
+    QCOMPARE(other.frames(), QStringList{});
+}
+
+// A port given by a path relative to the current folder is the file there,
+// not a device under /dev.
+void TestCliFleet::relativePortPath_data() {
+    QTest::addColumn<QString>("port"); // {base}: the name of the current folder
+    QTest::newRow("./name") << u"./pty-link"_s;
+    QTest::newRow("folder/name") << u"sub/pty-link"_s;
+    QTest::newRow("../folder/name") << u"../{base}/pty-link"_s;
+    QTest::newRow("a bare name only the current folder has") << u"pty-link"_s;
+}
+
+void TestCliFleet::relativePortPath() {
+    QFETCH(QString, port);
+    SimProcess radio({u"--load"_s, path(QStringLiteral("radio.DAT"))});
+    QVERIFY(radio.start());
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u'/', u'_');
+    const QDir folder(path(u"relative-"_s + tag));
+    QVERIFY(QDir().mkpath(folder.filePath(u"sub"_s)));
+    QVERIFY(QFile::link(radio.device, folder.filePath(u"pty-link"_s)));
+    QVERIFY(QFile::link(radio.device, folder.filePath(u"sub/pty-link"_s)));
+    const QString out = folder.filePath(u"read.DAT"_s);
+
+    const CliRun run = runCli(
+        {u"read"_s, u"--port"_s, port.replace(u"{base}"_s, folder.dirName()), u"-o"_s, out, u"--no-backup"_s},
+        {}, folder.path());
+
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err.join(u'\n')));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QFileInfo(out).size(), 853);
+    QVERIFY(radio.stop());
+    QCOMPARE(radio.frames().constFirst(), u"wake-up"_s);
 }
 
 void TestCliFleet::backups_data() {

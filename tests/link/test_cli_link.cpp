@@ -33,6 +33,7 @@ struct Case {
     int exitCode;
     const char* error;      // start of the one line on standard error; empty: nothing there
     int writtenBlocks = -1; // write blocks the radio got (-1: not checked)
+    int errorLines = 1;     // lines on standard error when there is an error
 
     QStringList simArguments() const { return strings(sim); }
     QStringList cliArguments() const { return strings(cli); }
@@ -113,8 +114,10 @@ const QList<Case>& cases() {
          {"--band", "2"},
          {"write", "--port", "{dev}", "{file}", "--yes"},
          1,
-         "Nothing was written: the radio works in 400-430MHz, and these frequencies lie outside it: channel ",
-         0},
+         "Nothing was written: the radio works in 400-430MHz, and these frequencies lie outside "
+         "it:\nchannel ",
+         0,
+         13}, // the heading, ten frequencies, "and … more", the advice
         {"write, no radio", {"--silent"}, {"write", "--port", "{dev}", "{file}"}, 1, COMMUNICATION_ERROR, 0},
         {"port missing",
          {},
@@ -249,8 +252,8 @@ void TestCliLink::run() {
     if (error.isEmpty()) {
         QCOMPARE(run.standardError, QString());
     } else {
-        // One line that names the cause.
-        QCOMPARE(run.standardError.count(QLatin1Char('\n')), 1);
+        // One line that names the cause (a list of frequencies has a line each).
+        QCOMPARE(run.standardError.count(QLatin1Char('\n')), c.errorLines);
         QVERIFY(run.standardError.endsWith(QLatin1Char('\n')));
         QVERIFY2(run.standardError.startsWith(fill(error, index)), qPrintable(run.standardError));
     }

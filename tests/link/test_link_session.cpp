@@ -643,45 +643,83 @@ void TestLinkSession::writeRefusedOutsideRadioBand_data() {
         << QStringList{u"450.00000 450.00000"_s} << QString();
     QTest::newRow("receive below")
         << 1 << 0x21 << 1 << QStringList{u"-"_s, u"-"_s, u"449.99375 450.00000"_s} << none
-        << u"Nothing was written: the radio works in 450-490MHz, and these frequencies lie outside it: "
-           u"channel 3 receive 449.99375. Correct them (or use a radio of their band), then write again."_s;
+        << u"Nothing was written: the radio works in 450-490MHz, and these frequencies lie outside it:\n"
+           u"channel 3: RX 449.99375\nCorrect them (or use a radio of their band), then write again."_s;
     QTest::newRow("transmit at the upper limit")
         << 1 << 0x21 << 1 << QStringList{u"460.00000 490.00000"_s} << none
-        << u"Nothing was written: the radio works in 450-490MHz, and these frequencies lie outside it: "
-           u"channel 1 transmit 490.00000. Correct them (or use a radio of their band), then write again."_s;
+        << u"Nothing was written: the radio works in 450-490MHz, and these frequencies lie outside it:\n"
+           u"channel 1: TX 490.00000\nCorrect them (or use a radio of their band), then write again."_s;
     QTest::newRow("test frequency")
-        << 1 << 0x21 << 1 << QStringList{u"460.00000 460.00000"_s} << QStringList{u""_s, u"460.00000 520.00000"_s}
-        << u"Nothing was written: the radio works in 450-490MHz, and these frequencies lie outside it: "
-           u"test frequency 2 transmit 520.00000. Correct them (or use a radio of their band), then write "
-           u"again."_s;
+        << 1 << 0x21 << 1 << QStringList{u"460.00000 460.00000"_s}
+        << QStringList{u""_s, u"460.00000 520.00000"_s}
+        << u"Nothing was written: the radio works in 450-490MHz, and these frequencies lie outside it:\n"
+           u"test frequency 2: TX 520.00000\nCorrect them (or use a radio of their band), then write again."_s;
     // The radio's band, not the editor's, decides; no band question is asked.
     QTest::newRow("radio of another band")
         << 1 << 0x21 << 0 << QStringList{u"420.00000 420.00000"_s, u"-"_s, u"460.00000 440.00000"_s}
         << QStringList{u"410.00000 410.00000"_s}
-        << u"Nothing was written: the radio works in 450-490MHz, and these frequencies lie outside it: "
-           u"channel 1 receive 420.00000, channel 1 transmit 420.00000, channel 3 transmit 440.00000, "
-           u"test frequency 1 receive 410.00000, test frequency 1 transmit 410.00000. Correct them (or use a "
+        << u"Nothing was written: the radio works in 450-490MHz, and these frequencies lie outside it:\n"
+           u"channel 1: RX 420.00000\nchannel 1: TX 420.00000\nchannel 3: TX 440.00000\n"
+           u"test frequency 1: RX 410.00000\ntest frequency 1: TX 410.00000\nCorrect them (or use a "
            u"radio of their band), then write again."_s;
     QTest::newRow("not a number")
         << 1 << 0x33 << 0 << QStringList{u"4x0.00000 450.00000"_s} << none
-        << u"Nothing was written: the radio works in 400-500MHz, and these frequencies lie outside it: "
-           u"channel 1 receive 4x0.00000. Correct them (or use a radio of their band), then write again."_s;
+        << u"Nothing was written: the radio works in 400-500MHz, and these frequencies lie outside it:\n"
+           u"channel 1: RX 4x0.00000\nCorrect them (or use a radio of their band), then write again."_s;
     // An unknown band code: the editor's band is the only one known.
     QTest::newRow("unknown band code, inside the chosen band")
         << 1 << 0x99 << 0 << QStringList{u"420.00000 420.00000"_s} << none << QString();
     QTest::newRow("unknown band code, outside the chosen band")
         << 1 << 0x99 << 5 << QStringList{u"420.00000 420.00000"_s} << none
-        << u"Nothing was written: the radio works in 136-174MHz, and these frequencies lie outside it: "
-           u"channel 1 receive 420.00000, channel 1 transmit 420.00000. Correct them (or use a radio of their "
+        << u"Nothing was written: the radio works in 136-174MHz, and these frequencies lie outside it:\n"
+           u"channel 1: RX 420.00000\nchannel 1: TX 420.00000\nCorrect them (or use a radio of their "
            u"band), then write again."_s;
-    QTest::newRow("Simplified")
-        << 0 << 0x01 << 5 << QStringList{u"-"_s, u"150.00000 180.00000"_s} << none
-        << u"未写频：对讲机的频段为136-174MHz，以下频率超出该频段：信道2发射180.00000。请改正这些频率（或换用"
-           u"该频段的对讲机）后再写频。"_s;
+    QTest::newRow("Simplified") << 0 << 0x01 << 5 << QStringList{u"-"_s, u"150.00000 180.00000"_s} << none
+                                << u"未写频：对讲机的频段为136-174MHz，以下频率超出该频段：\n信道2：发射 "
+                                   u"180.00000\n请改正这些频率（或换用"
+                                   u"该频段的对讲机）后再写频。"_s;
     QTest::newRow("Traditional")
         << 2 << 0x01 << 5 << QStringList{} << QStringList{u""_s, u""_s, u"130.00000 150.00000"_s}
-        << u"未寫頻：對講機的頻段為136-174MHz，以下頻率超出該頻段：測試頻率3接收130.00000。請改正這些頻率（或"
+        << u"未寫頻：對講機的頻段為136-174MHz，以下頻率超出該頻段：\n測試頻率3：接收 "
+           u"130.00000\n請改正這些頻率（或"
            u"換用該頻段的對講機）後再寫頻。"_s;
+
+    // Many frequencies outside: the first ten are listed one a line, in
+    // channel order, and the others are counted.
+    const auto channelsAt = [](int count, const QString& rxTx) { return QStringList(count, rxTx); };
+    // The first ten lines of channels whose both frequencies are 520.00000.
+    const auto lines = [](const QString& pattern, const QString& rx, const QString& tx) {
+        QStringList out;
+        for (int n = 1; out.size() < 10; ++n) {
+            out << pattern.arg(n).arg(rx) << pattern.arg(n).arg(tx);
+        }
+        return out.join(u'\n');
+    };
+    const QString en = lines(u"channel %1: %2 520.00000"_s, u"RX"_s, u"TX"_s);
+    QTest::newRow("ten, all listed")
+        << 1 << 0x21 << 1 << channelsAt(5, u"520.00000 520.00000"_s) << none
+        << u"Nothing was written: the radio works in 450-490MHz, and these frequencies lie outside it:\n"_s +
+               en + u"\nCorrect them (or use a radio of their band), then write again."_s;
+    QTest::newRow("eleven, one counted")
+        << 1 << 0x21 << 1 << channelsAt(5, u"520.00000 520.00000"_s) + QStringList{u"520.00000 460.00000"_s}
+        << none
+        << u"Nothing was written: the radio works in 450-490MHz, and these frequencies lie outside it:\n"_s +
+               en + u"\nand 1 more\nCorrect them (or use a radio of their band), then write again."_s;
+    QTest::newRow("thirty, twenty counted")
+        << 1 << 0x21 << 1 << channelsAt(15, u"520.00000 520.00000"_s) << none
+        << u"Nothing was written: the radio works in 450-490MHz, and these frequencies lie outside it:\n"_s +
+               en + u"\nand 20 more\nCorrect them (or use a radio of their band), then write again."_s;
+    // The count includes the test frequencies after the channels.
+    QTest::newRow("Simplified, sixteen channels and a test pair")
+        << 0 << 0x21 << 1 << channelsAt(16, u"520.00000 520.00000"_s) << QStringList{u"520.00000 520.00000"_s}
+        << u"未写频：对讲机的频段为450-490MHz，以下频率超出该频段：\n"_s +
+               lines(u"信道%1：%2 520.00000"_s, u"接收"_s, u"发射"_s) +
+               u"\n另有24个频率\n请改正这些频率（或换用该频段的对讲机）后再写频。"_s;
+    QTest::newRow("Traditional, twelve")
+        << 2 << 0x21 << 1 << channelsAt(6, u"520.00000 520.00000"_s) << none
+        << u"未寫頻：對講機的頻段為450-490MHz，以下頻率超出該頻段：\n"_s +
+               lines(u"信道%1：%2 520.00000"_s, u"接收"_s, u"發射"_s) +
+               u"\n另有2個頻率\n請改正這些頻率（或換用該頻段的對講機）後再寫頻。"_s;
 }
 
 void TestLinkSession::writeRefusedOutsideRadioBand() {

@@ -3,6 +3,7 @@
 #include "common/scripted_prompter.h"
 #include "core/i18n/ui_language.h"
 #include "core/link/link_texts.h"
+#include "core/link/port_device.h"
 #include "core/link/port_opener.h"
 #include "core/link/port_selection.h"
 #include "core/link/sim_transport.h"
@@ -10,8 +11,10 @@
 #include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
+#include <unistd.h>
 
 using namespace mzc;
 using namespace Qt::Literals::StringLiterals;
@@ -50,6 +53,10 @@ private slots:
     void init() { setUiLanguage(Language::English); }
     void parse_data();
     void parse();
+    void relativeDevicePath_data();
+    void relativeDevicePath();
+    void sameDevice_data();
+    void sameDevice();
     void choices_data();
     void choices();
     void firstStartDoesNothing();
@@ -95,6 +102,95 @@ void TestPortSelection::parse() {
         QCOMPARE(int(name->kind), kind);
         QCOMPARE(name->number, number);
         QCOMPARE(name->device, device);
+    }
+}
+
+// A device path relative to the current folder is made absolute, as the
+// serial port would look for it under /dev otherwise.
+void TestPortSelection::relativeDevicePath_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("device"); // "{dir}" is the current folder
+#ifndef Q_OS_WIN
+    QTest::newRow("./name") << u"./pty-link"_s << u"{dir}/pty-link"_s;
+    QTest::newRow("folder/name") << u"sub/pty-link"_s << u"{dir}/sub/pty-link"_s;
+    QTest::newRow("through ..") << u"sub/../pty-link"_s << u"{dir}/pty-link"_s;
+    QTest::newRow("../folder/name") << u"../{base}/pty-link"_s << u"{dir}/pty-link"_s;
+    QTest::newRow("bare name only the current folder has") << u"pty-link"_s << u"{dir}/pty-link"_s;
+    QTest::newRow("bare name of /dev, also in the current folder") << u"null"_s << u"null"_s;
+    QTest::newRow("bare name found nowhere") << u"ttyUSB97"_s << u"ttyUSB97"_s;
+    QTest::newRow("missing file in a folder") << u"sub/missing"_s << u"{dir}/sub/missing"_s;
+    QTest::newRow("absolute") << u"/dev/pts/3"_s << u"/dev/pts/3"_s;
+#endif
+}
+
+void TestPortSelection::relativeDevicePath() {
+    QFETCH(QString, text);
+    QFETCH(QString, device);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = QFileInfo(dir.path()).canonicalFilePath();
+    QVERIFY(QDir(root).mkdir(u"sub"_s));
+    for (const QString& name : {u"pty-link"_s, u"sub/pty-link"_s, u"null"_s}) {
+        QFile file(QDir(root).filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(root));
+    const auto name = PortName::parse(text.replace(u"{base}"_s, QFileInfo(root).fileName()));
+    QVERIFY(QDir::setCurrent(before));
+    QVERIFY(name);
+    QCOMPARE(int(name->kind), int(PortName::Kind::Device));
+    QCOMPARE(name->device, device.replace(u"{dir}"_s, root));
+}
+
+// Two names lead to one device when they are one file after every link.
+void TestPortSelection::sameDevice_data() {
+    QTest::addColumn<QStringList>("names"); // {dir}/... are files made by the test
+    QTest::addColumn<int>("first");         // -1: every name leads to its own device
+    QTest::addColumn<int>("second");
+#ifndef Q_OS_WIN
+    QTest::newRow("two files") << QStringList{u"{dir}/a"_s, u"{dir}/b"_s} << -1 << -1;
+    QTest::newRow("a file and a link to it")
+        << QStringList{u"{dir}/b"_s, u"{dir}/a"_s, u"{dir}/link-a"_s} << 1 << 2;
+    QTest::newRow("a link to a link") << QStringList{u"{dir}/link-link-a"_s, u"{dir}/a"_s} << 0 << 1;
+    QTest::newRow("a hard link") << QStringList{u"{dir}/hard-a"_s, u"{dir}/a"_s} << 0 << 1;
+    QTest::newRow("a device and a link to it") << QStringList{u"/dev/null"_s, u"{dir}/link-null"_s} << 0 << 1;
+    QTest::newRow("two devices") << QStringList{u"/dev/null"_s, u"/dev/zero"_s} << -1 << -1;
+    QTest::newRow("a missing file twice, by two names")
+        << QStringList{u"{dir}/missing"_s, u"{dir}/other-missing"_s} << -1 << -1;
+    QTest::newRow("COM1 and its device") << QStringList{u"COM1"_s, comPortDevice(1)} << 0 << 1;
+    QTest::newRow("the virtual radio twice") << QStringList{u"sim"_s, u"sim"_s} << -1 << -1;
+#endif
+}
+
+void TestPortSelection::sameDevice() {
+    QFETCH(QStringList, names);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    for (const QString& name : {u"a"_s, u"b"_s}) {
+        QFile file(root.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::link(root.filePath(u"a"_s), root.filePath(u"link-a"_s)));
+    QVERIFY(QFile::link(root.filePath(u"link-a"_s), root.filePath(u"link-link-a"_s)));
+    QVERIFY(QFile::link(u"/dev/null"_s, root.filePath(u"link-null"_s)));
+    QCOMPARE(::link(QFile::encodeName(root.filePath(u"a"_s)).constData(),
+                    QFile::encodeName(root.filePath(u"hard-a"_s)).constData()),
+             0);
+    QList<PortName> ports;
+    for (QString name : names) {
+        const auto port = PortName::parse(name.replace(u"{dir}"_s, dir.path()));
+        QVERIFY(port);
+        ports.append(*port);
+    }
+    const auto same = firstSameDevice(ports);
+    QCOMPARE(same.has_value(), first >= 0);
+    if (same) {
+        QCOMPARE(same->first, qsizetype(first));
+        QCOMPARE(same->second, qsizetype(second));
     }
 }
 

@@ -97,6 +97,8 @@ private slots:
     void noAnswerAfterWrite();
     void cancel_data();
     void cancel();
+    void failureAfterTheWrite_data();
+    void failureAfterTheWrite();
     void againstBuiltInRadio_data();
     void againstBuiltInRadio();
 };
@@ -249,6 +251,68 @@ void TestWriteVerify::cancel() {
     const qsizetype written = b.line.writes.size();
     b.settle();
     QCOMPARE(b.line.writes.size(), written);
+}
+
+// The line goes away or the radio falls silent: once the write has ended, the
+// message says both that the write finished and why it was not verified.
+void TestWriteVerify::failureAfterTheWrite_data() {
+    QTest::addColumn<int>("phase"); // 0 writing, 1 waking up, 2 reading
+    QTest::addColumn<bool>("lost"); // the device goes away; otherwise the radio stops answering
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("session");
+    QTest::addColumn<QString>("message");
+    setUiLanguage(Language::English); // the texts below are made before init()
+    using O = WriteVerifyResult::Outcome;
+    QTest::newRow("device lost while writing")
+        << 0 << true << int(O::WriteFailed) << int(SessionResult::DeviceLost)
+        << LinkTexts::deviceLost(u"scripted"_s);
+    QTest::newRow("device lost while waking the radio")
+        << 1 << true << int(O::NoAnswer) << int(SessionResult::DeviceLost)
+        << LinkTexts::verifyDeviceLost(u"scripted"_s);
+    QTest::newRow("device lost while reading back")
+        << 2 << true << int(O::ReadFailed) << int(SessionResult::DeviceLost)
+        << LinkTexts::verifyDeviceLost(u"scripted"_s);
+    QTest::newRow("radio silent while reading back")
+        << 2 << false << int(O::ReadFailed) << int(SessionResult::CommunicationError)
+        << LinkTexts::verifyReadTimedOut();
+}
+
+void TestWriteVerify::failureAfterTheWrite() {
+    QFETCH(int, phase);
+    QFETCH(bool, lost);
+    QFETCH(int, outcome);
+    QFETCH(int, session);
+    QFETCH(QString, message);
+    Bench b(phase == 1);
+    QVERIFY(b.verify->start());
+    if (phase == 0) {
+        b.line.pumpEvents(10);
+    } else {
+        b.line.pump();
+        if (phase == 2) {
+            QCoreApplication::processEvents(); // the read starts
+            b.line.pumpEvents(7);
+        }
+    }
+    QVERIFY(b.results.isEmpty());
+    if (lost) {
+        b.line.loseDevice();
+    } else {
+        b.line.radioAnswers = false;
+        for (int tick = 0; tick < LinkSession::timeoutTickLimit; ++tick) {
+            b.verify->readSession().onTimeoutTick();
+        }
+    }
+    b.settle();
+
+    QCOMPARE(b.results.size(), 1);
+    QCOMPARE(int(b.results[0].outcome), outcome);
+    QCOMPARE(int(b.results[0].session), session);
+    QCOMPARE(b.results[0].message, message);
+    QVERIFY(!b.verify->running());
+    // A session that ended so says it in its message box; the wake-up wait
+    // leaves that to the window.
+    QCOMPARE(b.prompter.texts(), phase == 1 ? QStringList{} : QStringList{message});
 }
 
 void TestWriteVerify::againstBuiltInRadio_data() {

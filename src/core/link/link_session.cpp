@@ -105,7 +105,8 @@ void LinkSession::onDeviceLost() {
         return;
     }
     const QString port = transport_ ? transport_->portName() : QString();
-    abandon(LinkTexts::deviceLost(port), SessionResult::DeviceLost);
+    abandon(readsBackAWrite_ ? LinkTexts::verifyDeviceLost(port) : LinkTexts::deviceLost(port),
+            SessionResult::DeviceLost);
     prompter_.localMessageBox(statusText_, MessageType::Critical, {});
 }
 
@@ -355,7 +356,9 @@ void LinkSession::onTimeoutTick() {
     // The end byte goes out before the message waits for the user, so the
     // radio is released at once.
     sendFrame(QByteArray(1, P::endByte));
-    prompter_.localMessageBox(LinkTexts::communicationError(), MessageType::Critical, {});
+    prompter_.localMessageBox(readsBackAWrite_ ? LinkTexts::verifyReadTimedOut()
+                                               : LinkTexts::communicationError(),
+                              MessageType::Critical, {});
     setCommandsEnabled(true);
     finished(SessionResult::CommunicationError);
 }

@@ -73,6 +73,11 @@ public:
     // and onBlinkTick() itself while the timer is enabled.
     void setManualTimers(bool manual);
 
+    // A session that reads the radio back after a write that ended: when it
+    // fails (a time-out, the device gone), its message also says that the write
+    // itself finished and the radio holds the whole new image.
+    void setReadsBackAWrite(bool readsBack) { readsBackAWrite_ = readsBack; }
+
     // Starts a read or write session. Without an open port it shows the
     // port-not-open message and changes nothing. A session (or its ending)
     // already in progress is left alone. True when the session started.
@@ -167,6 +172,7 @@ private:
     QTimer timeoutTimer_;
     QTimer blinkTimer_;
     bool manualTimers_ = false;
+    bool readsBackAWrite_ = false;
 
     char commandLetter_ = 0;
     bool handshakePending_ = false;

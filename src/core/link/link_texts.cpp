@@ -72,6 +72,29 @@ QString verifyNoAnswer() {
                                     "Check the radio, then read it to compare."));
 }
 
+QString verifyDeviceLost(const QString& port) {
+    return localText(
+        QStringLiteral(
+            "写频已完成，对讲机中已是完整的新数据；但校验时通信中断：串口%1的设备已断开（串口线已拔出？），"
+            "未能校验。请检查连线，重新选择串口后读频核对。")
+            .arg(port),
+        QStringLiteral(
+            "The write finished: the radio holds the whole new image. Then the connection was lost "
+            "while it was read back: the device of port %1 went away (was the cable unplugged?), so "
+            "the radio was not verified. Check the cable, choose the port again and read the radio "
+            "to compare.")
+            .arg(port));
+}
+
+QString verifyReadTimedOut() {
+    return localText(
+        QStringLiteral("写频已完成，对讲机中已是完整的新数据；但校验读频时对讲机无应答，未能校验。"
+                       "请检查对讲机及连线后重新读频核对。"),
+        QStringLiteral("The write finished: the radio holds the whole new image. Then the radio did "
+                       "not answer while it was read back, so it was not verified. Check the radio "
+                       "and the cable, then read it to compare."));
+}
+
 QString verifyMismatch(int count) {
     return localText(
         QStringLiteral("校验失败：对讲机中有%1处与写入的数据不同，请重新写频。").arg(count),
@@ -195,14 +218,31 @@ QString savedPortMissing(const QString& portLabel, const QString& device) {
             .arg(enPort(portLabel, device)));
 }
 
-QString outOfBandWrite(const QString& radioBand, const QStringList& entries) {
+QString samePortDevice(const QString& first, const QString& second) {
     return localText(
-        QStringLiteral("未写频：对讲机的频段为%1，以下频率超出该频段：%2。请改正这些频率（或换用该频段的"
+        QStringLiteral("未写频：端口%1和%2是同一个设备，同一台对讲机不能同时写两次。请只选其中一个端口。")
+            .arg(first, second),
+        QStringLiteral("Nothing was written: the ports %1 and %2 are the same device, and one radio "
+                       "cannot be written twice at once. Give only one of them.")
+            .arg(first, second));
+}
+
+QString outOfBandWrite(const QString& radioBand, const QStringList& entries) {
+    const QStringList shown = entries.mid(0, outOfBandListedLimit);
+    const qsizetype more = entries.size() - shown.size();
+    QString zhList = shown.join(QLatin1Char('\n'));
+    QString enList = zhList;
+    if (more > 0) {
+        zhList += QStringLiteral("\n另有%1个频率").arg(more);
+        enList += QStringLiteral("\nand %1 more").arg(more);
+    }
+    return localText(
+        QStringLiteral("未写频：对讲机的频段为%1，以下频率超出该频段：\n%2\n请改正这些频率（或换用该频段的"
                        "对讲机）后再写频。")
-            .arg(radioBand, entries.join(QStringLiteral("、"))),
-        QStringLiteral("Nothing was written: the radio works in %1, and these frequencies lie outside it: %2. "
-                       "Correct them (or use a radio of their band), then write again.")
-            .arg(radioBand, entries.join(QStringLiteral(", "))));
+            .arg(radioBand, zhList),
+        QStringLiteral("Nothing was written: the radio works in %1, and these frequencies lie outside "
+                       "it:\n%2\nCorrect them (or use a radio of their band), then write again.")
+            .arg(radioBand, enList));
 }
 
 QString outOfBandWriteStatus() {
@@ -211,23 +251,23 @@ QString outOfBandWriteStatus() {
 }
 
 QString channelReceiveEntry(int number, const QString& frequency) {
-    return localText(QStringLiteral("信道%1接收%2").arg(QString::number(number), frequency),
-                     QStringLiteral("channel %1 receive %2").arg(QString::number(number), frequency));
+    return localText(QStringLiteral("信道%1：接收 %2").arg(QString::number(number), frequency),
+                     QStringLiteral("channel %1: RX %2").arg(QString::number(number), frequency));
 }
 
 QString channelTransmitEntry(int number, const QString& frequency) {
-    return localText(QStringLiteral("信道%1发射%2").arg(QString::number(number), frequency),
-                     QStringLiteral("channel %1 transmit %2").arg(QString::number(number), frequency));
+    return localText(QStringLiteral("信道%1：发射 %2").arg(QString::number(number), frequency),
+                     QStringLiteral("channel %1: TX %2").arg(QString::number(number), frequency));
 }
 
 QString testReceiveEntry(int number, const QString& frequency) {
-    return localText(QStringLiteral("测试频率%1接收%2").arg(QString::number(number), frequency),
-                     QStringLiteral("test frequency %1 receive %2").arg(QString::number(number), frequency));
+    return localText(QStringLiteral("测试频率%1：接收 %2").arg(QString::number(number), frequency),
+                     QStringLiteral("test frequency %1: RX %2").arg(QString::number(number), frequency));
 }
 
 QString testTransmitEntry(int number, const QString& frequency) {
-    return localText(QStringLiteral("测试频率%1发射%2").arg(QString::number(number), frequency),
-                     QStringLiteral("test frequency %1 transmit %2").arg(QString::number(number), frequency));
+    return localText(QStringLiteral("测试频率%1：发射 %2").arg(QString::number(number), frequency),
+                     QStringLiteral("test frequency %1: TX %2").arg(QString::number(number), frequency));
 }
 
 } // namespace mzc::LinkTexts

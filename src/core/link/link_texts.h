@@ -31,6 +31,11 @@ QString writeVerified();
 QString verifyCancelled();
 // The radio did not answer the wake-up string after the write.
 QString verifyNoAnswer();
+// The write had ended (the radio holds the whole new image), then the device
+// of the port went away before the radio was read back; port is its name.
+QString verifyDeviceLost(const QString& port);
+// The write had ended, then the radio stopped answering while it was read back.
+QString verifyReadTimedOut();
 // The radio holds something else than was sent; count is the number of lines below.
 QString verifyMismatch(int count);
 // One field that differs: its name, the value sent and the value the radio holds.
@@ -56,10 +61,16 @@ QString portPermissionDenied(const QString& portLabel, const QString& device, co
 QString portOpenFailed(const QString& portLabel, const QString& device, const QString& detail);
 // The status line at start-up when the port remembered from the last run is not there.
 QString savedPortMissing(const QString& portLabel, const QString& device);
+// Two ports of one write to several radios lead to the same device (a link and
+// its target); nothing was written.
+QString samePortDevice(const QString& first, const QString& second);
 
+// How many frequencies the out-of-band refusal lists; the rest are counted.
+inline constexpr qsizetype outOfBandListedLimit = 10;
 // A write refused before its first block because frequencies lie outside the
-// band the radio reported: the band's list text and one entry per frequency
-// ("channel 3 receive 520.00000"), all in one line.
+// band the radio reported: the band's list text, then the first
+// outOfBandListedLimit entries one a line ("channel 3: RX 520.00000") and a
+// line that counts the others ("and 20 more").
 QString outOfBandWrite(const QString& radioBand, const QStringList& entries);
 // The status line after that refusal.
 QString outOfBandWriteStatus();

@@ -1,5 +1,7 @@
 #include "core/link/port_name.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace mzc {
@@ -9,6 +11,28 @@ QString comPortDevice(int number) {
     return QStringLiteral("COM%1").arg(number);
 #else
     return QStringLiteral("/dev/ttyS%1").arg(number - 1);
+#endif
+}
+
+QString absoluteDevicePath(const QString& path) {
+    if (QDir::isAbsolutePath(path)) {
+        return path;
+    }
+#ifndef Q_OS_WIN
+    // A bare name is a device under /dev, as the serial port takes it, unless
+    // only the current folder has it.
+    if (!path.contains(QLatin1Char('/')) &&
+        (QFileInfo::exists(QStringLiteral("/dev/") + path) || !QFileInfo::exists(path))) {
+        return path;
+    }
+    // The folder is resolved as the system resolves it ("a/../b" goes through
+    // a's target), the last part is kept: a link such as a by-id name stays the
+    // name the user gave.
+    const QFileInfo info(path);
+    const QString folder = info.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
+#else
+    return path;
 #endif
 }
 
@@ -42,7 +66,7 @@ std::optional<PortName> PortName::parse(const QString& name) {
             return numbered(n);
         }
     }
-    return PortName{Kind::Device, 0, trimmed};
+    return PortName{Kind::Device, 0, absoluteDevicePath(trimmed)};
 }
 
 QString PortName::displayName() const {

@@ -20,7 +20,8 @@ struct PortName {
 
     static PortName numbered(int number);
     static PortName virtualRadio();
-    // Nothing for an empty name or a COM number outside 1..8.
+    // Nothing for an empty name or a COM number outside 1..8. A device path
+    // relative to the current folder becomes absolute (absoluteDevicePath).
     static std::optional<PortName> parse(const QString& name);
 
     // The name the user knows the port by: "COM3", "/dev/ttyUSB0", "sim".
@@ -33,6 +34,12 @@ struct PortName {
 
 // The system device of COMn.
 QString comPortDevice(int number);
+
+// A device path as the serial port must get it: a path relative to the current
+// folder ("./pty", "../x", "dev/pty") made absolute, since the serial port
+// would look for it under /dev; a bare name ("ttyUSB0") stays a device under
+// /dev unless only the current folder has it. Absolute paths are unchanged.
+QString absoluteDevicePath(const QString& path);
 
 // The name the command line and the port menu use for the virtual radio.
 inline QString virtualRadioPortName() {

@@ -65,6 +65,7 @@ WriteVerify::WriteVerify(LinkSession& writer, Prompter& prompter, QObject* paren
     : QObject(parent)
     , writer_(writer)
     , reader_(readState_, prompter) {
+    reader_.setReadsBackAWrite(true);
     wakeUpTimer_.setInterval(wakeUpInterval);
     wakeUpTimer_.setTimerType(Qt::PreciseTimer);
     connect(&wakeUpTimer_, &QTimer::timeout, this, &WriteVerify::onWakeUpTick);
@@ -133,7 +134,8 @@ WriteVerifyResult WriteVerify::sessionFailure(WriteVerifyResult::Outcome outcome
     WriteVerifyResult r{outcome, result, session.lastFailure(), {}, {}};
     switch (result) {
     case SessionResult::CommunicationError:
-        r.message = LinkTexts::communicationError();
+        r.message = outcome == WriteVerifyResult::Outcome::ReadFailed ? LinkTexts::verifyReadTimedOut()
+                                                                      : LinkTexts::communicationError();
         break;
     case SessionResult::BandRefused:
         r.message = LinkTexts::bandQuestion();
@@ -172,6 +174,7 @@ void WriteVerify::onWriteEnded(SessionResult result) {
     phase_ = Phase::WakingUp;
     wakeUpTicks_ = 0;
     answerConnection_ = connect(line, &Transport::bytesReceived, this, &WriteVerify::onWakeUpAnswer);
+    lostConnection_ = connect(line, &Transport::deviceLost, this, &WriteVerify::onLineLostWhileWakingUp);
     sendWakeUp();
     if (!manualTimers_) {
         wakeUpTimer_.start();
@@ -187,6 +190,20 @@ void WriteVerify::sendWakeUp() {
 void WriteVerify::stopWakeUp() {
     wakeUpTimer_.stop();
     disconnect(answerConnection_);
+    disconnect(lostConnection_);
+}
+
+void WriteVerify::onLineLostWhileWakingUp() {
+    if (phase_ != Phase::WakingUp) {
+        return;
+    }
+    stopWakeUp();
+    const Transport* line = writer_.transport();
+    finish({WriteVerifyResult::Outcome::NoAnswer,
+            SessionResult::DeviceLost,
+            {},
+            LinkTexts::verifyDeviceLost(line ? line->portName() : QString()),
+            {}});
 }
 
 void WriteVerify::onWakeUpTick() {

@@ -30,7 +30,7 @@ struct WriteVerifyResult {
         Verified,    // the radio holds what was sent
         Mismatch,    // it holds something else: see differences
         WriteFailed, // the write session did not succeed (session says how)
-        NoAnswer,    // the radio did not answer the wake-up string after the write
+        NoAnswer,    // the radio did not answer the wake-up string after the write, or its line went away
         ReadFailed,  // the read-back session did not succeed
         Cancelled,   // cancel() during any part
     };
@@ -80,6 +80,7 @@ private:
 
     void onWriteEnded(SessionResult result);
     void onWakeUpAnswer(const QByteArray& bytes);
+    void onLineLostWhileWakingUp();
     void onReadEnded(SessionResult result);
     void sendWakeUp();
     void stopWakeUp();
@@ -95,6 +96,7 @@ private:
     int wakeUpTicks_ = 0;
     Phase phase_ = Phase::Idle;
     QMetaObject::Connection answerConnection_;
+    QMetaObject::Connection lostConnection_;
     CodeplugImage sent_;
     QList<int> blocks_;
 };

@@ -3,6 +3,7 @@
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
 #include "core/link/link_texts.h"
+#include "core/link/port_device.h"
 #include "core/link/port_name.h"
 #include "core/link/port_opener.h"
 #include "core/link/port_selection.h"
@@ -35,10 +36,13 @@ const QString windowName = QStringLiteral("frmFleetWrite");
 // Where an entry of either list keeps its port name.
 constexpr int portNameRole = Qt::UserRole;
 
+// Two names of one port: the same name, or two that lead to one device (a
+// link and its target), so a port added under another name ticks the entry
+// already listed instead of becoming a second one.
 bool samePort(const QString& a, const QString& b) {
     const auto pa = PortName::parse(a);
     const auto pb = PortName::parse(b);
-    return pa && pb ? *pa == *pb : a == b;
+    return pa && pb ? *pa == *pb || firstSameDevice({*pa, *pb}).has_value() : a == b;
 }
 
 } // namespace
@@ -245,6 +249,20 @@ void FleetWriteDialog::writeRadios() {
             localText(QStringLiteral("请先勾选要写频的端口。"),
                       QStringLiteral("No port is ticked. Tick the ports of the radios to write.")),
             MessageType::Information, {});
+        return;
+    }
+    // One radio is never written twice at once under two names of its port.
+    QList<PortName> names;
+    QStringList named;
+    for (const QString& name : std::as_const(targets)) {
+        if (const auto port = PortName::parse(name)) {
+            names.append(*port);
+            named.append(name);
+        }
+    }
+    if (const auto same = firstSameDevice(names)) {
+        prompter_.localMessageBox(LinkTexts::samePortDevice(named[same->first], named[same->second]),
+                                  MessageType::Information, {});
         return;
     }
     const std::optional<FleetWriteSource> source = source_();
