@@ -276,16 +276,19 @@ void TestSerialLink::floodIsBounded() {
             nextSample += 256 * 1024;
         }
     }
-    // What is still on its way is soon answered or lost: the line goes quiet.
+    // What is still on its way is soon answered or lost: the line goes quiet
+    // (nothing more for a second, however busy the machine).
     qint64 stale = 0;
     QElapsedTimer quiet;
     quiet.start();
-    while (quiet.elapsed() < 300 && !deadline.hasExpired()) {
+    while (!deadline.hasExpired()) {
         char buffer[4096];
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0) {
             stale += n;
             quiet.restart();
+        } else if (quiet.elapsed() >= 1000) {
+            break;
         } else {
             pollfd readable{fd, POLLIN, 0};
             ::poll(&readable, 1, 50);
