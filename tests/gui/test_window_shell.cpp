@@ -177,6 +177,7 @@ void TestWindowShell::longStatusNeverWidensTheWindow() {
     QVERIFY(s.line);
     QCoreApplication::processEvents();
     const int designedWidth = w.width();
+    const int designedHeight = w.height();
     const QSize minimum = w.minimumSizeHint();
     const int explicitMinimum = w.minimumWidth();
     QVERIFY(minimum.width() <= designedWidth);
@@ -201,6 +202,7 @@ void TestWindowShell::longStatusNeverWidensTheWindow() {
     QCOMPARE(w.minimumSizeHint(), minimum);
     QCOMPARE(w.minimumWidth(), explicitMinimum);
     QCOMPARE(w.width(), designedWidth);
+    QCOMPARE(w.height(), designedHeight);
     // Made wider and back again, it takes its designed width.
     w.resize(designedWidth + 400, w.height());
     QTRY_COMPARE(w.width(), designedWidth + 400);

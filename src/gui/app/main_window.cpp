@@ -175,6 +175,8 @@ void MainWindow::buildWindow() {
     cancelButton_->setObjectName(QStringLiteral("cmdCancelTransfer"));
     cancelButton_->setFocusPolicy(Qt::NoFocus);
     cancelButton_->hide();
+    // The row keeps the height of the button it shows during a transfer.
+    statusLine_->setMinimumHeight(cancelButton_->sizeHint().height());
     ownerLabel_ = new LinkLabel(central);
     ownerLabel_->setObjectName(QStringLiteral("Label2"));
 
@@ -187,8 +189,9 @@ void MainWindow::buildWindow() {
     grid_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     top->addWidget(grid_, 1);
     top->addLayout(side, 0);
-    // The status line takes the room left beside the progress bar, the Cancel
-    // button and the owner's name; a text longer than that is cut, never the window widened.
+    // The status line takes the room left beside the owner's name (and, during a
+    // transfer, the progress bar and the Cancel button); a text longer than that
+    // is cut, never the window widened.
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(statusLine_, 1);
     bottom->addWidget(progressBar_);

@@ -9,14 +9,6 @@ namespace mzc {
 
 namespace {
 
-// Keeps a widget's place in the layout while it is hidden (the status line
-// blinks): what stands beside it does not jump.
-void keepPlaceWhenHidden(QWidget* w) {
-    QSizePolicy policy = w->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(policy);
-}
-
 // The label draws one line: a line break of a message becomes a space.
 QString oneLine(QString text) {
     return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -26,6 +18,14 @@ QString oneLine(QString text) {
 // and the most it asks for.
 constexpr int minimumCharacters = 4;
 constexpr int preferredCharacters = 40;
+
+// Keeps a widget's place in the layout while it is hidden (the line blinks):
+// what stands beside it does not move.
+void keepPlaceWhenHidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
 
 } // namespace
 
