@@ -5,9 +5,11 @@
 #include "common/link_test_support.h"
 #include "common/sim_process.h"
 #include "common/window_fixture.h"
+#include "core/editor/band_list.h"
 #include "core/i18n/ui_language.h"
 #include "core/link/link_protocol.h"
 #include "core/link/link_texts.h"
+#include "core/link/session_result_text.h"
 #include "core/link/write_verify.h"
 #include "gui/app/about_box.h"
 #include "gui/app/transfer_commands.h"
@@ -95,6 +97,8 @@ private slots:
     void writeAndVerifyVerdict();
     void differencesShownAreBounded_data();
     void differencesShownAreBounded();
+    void resultStaysWithItsTime_data();
+    void resultStaysWithItsTime();
 };
 
 void TestWindowTransfers::cancelAtMoments_data() {
@@ -350,6 +354,104 @@ void TestWindowTransfers::differencesShownAreBounded() {
     QCOMPARE(bounded.size(), std::min(lines, shown + 1));
     QCOMPARE(bounded.isEmpty() ? QString() : bounded.constLast(), last);
     QCOMPARE(bounded.first(std::min(lines, shown)), all.first(std::min(lines, shown)));
+}
+
+// How a transfer of resultStaysWithItsTime ends.
+enum class Ending { Complete, CancelButton, CablePulled, NoAnswer, OtherBandDeclined };
+
+void TestWindowTransfers::resultStaysWithItsTime_data() {
+    QTest::addColumn<int>("run");
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("read") << int(Run::Read) << int(Ending::Complete) << LinkTexts::readSuccess();
+    QTest::newRow("write") << int(Run::Write) << int(Ending::Complete) << LinkTexts::writeSuccess();
+    QTest::newRow("write and verify")
+        << int(Run::Verify) << int(Ending::Complete) << LinkTexts::writeVerified();
+    QTest::newRow("read cancelled") << int(Run::Read) << int(Ending::CancelButton)
+                                    << LinkTexts::transferCancelled();
+    QTest::newRow("write, cable pulled")
+        << int(Run::Write) << int(Ending::CablePulled) << LinkTexts::deviceLost(u"scripted"_s);
+    QTest::newRow("read, no answer") << int(Run::Read) << int(Ending::NoAnswer)
+                                     << LinkTexts::communicationError();
+    QTest::newRow("write to another band, declined")
+        << int(Run::Write) << int(Ending::OtherBandDeclined) << bandRefusedResult();
+}
+
+void TestWindowTransfers::resultStaysWithItsTime() {
+    // The result blinks while the session ends, then stays with the local time
+    // it came until the next transfer, whatever the user does meanwhile.
+    QFETCH(int, run);
+    QFETCH(int, ending);
+    QFETCH(QString, result);
+    ScriptedWindow s;
+    MainWindow& w = s.start();
+    QVERIFY(s.line);
+    w.session().setManualTimers(true);
+    QLabel* time = w.findChild<QLabel*>(u"statusTime"_s);
+    QVERIFY(time);
+    const QTime before = QTime::currentTime();
+
+    if (Ending(ending) == Ending::NoAnswer) {
+        s.line->radioAnswers = false;
+    }
+    if (Ending(ending) == Ending::OtherBandDeclined) {
+        s.line->radio.setBandCode(bandList[1].code);
+        s.f.prompter.answers = {ButtonId::No};
+    }
+    begin(w, Run(run));
+    switch (Ending(ending)) {
+    case Ending::Complete:
+    case Ending::OtherBandDeclined:
+        s.line->pump();
+        if (Run(run) == Run::Verify) {
+            QTRY_VERIFY(!w.transfers().writeVerify().readSession().inactive());
+            s.line->pump();
+            QTRY_VERIFY(!w.transfers().running());
+        }
+        break;
+    case Ending::CancelButton:
+        s.line->pumpEvents(3);
+        press(w, Gesture::Button);
+        break;
+    case Ending::CablePulled:
+        s.line->pumpEvents(4);
+        s.line->loseDevice();
+        break;
+    case Ending::NoAnswer:
+        for (int tick = 0; tick < LinkSession::timeoutTickLimit; ++tick) {
+            w.session().onTimeoutTick();
+        }
+        break;
+    }
+    for (int tick = 0; tick < LinkSession::blinkTickLimit + 1; ++tick) {
+        w.session().onBlinkTick();
+    }
+    QVERIFY(!w.session().busy());
+    QVERIFY(!w.transfers().running());
+    const QStringList minutes{before.toString(u"HH:mm"_s), QTime::currentTime().toString(u"HH:mm"_s)};
+    QCOMPARE(statusLine(w)->text(), result);
+    QVERIFY(statusLine(w)->isVisible());
+    QVERIFY(time->isVisible());
+    QVERIFY2(minutes.contains(time->text()), qPrintable(time->text()));
+
+    // Later ticks, the commands coming back and an edit leave it there.
+    for (int tick = 0; tick < 3 * LinkSession::blinkTickLimit; ++tick) {
+        w.session().onBlinkTick();
+        w.session().onTimeoutTick();
+    }
+    enterFrequency(w.grid(), 5, 1, u"446.1"_s);
+    QCOMPARE(statusLine(w)->text(), result);
+    QVERIFY(statusLine(w)->isVisible());
+    QVERIFY(time->isVisible());
+
+    // The next transfer takes the line over.
+    s.line->radioAnswers = true;
+    s.line->open = true;                   // the cable is back
+    s.f.prompter.answers = {ButtonId::No}; // do not save first
+    w.actions().readAction->trigger();
+    QVERIFY(w.session().busy());
+    QCOMPARE(statusLine(w)->text(), LinkTexts::communicating());
+    QVERIFY(!time->isVisible());
 }
 
 QTEST_MAIN(TestWindowTransfers)

@@ -4,6 +4,7 @@
 #include "gui/i18n/local_message_box.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,6 +62,34 @@ private slots:
         QCOMPARE(int(box->icon()), icon);
         QVERIFY(box->defaultButton());
         QCOMPARE(box->defaultButton()->text(), defaultButton);
+    }
+
+    // The box stands over the window the user works in: a dialog that has the
+    // keyboard, else the owner.
+    void standsOverTheWindowAtWork_data() {
+        QTest::addColumn<bool>("dialogShown");
+        QTest::addColumn<bool>("dialogActive");
+        QTest::addColumn<bool>("overDialog");
+        QTest::newRow("dialog with the keyboard") << true << true << true;
+        QTest::newRow("dialog open, owner with the keyboard") << true << false << false;
+        QTest::newRow("no dialog") << false << false << false;
+    }
+    void standsOverTheWindowAtWork() {
+        QFETCH(bool, dialogShown);
+        QFETCH(bool, dialogActive);
+        QFETCH(bool, overDialog);
+        QMainWindow owner;
+        owner.show();
+        QDialog dialog(&owner);
+        if (dialogShown) {
+            dialog.show();
+        }
+        QWidget& active = dialogActive ? static_cast<QWidget&>(dialog) : owner;
+        active.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&active));
+        LocalMessageBox prompter(&owner);
+        const auto box = prompter.build(QStringLiteral("text"), 0, QString());
+        QCOMPARE(box->parentWidget(), overDialog ? static_cast<QWidget*>(&dialog) : &owner);
     }
 
     void otherLanguageKeepsPlatformCaptions() {

@@ -10,6 +10,7 @@
 #include "core/link/link_session.h"
 #include "core/link/link_texts.h"
 #include "core/link/port_selection.h"
+#include "core/link/session_result_text.h"
 #include "core/link/write_band_check.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/backup_store.h"
@@ -27,10 +28,12 @@
 #include "gui/app/file_dialogs.h"
 #include "gui/app/function_panel.h"
 #include "gui/app/link_label.h"
+#include "gui/app/menu_bar_guard.h"
 #include "gui/app/plan_commands.h"
 #include "gui/app/port_menu.h"
 #include "gui/app/project_commands.h"
 #include "gui/app/recent_files_menu.h"
+#include "gui/app/status_line.h"
 #include "gui/app/transfer_commands.h"
 #include "gui/dialogs/backups_dialog.h"
 #include "gui/dialogs/dialog_set.h"
@@ -53,9 +56,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTime>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
@@ -66,12 +71,21 @@ namespace mzc {
 
 namespace {
 
-// Keeps a widget's place in the layout while it is hidden (the status line
-// blinks; the progress bar comes and goes).
-void keepPlaceWhenHidden(QWidget* w) {
-    QSizePolicy policy = w->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    w->setSizePolicy(policy);
+// A step's name at the start of a sentence ("insert channel 3" → "Insert channel 3").
+QString sentenceStart(QString name) {
+    if (!name.isEmpty()) {
+        name[0] = name[0].toUpper();
+    }
+    return name;
+}
+
+// What the status line says after Undo and Redo: the step's name.
+QString undoneText(const QString& step) {
+    return localText(QStringLiteral("已撤销：%1"), QStringLiteral("Undone: %1")).arg(sentenceStart(step));
+}
+
+QString redoneText(const QString& step) {
+    return localText(QStringLiteral("已重做：%1"), QStringLiteral("Redone: %1")).arg(sentenceStart(step));
 }
 
 } // namespace
@@ -136,6 +150,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildWindow() {
     actions_ = createMainActions(*this);
+    new MenuBarGuard(menuBar());
     recentFilesMenu_ = new RecentFilesMenu(
         actions_.recentFilesMenu, actions_.clearRecentFilesAction, *project_,
         [this](const QString& path) { openRecentFile(path); }, this);
@@ -148,26 +163,20 @@ void MainWindow::buildWindow() {
     bandFrame_ = new BandFrame(central);
     functionPanel_ = new FunctionPanel(state_.functionSettings, history_, central);
 
-    statusLabel_ = new QLabel(central);
-    statusLabel_->setObjectName(QStringLiteral("Label"));
-    QFont bold = statusLabel_->font();
-    bold.setBold(true);
-    statusLabel_->setFont(bold);
-    keepPlaceWhenHidden(statusLabel_);
-    statusLabel_->hide();
+    statusLine_ = new StatusLine(central);
     progressBar_ = new QProgressBar(central);
     progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
     progressBar_->setTextVisible(false);
     progressBar_->setMinimumWidth(220);
-    keepPlaceWhenHidden(progressBar_);
     progressBar_->hide();
     // Ends a running transfer; shown only while one runs.
     cancelButton_ =
         new QPushButton(designedText(QStringLiteral("Form1"), QStringLiteral("cmdCancelTransfer")), central);
     cancelButton_->setObjectName(QStringLiteral("cmdCancelTransfer"));
     cancelButton_->setFocusPolicy(Qt::NoFocus);
-    keepPlaceWhenHidden(cancelButton_);
     cancelButton_->hide();
+    // The row keeps the height of the button it shows during a transfer.
+    statusLine_->setMinimumHeight(cancelButton_->sizeHint().height());
     ownerLabel_ = new LinkLabel(central);
     ownerLabel_->setObjectName(QStringLiteral("Label2"));
 
@@ -180,11 +189,13 @@ void MainWindow::buildWindow() {
     grid_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     top->addWidget(grid_, 1);
     top->addLayout(side, 0);
+    // The status line takes the room left beside the owner's name (and, during a
+    // transfer, the progress bar and the Cancel button); a text longer than that
+    // is cut, never the window widened.
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(statusLabel_);
+    bottom->addWidget(statusLine_, 1);
     bottom->addWidget(progressBar_);
     bottom->addWidget(cancelButton_);
-    bottom->addStretch(1);
     bottom->addWidget(ownerLabel_);
     auto* root = new QVBoxLayout(central);
     root->addLayout(top, 1);
@@ -201,6 +212,8 @@ void MainWindow::buildWindow() {
     transfers_ = std::make_unique<TransferCommands>(*session_, *prompter_, *this, this, cancelButton_);
     connect(transfers_.get(), &TransferCommands::verifyingChanged, this,
             [this] { applyCommandsEnabled(session_->commandsEnabled()); });
+    connect(transfers_.get(), &TransferCommands::verdictReached, this,
+            [this](const QString& verdict) { statusLine_->keep(verdict, QTime::currentTime()); });
 }
 
 AboutBox* MainWindow::aboutBox() {
@@ -444,12 +457,22 @@ void MainWindow::keepScanPriorityOnProgrammedChannel() {
 
 void MainWindow::undo() {
     grid_->finishEdit();
+    const QString step = history_.undoText();
+    const int index = history_.stack().index();
     history_.stack().undo();
+    if (history_.stack().index() != index) {
+        statusLine_->keep(undoneText(step), QTime::currentTime());
+    }
 }
 
 void MainWindow::redo() {
     grid_->finishEdit();
+    const QString step = history_.redoText();
+    const int index = history_.stack().index();
     history_.stack().redo();
+    if (history_.stack().index() != index) {
+        statusLine_->keep(redoneText(step), QTime::currentTime());
+    }
 }
 
 void MainWindow::updateEditTexts() {
@@ -746,11 +769,11 @@ void MainWindow::syncLanguageMarks() {
 }
 
 void MainWindow::statusTextChanged(const QString& text) {
-    statusLabel_->setText(text);
+    statusLine_->setTransferText(text);
 }
 
 void MainWindow::statusVisibleChanged(bool visible) {
-    statusLabel_->setVisible(visible);
+    statusLine_->setTransferVisible(visible);
 }
 
 void MainWindow::progressVisibleChanged(bool visible) {
@@ -767,6 +790,17 @@ void MainWindow::progressValueChanged(int value) {
 
 void MainWindow::commandsEnabledChanged(bool enabled) {
     applyCommandsEnabled(enabled);
+    // The commands come back once the result has blinked its while.
+    if (enabled && !session_->busy()) {
+        keepSessionResult();
+    }
+}
+
+void MainWindow::keepSessionResult() {
+    if (sessionResult_) {
+        statusLine_->keep(sessionResult_->text, sessionResult_->at);
+        sessionResult_.reset();
+    }
 }
 
 void MainWindow::applyCommandsEnabled(bool enabled) {
@@ -781,6 +815,12 @@ void MainWindow::applyCommandsEnabled(bool enabled) {
 
 void MainWindow::sessionStarted(SessionCommand command) {
     lastCommand_ = command;
+    sessionResult_.reset();
+    statusLine_->beginTransfer();
+    // The line shows this session's own text from here on, whatever a write
+    // and verify's read-back showed in between.
+    statusLine_->setTransferText(session_->statusText());
+    statusLine_->setTransferVisible(session_->statusVisible());
     transfers_->sessionStarted();
     // The band list takes the focus, so that no cell editor stays open during the
     // session; a locked window keeps its band frame disabled.
@@ -794,6 +834,11 @@ void MainWindow::editingStateAboutToBeReplaced() {
 }
 
 void MainWindow::sessionFinished(SessionResult result) {
+    // The result stays in the status line, with its time, once the session
+    // has ended its blinking; a write and verify keeps its own verdict instead.
+    if (!transfers_->verifying()) {
+        sessionResult_ = KeptLine{sessionResultText(result, session_->statusText()), QTime::currentTime()};
+    }
     transfers_->sessionEnded();
     // The decoded records have refreshed every view already.
     if (lastCommand_ == SessionCommand::Read && result == SessionResult::Success) {
@@ -805,6 +850,9 @@ void MainWindow::sessionFinished(SessionResult result) {
         project_->forgetFile();
         project_->markSaved();
         keepReadAsBackup();
+    }
+    if (!session_->busy()) {
+        keepSessionResult();
     }
 }
 
@@ -837,13 +885,12 @@ void MainWindow::tellSavedPortFailure(const PortSelection::SavedPortFailure& fai
     if (failure.error == PortOpenError::NotFound) {
         // A port that is gone is no reason to stop the start: the status line says
         // it until a port opens.
-        statusLabel_->setText(failure.text);
-        statusLabel_->show();
+        statusLine_->keepNote(failure.text);
         connect(
-            ports_.get(), &PortSelection::transportChanged, statusLabel_,
-            [this](Transport* transport) {
-                if (transport && !session_->busy()) {
-                    statusLabel_->hide();
+            ports_.get(), &PortSelection::transportChanged, statusLine_,
+            [this, note = failure.text](Transport* transport) {
+                if (transport && !session_->busy() && statusLine_->keptText() == note) {
+                    statusLine_->release();
                 }
             },
             Qt::SingleShotConnection);

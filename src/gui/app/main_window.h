@@ -10,6 +10,7 @@
 #include "gui/app/main_actions.h"
 
 #include <QMainWindow>
+#include <QTime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +28,7 @@ class BandFrame;
 class CalibrationLock;
 class ChannelFileCommands;
 class RecentFilesMenu;
+class StatusLine;
 class DialogSet;
 class ChannelGrid;
 class FileDialogs;
@@ -158,6 +160,8 @@ private:
     void keepScanPriorityOnProgrammedChannel();
     // The image the fleet dialog writes, or nothing after saying why it cannot be written.
     std::optional<FleetWriteSource> fleetWriteSource();
+    // Puts the finished session's result into the status line, once.
+    void keepSessionResult();
     // The read and write commands on, unless a write and verify still runs.
     void applyCommandsEnabled(bool enabled);
     // Edit menu.
@@ -209,7 +213,7 @@ private:
     ChannelGrid* grid_ = nullptr;
     BandFrame* bandFrame_ = nullptr;
     FunctionPanel* functionPanel_ = nullptr;
-    QLabel* statusLabel_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     LinkLabel* ownerLabel_ = nullptr;
@@ -230,6 +234,12 @@ private:
     FleetWriteDialog* fleetDialog_ = nullptr;
     BackupsDialog* backupsDialog_ = nullptr;
     SessionCommand lastCommand_ = SessionCommand::Read;
+    // The result of the session that ended, kept once its blinking is over.
+    struct KeptLine {
+        QString text;
+        QTime at;
+    };
+    std::optional<KeptLine> sessionResult_;
 };
 
 } // namespace mzc

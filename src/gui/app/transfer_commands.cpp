@@ -120,6 +120,7 @@ void TransferCommands::onVerifyFinished(const WriteVerifyResult& result) {
     observer_.statusTextChanged(result.message);
     observer_.statusVisibleChanged(true);
     emit verifyingChanged(false);
+    emit verdictReached(result.message);
     using Outcome = WriteVerifyResult::Outcome;
     switch (result.outcome) {
     case Outcome::Verified:

@@ -54,6 +54,8 @@ protected:
 signals:
     // verifying() changed.
     void verifyingChanged(bool verifying);
+    // A write and verify has ended with this one-line verdict (before its message shows).
+    void verdictReached(const QString& verdict);
 
 private:
     class ReadBackObserver;

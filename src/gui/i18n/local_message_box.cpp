@@ -4,7 +4,9 @@
 #include "gui/i18n/caption_catalogue.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace mzc {
@@ -67,8 +69,26 @@ QMessageBox::Icon iconOf(int type) {
 
 } // namespace
 
+QWidget* LocalMessageBox::askingWindow() const {
+    // A modal dialog in front of everything, else the window with the keyboard;
+    // a menu or a list that is open belongs to the window it opened from.
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window) {
+        window = QApplication::activeWindow();
+    }
+    while (window && (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)) {
+        window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    }
+    if (!window || !window->isVisible()) {
+        window = owner_.data();
+    }
+    return window;
+}
+
 std::unique_ptr<QMessageBox> LocalMessageBox::build(const QString& text, int type, const QString& title) const {
-    auto box = std::make_unique<QMessageBox>(owner_.data());
+    // Over the window the user is working in: a message from a setting dialog
+    // belongs to the dialog, and the keyboard goes back there afterwards.
+    auto box = std::make_unique<QMessageBox>(askingWindow());
     box->setWindowTitle(title.isEmpty() ? applicationTitle() : title);
     box->setText(text);
     box->setIcon(iconOf(type));
@@ -101,11 +121,20 @@ std::unique_ptr<QMessageBox> LocalMessageBox::build(const QString& text, int typ
 }
 
 int LocalMessageBox::localMessageBox(const QString& text, int type, const QString& title) {
-    const auto box = build(text, type, title);
+    auto box = build(text, type, title);
+    const QPointer<QWidget> window = box->parentWidget();
+    const QPointer<QMessageBox> alive = box.get();
     box->exec();
-    // Without a window manager nobody gives the keyboard back to the owner.
-    if (owner_ && owner_->isVisible()) {
-        owner_->activateWindow();
+    // The window the box was over takes the keyboard back, and with it the
+    // control that had the focus there (without a window manager nobody else
+    // would; with one, the window manager picks the box's own parent too).
+    if (window && window->isVisible()) {
+        window->activateWindow();
+    }
+    if (!alive) {
+        // The box went with a window that closed while it was open.
+        (void)box.release();
+        return buttonsOf(type).constLast();
     }
     const QAbstractButton* clicked = box->clickedButton();
     if (!clicked) {

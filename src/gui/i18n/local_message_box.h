@@ -10,9 +10,12 @@ class QMessageBox;
 
 namespace mzc {
 
-// Message boxes with buttons captioned in the interface language, owned by the
-// main window: the desktop's Prompter. The type is the classic style number:
-// buttons in its lowest digit, the icon in the next, the default button in the third.
+// Message boxes with buttons captioned in the interface language: the
+// desktop's Prompter. A box stands over the window the user is working in (a
+// setting dialog, or the owner, the main window, when no window of the program
+// has the keyboard) and gives the keyboard back to that window when it is
+// answered. The type is the classic style number: buttons in its lowest digit,
+// the icon in the next, the default button in the third.
 class LocalMessageBox : public Prompter {
 public:
     explicit LocalMessageBox(QWidget* owner) : owner_(owner) {}
@@ -25,6 +28,9 @@ public:
     std::unique_ptr<QMessageBox> build(const QString& text, int type, const QString& title) const;
 
 private:
+    // The window the box is asked from: where it stands and where the keyboard returns.
+    QWidget* askingWindow() const;
+
     QPointer<QWidget> owner_;
 };
 

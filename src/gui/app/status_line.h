@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QLabel>
+#include <QTime>
+#include <QWidget>
+
+namespace mzc {
+
+// A one-line label that never asks for the width of its text: a text longer
+// than the room it gets is cut with an ellipsis and shown whole as the tooltip.
+// text() stays the whole text.
+class ElidingLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit ElidingLabel(QWidget* parent = nullptr);
+
+    void setWholeText(const QString& text);
+    // The text as drawn now (cut to the label's width).
+    QString shownText() const;
+    bool isElided() const { return shownText() != text(); }
+
+    // One line; the width of the text up to a bound, so that a long text does
+    // not make the window open wider either.
+    QSize sizeHint() const override;
+    // One line, a few characters wide.
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QSize lineSize(int characters) const;
+    void updateToolTip();
+};
+
+// The line under the table where the window says what happened. While a
+// transfer runs it shows the transfer's own status text, which may blink. A
+// result or a note is kept with the local time it came ("14:03 The radio was
+// written successfully.") until the next transfer or the next kept line takes
+// its place. However long a text, the line never widens the window.
+class StatusLine : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit StatusLine(QWidget* parent = nullptr);
+
+    // The running transfer's status text and whether it shows (it blinks).
+    void setTransferText(const QString& text);
+    void setTransferVisible(bool visible);
+    // A transfer starts: the kept line gives way to the transfer's own.
+    void beginTransfer();
+
+    // Keeps a result or a note with the time it came, until the next one.
+    void keep(const QString& text, QTime at);
+    // Keeps a note about a state rather than an event: shown without a time.
+    void keepNote(const QString& text);
+    // Lets the kept line go; the transfer's last line shows again if it was showing.
+    void release();
+    QString keptText() const { return keptText_; }
+
+    // The message part ("Label"); its text() is the whole text shown.
+    ElidingLabel* message() const { return message_; }
+    // The time of the kept line ("statusTime"), shown with it.
+    QLabel* time() const { return time_; }
+
+private:
+    void refresh();
+
+    QLabel* time_ = nullptr;
+    ElidingLabel* message_ = nullptr;
+    QString transferText_;
+    bool transferVisible_ = false;
+    bool kept_ = false;
+    QString keptText_;
+    QString keptTime_; // empty: a note without a time
+};
+
+} // namespace mzc
