@@ -11,9 +11,12 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <algorithm>
 
 namespace mzc {
 
@@ -45,6 +48,13 @@ bool PlanCommands::print(bool allChannels) {
     QPrintPreviewDialog preview(&printer, window_);
     preview.setWindowTitle(
         localText(QStringLiteral("打印预览 - 信道计划"), QStringLiteral("Print preview - channel plan")));
+    // Tall enough to read the page at its fitted size: most of the screen's height,
+    // about as wide as an A4 page of that height needs.
+    if (const QScreen* screen = window_ ? window_->screen() : QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        const int height = available.height() * 9 / 10;
+        preview.resize(std::min(available.width() * 9 / 10, height * 4 / 5), height);
+    }
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&html](QPrinter* target) { paintChannelPlan(html, *target); });
     if (preview.exec() != QDialog::Accepted) {
