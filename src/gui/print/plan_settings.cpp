@@ -5,6 +5,8 @@
 #include "gui/i18n/setting_texts.h"
 #include "gui/print/page_text.h"
 
+#include <array>
+
 namespace mzc {
 
 namespace {
