@@ -23,33 +23,38 @@ private slots:
         QVERIFY2(QFileInfo(mzc::test::cliProgram()).isExecutable(), qPrintable(mzc::test::cliProgram()));
     }
 
-    // The page of the rich fixture as HTML: its language, today's date, and the
-    // channels in use or all of them.
+    // The page of the rich fixture as HTML: its language, today's date, the
+    // channels in use or all of them, its embedded information and test
+    // frequencies, and no unsaved changes (a file has none).
     void html_data() {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QStringList>("contains");
+        QTest::addColumn<QStringList>("absent");
         QTest::addColumn<int>("channelRows"); // rows of the channel table, its header not counted
         const QString today = QDate::currentDate().toString(Qt::ISODate);
         QTest::newRow("Simplified Chinese by default")
             << QStringList()
             << QStringList{QStringLiteral("<html lang=\"zh-Hans\">"), QString::fromUtf8("<th>接收频率</th>"),
-                           today}
-            << 4;
+                           today, QString::fromUtf8("<p class=\"section\">嵌入信息</p>"),
+                           QString::fromUtf8("<p class=\"section\">测试频率</p>"), QStringLiteral("<td>785.63412</td>")}
+            << QStringList{QString::fromUtf8("未保存")} << 4;
         QTest::newRow("English, all channels")
             << QStringList{QStringLiteral("--language"), QStringLiteral("en"),
                            QStringLiteral("--all-channels")}
             << QStringList{QStringLiteral("<html lang=\"en\">"), QStringLiteral("<th>RX frequency</th>"),
-                           QStringLiteral("<td>Carrier</td>")}
-            << 16;
+                           QStringLiteral("<td>Carrier</td>"), QStringLiteral("<td class=\"caption\">Line 2</td>"),
+                           QStringLiteral("<p class=\"section\">Test frequencies</p>")}
+            << QStringList{QStringLiteral("unsaved")} << 16;
         QTest::newRow("Traditional Chinese")
             << QStringList{QStringLiteral("--language"), QStringLiteral("zh-Hant")}
             << QStringList{QStringLiteral("<html lang=\"zh-Hant\">"), QString::fromUtf8("<th>接收頻率</th>"),
-                           QString::fromUtf8("<td>載波</td>")}
-            << 4;
+                           QString::fromUtf8("<td>載波</td>"), QString::fromUtf8("<p class=\"section\">測試頻率</p>")}
+            << QStringList{QString::fromUtf8("未保存")} << 4;
     }
     void html() {
         QFETCH(QStringList, options);
         QFETCH(QStringList, contains);
+        QFETCH(QStringList, absent);
         QFETCH(int, channelRows);
         QTemporaryDir dir;
         const QString output = dir.filePath(QStringLiteral("plan.html"));
@@ -69,6 +74,9 @@ private slots:
         QVERIFY(html.startsWith(QLatin1String("<!DOCTYPE html>")));
         for (const QString& text : contains) {
             QVERIFY2(html.contains(text), qPrintable(text));
+        }
+        for (const QString& text : absent) {
+            QVERIFY2(!html.contains(text), qPrintable(text));
         }
         const qsizetype table = html.indexOf(QLatin1String("<table class=\"channels\""));
         const QString channels = html.mid(table, html.indexOf(QLatin1String("</table>"), table) - table);

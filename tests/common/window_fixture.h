@@ -45,8 +45,6 @@ struct WindowFixture {
     ScriptedPrompter prompter;
     ScriptedFileDialogs dialogs;
     PortSelection::Opener portOpener;
-    // Sets up the printer instead of the system's print dialog; false: cancelled.
-    std::function<bool(QPrinter&, QWidget*)> printerDialog;
     // The ports the system lists (none: the window's lists hold sim and COM1..COM8 only).
     SerialPortLister portLister = [] { return QList<SerialPortEntry>{}; };
     std::unique_ptr<MainWindow> window;
@@ -68,7 +66,7 @@ struct WindowFixture {
 
     MainWindow& start() {
         window = std::make_unique<MainWindow>(MainWindowServices{
-            &prompter, &dialogs, parameterPath(), portOpener, printerDialog, portLister, backupFolder()});
+            &prompter, &dialogs, parameterPath(), portOpener, portLister, backupFolder()});
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get())) {

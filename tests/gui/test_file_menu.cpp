@@ -20,8 +20,13 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -429,18 +434,9 @@ private slots:
         QVERIFY(w.actions().exportChannelsAction->isEnabled());
     }
 
-    // Export as PDF and Print give the channel plan page; a cancelled dialog writes nothing.
+    // Export as PDF gives the channel plan page; a cancelled dialog writes nothing.
     void printedPlan() {
         WindowFixture f;
-        int printerDialogs = 0;
-        bool printerAccepted = false;
-        const QString printed = f.path(QStringLiteral("printed.pdf"));
-        f.printerDialog = [&](QPrinter& printer, QWidget*) {
-            ++printerDialogs;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(printed);
-            return printerAccepted;
-        };
         MainWindow& w = f.start();
         enterFrequency(w.grid(), 1, 1, QStringLiteral("435.125"));
 
@@ -462,14 +458,107 @@ private slots:
         QVERIFY(all.startsWith("%PDF"));
         QVERIFY(all != inUse);
 
-        pressKey(Qt::Key_P, Qt::ControlModifier); // cancelled
-        QCOMPARE(printerDialogs, 1);
-        QVERIFY(!QFileInfo::exists(printed));
-        printerAccepted = true;
-        w.actions().printAction->trigger();
-        QCOMPARE(printerDialogs, 2);
-        QVERIFY(readAll(printed).startsWith("%PDF"));
         f.prompter.answers = {ButtonId::No};
+    }
+
+    // File → Print shows the page in Qt's print preview, titled in the interface
+    // language, and prints nothing by itself: closing the preview prints nothing;
+    // its print button asks for a printer (the system's print dialog) and prints
+    // the page shown, which says that the window holds unsaved changes.
+    void printShowsAPreviewFirst_data() {
+        QTest::addColumn<int>("language"); // 0 Simplified, 1 English, 2 Traditional
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("unsavedMark");
+        QTest::newRow("Simplified Chinese") << 0 << QStringLiteral("打印预览 - 信道计划")
+                                            << QStringLiteral("（有未保存的更改）");
+        QTest::newRow("English") << 1 << QStringLiteral("Print preview - channel plan")
+                                 << QStringLiteral("(unsaved changes)");
+        QTest::newRow("Traditional Chinese") << 2 << QStringLiteral("打印預覽 - 信道計劃")
+                                             << QStringLiteral("（有未保存的更改）");
+    }
+    void printShowsAPreviewFirst() {
+        QFETCH(int, language);
+        QFETCH(QString, title);
+        QFETCH(QString, unsavedMark);
+        WindowFixture f;
+        MainWindow& w = f.start();
+        if (language == 1) {
+            w.languages().chooseEnglish();
+        } else if (language == 2) {
+            w.languages().chooseTraditional();
+        }
+        enterFrequency(w.grid(), 1, 1, QStringLiteral("435.125"));
+        const QString printed = f.path(QStringLiteral("printed.pdf"));
+
+        // The preview as it comes up; pressPrint: its print button, with the print
+        // dialog that follows accepted, or else the preview closed.
+        QStringList previews;
+        int pagesShown = 0;
+        bool printDialogShown = false;
+        const auto answerPreview = [&](bool pressPrint) {
+            QTimer::singleShot(0, this, [&, pressPrint] {
+                QWidget* modal = QApplication::activeModalWidget();
+                auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+                if (!preview) {
+                    if (modal) {
+                        modal->close(); // something else came up: closed, and the test fails on it
+                    }
+                    return;
+                }
+                previews << preview->windowTitle();
+                const auto* pages = preview->findChild<QPrintPreviewWidget*>();
+                pagesShown = pages ? pages->pageCount() : 0;
+                // Printing to a file stands in for the user's printer.
+                preview->printer()->setOutputFileName(printed);
+                if (!pressPrint) {
+                    preview->reject();
+                    return;
+                }
+                QTimer::singleShot(0, this, [&] {
+                    QWidget* next = QApplication::activeModalWidget();
+                    auto* dialog = qobject_cast<QPrintDialog*>(next);
+                    printDialogShown = dialog != nullptr;
+                    if (dialog) {
+                        dialog->accept();
+                    } else if (next) {
+                        next->close();
+                    }
+                });
+                const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+                for (QAction* action : preview->findChildren<QAction*>()) {
+                    if (action->text() == printText) {
+                        action->trigger();
+                        return;
+                    }
+                }
+                preview->reject(); // no print button: nothing is printed and the test fails
+            });
+        };
+
+        answerPreview(false);
+        w.actions().printAction->trigger();
+        QCOMPARE(previews, QStringList{title});
+        QCOMPARE(pagesShown, 1);
+        QVERIFY(!QFileInfo::exists(printed));
+
+        w.activateWindow(); // the closed preview handed the keyboard back
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        answerPreview(true);
+        pressKey(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(previews, (QStringList{title, title}));
+        QVERIFY(printDialogShown);
+        const QByteArray pdf = readAll(printed);
+        QVERIFY(pdf.startsWith("%PDF"));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (!pdftotext.isEmpty()) { // the text of a page is read only where poppler is installed
+            QProcess text;
+            text.start(pdftotext, {printed, QStringLiteral("-")});
+            QVERIFY(text.waitForFinished(30000));
+            const QString onPage = QString::fromUtf8(text.readAllStandardOutput());
+            QVERIFY2(onPage.contains(QStringLiteral("435.12500")), qPrintable(onPage));
+            QVERIFY2(onPage.contains(unsavedMark), qPrintable(onPage));
+        }
+        w.projectCommands().markSaved();
     }
 
     // The program answers --help and --version in a terminal, without a display.

@@ -802,7 +802,6 @@ private slots:
                       dir.filePath(QStringLiteral("parameter")),
                       {},
                       {},
-                      {},
                       dir.filePath(QStringLiteral("backups"))});
         w.show();
         w.activateWindow();

@@ -232,7 +232,7 @@ private slots:
     void everyRowFindsItsControl() {
         QTemporaryDir dir;
         test::ScriptedPrompter prompter;
-        MainWindow window({&prompter, nullptr, dir.filePath(QStringLiteral("parameter")), {}, {}, {}, dir.filePath(QStringLiteral("backups"))});
+        MainWindow window({&prompter, nullptr, dir.filePath(QStringLiteral("parameter")), {}, {}, dir.filePath(QStringLiteral("backups"))});
         CalibrationLock lock(window.editingState());
         DialogSet dialogs(window.editingState(), lock, prompter, &window);
         for (QWidget* dialog : dialogs.windows()) {
@@ -276,7 +276,7 @@ private slots:
     void dialogsAreBuiltWithTheirDesignedTexts() {
         QTemporaryDir dir;
         test::ScriptedPrompter prompter;
-        MainWindow window({&prompter, nullptr, dir.filePath(QStringLiteral("parameter")), {}, {}, {}, dir.filePath(QStringLiteral("backups"))});
+        MainWindow window({&prompter, nullptr, dir.filePath(QStringLiteral("parameter")), {}, {}, dir.filePath(QStringLiteral("backups"))});
         CalibrationLock lock(window.editingState());
         DialogSet dialogs(window.editingState(), lock, prompter, &window);
         int checked = 0;

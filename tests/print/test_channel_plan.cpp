@@ -7,6 +7,7 @@
 #include "gui/print/channel_plan.h"
 
 #include <QGuiApplication>
+#include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
@@ -30,6 +31,31 @@ StateSnapshot projectState(const char* name) {
     const ProjectFile::ReadResult read = ProjectFile::open(fixture(name), state);
     Q_ASSERT(read.error == ProjectFile::ReadError::None);
     return state.snapshot();
+}
+
+// As full a state as a page can get: rich.DAT with all sixteen channels in use,
+// every test frequency pair, both lines of embedded information at their widest,
+// every auto-dial memory at its longest and the priority fixed.
+StateSnapshot fullState() {
+    StateSnapshot state = projectState("rich.DAT");
+    const ChannelRow pattern = state.channels.at(1); // channel 2: every cell filled
+    for (std::size_t k = 0; k < state.channels.size(); ++k) {
+        state.channels.at(k) = pattern;
+        state.channels.at(k).rxFrequency = QStringLiteral("1%1.01250").arg(40 + k);
+        state.channels.at(k).txFrequency = QStringLiteral("1%1.98750").arg(40 + k);
+    }
+    for (std::size_t k = 0; k < state.testFrequencies.pairs.size(); ++k) {
+        state.testFrequencies.pairs.at(k) = {QStringLiteral("1%1.50000").arg(50 + k),
+                                             QStringLiteral("1%1.00625").arg(60 + k)};
+    }
+    state.embeddedInfo = {QString::fromUtf8("中文中文中文中文中文中文中文中文"), QString(32, u'W')};
+    for (QString& memory : state.optionalFunctions.autoDialMemory) {
+        memory = QStringLiteral("*#0123456789ABCD");
+    }
+    state.optionalFunctions.priority = 1;
+    state.optionalFunctions.preferredChannel = 15;
+    state.optionalFunctions.scanLaunchDelayTime = QStringLiteral("250");
+    return state;
 }
 
 ChannelPlanPage page(UiLanguage language, bool allChannels = false) {
@@ -62,11 +88,10 @@ QList<QStringList> channelRows(const QString& html) {
     return tableRows(html.mid(begin, end - begin));
 }
 
-// The caption/value pairs of the settings tables after the channel table.
-QMap<QString, QString> settingPairs(const QString& html) {
+// The caption/value pairs of settings tables (rows of caption, value, caption, value).
+QMap<QString, QString> pairsOfRows(const QList<QStringList>& rows) {
     QMap<QString, QString> pairs;
-    const qsizetype begin = html.indexOf(QLatin1String("<table class=\"settings\""));
-    for (const QStringList& row : tableRows(html.mid(begin))) {
+    for (const QStringList& row : rows) {
         for (qsizetype i = 0; i + 1 < row.size(); i += 2) {
             if (!row.at(i).isEmpty()) {
                 pairs.insert(row.at(i), row.at(i + 1));
@@ -74,6 +99,34 @@ QMap<QString, QString> settingPairs(const QString& html) {
         }
     }
     return pairs;
+}
+
+// The caption/value pairs of every settings table of the page.
+QMap<QString, QString> settingPairs(const QString& html) {
+    QList<QStringList> rows;
+    const QLatin1String start("<table class=\"settings\"");
+    for (qsizetype begin = html.indexOf(start); begin >= 0; begin = html.indexOf(start, begin + 1)) {
+        const qsizetype end = html.indexOf(QLatin1String("</table>"), begin);
+        rows += tableRows(html.mid(begin, end - begin));
+    }
+    return pairsOfRows(rows);
+}
+
+// A section's heading as the page writes it.
+QString sectionHeading(const QString& text) {
+    return QStringLiteral("<p class=\"section\">%1</p>").arg(text.toHtmlEscaped());
+}
+
+// The rows of the table that follows a section heading; none when the page has no
+// such heading.
+QList<QStringList> sectionRows(const QString& html, const QString& heading) {
+    const qsizetype at = html.indexOf(sectionHeading(heading));
+    if (at < 0) {
+        return {};
+    }
+    const qsizetype begin = html.indexOf(QLatin1String("<table"), at);
+    const qsizetype end = html.indexOf(QLatin1String("</table>"), begin);
+    return tableRows(html.mid(begin, end - begin));
 }
 
 // Pages of a PDF, counted from its page objects.
@@ -243,11 +296,195 @@ private slots:
         QCOMPARE(settingPairs(changed).value(QStringLiteral("PTT ID")), QStringLiteral("TX start"));
         QVERIFY(!settingPairs(changed).contains(QStringLiteral("VOX")));
         state.optionalFunctions.autoDialMemory[6] = QStringLiteral("#7");
-        const SettingPairs memories = settingPairs(channelPlanHtml(state.snapshot(), page(Language::English)));
+        const SettingPairs memories =
+            settingPairs(channelPlanHtml(state.snapshot(), page(Language::English)));
         QCOMPARE(memories.value(QStringLiteral("Auto-dial memory 7")), QStringLiteral("#7"));
         QVERIFY(!memories.contains(QStringLiteral("Auto-dial memory 6")));
         // The function settings are always shown, changed or not.
         QCOMPARE(memories.value(QStringLiteral("Squelch level")), QStringLiteral("Level 1"));
+    }
+
+    // The lines a state brings beyond the grid, in each language: unsaved changes
+    // beside the file's name, a fixed priority with its channel, the embedded
+    // information and the test frequencies in use (rich.DAT: both lines, pairs 1 to 3).
+    void extraLinesInEachLanguage_data() {
+        QTest::addColumn<UiLanguage>("language");
+        QTest::addColumn<QString>("unsavedMark"); // beside the name
+        QTest::addColumn<QString>("priorityCaption");
+        QTest::addColumn<QString>("fixedPriority");
+        QTest::addColumn<QString>("infoHeading");
+        QTest::addColumn<SettingPairs>("infoLines");
+        QTest::addColumn<QString>("pairsHeading");
+        QTest::addColumn<QList<QStringList>>("pairRows");
+        // clang-format off
+        QTest::newRow("Simplified Chinese") << Language::Simplified
+            << QString::fromUtf8("（有未保存的更改）") << QString::fromUtf8("优先")
+            << QString::fromUtf8("固定，信道 5")
+            << QString::fromUtf8("嵌入信息") << pairsOf({"第 1 行", "MZ-C216 中文 €", "第 2 行", "AB"})
+            << QString::fromUtf8("测试频率")
+            << QList<QStringList>{texts({"频道", "接收频率", "发射频率", "频道", "接收频率", "发射频率",
+                                         "频道", "接收频率", "发射频率"}),
+                                  texts({"01", "435.12500", "440.00625", "02", "", "400.00000",
+                                         "03", "785.63412", ""})};
+        QTest::newRow("English") << Language::English
+            << QStringLiteral(" (unsaved changes)") << QStringLiteral("Priority")
+            << QStringLiteral("Fixed, channel 5")
+            << QStringLiteral("Embedded information") << pairsOf({"Line 1", "MZ-C216 中文 €", "Line 2", "AB"})
+            << QStringLiteral("Test frequencies")
+            << QList<QStringList>{texts({"Channel", "RX frequency", "TX frequency", "Channel", "RX frequency",
+                                         "TX frequency", "Channel", "RX frequency", "TX frequency"}),
+                                  texts({"01", "435.12500", "440.00625", "02", "", "400.00000",
+                                         "03", "785.63412", ""})};
+        QTest::newRow("Traditional Chinese") << Language::Traditional
+            << QString::fromUtf8("（有未保存的更改）") << QString::fromUtf8("優先")
+            << QString::fromUtf8("固定，信道 5")
+            << QString::fromUtf8("嵌入信息") << pairsOf({"第 1 行", "MZ-C216 中文 €", "第 2 行", "AB"})
+            << QString::fromUtf8("測試頻率")
+            << QList<QStringList>{texts({"頻道", "接收頻率", "發射頻率", "頻道", "接收頻率", "發射頻率",
+                                         "頻道", "接收頻率", "發射頻率"}),
+                                  texts({"01", "435.12500", "440.00625", "02", "", "400.00000",
+                                         "03", "785.63412", ""})};
+        // clang-format on
+    }
+    void extraLinesInEachLanguage() {
+        QFETCH(UiLanguage, language);
+        QFETCH(QString, unsavedMark);
+        QFETCH(QString, priorityCaption);
+        QFETCH(QString, fixedPriority);
+        QFETCH(QString, infoHeading);
+        QFETCH(SettingPairs, infoLines);
+        QFETCH(QString, pairsHeading);
+        QFETCH(QList<QStringList>, pairRows);
+        StateSnapshot state = projectState("rich.DAT");
+        ChannelPlanPage unsaved = page(language);
+        unsaved.unsavedChanges = true;
+        const QString html = channelPlanHtml(state, unsaved);
+        QVERIFY(html.contains(QStringLiteral("<b>rich.DAT</b>") + unsavedMark));
+        QVERIFY(!channelPlanHtml(state, page(language)).contains(unsavedMark));
+        QCOMPARE(pairsOfRows(sectionRows(html, infoHeading)), infoLines);
+        QCOMPARE(sectionRows(html, pairsHeading), pairRows);
+
+        // rich.DAT's priority is Selected; fixed on channel 5, the line names the channel.
+        state.optionalFunctions.priority = 1;
+        state.optionalFunctions.preferredChannel = 4;
+        QCOMPARE(settingPairs(channelPlanHtml(state, page(language))).value(priorityCaption), fixedPriority);
+    }
+
+    // The scan priority's line: none at its start-up value (No), the list's text
+    // when Selected, the channel with Fixed (whose preferred channel then has no
+    // line of its own, the line names it already).
+    void priorityLine_data() {
+        QTest::addColumn<int>("priority");
+        QTest::addColumn<int>("preferredChannel");  // list position: channel - 1
+        QTest::addColumn<QString>("priorityLine");  // empty: no line
+        QTest::addColumn<QString>("preferredLine"); // empty: no line
+        QTest::newRow("none") << 0 << 1 << QString() << QString();
+        QTest::newRow("none, another preferred channel") << 0 << 6 << QString() << QStringLiteral("07");
+        QTest::newRow("selected") << 2 << 1 << QStringLiteral("Selected") << QString();
+        QTest::newRow("fixed on channel 2") << 1 << 1 << QStringLiteral("Fixed, channel 2") << QString();
+        QTest::newRow("fixed on channel 16") << 1 << 15 << QStringLiteral("Fixed, channel 16") << QString();
+    }
+    void priorityLine() {
+        QFETCH(int, priority);
+        QFETCH(int, preferredChannel);
+        QFETCH(QString, priorityLine);
+        QFETCH(QString, preferredLine);
+        EditingState state;
+        state.optionalFunctions.priority = priority;
+        state.optionalFunctions.preferredChannel = preferredChannel;
+        const SettingPairs pairs = settingPairs(channelPlanHtml(state.snapshot(), page(Language::English)));
+        QCOMPARE(pairs.value(QStringLiteral("Priority")), priorityLine);
+        QCOMPARE(pairs.value(QStringLiteral("Priority channel")), preferredLine);
+    }
+
+    // The embedded information and the test frequencies have a section only when
+    // the state has them, with only the lines and pairs that hold something.
+    void sectionsOnlyWhenSet_data() {
+        QTest::addColumn<QString>("line1");
+        QTest::addColumn<QString>("line2");
+        QTest::addColumn<int>("pair"); // 1..16, 0 for none
+        QTest::addColumn<QString>("rx");
+        QTest::addColumn<QString>("tx");
+        QTest::addColumn<SettingPairs>("infoLines");      // empty: no section
+        QTest::addColumn<QList<QStringList>>("pairRows"); // empty: no section
+        const QStringList oneGroupHeader = texts({"Channel", "RX frequency", "TX frequency"});
+        QTest::newRow("start-up state") << QString() << QString() << 0 << QString() << QString()
+                                        << SettingPairs() << QList<QStringList>();
+        QTest::newRow("blank first line") << QStringLiteral("   ") << QString() << 0 << QString() << QString()
+                                          << SettingPairs() << QList<QStringList>();
+        QTest::newRow("second line only")
+            << QString() << QStringLiteral("Fleet 7") << 0 << QString() << QString()
+            << pairsOf({"Line 2", "Fleet 7"}) << QList<QStringList>();
+        QTest::newRow("last pair, transmit only")
+            << QString() << QString() << 16 << QString() << QStringLiteral("446.00625") << SettingPairs()
+            << QList<QStringList>{oneGroupHeader, texts({"16", "", "446.00625"})};
+        QTest::newRow("first pair and first line")
+            << QStringLiteral("<Depot & Co>") << QString() << 1 << QStringLiteral("136.12500") << QString()
+            << pairsOf({"Line 1", "<Depot & Co>"})
+            << QList<QStringList>{oneGroupHeader, texts({"01", "136.12500", ""})};
+    }
+    void sectionsOnlyWhenSet() {
+        QFETCH(QString, line1);
+        QFETCH(QString, line2);
+        QFETCH(int, pair);
+        QFETCH(QString, rx);
+        QFETCH(QString, tx);
+        QFETCH(SettingPairs, infoLines);
+        QFETCH(QList<QStringList>, pairRows);
+        EditingState state;
+        state.embeddedInfo.infoLine1 = line1;
+        state.embeddedInfo.infoLine2 = line2;
+        if (pair > 0) {
+            state.testFrequencies.pairs.at(static_cast<std::size_t>(pair - 1)) = {rx, tx};
+        }
+        const QString html = channelPlanHtml(state.snapshot(), page(Language::English));
+        QCOMPARE(html.contains(sectionHeading(QStringLiteral("Embedded information"))), !infoLines.isEmpty());
+        QCOMPARE(html.contains(sectionHeading(QStringLiteral("Test frequencies"))), !pairRows.isEmpty());
+        QCOMPARE(html.contains(QLatin1String("<table class=\"pairs\"")), !pairRows.isEmpty());
+        QCOMPARE(pairsOfRows(sectionRows(html, QStringLiteral("Embedded information"))), infoLines);
+        QCOMPARE(sectionRows(html, QStringLiteral("Test frequencies")), pairRows);
+        QVERIFY(!html.contains(QLatin1String("unsaved changes")));
+    }
+
+    // The pairs in use fill up to three groups of columns, column by column, in as
+    // few rows as that allows: the first cell (the pair's number) of each group.
+    void testFrequencyGroups_data() {
+        QTest::addColumn<QList<int>>("inUse");           // pair numbers
+        QTest::addColumn<QList<QStringList>>("numbers"); // by row, a group's number or "" for none
+        QTest::newRow("two") << QList<int>{4, 9} << QList<QStringList>{texts({"04", "09"})};
+        QTest::newRow("four") << QList<int>{2, 5, 9, 16}
+                              << QList<QStringList>{texts({"02", "09"}), texts({"05", "16"})};
+        QTest::newRow("five") << QList<int>{1, 2, 3, 4, 5}
+                              << QList<QStringList>{texts({"01", "03", "05"}), texts({"02", "04", ""})};
+        QList<int> all;
+        for (int pair = 1; pair <= 16; ++pair) {
+            all << pair;
+        }
+        QTest::newRow("all sixteen") << all
+                                     << QList<QStringList>{
+                                            texts({"01", "07", "13"}), texts({"02", "08", "14"}),
+                                            texts({"03", "09", "15"}), texts({"04", "10", "16"}),
+                                            texts({"05", "11", ""}),   texts({"06", "12", ""})};
+    }
+    void testFrequencyGroups() {
+        QFETCH(QList<int>, inUse);
+        QFETCH(QList<QStringList>, numbers);
+        EditingState state;
+        for (const int pair : inUse) {
+            state.testFrequencies.pairs.at(static_cast<std::size_t>(pair - 1)).rxFrequency =
+                QStringLiteral("1%1.00000").arg(pair + 10);
+        }
+        const QList<QStringList> rows = sectionRows(
+            channelPlanHtml(state.snapshot(), page(Language::English)), QStringLiteral("Test frequencies"));
+        QCOMPARE(rows.size(), 1 + numbers.size());
+        QCOMPARE(rows.at(0).size(), 3 * numbers.at(0).size()); // a header of three cells for each group
+        for (qsizetype row = 0; row < numbers.size(); ++row) {
+            QStringList firstCells;
+            for (qsizetype cell = 0; cell < rows.at(row + 1).size(); cell += 3) {
+                firstCells << rows.at(row + 1).at(cell);
+            }
+            QCOMPARE(firstCells, numbers.at(row));
+        }
     }
 
     // Only the channels in use, or all sixteen; an empty plan says that no channel is in use.
@@ -292,6 +529,32 @@ private slots:
         static const QRegularExpression a4(QStringLiteral("/MediaBox \\[0 0 595(\\.0+)? 842(\\.0+)?\\]"));
         QVERIFY(a4.match(QString::fromLatin1(pdf)).hasMatch());
         QVERIFY(embedsCjkFont(pdf, dir.path()));
+    }
+
+    // The page fits one A4 page as laid out, without being scaled down: the sample
+    // state with the channels in use or all of them, and the fullest state (every
+    // section at its longest), in every language.
+    void pageFitsAsLaidOut_data() {
+        QTest::addColumn<UiLanguage>("language");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<bool>("allChannels");
+        for (const UiLanguage language : {Language::Simplified, Language::English, Language::Traditional}) {
+            const QByteArray name = language == Language::English      ? "English"
+                                    : language == Language::Simplified ? "Simplified"
+                                                                       : "Traditional";
+            QTest::newRow(name + ", rich.DAT, channels in use") << language << false << false;
+            QTest::newRow(name + ", rich.DAT, all channels") << language << false << true;
+            QTest::newRow(name + ", full state") << language << true << true;
+        }
+    }
+    void pageFitsAsLaidOut() {
+        QFETCH(UiLanguage, language);
+        QFETCH(bool, full);
+        QFETCH(bool, allChannels);
+        ChannelPlanPage unsaved = page(language, allChannels);
+        unsaved.unsavedChanges = true;
+        const QString html = channelPlanHtml(full ? fullState() : projectState("rich.DAT"), unsaved);
+        QCOMPARE(channelPlanFit(html, channelPlanPageLayout()), 1.0);
     }
 
     // A document far longer than a page is scaled onto one page: its last line is

@@ -125,8 +125,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
                                                  RecentFileList::pathBeside(parameterPath_));
     channelFiles_ =
         std::make_unique<ChannelFileCommands>(state_, history_, *project_, *prompter_, *fileDialogs_, this);
-    plans_ = std::make_unique<PlanCommands>(state_, *project_, *prompter_, *fileDialogs_,
-                                            services.printerDialog, this);
+    plans_ = std::make_unique<PlanCommands>(state_, *project_, *prompter_, *fileDialogs_, this);
     languages_ = std::make_unique<LanguageController>(state_.channels);
     calibrationLock_ = std::make_unique<CalibrationLock>(state_);
 

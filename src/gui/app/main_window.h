@@ -16,7 +16,6 @@
 #include <optional>
 
 class QLabel;
-class QPrinter;
 class QProgressBar;
 class QPushButton;
 
@@ -52,7 +51,6 @@ struct MainWindowServices {
     FileDialogs* fileDialogs = nullptr;
     QString parameterPath;
     PortSelection::Opener portOpener; // empty: serial devices and the virtual radio
-    std::function<bool(QPrinter&, QWidget*)> printerDialog; // empty: the system's print dialog
     SerialPortLister portLister; // empty: the serial ports present on this computer
     QString backupFolder;        // empty: the per-user data folder's backups
 };

@@ -11,24 +11,22 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QPrintDialog>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <algorithm>
 
 namespace mzc {
 
 PlanCommands::PlanCommands(const EditingState& state, const ProjectCommands& project, Prompter& prompter,
-                           FileDialogs& dialogs, PrinterDialog printerDialog, QWidget* window)
+                           FileDialogs& dialogs, QWidget* window)
     : state_(state)
     , project_(project)
     , prompter_(prompter)
     , dialogs_(dialogs)
-    , printerDialog_(printerDialog ? std::move(printerDialog) : PrinterDialog(&PlanCommands::systemPrinterDialog))
     , window_(window) {}
-
-bool PlanCommands::systemPrinterDialog(QPrinter& printer, QWidget* parent) {
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
-}
 
 QString PlanCommands::planHtml(bool allChannels) const {
     ChannelPlanPage page;
@@ -36,21 +34,37 @@ QString PlanCommands::planHtml(bool allChannels) const {
     page.date = QDate::currentDate();
     page.language = uiLanguage();
     page.allChannels = allChannels;
+    page.unsavedChanges = project_.hasUnsavedChanges();
     return channelPlanHtml(state_.snapshot(), page);
 }
 
 bool PlanCommands::print(bool allChannels) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageLayout(channelPlanPageLayout());
     printer.setDocName(QFileInfo(project_.filePath()).completeBaseName());
-    if (!printerDialog_(printer, window_)) {
+    // The page is shown first; the preview's print button asks for a printer
+    // (the system's print dialog) and prints the page shown, then closes it.
+    const QString html = planHtml(allChannels);
+    QPrintPreviewDialog preview(&printer, window_);
+    preview.setWindowTitle(
+        localText(QStringLiteral("打印预览 - 信道计划"), QStringLiteral("Print preview - channel plan")));
+    // Tall enough to read the page at its fitted size: most of the screen's height,
+    // about as wide as an A4 page of that height needs.
+    if (const QScreen* screen = window_ ? window_->screen() : QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        const int height = available.height() * 9 / 10;
+        preview.resize(std::min(available.width() * 9 / 10, height * 4 / 5), height);
+    }
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&html](QPrinter* target) { paintChannelPlan(html, *target); });
+    if (preview.exec() != QDialog::Accepted) {
         return false;
     }
-    paintChannelPlan(planHtml(allChannels), printer);
     if (printer.printerState() == QPrinter::Error) {
-        prompter_.localMessageBox(localText(QStringLiteral("打印失败：请检查打印机后重试。"),
-                                            QStringLiteral("Printing failed. Check the printer and try again.")),
-                                  MessageType::Information, QString());
+        prompter_.localMessageBox(
+            localText(QStringLiteral("打印失败：请检查打印机后重试。"),
+                      QStringLiteral("Printing failed. Check the printer and try again.")),
+            MessageType::Information, QString());
         return false;
     }
     return true;

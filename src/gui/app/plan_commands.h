@@ -2,9 +2,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <functional>
-
-class QPrinter;
 
 namespace mzc {
 
@@ -14,22 +11,19 @@ class ProjectCommands;
 class Prompter;
 
 // Print… and Export as PDF… of the File menu: the printed channel plan of the
-// editing state, in the interface language, with the channels in use or all of them.
+// editing state, in the interface language, with the channels in use or all of
+// them; the page says so when the state has changes the file does not have.
 class PlanCommands {
 public:
-    // Lets the user set up a printer; false when the dialog was cancelled.
-    using PrinterDialog = std::function<bool(QPrinter& printer, QWidget* parent)>;
+    PlanCommands(const EditingState& state, const ProjectCommands& project, Prompter& prompter,
+                 FileDialogs& dialogs, QWidget* window);
 
-    PlanCommands(const EditingState& state, const ProjectCommands& project, Prompter& prompter, FileDialogs& dialogs,
-                 PrinterDialog printerDialog, QWidget* window);
-
-    // Asks for a printer and prints the page. True when it was printed.
+    // Shows the page in the print preview (Qt's QPrintPreviewDialog, titled in the
+    // interface language); its print button asks for a printer and prints it.
+    // True when it was printed, false when the preview was closed or printing failed.
     bool print(bool allChannels);
     // Asks for a file name and writes the page as a PDF there. True when written.
     bool exportPdf(bool allChannels);
-
-    // The system's print dialog.
-    static bool systemPrinterDialog(QPrinter& printer, QWidget* parent);
 
 private:
     QString planHtml(bool allChannels) const;
@@ -38,7 +32,6 @@ private:
     const ProjectCommands& project_;
     Prompter& prompter_;
     FileDialogs& dialogs_;
-    PrinterDialog printerDialog_;
     QPointer<QWidget> window_;
 };
 

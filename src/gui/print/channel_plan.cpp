@@ -2,8 +2,8 @@
 
 #include "core/editor/band_list.h"
 #include "core/editor/channel_table.h"
-#include "core/i18n/traditional.h"
 #include "gui/i18n/caption_catalogue.h"
+#include "gui/print/page_text.h"
 #include "gui/print/plan_settings.h"
 #include "mzc216_version.h"
 
@@ -22,16 +22,6 @@
 namespace mzc {
 
 namespace {
-
-// A text of the page itself (not of a window) in the page's language: Traditional
-// is converted from Simplified, any language but the two Chinese ones is English.
-QString pageText(UiLanguage language, const char* simplified, const char* english) {
-    const QString text = QString::fromUtf8(simplified);
-    if (language == Language::Simplified) {
-        return text;
-    }
-    return language == Language::Traditional ? toTraditional(text) : QString::fromUtf8(english);
-}
 
 // The font families of each language, first choice first: the CJK faces cover the
 // Latin letters too, so a page normally uses one font.
@@ -56,7 +46,7 @@ QString channelTableHtml(const StateSnapshot& state, const ChannelPlanPage& page
     table.setRows(state.channels);
     table.setListTexts(channelListTexts(page.language));
     QString html =
-        QStringLiteral("<table class=\"channels\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">\n<tr>");
+        QStringLiteral("<table class=\"channels\" width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">\n<tr>");
     for (int column = 0; column < ChannelTable::ColumnCount; ++column) {
         html += QStringLiteral("<th>%1</th>")
                     .arg(escaped(catalogueText(QStringLiteral("Form1"), QStringLiteral("Grid1"), -1,
@@ -83,17 +73,21 @@ QString channelTableHtml(const StateSnapshot& state, const ChannelPlanPage& page
     return html;
 }
 
+// The heading of a section of the page.
+QString sectionHeadingHtml(const QString& text) {
+    return QStringLiteral("<p class=\"section\">%1</p>\n").arg(escaped(text));
+}
+
 // Settings as caption and value pairs, two pairs to a line.
 QString settingsHtml(const QList<PlanSetting>& settings) {
     QString html =
-        QStringLiteral("<table class=\"settings\" width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">\n");
+        QStringLiteral("<table class=\"settings\" width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">\n");
     for (qsizetype i = 0; i < settings.size(); i += 2) {
         html += QStringLiteral("<tr>");
         for (qsizetype j = i; j < i + 2; ++j) {
             if (j < settings.size()) {
-                html +=
-                    QStringLiteral("<td class=\"caption\">%1</td><td class=\"value\">%2</td>")
-                        .arg(escaped(settings.at(j).caption), escaped(settings.at(j).value));
+                html += QStringLiteral("<td class=\"caption\">%1</td><td class=\"value\">%2</td>")
+                            .arg(escaped(settings.at(j).caption), escaped(settings.at(j).value));
             } else {
                 html += QStringLiteral("<td></td><td></td>");
             }
@@ -103,6 +97,69 @@ QString settingsHtml(const QList<PlanSetting>& settings) {
     html += QStringLiteral("</table>\n");
     return html;
 }
+
+// The test frequencies in use as the dialog's grid shows them (pair number,
+// receive, transmit), in up to three groups of columns side by side, as few rows
+// as that allows, filled column by column: with all sixteen in use, pairs 1 to 6
+// on the left, 7 to 12 in the middle and 13 to 16 on the right.
+QString testFrequencyHtml(const QList<PlanTestFrequency>& pairs, UiLanguage language) {
+    const auto header = [language](int column) {
+        return escaped(catalogueText(QStringLiteral("Form4"), QStringLiteral("mfgrid1"), -1,
+                                     CaptionProperty::Header, column, language));
+    };
+    const auto cells = [](const PlanTestFrequency& pair) {
+        return QStringLiteral("<td>%1</td><td>%2</td><td>%3</td>")
+            .arg(QStringLiteral("%1").arg(pair.pair, 2, 10, QLatin1Char('0')), escaped(pair.rxFrequency),
+                 escaped(pair.txFrequency));
+    };
+    constexpr qsizetype mostGroups = 3;
+    const qsizetype rows = (pairs.size() + mostGroups - 1) / mostGroups;
+    const qsizetype groups = (pairs.size() + rows - 1) / rows;
+    QString html =
+        QStringLiteral("<table class=\"pairs\" width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">\n<tr>");
+    for (qsizetype group = 0; group < groups; ++group) {
+        html += QStringLiteral("<th>%1</th><th>%2</th><th>%3</th>").arg(header(0), header(1), header(2));
+    }
+    html += QStringLiteral("</tr>\n");
+    for (qsizetype row = 0; row < rows; ++row) {
+        html += QStringLiteral("<tr>");
+        for (qsizetype group = 0; group < groups; ++group) {
+            const qsizetype index = group * rows + row;
+            html +=
+                index < pairs.size() ? cells(pairs.at(index)) : QStringLiteral("<td></td><td></td><td></td>");
+        }
+        html += QStringLiteral("</tr>\n");
+    }
+    html += QStringLiteral("</table>\n");
+    return html;
+}
+
+// The document laid out in points (on a device of 72 dots per inch), so that sizes
+// in pt and px alike are points on paper, at the width of the page's printable
+// area; a document taller than that area is scaled down to fit it, so the plan is
+// always one page.
+struct PointLayout {
+    QImage pointDevice{1, 1, QImage::Format_RGB32};
+    QTextDocument document;
+
+    PointLayout(const QString& html, qreal width) {
+        constexpr qreal pointsPerInch = 72;
+        pointDevice.setDotsPerMeterX(qRound(pointsPerInch / 0.0254));
+        pointDevice.setDotsPerMeterY(qRound(pointsPerInch / 0.0254));
+        document.documentLayout()->setPaintDevice(&pointDevice);
+        document.setUseDesignMetrics(true);
+        document.setDocumentMargin(0);
+        // The CJK faces have tall lines (1.45 em): a table's lines keep 85 % of
+        // that, still more than the glyphs. QTextDocument takes a percentage of the
+        // font's own line height, a browser one of the font's size, so the rule is
+        // the layout's own and not a part of the HTML.
+        document.setDefaultStyleSheet(QStringLiteral("th, td { line-height: 85%; }"));
+        document.setHtml(html);
+        document.setTextWidth(width);
+    }
+
+    qreal fit(qreal pageHeight) const { return std::min(1.0, pageHeight / document.size().height()); }
+};
 
 } // namespace
 
@@ -115,48 +172,56 @@ QString channelPlanHtml(const StateSnapshot& state, const ChannelPlanPage& page)
                                                              : QStringLiteral("en");
     const QString fileName = page.fileName.isEmpty() ? pageText(language, "（未保存）", "(not saved)")
                                                      : QFileInfo(page.fileName).fileName();
+    // The page shows the window's state, which may be ahead of the file it names.
+    const QString unsavedMark =
+        page.unsavedChanges ? pageText(language, "（有未保存的更改）", " (unsaved changes)") : QString();
 
     QString html;
     html += QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
                            "<title>%2 - %3</title>\n")
                 .arg(lang, escaped(heading), escaped(fileName));
-    html += QStringLiteral("<style>\n"
-                           "body { font-family: %1; font-size: 9pt; color: #000000; }\n"
-                           "h1 { font-size: 15pt; margin-bottom: 2pt; }\n"
-                           "h2 { font-size: 11pt; margin-top: 10pt; margin-bottom: 3pt; }\n"
-                           "table { border-collapse: collapse; }\n"
-                           "table.channels th { background-color: #e0e0e0; border: 1px solid #404040; }\n"
-                           "table.channels td { border: 1px solid #404040; text-align: center; }\n"
-                           "td.caption { color: #404040; }\n"
-                           "td.value { font-weight: bold; }\n"
-                           "p.meta { margin-top: 0; }\n"
-                           "</style>\n</head>\n<body>\n")
+    html += QStringLiteral(
+                "<style>\n"
+                "body { font-family: %1; font-size: 9pt; color: #000000; }\n"
+                // Headings are paragraphs of a class: QTextDocument sizes
+                // h1 and h2 from the application's font, not from the style.
+                "p.title { font-size: 13pt; font-weight: bold; margin-top: 0; margin-bottom: 2pt; }\n"
+                "p.section { font-size: 10.5pt; font-weight: bold; margin-top: 7pt; margin-bottom: 2pt; }\n"
+                "table { border-collapse: collapse; }\n"
+                "table.channels th { background-color: #e0e0e0; border: 1px solid #404040; }\n"
+                "table.channels td { border: 1px solid #404040; text-align: center; }\n"
+                "table.pairs th { background-color: #e0e0e0; border: 1px solid #404040; }\n"
+                "table.pairs td { border: 1px solid #404040; text-align: center; }\n"
+                "td.caption { color: #404040; }\n"
+                "td.value { font-weight: bold; }\n"
+                "p.meta { margin-top: 0; }\n"
+                "</style>\n</head>\n<body>\n")
                 .arg(fontFamilies(language));
-    html += QStringLiteral("<h1>%1</h1>\n").arg(escaped(title + QStringLiteral(" — ") + heading));
+    html +=
+        QStringLiteral("<p class=\"title\">%1</p>\n").arg(escaped(title + QStringLiteral(" — ") + heading));
 
     const QString band = state.functionSettings.model >= 0 && state.functionSettings.model < bandCount
                              ? bandText(state.functionSettings.model)
                              : QStringLiteral("?");
-    html += QStringLiteral(
-                "<p class=\"meta\">%1: <b>%2</b> &nbsp;&nbsp; %3: <b>%4</b> &nbsp;&nbsp; %5: <b>%6</b></p>\n")
-                .arg(escaped(pageText(language, "文件", "File")), escaped(fileName),
-                     escaped(pageText(language, "日期", "Date")), page.date.toString(Qt::ISODate),
-                     escaped(pageText(language, "频段", "Band")), escaped(band));
+    html +=
+        QStringLiteral(
+            "<p class=\"meta\">%1: <b>%2</b>%3 &nbsp;&nbsp; %4: <b>%5</b> &nbsp;&nbsp; %6: <b>%7</b></p>\n")
+            .arg(escaped(pageText(language, "文件", "File")), escaped(fileName), escaped(unsavedMark),
+                 escaped(pageText(language, "日期", "Date")), page.date.toString(Qt::ISODate),
+                 escaped(pageText(language, "频段", "Band")), escaped(band));
 
     const QString channelsHeading = page.allChannels
                                         ? pageText(language, "信道（全部 16 个）", "Channels (all 16)")
                                         : pageText(language, "信道（使用中）", "Channels in use");
-    html += QStringLiteral("<h2>%1</h2>\n").arg(escaped(channelsHeading));
+    html += sectionHeadingHtml(channelsHeading);
     html += channelTableHtml(state, page);
 
-    html += QStringLiteral("<h2>%1</h2>\n")
-                .arg(escaped(catalogueText(QStringLiteral("Form1"), QStringLiteral("Frame2"), -1,
-                                           CaptionProperty::Text, -1, language)));
+    html += sectionHeadingHtml(catalogueText(QStringLiteral("Form1"), QStringLiteral("Frame2"), -1,
+                                             CaptionProperty::Text, -1, language));
     html += settingsHtml(functionSettingTexts(state, language));
 
-    html += QStringLiteral("<h2>%1</h2>\n")
-                .arg(escaped(pageText(language, "可选功能（与初始值不同的项）",
-                                      "Optional functions that differ from their start-up values")));
+    html += sectionHeadingHtml(pageText(language, "可选功能（与初始值不同的项）",
+                                        "Optional functions that differ from their start-up values"));
     const QList<PlanSetting> changed = changedOptionalFunctionTexts(state, language);
     if (changed.isEmpty()) {
         html += QStringLiteral("<p>%1</p>\n")
@@ -165,31 +230,43 @@ QString channelPlanHtml(const StateSnapshot& state, const ChannelPlanPage& page)
     } else {
         html += settingsHtml(changed);
     }
+
+    // Embedded information and test frequencies only where the state has them.
+    const QList<PlanSetting> infoLines = embeddedInfoTexts(state, language);
+    if (!infoLines.isEmpty()) {
+        html += sectionHeadingHtml(catalogueText(QStringLiteral("Form7"), QString(), -1,
+                                                 CaptionProperty::WindowTitle, -1, language));
+        html += settingsHtml(infoLines);
+    }
+    const QList<PlanTestFrequency> pairs = testFrequenciesInUse(state);
+    if (!pairs.isEmpty()) {
+        html += sectionHeadingHtml(catalogueText(QStringLiteral("Form4"), QString(), -1,
+                                                 CaptionProperty::WindowTitle, -1, language));
+        html += testFrequencyHtml(pairs, language);
+    }
     html += QStringLiteral("</body>\n</html>\n");
     return html;
 }
 
+QPageLayout channelPlanPageLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
+}
+
+qreal channelPlanFit(const QString& html, const QPageLayout& layout) {
+    const QSizeF page = layout.paintRect(QPageLayout::Point).size();
+    const PointLayout plan(html, page.width());
+    return plan.fit(page.height());
+}
+
 void paintChannelPlan(const QString& html, QPagedPaintDevice& device) {
-    // Laid out in points (a device of 72 dots per inch), so that sizes in pt and
-    // px alike are points on paper, then scaled onto the device; a document taller
-    // than the page is scaled down further, so the plan is always one page.
-    constexpr qreal pointsPerInch = 72;
-    QImage pointDevice(1, 1, QImage::Format_RGB32);
-    pointDevice.setDotsPerMeterX(qRound(pointsPerInch / 0.0254));
-    pointDevice.setDotsPerMeterY(qRound(pointsPerInch / 0.0254));
-    QTextDocument document;
-    document.documentLayout()->setPaintDevice(&pointDevice);
-    document.setUseDesignMetrics(true);
-    document.setDocumentMargin(0);
-    document.setHtml(html);
     const QSizeF page = device.pageLayout().paintRect(QPageLayout::Point).size();
-    document.setTextWidth(page.width());
-    const qreal fit = std::min(1.0, page.height() / document.size().height());
-    const qreal scale = fit * device.width() / page.width();
+    PointLayout plan(html, page.width());
+    const qreal scale = plan.fit(page.height()) * device.width() / page.width();
     QPainter painter(&device);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
-    document.drawContents(&painter);
+    plan.document.drawContents(&painter);
 }
 
 QByteArray channelPlanPdf(const QString& html, const QString& title) {
@@ -198,8 +275,7 @@ QByteArray channelPlanPdf(const QString& html, const QString& title) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setPageLayout(channelPlanPageLayout());
         writer.setResolution(300);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("mzc216 %1").arg(QLatin1String(programVersion)));

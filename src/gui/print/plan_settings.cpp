@@ -1,8 +1,11 @@
 #include "gui/print/plan_settings.h"
 
-#include "core/i18n/traditional.h"
 #include "core/records/record_fields.h"
+#include "core/records/scan_priority_rules.h"
 #include "gui/i18n/setting_texts.h"
+#include "gui/print/page_text.h"
+
+#include <array>
 
 namespace mzc {
 
@@ -22,12 +25,18 @@ QString captionOf(const RecordField& field, UiLanguage language) {
 
 // "Auto-dial memory n": the memories are cells of a grid that no caption names.
 QString memoryCaption(int memory, UiLanguage language) {
-    const QString simplified = QStringLiteral("自动拨号存储 %1").arg(memory);
-    if (language == Language::Simplified) {
-        return simplified;
+    return pageText(language, "自动拨号存储 %1", "Auto-dial memory %1").arg(memory);
+}
+
+// The scan priority as the page shows it: a fixed priority with the channel it is
+// fixed on ("Fixed, channel 5"), which the list alone does not say.
+QString priorityText(const RecordField& field, const SettingRecords& records, UiLanguage language) {
+    const QString priority = shownValue(settingValueText(field, records, language));
+    if (records.optionalFunctions.priority != ScanPriorityRules::fixedPriority) {
+        return priority;
     }
-    return language == Language::Traditional ? toTraditional(simplified)
-                                             : QStringLiteral("Auto-dial memory %1").arg(memory);
+    const int channel = records.optionalFunctions.preferredChannel + 1; // position n is channel n + 1
+    return priority + pageText(language, "，信道 %1", ", channel %1").arg(channel);
 }
 
 } // namespace
@@ -51,6 +60,16 @@ QList<PlanSetting> changedOptionalFunctionTexts(const StateSnapshot& state, UiLa
         if (field.section != RecordSection::OptionalFunctions) {
             continue;
         }
+        if (&field == &recordField("preferredChannel") &&
+            state.optionalFunctions.priority == ScanPriorityRules::fixedPriority) {
+            continue; // the priority's line names the channel
+        }
+        if (&field == &recordField("priority")) {
+            if (field.positionOf(state) != field.positionOf(startup)) {
+                settings.append({captionOf(field, language), priorityText(field, state, language)});
+            }
+            continue;
+        }
         if (field.holdsPosition()) {
             if (field.positionOf(state) != field.positionOf(startup)) {
                 settings.append(
@@ -72,6 +91,28 @@ QList<PlanSetting> changedOptionalFunctionTexts(const StateSnapshot& state, UiLa
         }
     }
     return settings;
+}
+
+QList<PlanSetting> embeddedInfoTexts(const StateSnapshot& state, UiLanguage language) {
+    const std::array lines{&state.embeddedInfo.infoLine1, &state.embeddedInfo.infoLine2};
+    QList<PlanSetting> settings;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (!lines[k]->trimmed().isEmpty()) {
+            settings.append({pageText(language, "第 %1 行", "Line %1").arg(k + 1), *lines[k]});
+        }
+    }
+    return settings;
+}
+
+QList<PlanTestFrequency> testFrequenciesInUse(const StateSnapshot& state) {
+    QList<PlanTestFrequency> inUse;
+    const auto& pairs = state.testFrequencies.pairs;
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        if (!pairs[k].rxFrequency.isEmpty() || !pairs[k].txFrequency.isEmpty()) {
+            inUse.append({static_cast<int>(k) + 1, pairs[k].rxFrequency, pairs[k].txFrequency});
+        }
+    }
+    return inUse;
 }
 
 } // namespace mzc

@@ -22,7 +22,26 @@ struct PlanSetting {
 QList<PlanSetting> functionSettingTexts(const StateSnapshot& state, UiLanguage language);
 
 // The optional functions whose value differs from its start-up value, in the
-// order of the field table; each auto-dial memory that differs on its own.
+// order of the field table; each auto-dial memory that differs on its own. A
+// fixed scan priority names its channel ("Fixed, channel 5"), which then has no
+// line of its own.
 QList<PlanSetting> changedOptionalFunctionTexts(const StateSnapshot& state, UiLanguage language);
+
+// The lines of embedded information that hold a text ("Line 1", "Line 2"); none
+// when both are empty.
+QList<PlanSetting> embeddedInfoTexts(const StateSnapshot& state, UiLanguage language);
+
+// One pair of test frequencies on the page: its number (1..16) and its two
+// frequencies as the dialog shows them (either may be empty).
+struct PlanTestFrequency {
+    int pair = 0;
+    QString rxFrequency;
+    QString txFrequency;
+
+    friend bool operator==(const PlanTestFrequency&, const PlanTestFrequency&) = default;
+};
+
+// The pairs of test frequencies in use (at least one frequency), in order.
+QList<PlanTestFrequency> testFrequenciesInUse(const StateSnapshot& state);
 
 } // namespace mzc
