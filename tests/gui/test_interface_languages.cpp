@@ -7,6 +7,7 @@
 #include "core/i18n/traditional.h"
 #include "gui/app/about_box.h"
 #include "gui/dialogs/dialog_set.h"
+#include "gui/dialogs/fleet_write_dialog.h"
 #include "gui/i18n/caption_catalogue.h"
 #include "gui/i18n/qt_translations.h"
 
@@ -14,10 +15,12 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QToolButton>
 #include <QTranslator>
+#include <algorithm>
 
 using namespace mzc;
 using namespace mzc::test;
@@ -173,6 +176,44 @@ private slots:
         QCOMPARE(accessCode->windowTitle(), password);
         QCOMPARE(calibration->findChild<QToolButton*>(u"cmdPassword"_qs)->toolTip(), password);
         QCOMPARE(w.actions().englishAction->text(), english);
+    }
+
+    // The fleet dialog names a port the system knows nothing of, and the
+    // virtual radio, in the interface language.
+    void fleetPortsInTheLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("serialPort");
+        QTest::addColumn<QString>("virtualRadio");
+        QTest::newRow("Simplified") << 0 << u"串口"_qs << u"虚拟对讲机 (sim)"_qs;
+        QTest::newRow("English") << 1 << u"serial port"_qs << u"Virtual radio (sim)"_qs;
+        QTest::newRow("Traditional") << 2 << toTraditional(u"串口"_qs) << toTraditional(u"虚拟对讲机 (sim)"_qs);
+    }
+    void fleetPortsInTheLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, serialPort);
+        QFETCH(QString, virtualRadio);
+        WindowFixture f;
+        MainWindow& w = f.start();
+        choose(w, language);
+        ChannelRow row;
+        row.rxFrequency = row.txFrequency = QStringLiteral("435.00000");
+        w.editingState().channels.setRow(1, row);
+        w.actions().writeFleetAction->trigger();
+        auto* ports = w.fleetWriteDialog()->findChild<QListWidget*>(u"lstPorts"_qs);
+        QVERIFY(ports);
+        QStringList texts;
+        for (int i = 0; i < ports->count(); ++i) {
+            texts << ports->item(i)->text();
+        }
+        w.fleetWriteDialog()->close();
+        QVERIFY2(texts.contains(virtualRadio), qPrintable(texts.join(u" | "_qs)));
+        const auto unknown = std::find_if(texts.cbegin(), texts.cend(), [](const QString& t) {
+            return t.endsWith(u"(serial port)"_qs) || t.endsWith(u"(串口)"_qs);
+        });
+        if (unknown == texts.cend()) {
+            QSKIP("this computer lists no serial port that the system knows nothing of");
+        }
+        QVERIFY2(unknown->endsWith(QStringLiteral("(%1)").arg(serialPort)), qPrintable(*unknown));
     }
 
     // The owner line of the main window and the about box's developer line and

@@ -380,13 +380,6 @@ void FleetWriteDialog::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-void FleetWriteDialog::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && isVisible() && !writing()) {
-        listPorts();
-    }
-}
-
 void FleetWriteDialog::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && focusWidget() == portName_) {

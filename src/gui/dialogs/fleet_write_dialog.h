@@ -74,8 +74,6 @@ protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // A new interface language lists the ports again, their descriptions in it.
-    void changeEvent(QEvent* event) override;
 
 private:
     struct PortEntry {
