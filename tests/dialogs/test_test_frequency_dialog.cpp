@@ -3,7 +3,6 @@
 #include "core/i18n/ui_language.h"
 #include "common/dialog_fixture.h"
 #include "common/gestures.h"
-#include "core/i18n/ui_language.h"
 #include "gui/dialogs/filtered_line_edit.h"
 #include "gui/dialogs/test_frequency_dialog.h"
 

@@ -186,7 +186,8 @@ private slots:
         QTest::addColumn<QString>("virtualRadio");
         QTest::newRow("Simplified") << 0 << u"串口"_qs << u"虚拟对讲机 (sim)"_qs;
         QTest::newRow("English") << 1 << u"serial port"_qs << u"Virtual radio (sim)"_qs;
-        QTest::newRow("Traditional") << 2 << toTraditional(u"串口"_qs) << toTraditional(u"虚拟对讲机 (sim)"_qs);
+        QTest::newRow("Traditional") << 2 << toTraditional(u"串口"_qs)
+                                     << toTraditional(u"虚拟对讲机 (sim)"_qs);
     }
     void fleetPortsInTheLanguage() {
         QFETCH(int, language);
