@@ -43,7 +43,6 @@ AboutBox::AboutBox(QWidget* parent)
     auto* description = new LinkLabel(this);
     description->setObjectName(QStringLiteral("lblDescription"));
     auto* licence = label("lblLicence", this);
-    licence->setWordWrap(true);
     auto* empty = label("Label1", this);
     ok_ = new QPushButton(this);
     ok_->setObjectName(QStringLiteral("cmdOK"));
