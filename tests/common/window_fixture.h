@@ -27,14 +27,17 @@ public:
     int openCalls = 0;
     int saveCalls = 0;
     QStringList filters;
+    QStringList titles;
 
-    QString openFileName(QWidget*, const QString& filter) override {
+    QString openFileName(QWidget*, const QString& title, const QString& filter) override {
         ++openCalls;
+        titles << title;
         filters << filter;
         return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
     }
-    QString saveFileName(QWidget*, const QString& filter, const QString&) override {
+    QString saveFileName(QWidget*, const QString& title, const QString& filter, const QString&) override {
         ++saveCalls;
+        titles << title;
         filters << filter;
         return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
     }

@@ -2,7 +2,6 @@
 // the code boxes and the auto-dial grid with what they take and refuse, the scan
 // delay boxes and their range at OK, the knock, OK and Cancel, and that every
 // group is on screen.
-#include "core/i18n/ui_language.h"
 #include "common/dialog_fixture.h"
 #include "common/gestures.h"
 #include "gui/dialogs/filtered_line_edit.h"
@@ -85,10 +84,11 @@ private slots:
             QVERIFY2(list(name)->currentIndex() == position, name);
         }
         QCOMPARE(list("Combo12")->currentText(), QStringLiteral("02"));
-        QCOMPARE(list("Combo13")->currentText(), QStringLiteral("0.50 S"));
+        QCOMPARE(list("Combo13")->currentText(), QStringLiteral("0.50 秒"));
         QVERIFY(control<QCheckBox>("Check3")->isChecked());
         QVERIFY(control<QCheckBox>("Check4")->isChecked());
-        QCOMPARE(box("Text5")->text(), QString());
+        // An empty delay is stored as 0 and shown so.
+        QCOMPARE(box("Text5")->text(), QStringLiteral("0"));
         QCOMPARE(box("Text3")->text(), QStringLiteral("1"));
         QCOMPARE(box("Text4")->text(), QStringLiteral("2"));
         QCOMPARE(box("Text1")->text(), QString());
@@ -101,12 +101,12 @@ private slots:
     void lists() {
         QCOMPARE(list("Combo13")->count(), 92);
         QCOMPARE(list("Combo13")->itemText(0), QStringLiteral("空"));
-        QCOMPARE(list("Combo13")->itemText(2), QStringLiteral("0.55 S"));
-        QCOMPARE(list("Combo14")->itemText(91), QStringLiteral("5.00 S"));
+        QCOMPARE(list("Combo13")->itemText(2), QStringLiteral("0.55 秒"));
+        QCOMPARE(list("Combo14")->itemText(91), QStringLiteral("5.00 秒"));
         QCOMPARE(list("Combo18")->count(), 19);
-        QCOMPARE(list("Combo18")->itemText(18), QStringLiteral("1000MS"));
+        QCOMPARE(list("Combo18")->itemText(18), QStringLiteral("1000 毫秒"));
         QCOMPARE(list("Combo19")->count(), 17);
-        QCOMPARE(list("Combo19")->itemText(16), QStringLiteral("16秒"));
+        QCOMPARE(list("Combo19")->itemText(16), QStringLiteral("16 秒"));
         QCOMPARE(list("Combo21")->count(), 16);
         QCOMPARE(list("Combo7")->itemText(10), QStringLiteral("10"));
         QCOMPARE(list("Combo12")->itemText(15), QStringLiteral("16"));
@@ -249,6 +249,8 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("12ab-x*#0123456789"));
         QTest::keyClick(start, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(start->text(), QStringLiteral("12AB*#0123456789"));
+        QCOMPARE(qobject_cast<FilteredLineEdit*>(start)->lastRefusal(),
+                 QStringLiteral("此栏不能输入“-”、“x”；只能输入 0–9、A–D、* 和 #。"));
     }
 
     void contextMenuPasteIsFiltered() {
@@ -256,7 +258,7 @@ private slots:
         auto* idBox = qobject_cast<FilteredLineEdit*>(box("Text1"));
         QVERIFY(idBox);
         test::retype(*idBox, QStringLiteral("12"));
-        QGuiApplication::clipboard()->setText(QStringLiteral("3x4y5#678901"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("3x4y5#67"));
         const std::unique_ptr<QMenu> menu(idBox->createContextMenu());
         QAction* paste = nullptr;
         for (QAction* action : menu->actions()) {
@@ -264,7 +266,8 @@ private slots:
         }
         QVERIFY(paste);
         paste->trigger();
-        QCOMPARE(idBox->text(), QStringLiteral("12345#6789"));
+        QCOMPARE(idBox->text(), QStringLiteral("12345#67"));
+        QCOMPARE(idBox->lastRefusal(), QStringLiteral("此栏不能输入“x”、“y”；只能输入 0–9、A–D、* 和 #。"));
     }
 
     void autoDialMemories() {
@@ -279,17 +282,28 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Backspace);
         QTest::keyClicks(editor, QStringLiteral("0123456789ABCD*#123"));
         QCOMPARE(editor->text(), QStringLiteral("0123456789ABCD*#"));
-        QCOMPARE(editor->lastRefusal(), QStringLiteral("此栏最多 16 位，多出的未输入。"));
+        QCOMPARE(editor->lastRefusal(),
+                 QStringLiteral("此栏最多 16 位，加上这次输入将有 17 位，因此未输入。"));
         QTRY_COMPARE(QToolTip::text(), editor->lastRefusal());
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(!test::cellEditor(*grid()));
         QCOMPARE(grid()->item(4, 1)->text(), QStringLiteral("0123456789ABCD*#"));
-        // Pasted text too, filtered the same way.
+        // Pasted text too: a paste that does not fit is refused whole, never cut,
+        // and the editor keeps its text for correction.
         test::clickCell(*grid(), 6, 1);
         editor = qobject_cast<FilteredLineEdit*>(test::cellEditor(*grid()));
         QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QGuiApplication::clipboard()->setText(QStringLiteral("98765432109876543210"));
         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editor->text(), QStringLiteral("7"));
+        QCOMPARE(editor->lastRefusal(),
+                 QStringLiteral("此栏最多 16 位，加上这次输入将有 20 位，因此未输入。"));
+        // A paste with letters names each one that was not taken.
+        QGuiApplication::clipboard()->setText(QStringLiteral("9876x5432E10987654"));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editor->text(), QStringLiteral("9876543210987654"));
+        QCOMPARE(editor->lastRefusal(), QStringLiteral("此栏不能输入“x”、“E”；只能输入 0–9、A–D、* 和 #。"));
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(!test::cellEditor(*grid()));
         QCOMPARE(grid()->item(6, 1)->text(), QStringLiteral("9876543210987654"));
@@ -305,8 +319,9 @@ private slots:
         QCOMPARE(f->state.optionalFunctions.autoDialMemory[6], QStringLiteral("9876543210987654"));
     }
 
-    // The code boxes refuse, typed or pasted, what GBK cannot hold and what is
-    // not DTMF, each with its message; the rest of a paste goes in.
+    // The code boxes refuse, typed or pasted, what is not DTMF, naming each
+    // character; the rest of a paste goes in when it fits, and a paste that does
+    // not fit is refused whole with the box's limit.
     void codeBoxRefusals_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QByteArray>("name");
@@ -314,20 +329,24 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("message");
         const QString emoji = QStringLiteral("\U0001F600");
-        QTest::newRow("emoji, Chinese") << 0 << QByteArray("Text3") << QStringLiteral("12%1#").arg(emoji)
-                                        << QStringLiteral("12#")
-                                        << QStringLiteral("“%1”无法存入对讲机（GBK 编码中没有这个字符），未输入。")
-                                               .arg(emoji);
+        QTest::newRow("emoji, Chinese")
+            << 0 << QByteArray("Text3") << QStringLiteral("12%1#").arg(emoji) << QStringLiteral("12#")
+            << QStringLiteral("此栏不能输入“%1”；只能输入 0–9、A–D、* 和 #。").arg(emoji);
         QTest::newRow("emoji, English")
             << 1 << QByteArray("Text1") << emoji + QStringLiteral("5") << QStringLiteral("5")
-            << QStringLiteral("“%1” cannot be stored in the radio (GBK has no such character), so it was not entered.")
+            << QStringLiteral("The character \"%1\" is not allowed here; allowed: 0–9, A–D, *, #.")
                    .arg(emoji);
-        QTest::newRow("not DTMF, English") << 1 << QByteArray("Text4") << QStringLiteral("1e2")
-                                           << QStringLiteral("12")
-                                           << QStringLiteral("“e” was not entered: this box takes only 0-9, A-D, * and #.");
-        QTest::newRow("too long, Traditional") << 2 << QByteArray("Text1") << QStringLiteral("0123456789012")
-                                               << QStringLiteral("0123456789")
-                                               << QStringLiteral("此欄最多 10 位，多出的未輸入。");
+        QTest::newRow("not DTMF, English")
+            << 1 << QByteArray("Text4") << QStringLiteral("1e2") << QStringLiteral("12")
+            << QStringLiteral("The character \"e\" is not allowed here; allowed: "
+                              "0–9, A–D, *, #.");
+        QTest::newRow("x and E, English")
+            << 1 << QByteArray("Text4") << QStringLiteral("1x2E3") << QStringLiteral("123")
+            << QStringLiteral("The characters \"x\", \"E\" are not allowed here; "
+                              "allowed: 0–9, A–D, *, #.");
+        QTest::newRow("too long, Traditional")
+            << 2 << QByteArray("Text1") << QStringLiteral("0123456789012") << QString()
+            << QStringLiteral("此欄最多 10 位，加上這次輸入將有 13 位，因此未輸入。");
     }
     void codeBoxRefusals() {
         QFETCH(int, language);
@@ -371,6 +390,38 @@ private slots:
         QCOMPARE(f->state.optionalFunctions.scanLaunchDelayTime, QStringLiteral("abc"));
     }
 
+    // A stored 0 (an empty delay) shows as 0; OK on an untouched box keeps the
+    // delay's text as it was, so the file keeps what it held.
+    void scanDelayShowsZero_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << QString() << QStringLiteral("0");
+        QTest::newRow("zero") << QStringLiteral("0") << QStringLiteral("0");
+        QTest::newRow("seconds") << QStringLiteral("45") << QStringLiteral("45");
+    }
+    void scanDelayShowsZero() {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        f->state.optionalFunctions.scanReceiveDelayTime = stored;
+        f->state.optionalFunctions.scanLaunchDelayTime = stored;
+        openDialog();
+        QCOMPARE(box("Text5")->text(), shown);
+        QCOMPARE(box("Text6")->text(), shown);
+        test::chooseItem(*list("Combo8"), 4);
+        press("Command1");
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(f->state.optionalFunctions.voxDelayTime, 4);
+        QCOMPARE(f->state.optionalFunctions.scanReceiveDelayTime, stored);
+        QCOMPARE(f->state.optionalFunctions.scanLaunchDelayTime, stored);
+        // A typed value replaces it; emptying the box stores the empty delay.
+        openDialog();
+        test::retype(*box("Text5"), QStringLiteral("12"));
+        test::retype(*box("Text6"), QString());
+        press("Command1");
+        QCOMPARE(f->state.optionalFunctions.scanReceiveDelayTime, QStringLiteral("12"));
+        QCOMPARE(f->state.optionalFunctions.scanLaunchDelayTime, QString());
+    }
+
     // OK refuses a delay outside 0..300 with a message that names the box and
     // the range; the dialog stays open on that box and stores nothing.
     void scanDelayRangeAtOk_data() {
@@ -385,7 +436,8 @@ private slots:
         QTest::newRow("300.6 counts as 301") << 0 << QByteArray("Text5") << QStringLiteral("300.6") << receiveZh;
         QTest::newRow("launch, English")
             << 1 << QByteArray("Text6") << QStringLiteral("1000")
-            << QStringLiteral("Resume after transmitting (s): only 0 to 300 seconds can be stored. Correct it, then press OK.");
+            << QStringLiteral("Resume after transmitting (s): only 0 to 300 seconds can be stored. Correct "
+                              "it, then press OK.");
         QTest::newRow("launch, Traditional")
             << 2 << QByteArray("Text6") << QStringLiteral("99999")
             << QStringLiteral("掃描發射恢復延時時間(秒)：只能是 0 到 300 秒。請改正後再按“確定”。");

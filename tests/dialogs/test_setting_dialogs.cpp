@@ -137,7 +137,8 @@ private slots:
     // Embedded information
 
     // A line takes, typed or pasted, what its 32 bytes hold: an ASCII character
-    // takes one, a Chinese character two.
+    // takes one, a Chinese character two. What does not fit is refused whole,
+    // never cut, and the message says the limit.
     void infoLineLimit() {
         f->dialogs.openEmbeddedInfo();
         QWidget* info = f->dialogs.embeddedInfo();
@@ -147,9 +148,11 @@ private slots:
         QCOMPARE(full.size(), 32);
         test::retype(*line, full + QStringLiteral("XYZ"));
         QCOMPARE(line->text(), full);
-        const QString full32 = QStringLiteral("此栏最多 32 个字节（一个汉字占 2 个字节），多出的未输入。");
-        QCOMPARE(line->lastRefusal(), full32);
-        QTRY_COMPARE(QToolTip::text(), full32);
+        const QString full32 =
+            QStringLiteral("此栏最多 32 个字节（一个汉字占 2 个字节），加上这次输入将占 %1 个字节，"
+                           "因此未输入。");
+        QCOMPARE(line->lastRefusal(), full32.arg(33));
+        QTRY_COMPARE(QToolTip::text(), full32.arg(33));
         // A selection lets a character replace it, as far as the bytes allow.
         line->setSelection(0, 2);
         test::typeCharacters(line, QStringLiteral("中"));
@@ -167,15 +170,20 @@ private slots:
         // Backspace works at any length.
         QTest::keyClick(line, Qt::Key_Backspace);
         QCOMPARE(line->text().size(), 29);
-        // Pasted text stops where the image would stop it.
+        // Pasted text that does not fit is refused whole: the box keeps its text.
         auto* second = child<FilteredLineEdit>(info, "Text2");
         second->setFocus();
+        test::retype(*second, QStringLiteral("ab"));
         QGuiApplication::clipboard()->setText(QString(40, u'x'));
         QTest::keyClick(second, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(second->text(), QString(32, u'x'));
-        QCOMPARE(second->lastRefusal(), full32);
+        QCOMPARE(second->text(), QStringLiteral("ab"));
+        QCOMPARE(second->lastRefusal(), full32.arg(42));
         test::retype(*second, QString());
         QGuiApplication::clipboard()->setText(QStringLiteral("一二三四五六七八九十甲乙丙丁戊己庚"));
+        QTest::keyClick(second, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(second->text(), QString());
+        QCOMPARE(second->lastRefusal(), full32.arg(34));
+        QGuiApplication::clipboard()->setText(QStringLiteral("一二三四五六七八九十甲乙丙丁戊己"));
         QTest::keyClick(second, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(second->text(), QStringLiteral("一二三四五六七八九十甲乙丙丁戊己"));
         press(info, "Command1");
@@ -202,17 +210,24 @@ private slots:
                                         << QStringLiteral("“ß”无法存入对讲机（GBK 编码中没有这个字符），未输入。");
         QTest::newRow("typed emoji, English")
             << 1 << key << emoji << QString()
-            << QStringLiteral("“%1” cannot be stored in the radio (GBK has no such character), so it was not entered.")
+            << QStringLiteral(
+                   "The radio cannot store \"%1\" (GBK has no such character); it was not entered.")
                    .arg(emoji);
         QTest::newRow("pasted, Traditional") << 2 << paste << QStringLiteral("Aß中€") << QStringLiteral("A中€")
                                              << QStringLiteral("“ß”無法存入對講機（GBK 編碼中沒有這個字符），未輸入。");
         QTest::newRow("pasted emoji, English")
             << 1 << paste << QStringLiteral("Tel%1 110").arg(emoji) << QStringLiteral("Tel 110")
-            << QStringLiteral("“%1” cannot be stored in the radio (GBK has no such character), so it was not entered.")
+            << QStringLiteral(
+                   "The radio cannot store \"%1\" (GBK has no such character); it was not entered.")
                    .arg(emoji);
-        QTest::newRow("input method, Chinese") << 0 << QStringLiteral("input method") << QStringLiteral("对讲ß机")
-                                               << QStringLiteral("对讲机")
-                                               << QStringLiteral("“ß”无法存入对讲机（GBK 编码中没有这个字符），未输入。");
+        QTest::newRow("two pasted, English")
+            << 1 << paste << QStringLiteral("Aßcø") << QStringLiteral("Ac")
+            << QStringLiteral(
+                   "The radio cannot store \"ß\", \"ø\" (GBK has no such characters); they were not "
+                   "entered.");
+        QTest::newRow("input method, Chinese")
+            << 0 << QStringLiteral("input method") << QStringLiteral("对讲ß机") << QStringLiteral("对讲机")
+            << QStringLiteral("“ß”无法存入对讲机（GBK 编码中没有这个字符），未输入。");
     }
     void infoLineRefusesWhatGbkCannotHold() {
         QFETCH(int, language);
@@ -262,7 +277,7 @@ private slots:
     void calibrationAfterStartUp() {
         f->dialogs.openDebugCalibration();
         QWidget* power = f->dialogs.powerCalibration();
-        QCOMPARE(power->windowTitle(), QStringLiteral("Debug"));
+        QCOMPARE(power->windowTitle(), QStringLiteral("调试"));
         QCOMPARE(child<QSlider>(power, "Slider1")->value(), 208);
         QCOMPARE(child<QLabel>(power, "Lblpower1")->text(), QStringLiteral("208"));
         QCOMPARE(child<QSlider>(power, "Slider3")->value(), 92);
@@ -377,7 +392,7 @@ private slots:
         press(power, "cmdPassword");
         QWidget* code = f->dialogs.accessCode();
         QVERIFY(code->isVisible());
-        QCOMPARE(code->windowTitle(), QStringLiteral("Password"));
+        QCOMPARE(code->windowTitle(), QStringLiteral("密码"));
         QVERIFY(test::activate(*code));
         QLineEdit* box = child<QLineEdit>(code, "Text1");
         QCOMPARE(box->echoMode(), QLineEdit::Password);
@@ -407,15 +422,16 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QByteArray>("control");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("optional functions") << QStringLiteral("Form5") << QByteArray("Combo8")
-                                            << QStringLiteral("3S");
-        QTest::newRow("keys") << QStringLiteral("Form6") << QByteArray("Combo1") << QStringLiteral("照明灯开关");
-        QTest::newRow("embedded information") << QStringLiteral("Form7") << QByteArray("Text2")
-                                              << QStringLiteral("Read back");
-        QTest::newRow("test frequencies") << QStringLiteral("Form4") << QByteArray("mfgrid1")
-                                          << QStringLiteral("446.00625");
-        QTest::newRow("power calibration") << QStringLiteral("Form2") << QByteArray("Lblpower3")
-                                           << QStringLiteral("77");
+        QTest::newRow("optional functions")
+            << QStringLiteral("Form5") << QByteArray("Combo8") << QStringLiteral("3 秒");
+        QTest::newRow("keys") << QStringLiteral("Form6") << QByteArray("Combo1")
+                              << QStringLiteral("照明灯开关");
+        QTest::newRow("embedded information")
+            << QStringLiteral("Form7") << QByteArray("Text2") << QStringLiteral("Read back");
+        QTest::newRow("test frequencies")
+            << QStringLiteral("Form4") << QByteArray("mfgrid1") << QStringLiteral("446.00625");
+        QTest::newRow("power calibration")
+            << QStringLiteral("Form2") << QByteArray("Lblpower3") << QStringLiteral("77");
     }
     void followsDecodedImage() {
         QFETCH(QString, form);

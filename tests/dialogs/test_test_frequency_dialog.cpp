@@ -3,11 +3,13 @@
 #include "core/i18n/ui_language.h"
 #include "common/dialog_fixture.h"
 #include "common/gestures.h"
+#include "gui/dialogs/filtered_line_edit.h"
 #include "gui/dialogs/test_frequency_dialog.h"
 
 #include <QClipboard>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QtTest>
 
 namespace mzc {
@@ -60,8 +62,8 @@ private slots:
     }
 
     // A value outside the chosen band is refused with the channel grid's
-    // message, once the edit has closed; a text that is not a number (pasted,
-    // since the editor takes only digits and the point) is dropped silently.
+    // message, once the edit has closed; a text that is not a number (only
+    // digits and points, as the editor takes nothing else) changes nothing.
     // Either way the row keeps what it showed.
     void refusedEntries_data() {
         QTest::addColumn<int>("language");
@@ -72,16 +74,20 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString beyondZh = QStringLiteral("超出频段范围 400-500MHz（含 400MHz，不含 500MHz），请更正频率");
         QTest::newRow("520, receive") << 0 << 0 << 1 << QStringLiteral("520") << false << beyondZh;
-        QTest::newRow("9999.99999, transmit") << 0 << 0 << 2 << QStringLiteral("9999.99999") << false << beyondZh;
-        QTest::newRow("500, English") << 1 << 0 << 1 << QStringLiteral("500") << false
-                                      << QStringLiteral("The frequency is outside the band 400-500 MHz. Enter a frequency of at least 400 MHz and below 500 MHz.");
-        QTest::newRow("435 in 136-174, Traditional") << 2 << 5 << 1 << QStringLiteral("435") << false
-                                                     << QStringLiteral("超出頻段範圍 136-174MHz（含 136MHz，不含 174MHz），請更正頻率");
+        QTest::newRow("9999.99999, transmit")
+            << 0 << 0 << 2 << QStringLiteral("9999.99999") << false << beyondZh;
+        QTest::newRow("500, English")
+            << 1 << 0 << 1 << QStringLiteral("500") << false
+            << QStringLiteral("The frequency is outside the band 400-500 MHz. Enter a frequency of at least "
+                              "400 MHz and below 500 MHz.");
+        QTest::newRow("435 in 136-174, Traditional")
+            << 2 << 5 << 1 << QStringLiteral("435") << false
+            << QStringLiteral("超出頻段範圍 136-174MHz（含 136MHz，不含 174MHz），請更正頻率");
         QTest::newRow("pasted 520") << 0 << 0 << 2 << QStringLiteral("520") << true << beyondZh;
         QTest::newRow("typed abc") << 0 << 0 << 1 << QStringLiteral("abc") << false << QString();
         QTest::newRow("pasted abc") << 0 << 0 << 1 << QStringLiteral("abc") << true << QString();
         QTest::newRow("pasted 4.3.5") << 0 << 0 << 2 << QStringLiteral("4.3.5") << true << QString();
-        QTest::newRow("pasted 435.1MHz") << 0 << 0 << 1 << QStringLiteral("435.1MHz") << true << QString();
+        QTest::newRow("pasted 4.3.5MHz") << 0 << 0 << 1 << QStringLiteral("4.3.5MHz") << true << QString();
     }
     void refusedEntries() {
         QFETCH(int, language);
@@ -101,10 +107,8 @@ private slots:
         QVERIFY(editor);
         // The editor opens with its text selected: typing replaces it.
         if (pasted) {
-            QTest::keyClick(editor, Qt::Key_Backspace);
             QGuiApplication::clipboard()->setText(typed);
             QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-            QCOMPARE(editor->text(), typed);
         } else {
             QTest::keyClicks(editor, typed);
         }
@@ -130,6 +134,53 @@ private slots:
         }
         test::press(f->dialogs.testFrequencies(), "Command1");
         QCOMPARE(f->state.testFrequencies.pairs[6], (TestFrequencyPair{rx, tx}));
+    }
+
+    // The editor takes digits and the point, typed or pasted, up to "ddd.ddddd".
+    // It names every other character and takes the rest; an entry that would
+    // make the text longer is refused whole (never cut) and the limit is said.
+    void editorRefusals_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("typed"); // typed before, key by key
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("tenth character typed")
+            << 0 << QStringLiteral("435.123456") << QString() << QStringLiteral("435.12345")
+            << QStringLiteral("此栏最多 9 个字符（ddd.ddddd），加上这次输入将有 10 "
+                              "个，因此未输入。");
+        QTest::newRow("letters typed, English")
+            << 1 << QStringLiteral("43x5E") << QString() << QStringLiteral("435")
+            << QStringLiteral("The character \"E\" is not allowed here; allowed: "
+                              "0–9 and the decimal point.");
+        QTest::newRow("unit pasted, English")
+            << 1 << QString() << QStringLiteral("435.125 MHz") << QStringLiteral("435.125")
+            << QStringLiteral("The characters \" \", \"M\", \"H\", \"z\" are not "
+                              "allowed here; allowed: 0–9 and the decimal point.");
+        QTest::newRow("too long pasted, Traditional")
+            << 2 << QStringLiteral("43") << QStringLiteral("5.1250000") << QStringLiteral("43")
+            << QStringLiteral("此欄最多 9 個字符（ddd.ddddd），加上這次輸入將有 11 個，因此未輸入。");
+    }
+    void editorRefusals() {
+        QFETCH(int, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        setUiLanguage(static_cast<UiLanguage>(language));
+        test::clickCell(*grid, 3, 1);
+        auto* editor = qobject_cast<FilteredLineEdit*>(test::cellEditor(*grid));
+        QVERIFY(editor);
+        QTest::keyClicks(editor, typed);
+        if (!pasted.isEmpty()) {
+            QGuiApplication::clipboard()->setText(pasted);
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        }
+        setUiLanguage(Language::Simplified);
+        QCOMPARE(editor->text(), shown);
+        QCOMPARE(editor->lastRefusal(), message);
+        QTRY_COMPARE(QToolTip::text(), message);
+        QCOMPARE(test::cellEditor(*grid), editor);
     }
 
     // The band is the one chosen for the channel table, read when an edit ends.

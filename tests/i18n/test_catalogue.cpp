@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -61,6 +62,9 @@ QString shownText(QWidget* window, QObject* target, const CatalogueEntry& e) {
         }
         return {};
     case CaptionProperty::ToolTip:
+        if (auto* widget = qobject_cast<QWidget*>(target); widget && e.index < 0) {
+            return widget->toolTip();
+        }
         break;
     }
     return {};
@@ -80,14 +84,14 @@ private slots:
             keys.insert(key);
             QVERIFY2(!e.simplified.isEmpty(), qPrintable(key));
         }
-        // Only the owner and developer lines are empty in English.
+        // Every row has its English text, the owner and developer lines too.
         QStringList emptyEnglish;
         for (const CatalogueEntry& e : catalogue()) {
             if (e.english.isEmpty()) {
                 emptyEnglish << describeEntry(e);
             }
         }
-        QCOMPARE(emptyEnglish, (QStringList{QStringLiteral("Form1/Label2 text"), QStringLiteral("frmAbout/lblDescription text")}));
+        QCOMPARE(emptyEnglish, QStringList());
     }
 
     // Every English text is English: no row keeps a Chinese text in its English
@@ -111,8 +115,9 @@ private slots:
         // menu's 12 items, 17 list items, 40 + 10 + 10 numbered items; Write and
         // verify, Write to several radios and the Cancel button of a transfer; Backups.
         QTest::newRow("Form1") << "Form1" << 48 + 8 + 12 + 17 + 60 + 3 + 1;
-        QTest::newRow("Form2") << "Form2" << 8;
-        QTest::newRow("Form3") << "Form3" << 3;
+        // Form2 and Form3: their titles too, and the access code button's tip.
+        QTest::newRow("Form2") << "Form2" << 1 + 8 + 1;
+        QTest::newRow("Form3") << "Form3" << 1 + 3;
         QTest::newRow("Form4") << "Form4" << 6;
         // Form5: 19 captions and buttons, 19 designed list items of the VOX, scan
         // and PTT ID lists, 6 VOX delays, the 11 captions of the codes and the DTMF
@@ -123,7 +128,8 @@ private slots:
         // Form6: title, buttons, the two key captions, 2 x 12 key functions.
         QTest::newRow("Form6") << "Form6" << 3 + 2 + 24;
         QTest::newRow("Form7") << "Form7" << 3;
-        QTest::newRow("frmAbout") << "frmAbout" << 5;
+        // The about box: five captions and the licence.
+        QTest::newRow("frmAbout") << "frmAbout" << 5 + 1;
         // The title, the two modes, the added port's label and button, Verify,
         // the results' label and the three buttons.
         QTest::newRow("frmFleetWrite") << "frmFleetWrite" << 1 + 2 + 2 + 1 + 1 + 3;
@@ -145,18 +151,68 @@ private slots:
         QTest::addColumn<QString>("lastSimplified");
         QTest::addColumn<QString>("firstEnglish");
         QTest::addColumn<QString>("lastEnglish");
-        QTest::newRow("time-out") << "Form1" << "Combo3" << -1 << 40 << "15 秒" << "600 秒" << "15 s" << "600 s";
-        QTest::newRow("pre-alert") << "Form1" << "Combo4" << -1 << 11 << "关闭" << "10 秒" << "Off" << "10 s";
-        QTest::newRow("squelch") << "Form1" << "Combo9" << -1 << 10 << "0 级" << "9 级" << "Level 0" << "Level 9";
-        QTest::newRow("voice") << "Form1" << "Combo2" << -1 << 3 << "关" << "英文" << "Off" << "English";
-        QTest::newRow("power") << "Form1" << "Combo5" << 5 << 2 << "低" << "高" << "Low" << "High";
-        QTest::newRow("forbid") << "Form1" << "Combo5" << 6 << 2 << "关闭" << "载波" << "Off" << "Carrier";
-        QTest::newRow("retrace A") << "Form5" << "Combo13" << -1 << 92 << "空" << "5.00 S" << "Off" << "5.00 s";
-        QTest::newRow("preferred channel") << "Form5" << "Combo12" << -1 << 16 << "01" << "16" << "01" << "16";
-        QTest::newRow("first digit delay") << "Form5" << "Combo18" << -1 << 19 << "100MS" << "1000MS" << "100 ms"
+        QTest::newRow("time-out") << "Form1"
+                                  << "Combo3" << -1 << 40 << "15 秒"
+                                  << "600 秒"
+                                  << "15 s"
+                                  << "600 s";
+        QTest::newRow("pre-alert") << "Form1"
+                                   << "Combo4" << -1 << 11 << "关闭"
+                                   << "10 秒"
+                                   << "Off"
+                                   << "10 s";
+        QTest::newRow("squelch") << "Form1"
+                                 << "Combo9" << -1 << 10 << "0 级"
+                                 << "9 级"
+                                 << "Level 0"
+                                 << "Level 9";
+        QTest::newRow("voice") << "Form1"
+                               << "Combo2" << -1 << 3 << "关"
+                               << "英文"
+                               << "Off"
+                               << "English";
+        QTest::newRow("power") << "Form1"
+                               << "Combo5" << 5 << 2 << "低"
+                               << "高"
+                               << "Low"
+                               << "High";
+        QTest::newRow("forbid") << "Form1"
+                                << "Combo5" << 6 << 2 << "关闭"
+                                << "载波"
+                                << "Off"
+                                << "Carrier";
+        QTest::newRow("retrace A") << "Form5"
+                                   << "Combo13" << -1 << 92 << "空"
+                                   << "5.00 秒"
+                                   << "Off"
+                                   << "5.00 s";
+        QTest::newRow("VOX delay") << "Form5"
+                                   << "Combo8" << -1 << 6 << "0.3 秒"
+                                   << "3 秒"
+                                   << "0.3 s"
+                                   << "3 s";
+        QTest::newRow("DTMF rate") << "Form5"
+                                   << "Combo0" << -1 << 4 << "6 位/秒"
+                                   << "15 位/秒"
+                                   << "6 digits/s"
+                                   << "15 digits/s";
+        QTest::newRow("first digit time") << "Form5"
+                                          << "Combo16" << -1 << 4 << "OFF"
+                                          << "1000 毫秒"
+                                          << "Off"
+                                          << "1000 ms";
+        QTest::newRow("preferred channel") << "Form5"
+                                           << "Combo12" << -1 << 16 << "01"
+                                           << "16"
+                                           << "01"
+                                           << "16";
+        QTest::newRow("first digit delay") << "Form5"
+                                           << "Combo18" << -1 << 19 << "100 毫秒"
+                                           << "1000 毫秒"
+                                           << "100 ms"
                                            << "1000 ms";
-        QTest::newRow("D key") << "Form5" << "Combo19" << -1 << 17 << "D码" << "16秒" << "D code" << "16 s";
-        QTest::newRow("auto reset") << "Form5" << "Combo21" << -1 << 16 << "关闭" << "15秒" << "Off" << "15 s";
+        QTest::newRow("D key") << "Form5" << "Combo19" << -1 << 17 << "D码" << "16 秒" << "D code" << "16 s";
+        QTest::newRow("auto reset") << "Form5" << "Combo21" << -1 << 16 << "关闭" << "15 秒" << "Off" << "15 s";
         QTest::newRow("VOX gain") << "Form5" << "Combo7" << -1 << 11 << "关闭" << "10" << "Off" << "10";
         QTest::newRow("scan mode") << "Form5" << "Combo15" << -1 << 4 << "选定" << "优先+当前" << "Selected"
                                    << "Priority + current";
@@ -182,6 +238,42 @@ private slots:
         QCOMPARE(simplified.constLast(), lastSimplified);
         QCOMPARE(english.constFirst(), firstEnglish);
         QCOMPARE(english.constLast(), lastEnglish);
+    }
+
+    // Every list item that is a number with a unit writes it one way in each
+    // language: the number, a space, then 秒, 毫秒, 位/秒 or 级 in Chinese, s, ms
+    // or digits/s in English. The list positions are not touched by this.
+    void unitsHaveOneStyle_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("pattern");
+        const QString chinese = QStringLiteral("^\\d+(\\.\\d+)? (秒|毫秒|位/秒|级)$");
+        QTest::newRow("Simplified") << 0 << chinese;
+        QTest::newRow("English") << 1 << QStringLiteral("^(\\d+(\\.\\d+)? (s|ms|digits/s)|Level \\d+)$");
+        QTest::newRow("Traditional") << 2 << toTraditional(chinese);
+    }
+    void unitsHaveOneStyle() {
+        QFETCH(int, language);
+        QFETCH(QString, pattern);
+        const QRegularExpression style(pattern);
+        const QRegularExpression plainNumber(QStringLiteral("^\\d+$"));
+        int withUnit = 0;
+        for (const CatalogueEntry& e : catalogue()) {
+            if (e.property != CaptionProperty::ListItem) {
+                continue;
+            }
+            const QString text = catalogueText(e.window, e.control, e.controlIndex, e.property, e.index,
+                                               static_cast<UiLanguage>(language));
+            if (!text.contains(QRegularExpression(QStringLiteral("\\d"))) ||
+                plainNumber.match(text).hasMatch()) {
+                continue;
+            }
+            QVERIFY2(style.match(text).hasMatch(),
+                     qPrintable(describeEntry(e) + QStringLiteral(": ") + text));
+            ++withUnit;
+        }
+        // The time-outs, VOX delays, squelch levels, retrace times, DTMF rates and times,
+        // D key and auto-reset times: 40 + 10 + 6 + 10 + 2 * 91 + 4 + 3 + 3 + 19 + 16 + 15.
+        QCOMPARE(withUnit, 40 + 10 + 6 + 10 + 2 * 91 + 4 + 3 + 3 + 19 + 16 + 15);
     }
 
     void channelTexts_data() {
@@ -288,8 +380,8 @@ private slots:
                 ++checked;
             }
         }
-        // Form2..Form7: 8 + 3 + 6 + 338 + 29 + 3 rows.
-        QCOMPARE(checked, 387);
+        // Form2..Form7: 10 + 4 + 6 + 338 + 29 + 3 rows.
+        QCOMPARE(checked, 390);
     }
 };
 

@@ -40,7 +40,7 @@ private slots:
             return Setting(
                 [key, value](SettingRecords& r) { fieldOf(QLatin1String(key)).positionRef(r) = value; });
         };
-        QTest::newRow("retrace time zh") << "retraceTimeA" << position("retraceTimeA", 1) << 0 << "0.50 S";
+        QTest::newRow("retrace time zh") << "retraceTimeA" << position("retraceTimeA", 1) << 0 << "0.50 秒";
         QTest::newRow("retrace time en") << "retraceTimeA" << position("retraceTimeA", 91) << 1 << "5.00 s";
         QTest::newRow("retrace empty en") << "retraceTimeB" << position("retraceTimeB", 0) << 1 << "Off";
         QTest::newRow("time-out zh") << "timeOut" << position("timeOut", 39) << 0 << "600 秒";
@@ -48,7 +48,7 @@ private slots:
         QTest::newRow("pre-alert off tw") << "timeOutWarn" << position("timeOutWarn", 0) << 2 << "關閉";
         QTest::newRow("first digit delay en")
             << "firstDigitDelay" << position("firstDigitDelay", 18) << 1 << "1000 ms";
-        QTest::newRow("D key seconds tw") << "dKeySetting" << position("dKeySetting", 16) << 2 << "16秒";
+        QTest::newRow("D key seconds tw") << "dKeySetting" << position("dKeySetting", 16) << 2 << "16 秒";
         QTest::newRow("D key code en") << "dKeySetting" << position("dKeySetting", 0) << 1 << "D code";
         QTest::newRow("auto reset en") << "autoResetTimer" << position("autoResetTimer", 15) << 1 << "15 s";
         QTest::newRow("VOX gain") << "voxGbin" << position("voxGbin", 10) << 1 << "10";

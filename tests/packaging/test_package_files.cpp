@@ -90,6 +90,39 @@ private slots:
         QVERIFY(metainfo.contains(
             QLatin1String("<launchable type=\"desktop-id\">com.example.mzc216.desktop</launchable>")));
     }
+
+    // The program is free software: the licence text at the root is the GPL
+    // version 3 as Debian ships it, the package's machine-readable copyright
+    // file and the metainfo name that licence and the program's contributors,
+    // and nothing calls the program proprietary.
+    void licenceIsTheGplEverywhere() {
+        const QByteArray licence = readAll(QStringLiteral(MZC_PACKAGING_DIR "/../LICENSE"));
+        QVERIFY(licence.startsWith("                    GNU GENERAL PUBLIC LICENSE\n                       Version 3"));
+        const QString debianCopy = QStringLiteral("/usr/share/common-licenses/GPL-3");
+        if (QFile::exists(debianCopy)) {
+            QCOMPARE(licence, readAll(debianCopy));
+        }
+        const QString copyright = QString::fromUtf8(readAll(packagingFile(QStringLiteral("copyright"))));
+        const QStringList paragraphs = copyright.split(QStringLiteral("\n\n"));
+        QVERIFY(paragraphs.size() >= 3);
+        QVERIFY(paragraphs.at(0).startsWith(
+            QLatin1String("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")));
+        QVERIFY(paragraphs.at(1).contains(QLatin1String("Files: *\n")));
+        QVERIFY(paragraphs.at(1).contains(
+            QRegularExpression(QStringLiteral("\nCopyright: \\d{4}(-\\d{4})? MZ-C216 programming application contributors\n"))));
+        QVERIFY(paragraphs.at(1).endsWith(QLatin1String("\nLicense: GPL-3+")));
+        QVERIFY(paragraphs.at(2).startsWith(QLatin1String("License: GPL-3+\n")));
+        QVERIFY(paragraphs.at(2).contains(QLatin1String("/usr/share/common-licenses/GPL-3")));
+        const QString metainfo =
+            QString::fromUtf8(readAll(packagingFile(QStringLiteral("com.example.mzc216.metainfo.xml.in"))));
+        QVERIFY(metainfo.contains(QLatin1String("<project_license>GPL-3.0-or-later</project_license>")));
+        QVERIFY(metainfo.contains(
+            QLatin1String("<developer_name>MZ-C216 programming application contributors</developer_name>")));
+        for (const QString& text : {copyright, metainfo}) {
+            QVERIFY(!text.contains(QLatin1String("proprietary"), Qt::CaseInsensitive));
+            QVERIFY(!text.contains(QLatin1String("All rights reserved"), Qt::CaseInsensitive));
+        }
+    }
 };
 
 QTEST_MAIN(TestPackageFiles)

@@ -15,6 +15,18 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace mzc {
 
+namespace {
+
+TextField textField(const QString& name) {
+    return name == u"idCode"_s          ? TextFields::idCode
+           : name == u"launchCode"_s    ? TextFields::launchCode
+           : name == u"infoLine"_s      ? TextFields::infoLine
+           : name == u"testFrequency"_s ? TextFields::testFrequency
+                                        : TextFields::autoDialMemory;
+}
+
+} // namespace
+
 class TextRulesTest : public QObject {
     Q_OBJECT
 
@@ -46,70 +58,99 @@ private slots:
 
     // Text typed or pasted into a box: `kept` is the box's text apart from the
     // selection the entry replaces, so a selection shows as a shorter kept text.
+    // Characters the box does not take are left out and named; an entry whose
+    // rest does not fit is refused whole, never cut.
     void enterText_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("entered");
         QTest::addColumn<QString>("accepted");
-        QTest::addColumn<int>("refusal");
-        QTest::addColumn<QString>("refusedCharacter");
-        const int none = int(TextEntry::Refusal::None);
-        const int notGbk = int(TextEntry::Refusal::NotGbk);
-        const int notDtmf = int(TextEntry::Refusal::NotDtmf);
-        const int full = int(TextEntry::Refusal::Full);
+        QTest::addColumn<QStringList>("leftOut");
+        QTest::addColumn<int>("lengthWith"); // 0: the entry fits
         const QString ascii31(31, u'x');
         const QString chinese17 = QStringLiteral("一二三四五六七八九十甲乙丙丁戊己庚");
+        const QStringList none;
         // Code boxes and auto-dial memories: DTMF characters, one byte each.
-        QTest::newRow("below the limit") << u"idCode"_s << u"123456789"_s << u"a"_s << u"A"_s << none << u""_s;
-        QTest::newRow("eleventh into the ID code") << u"idCode"_s << u"0123456789"_s << u"5"_s << u""_s << full << u""_s;
-        QTest::newRow("eleventh replacing a selection") << u"idCode"_s << u"012345689"_s << u"5"_s << u"5"_s << none << u""_s;
-        QTest::newRow("seventeenth launch code") << u"launchCode"_s << u"0123456789ABCD*#"_s << u"#"_s << u""_s << full << u""_s;
-        QTest::newRow("sixteenth launch code") << u"launchCode"_s << u"0123456789ABCD*"_s << u"#"_s << u"#"_s << none << u""_s;
-        QTest::newRow("not DTMF with a selection") << u"idCode"_s << u"012345678"_s << u"x"_s << u""_s << notDtmf << u"x"_s;
-        QTest::newRow("e into a code box") << u"launchCode"_s << u""_s << u"e"_s << u""_s << notDtmf << u"e"_s;
-        QTest::newRow("Chinese into a code box") << u"launchCode"_s << u""_s << u"码"_s << u""_s << notDtmf << u"码"_s;
-        QTest::newRow("emoji into a code box") << u"idCode"_s << u"1"_s << u"\U0001F600"_s << u""_s << notGbk << u"\U0001F600"_s;
-        QTest::newRow("paste filtered, first refusal told")
-            << u"launchCode"_s << u""_s << u"12ab-x*#0123456789"_s << u"12AB*#0123456789"_s << notDtmf << u"-"_s;
-        QTest::newRow("19 characters pasted into a memory")
-            << u"autoDialMemory"_s << u""_s << u"0123456789ABCD*#123"_s << u"0123456789ABCD*#"_s << full << u""_s;
-        QTest::newRow("paste into a memory after its text") << u"autoDialMemory"_s << u"0123456789"_s << u"abcdef*#"_s
-                                                            << u"ABCD*#"_s << notDtmf << u"e"_s;
+        QTest::newRow("below the limit") << u"idCode"_s << u"123456789"_s << u"a"_s << u"A"_s << none << 0;
+        QTest::newRow("eleventh into the ID code")
+            << u"idCode"_s << u"0123456789"_s << u"5"_s << u""_s << none << 11;
+        QTest::newRow("eleventh replacing a selection")
+            << u"idCode"_s << u"012345689"_s << u"5"_s << u"5"_s << none << 0;
+        QTest::newRow("seventeenth launch code")
+            << u"launchCode"_s << u"0123456789ABCD*#"_s << u"#"_s << u""_s << none << 17;
+        QTest::newRow("sixteenth launch code")
+            << u"launchCode"_s << u"0123456789ABCD*"_s << u"#"_s << u"#"_s << none << 0;
+        QTest::newRow("not DTMF with a selection")
+            << u"idCode"_s << u"012345678"_s << u"x"_s << u""_s << QStringList{u"x"_s} << 0;
+        QTest::newRow("e into a code box")
+            << u"launchCode"_s << u""_s << u"e"_s << u""_s << QStringList{u"e"_s} << 0;
+        QTest::newRow("E into a code box")
+            << u"launchCode"_s << u""_s << u"E"_s << u""_s << QStringList{u"E"_s} << 0;
+        QTest::newRow("Chinese into a code box")
+            << u"launchCode"_s << u""_s << u"码"_s << u""_s << QStringList{u"码"_s} << 0;
+        QTest::newRow("emoji into a code box")
+            << u"idCode"_s << u"1"_s << u"\U0001F600"_s << u""_s << QStringList{u"\U0001F600"_s} << 0;
+        QTest::newRow("paste: every refused character named once")
+            << u"launchCode"_s << u""_s << u"12ab-x*#01-x23E"_s << u"12AB*#0123"_s
+            << QStringList{u"-"_s, u"x"_s, u"E"_s} << 0;
+        QTest::newRow("19 characters pasted into a memory: refused, not cut")
+            << u"autoDialMemory"_s << u""_s << u"0123456789ABCD*#123"_s << u""_s << none << 19;
+        QTest::newRow("paste into a memory after its text")
+            << u"autoDialMemory"_s << u"0123456789"_s << u"abcdef*#"_s << u"ABCD*#"_s
+            << QStringList{u"e"_s, u"f"_s} << 0;
+        QTest::newRow("refused characters do not count")
+            << u"autoDialMemory"_s << u"0123456789"_s << u"xx12345y6"_s << u"123456"_s
+            << QStringList{u"x"_s, u"y"_s} << 0;
         // Information lines: any GBK character, measured in the bytes it is stored as.
-        QTest::newRow("32nd byte") << u"infoLine"_s << ascii31 << u"x"_s << u"x"_s << none << u""_s;
-        QTest::newRow("33rd byte") << u"infoLine"_s << ascii31 + u"x"_s << u"y"_s << u""_s << full << u""_s;
-        QTest::newRow("Chinese into the last byte") << u"infoLine"_s << ascii31 << u"中"_s << u""_s << full << u""_s;
-        QTest::newRow("Chinese into the last two bytes") << u"infoLine"_s << ascii31.left(30) << u"中"_s << u"中"_s << none
-                                                         << u""_s;
-        QTest::newRow("16 Chinese characters fill a line") << u"infoLine"_s << u""_s << chinese17 << chinese17.left(16)
-                                                           << full << u""_s;
-        QTest::newRow("kept Chinese counts two bytes each") << u"infoLine"_s << chinese17.left(15) << u"abc"_s << u"ab"_s
-                                                            << full << u""_s;
-        QTest::newRow("the euro sign takes one byte") << u"infoLine"_s << ascii31 << u"€"_s << u"€"_s << none << u""_s;
-        QTest::newRow("a pasted line ends where the image ends it") << u"infoLine"_s << ascii31.left(30) << u"a中b"_s
-                                                                    << u"a"_s << full << u""_s;
-        QTest::newRow("emoji left out, the rest taken") << u"infoLine"_s << u""_s << u"a\U0001F600b"_s << u"ab"_s << notGbk
-                                                        << u"\U0001F600"_s;
-        QTest::newRow("character outside GBK") << u"infoLine"_s << u""_s << u"Aßc"_s << u"Ac"_s << notGbk << u"ß"_s;
-        QTest::newRow("lone surrogate") << u"infoLine"_s << u""_s << QString(QChar(0xD800)) << u""_s << notGbk
-                                        << QString(QChar(0xD800));
-        QTest::newRow("lower case stays in a line") << u"infoLine"_s << u""_s << u"abc"_s << u"abc"_s << none << u""_s;
+        QTest::newRow("32nd byte") << u"infoLine"_s << ascii31 << u"x"_s << u"x"_s << none << 0;
+        QTest::newRow("33rd byte") << u"infoLine"_s << ascii31 + u"x"_s << u"y"_s << u""_s << none << 33;
+        QTest::newRow("Chinese into the last byte")
+            << u"infoLine"_s << ascii31 << u"中"_s << u""_s << none << 33;
+        QTest::newRow("Chinese into the last two bytes")
+            << u"infoLine"_s << ascii31.left(30) << u"中"_s << u"中"_s << none << 0;
+        QTest::newRow("17 Chinese characters do not fit a line")
+            << u"infoLine"_s << u""_s << chinese17 << u""_s << none << 34;
+        QTest::newRow("16 Chinese characters fill a line")
+            << u"infoLine"_s << u""_s << chinese17.left(16) << chinese17.left(16) << none << 0;
+        QTest::newRow("kept Chinese counts two bytes each")
+            << u"infoLine"_s << chinese17.left(15) << u"abc"_s << u""_s << none << 33;
+        QTest::newRow("the euro sign takes one byte")
+            << u"infoLine"_s << ascii31 << u"€"_s << u"€"_s << none << 0;
+        QTest::newRow("emoji left out, the rest taken")
+            << u"infoLine"_s << u""_s << u"a\U0001F600b"_s << u"ab"_s << QStringList{u"\U0001F600"_s} << 0;
+        QTest::newRow("character outside GBK")
+            << u"infoLine"_s << u""_s << u"Aßc"_s << u"Ac"_s << QStringList{u"ß"_s} << 0;
+        QTest::newRow("lone surrogate") << u"infoLine"_s << u""_s << QString(QChar(0xD800)) << u""_s
+                                        << QStringList{QString(QChar(0xD800))} << 0;
+        QTest::newRow("lower case stays in a line")
+            << u"infoLine"_s << u""_s << u"abc"_s << u"abc"_s << none << 0;
+        // A test frequency while it is edited: digits and the point, "ddd.ddddd".
+        QTest::newRow("frequency digits")
+            << u"testFrequency"_s << u"145."_s << u"12500"_s << u"12500"_s << none << 0;
+        QTest::newRow("tenth frequency character")
+            << u"testFrequency"_s << u"145.12500"_s << u"1"_s << u""_s << none << 10;
+        QTest::newRow("pasted frequency with a unit")
+            << u"testFrequency"_s << u""_s << u"145.125 MHz"_s << u"145.125"_s
+            << QStringList{u" "_s, u"M"_s, u"H"_s, u"z"_s} << 0;
+        QTest::newRow("pasted frequency too long")
+            << u"testFrequency"_s << u""_s << u"145.1250000"_s << u""_s << none << 11;
+        QTest::newRow("comma as decimal point")
+            << u"testFrequency"_s << u"145"_s << u","_s << u""_s << QStringList{u","_s} << 0;
     }
     void enterText() {
         QFETCH(QString, field);
         QFETCH(QString, kept);
         QFETCH(QString, entered);
         QFETCH(QString, accepted);
-        QFETCH(int, refusal);
-        QFETCH(QString, refusedCharacter);
-        const TextField target = field == u"idCode"_s       ? TextFields::idCode
-                                 : field == u"launchCode"_s ? TextFields::launchCode
-                                 : field == u"infoLine"_s   ? TextFields::infoLine
-                                                         : TextFields::autoDialMemory;
+        QFETCH(QStringList, leftOut);
+        QFETCH(int, lengthWith);
+        const TextField target = textField(field);
         const TextEntry entry = mzc::enterText(target, kept, entered);
         QCOMPARE(entry.accepted, accepted);
-        QCOMPARE(int(entry.refusal), refusal);
-        QCOMPARE(entry.refusedCharacter, refusedCharacter);
+        QCOMPARE(entry.leftOut, leftOut);
+        QCOMPARE(entry.tooLong, lengthWith > 0);
+        QCOMPARE(entry.lengthWith, lengthWith);
+        QCOMPARE(entry.refused(), lengthWith > 0 || !leftOut.isEmpty());
         // What a box then holds is what the image stores.
         const QString boxText = kept + entry.accepted;
         QVERIFY(GbkText::storedLength(boxText) <= target.width);
@@ -119,39 +160,80 @@ private slots:
     void refusalText_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("entered");
         QTest::addColumn<QString>("text");
         const QString tooLongForTheId = QStringLiteral("01234567890");
-        QTest::newRow("nothing left out") << 1 << u"idCode"_s << u"123"_s << u""_s;
-        QTest::newRow("code box full, Chinese") << 0 << u"idCode"_s << tooLongForTheId << u"此栏最多 10 位，多出的未输入。"_s;
+        QTest::newRow("nothing left out") << 1 << u"idCode"_s << u""_s << u"123"_s << u""_s;
+        QTest::newRow("code box full, Chinese") << 0 << u"idCode"_s << u""_s << tooLongForTheId
+                                                << u"此栏最多 10 位，加上这次输入将有 11 位，因此未输入。"_s;
         QTest::newRow("code box full, English")
-            << 1 << u"idCode"_s << tooLongForTheId << u"This box holds at most 10 characters; the rest was not entered."_s;
-        QTest::newRow("code box full, Traditional") << 2 << u"idCode"_s << tooLongForTheId
-                                                    << u"此欄最多 10 位，多出的未輸入。"_s;
-        QTest::newRow("line full, English")
-            << 1 << u"infoLine"_s << QString(33, u'x')
-            << u"This box holds at most 32 bytes (a Chinese character takes 2); the rest was not entered."_s;
-        QTest::newRow("line full, Chinese") << 0 << u"infoLine"_s << QString(33, u'x')
-                                            << u"此栏最多 32 个字节（一个汉字占 2 个字节），多出的未输入。"_s;
+            << 1 << u"idCode"_s << u""_s << tooLongForTheId
+            << u"This box holds at most 10 characters; with this entry it would hold 11, so it was not entered."_s;
+        QTest::newRow("code box full, Traditional")
+            << 2 << u"idCode"_s << u""_s << tooLongForTheId
+            << u"此欄最多 10 位，加上這次輸入將有 11 位，因此未輸入。"_s;
+        QTest::newRow("line full, English") << 1 << u"infoLine"_s << u""_s << QString(33, u'x')
+                                            << u"This box holds at most 32 bytes (a Chinese character takes "
+                                               u"2); with this entry it would take 33, so "
+                                               u"it was not entered."_s;
+        QTest::newRow("line full, Chinese")
+            << 0 << u"infoLine"_s << u"中"_s << QString(31, u'x')
+            << u"此栏最多 32 个字节（一个汉字占 2 个字节），加上这次输入将占 33 个字节，因此未输入。"_s;
         QTest::newRow("not GBK, English")
-            << 1 << u"infoLine"_s << u"ß"_s << u"“ß” cannot be stored in the radio (GBK has no such character), so it was not entered."_s;
-        QTest::newRow("not GBK, Chinese") << 0 << u"infoLine"_s << u"ß"_s << u"“ß”无法存入对讲机（GBK 编码中没有这个字符），未输入。"_s;
-        QTest::newRow("not GBK, Traditional") << 2 << u"infoLine"_s << u"ß"_s
+            << 1 << u"infoLine"_s << u""_s << u"ß"_s
+            << u"The radio cannot store \"ß\" (GBK has no such character); it was not entered."_s;
+        QTest::newRow("two not GBK, English")
+            << 1 << u"infoLine"_s << u""_s << u"ßaøß"_s
+            << u"The radio cannot store \"ß\", \"ø\" (GBK has no such characters); they were not entered."_s;
+        QTest::newRow("not GBK, Chinese") << 0 << u"infoLine"_s << u""_s << u"ß"_s
+                                          << u"“ß”无法存入对讲机（GBK 编码中没有这个字符），未输入。"_s;
+        QTest::newRow("not GBK, Traditional") << 2 << u"infoLine"_s << u""_s << u"ß"_s
                                               << u"“ß”無法存入對講機（GBK 編碼中沒有這個字符），未輸入。"_s;
-        QTest::newRow("not DTMF, English") << 1 << u"launchCode"_s << u"e"_s
-                                           << u"“e” was not entered: this box takes only 0-9, A-D, * and #."_s;
-        QTest::newRow("not DTMF, Chinese") << 0 << u"launchCode"_s << u"e"_s << u"“e”未输入：此栏只收 0-9、A-D、* 和 #。"_s;
+        QTest::newRow("one not DTMF, English")
+            << 1 << u"launchCode"_s << u""_s << u"e"_s
+            << u"The character \"e\" is not allowed here; allowed: 0–9, A–D, *, #."_s;
+        QTest::newRow("x and E, English")
+            << 1 << u"autoDialMemory"_s << u""_s << u"12x3E"_s
+            << u"The characters \"x\", \"E\" are not allowed here; allowed: 0–9, A–D, *, #."_s;
+        QTest::newRow("x and E, Chinese") << 0 << u"autoDialMemory"_s << u""_s << u"12x3E"_s
+                                          << u"此栏不能输入“x”、“E”；只能输入 0–9、A–D、* 和 #。"_s;
+        QTest::newRow("x and E, Traditional") << 2 << u"autoDialMemory"_s << u""_s << u"12x3E"_s
+                                              << u"此欄不能輸入“x”、“E”；只能輸入 0–9、A–D、* 和 #。"_s;
+        QTest::newRow("left out and too long, English")
+            << 1 << u"autoDialMemory"_s << u"0123456789"_s << u"x1234567"_s
+            << u"The character \"x\" is not allowed here; allowed: 0–9, A–D, *, #. This box holds at most 16 "
+               u"characters; with this entry it would hold 17, so it was not entered."_s;
+        QTest::newRow("a line break is named by its code")
+            << 1 << u"idCode"_s << u""_s << u"12\n"_s
+            << u"The character \"U+000A\" is not allowed here; "
+               u"allowed: 0–9, A–D, *, #."_s;
+        QTest::newRow("many refused characters end in an ellipsis")
+            << 0 << u"idCode"_s << u""_s << u"efghijklmn"_s
+            << u"此栏不能输入“e”、“f”、“g”、“h”、“i”、“j”、“k”、“l”、…；只能输入 0–9、A–D、* 和 #。"_s;
+        QTest::newRow("tenth frequency character, English")
+            << 1 << u"testFrequency"_s << u"145.12500"_s << u"0"_s
+            << u"This box holds at most 9 characters (ddd.ddddd); with this entry it would hold 10, so it "
+               u"was not "
+               u"entered."_s;
+        QTest::newRow("tenth frequency character, Chinese")
+            << 0 << u"testFrequency"_s << u"145.12500"_s << u"0"_s
+            << u"此栏最多 9 个字符（ddd.ddddd），加上这次输入将有 10 个，因此未输入。"_s;
+        QTest::newRow("frequency letter, Traditional")
+            << 2 << u"testFrequency"_s << u"145"_s << u"k"_s << u"此欄不能輸入“k”；只能輸入 0–9 和小數點。"_s;
+        QTest::newRow("frequency letters, English")
+            << 1 << u"testFrequency"_s << u""_s << u"145,1k"_s
+            << u"The characters \",\", \"k\" are not allowed here; allowed: 0–9 and the decimal point."_s;
     }
     void refusalText() {
         QFETCH(int, language);
         QFETCH(QString, field);
+        QFETCH(QString, kept);
         QFETCH(QString, entered);
         QFETCH(QString, text);
-        const TextField target = field == u"idCode"_s       ? TextFields::idCode
-                                 : field == u"launchCode"_s ? TextFields::launchCode
-                                                         : TextFields::infoLine;
+        const TextField target = textField(field);
         setUiLanguage(static_cast<UiLanguage>(language));
-        const QString got = mzc::refusalText(target, mzc::enterText(target, QString(), entered));
+        const QString got = mzc::refusalText(target, mzc::enterText(target, kept, entered));
         setUiLanguage(Language::Simplified);
         QCOMPARE(got, text);
     }
@@ -245,6 +327,21 @@ private slots:
         QFETCH(int, delta);
         QFETCH(QString, result);
         QCOMPARE(ScanDelay::step(text, delta).value_or(QString()), result);
+    }
+
+    // An empty delay (stored as 0) shows as 0; every other text as it is.
+    void scanDelayShownText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << QString() << QStringLiteral("0");
+        QTest::newRow("zero") << QStringLiteral("0") << QStringLiteral("0");
+        QTest::newRow("number") << QStringLiteral("120") << QStringLiteral("120");
+        QTest::newRow("text kept") << QStringLiteral("abc") << QStringLiteral("abc");
+    }
+    void scanDelayShownText() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(ScanDelay::shownText(text), shown);
     }
 
     void keyListPosition_data() {

@@ -66,8 +66,9 @@ QList<SerialPortEntry> availableSerialPorts() {
                          .arg(port.productIdentifier(), 4, 16, QLatin1Char('0'));
         }
         SerialPortEntry entry;
-        entry.description =
-            parts.isEmpty() ? QStringLiteral("serial port") : parts.join(QStringLiteral(", "));
+        // A port the system knows nothing of is called what it is, in the interface language.
+        entry.description = parts.isEmpty() ? localText(QStringLiteral("串口"), QStringLiteral("serial port"))
+                                            : parts.join(QStringLiteral(", "));
         entry.manufacturer = port.manufacturer();
         entry.serialNumber = port.serialNumber();
 #ifdef Q_OS_WIN

@@ -25,7 +25,13 @@ QString outOfRangeText(const QString& caption) {
         .arg(maximum);
 }
 
-int controlValue(QStringView text) { return std::clamp(value(text), minimum, maximum); }
+QString shownText(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+int controlValue(QStringView text) {
+    return std::clamp(value(text), minimum, maximum);
+}
 
 std::optional<QString> step(QStringView text, int delta) {
     const int from = controlValue(text);

@@ -25,6 +25,10 @@ bool withinRange(QStringView text);
 // the box by its caption, in the interface language.
 QString outOfRangeText(const QString& caption);
 
+// What a box shows for a delay's text: "0" for an empty text (which the image
+// stores as 0 seconds), any other text as it is.
+QString shownText(const QString& text);
+
 // The position the up/down control takes for a box text: its value kept within
 // 0..300.
 int controlValue(QStringView text);

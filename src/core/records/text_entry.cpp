@@ -5,6 +5,103 @@
 
 namespace mzc {
 
+namespace {
+
+// At most this many refused characters are named; more are shown as "…".
+constexpr qsizetype namedCharactersShown = 8;
+
+bool isFrequencyCharacter(QChar c) {
+    return (c >= u'0' && c <= u'9') || c == u'.';
+}
+
+// A refused character as a message names it: as it is, or by its code when it
+// shows nothing (a line break, a tab).
+QString shownCharacter(const QString& character) {
+    const char32_t codePoint = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
+                                                     : char32_t{character[0].unicode()};
+    if (character.size() == 1 && !character[0].isPrint()) {
+        return QStringLiteral("U+%1").arg(static_cast<uint>(codePoint), 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return character;
+}
+
+// The refused characters, each in quotes, joined in the interface language.
+QString quotedCharacters(const QStringList& characters) {
+    const bool chinese = uiLanguage() == Language::Simplified || uiLanguage() == Language::Traditional;
+    QStringList quoted;
+    for (qsizetype i = 0; i < characters.size() && i < namedCharactersShown; ++i) {
+        const QString c = shownCharacter(characters.at(i));
+        quoted << (chinese ? QStringLiteral("“%1”").arg(c) : QStringLiteral("\"%1\"").arg(c));
+    }
+    if (characters.size() > namedCharactersShown) {
+        quoted << QStringLiteral("…");
+    }
+    return quoted.join(chinese ? QStringLiteral("、") : QStringLiteral(", "));
+}
+
+QString leftOutText(const TextField& field, const QStringList& characters) {
+    const QString names = quotedCharacters(characters);
+    const bool one = characters.size() == 1;
+    switch (field.characters) {
+    case TextField::Characters::Dtmf:
+        return localText(
+                   QStringLiteral("此栏不能输入%1；只能输入 0–9、A–D、* 和 #。"),
+                   one ? QStringLiteral("The character %1 is not allowed here; allowed: 0–9, A–D, *, #.")
+                       : QStringLiteral("The characters %1 are not allowed here; allowed: 0–9, A–D, *, #."))
+            .arg(names);
+    case TextField::Characters::FrequencyDigits:
+        return localText(
+                   QStringLiteral("此栏不能输入%1；只能输入 0–9 和小数点。"),
+                   one ? QStringLiteral("The character %1 is not allowed here; allowed: 0–9 and the decimal "
+                                        "point.")
+                       : QStringLiteral(
+                             "The characters %1 are not allowed here; allowed: 0–9 and the decimal "
+                             "point."))
+            .arg(names);
+    case TextField::Characters::Gbk:
+        return (one ? localText(
+                          QStringLiteral("%1无法存入对讲机（GBK 编码中没有这个字符），未输入。"),
+                          QStringLiteral("The radio cannot store %1 (GBK has no such character); it was not "
+                                         "entered."))
+                    : localText(
+                          QStringLiteral("%1无法存入对讲机（GBK 编码中没有这些字符），未输入。"),
+                          QStringLiteral("The radio cannot store %1 (GBK has no such characters); they were "
+                                         "not entered.")))
+            .arg(names);
+    }
+    return QString();
+}
+
+QString tooLongText(const TextField& field, int lengthWith) {
+    switch (field.characters) {
+    case TextField::Characters::Dtmf:
+        return localText(
+                   QStringLiteral("此栏最多 %1 位，加上这次输入将有 %2 位，因此未输入。"),
+                   QStringLiteral("This box holds at most %1 characters; with this entry it would hold %2, "
+                                  "so it was not entered."))
+            .arg(field.width)
+            .arg(lengthWith);
+    case TextField::Characters::FrequencyDigits:
+        return localText(
+                   QStringLiteral("此栏最多 %1 个字符（ddd.ddddd），加上这次输入将有 %2 个，因此未输入。"),
+                   QStringLiteral("This box holds at most %1 characters (ddd.ddddd); with this entry it "
+                                  "would hold %2, so it was not entered."))
+            .arg(field.width)
+            .arg(lengthWith);
+    case TextField::Characters::Gbk:
+        return localText(
+                   QStringLiteral("此栏最多 %1 个字节（一个汉字占 2 个字节），加上这次输入将占 %2 个字节，"
+                                  "因此未输入。"),
+                   QStringLiteral("This box holds at most %1 bytes (a Chinese character takes 2); with this "
+                                  "entry it would take %2, so it was not entered."))
+            .arg(field.width)
+            .arg(lengthWith);
+    }
+    return QString();
+}
+
+} // namespace
+
 std::optional<QChar> dtmfCharacter(QChar typed) {
     const QChar c = typed >= u'a' && typed <= u'z' ? QChar(typed.unicode() - u'a' + u'A') : typed;
     if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'D') || c == u'*' || c == u'#') {
@@ -15,13 +112,14 @@ std::optional<QChar> dtmfCharacter(QChar typed) {
 
 TextEntry enterText(const TextField& field, QStringView kept, QStringView entered) {
     TextEntry entry;
-    const auto refuse = [&entry](TextEntry::Refusal why, QStringView character) {
-        if (entry.refusal == TextEntry::Refusal::None) {
-            entry.refusal = why;
-            entry.refusedCharacter = character.toString();
+    const auto leaveOut = [&entry](QStringView character) {
+        const QString c = character.toString();
+        if (!entry.leftOut.contains(c)) {
+            entry.leftOut << c;
         }
     };
-    int used = GbkText::storedLength(kept);
+    QString taken;
+    int added = 0;
     const qsizetype n = entered.size();
     for (qsizetype i = 0; i < n; ++i) {
         // One character: a surrogate pair is one code point.
@@ -32,54 +130,42 @@ TextEntry enterText(const TextField& field, QStringView kept, QStringView entere
         const char32_t codePoint = length == 2 ? QChar::surrogateToUcs4(character[0], character[1])
                                                : char32_t{character[0].unicode()};
         const int size = QChar::isSurrogate(codePoint) ? 0 : GbkText::storedSize(codePoint);
-        if (size == 0) {
-            refuse(TextEntry::Refusal::NotGbk, character);
+        QString stored = character.toString();
+        bool allowed = size > 0;
+        if (allowed && field.characters == TextField::Characters::Dtmf) {
+            const auto dtmf = length == 1 ? dtmfCharacter(character.front()) : std::nullopt;
+            allowed = dtmf.has_value();
+            stored = dtmf ? QString(*dtmf) : QString();
+        } else if (allowed && field.characters == TextField::Characters::FrequencyDigits) {
+            allowed = length == 1 && isFrequencyCharacter(character.front());
+        }
+        if (!allowed) {
+            leaveOut(character);
             continue;
         }
-        QString stored = character.toString();
-        if (field.characters == TextField::Characters::Dtmf) {
-            const auto dtmf = dtmfCharacter(character.front());
-            if (!dtmf || length != 1) {
-                refuse(TextEntry::Refusal::NotDtmf, character);
-                continue;
-            }
-            stored = QString(*dtmf);
-        }
-        if (used + size > field.width) {
-            refuse(TextEntry::Refusal::Full, QStringView());
-            break;
-        }
-        used += size;
-        entry.accepted += stored;
+        added += size;
+        taken += stored;
     }
+    const int used = GbkText::storedLength(kept);
+    if (used + added > field.width) {
+        entry.tooLong = true;
+        entry.lengthWith = used + added;
+        return entry;
+    }
+    entry.accepted = taken;
     return entry;
 }
 
 QString refusalText(const TextField& field, const TextEntry& entry) {
-    switch (entry.refusal) {
-    case TextEntry::Refusal::None:
-        return QString();
-    case TextEntry::Refusal::NotGbk:
-        return localText(QStringLiteral("“%1”无法存入对讲机（GBK 编码中没有这个字符），未输入。"),
-                         QStringLiteral("“%1” cannot be stored in the radio (GBK has no such character), so it was "
-                                        "not entered."))
-            .arg(entry.refusedCharacter);
-    case TextEntry::Refusal::NotDtmf:
-        return localText(QStringLiteral("“%1”未输入：此栏只收 0-9、A-D、* 和 #。"),
-                         QStringLiteral("“%1” was not entered: this box takes only 0-9, A-D, * and #."))
-            .arg(entry.refusedCharacter);
-    case TextEntry::Refusal::Full:
-        if (field.characters == TextField::Characters::Dtmf) {
-            return localText(QStringLiteral("此栏最多 %1 位，多出的未输入。"),
-                             QStringLiteral("This box holds at most %1 characters; the rest was not entered."))
-                .arg(field.width);
-        }
-        return localText(QStringLiteral("此栏最多 %1 个字节（一个汉字占 2 个字节），多出的未输入。"),
-                         QStringLiteral("This box holds at most %1 bytes (a Chinese character takes 2); the rest "
-                                        "was not entered."))
-            .arg(field.width);
+    QStringList parts;
+    if (!entry.leftOut.isEmpty()) {
+        parts << leftOutText(field, entry.leftOut);
     }
-    return QString();
+    if (entry.tooLong) {
+        parts << tooLongText(field, entry.lengthWith);
+    }
+    const bool chinese = uiLanguage() == Language::Simplified || uiLanguage() == Language::Traditional;
+    return parts.join(chinese ? QString() : QStringLiteral(" "));
 }
 
 } // namespace mzc

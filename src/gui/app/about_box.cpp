@@ -42,11 +42,16 @@ AboutBox::AboutBox(QWidget* parent)
     auto* issue = label("Label2", this);
     auto* description = new LinkLabel(this);
     description->setObjectName(QStringLiteral("lblDescription"));
+    auto* licence = label("lblLicence", this);
     auto* empty = label("Label1", this);
-    auto* ok = new QPushButton(this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
-    ok->setMinimumWidth(90);
+    ok_ = new QPushButton(this);
+    ok_->setObjectName(QStringLiteral("cmdOK"));
+    // Enter presses OK wherever the focus is; the developer line opens its page
+    // only when clicked or when Space is pressed on it.
+    ok_->setDefault(true);
+    ok_->setAutoDefault(true);
+    ok_->setMinimumWidth(90);
+    auto* ok = ok_;
 
     // Designed texts: the Simplified catalogue.
     for (const CatalogueEntry& e : catalogueOf(objectName())) {
@@ -69,10 +74,13 @@ AboutBox::AboutBox(QWidget* parent)
     grid->addWidget(empty, 3, 1);
     grid->addWidget(image2, 4, 0, Qt::AlignTop);
     grid->addWidget(description, 4, 1);
+    grid->addWidget(licence, 5, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
-    grid->addLayout(buttons, 5, 0, 1, 2);
+    grid->addLayout(buttons, 6, 0, 1, 2);
+    // OK comes first in the tab order, then the developer line.
+    setTabOrder(ok, description);
 
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
     connect(description, &LinkLabel::clicked, this, &openMakerPage);
@@ -91,6 +99,7 @@ void AboutBox::present() {
     show();
     raise();
     activateWindow();
+    ok_->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace mzc

@@ -2,10 +2,12 @@
 
 #include <QDialog>
 
+class QPushButton;
+
 namespace mzc {
 
-// The about box "frmAbout": title, language edition and version, release date
-// and the developer line (which opens the maker's web page). Modeless; OK and
+// The about box "frmAbout": title, language edition and version, release date,
+// the developer line (which opens the maker's web page) and the licence. Modeless; OK and
 // the close box only hide it, so it is the same box the next time.
 class AboutBox : public QDialog {
     Q_OBJECT
@@ -20,6 +22,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QPushButton* ok_;
     bool picturesLoaded_ = false;
 };
 

@@ -50,7 +50,8 @@ ChannelFileCommands::ChannelFileCommands(EditingState& state, EditHistory& histo
     , window_(window) {}
 
 bool ChannelFileCommands::importChannels() {
-    const QString path = dialogs_.openFileName(window_, channelCsvFileFilter());
+    const QString path =
+        dialogs_.openFileName(window_, fileDialogTitle(FileTask::ImportChannels), channelCsvFileFilter());
     return !path.isEmpty() && importChannelsFrom(path, Target::CurrentTable);
 }
 
@@ -110,7 +111,8 @@ bool ChannelFileCommands::exportChannels() {
                                   MessageType::Information, QString());
         return false;
     }
-    const QString path = askSavePath(dialogs_, prompter_, window_, channelCsvFileFilter(), QStringLiteral("csv"));
+    const QString path = askSavePath(dialogs_, prompter_, window_, FileTask::ExportChannels,
+                                     channelCsvFileFilter(), QStringLiteral("csv"));
     if (path.isEmpty()) {
         return false;
     }

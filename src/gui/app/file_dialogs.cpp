@@ -11,10 +11,26 @@ namespace mzc {
 
 QString projectFileFilter() { return applicationTitle() + QStringLiteral("(*.DAT)"); }
 
-QString askSavePath(FileDialogs& dialogs, Prompter& prompter, QWidget* parent, const QString& filter,
-                    const QString& suffix) {
+QString fileDialogTitle(FileTask task) {
+    switch (task) {
+    case FileTask::OpenProject:
+        return localText(QStringLiteral("打开工程"), QStringLiteral("Open project"));
+    case FileTask::SaveProject:
+        return localText(QStringLiteral("工程另存为"), QStringLiteral("Save project as"));
+    case FileTask::ImportChannels:
+        return localText(QStringLiteral("导入信道"), QStringLiteral("Import channels"));
+    case FileTask::ExportChannels:
+        return localText(QStringLiteral("导出信道"), QStringLiteral("Export channels"));
+    case FileTask::ExportPdf:
+        return localText(QStringLiteral("导出为 PDF"), QStringLiteral("Export as PDF"));
+    }
+    return applicationTitle();
+}
+
+QString askSavePath(FileDialogs& dialogs, Prompter& prompter, QWidget* parent, FileTask task,
+                    const QString& filter, const QString& suffix) {
     for (;;) {
-        const QString path = dialogs.saveFileName(parent, filter, suffix);
+        const QString path = dialogs.saveFileName(parent, fileDialogTitle(task), filter, suffix);
         if (path.isEmpty() || !QFileInfo::exists(path)) {
             return path;
         }
@@ -40,17 +56,19 @@ QString channelCsvFileFilter() {
 
 QString pdfFileFilter() { return localText(QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("PDF files (*.pdf)")); }
 
-QString SystemFileDialogs::openFileName(QWidget* parent, const QString& filter) {
-    const QString path = QFileDialog::getOpenFileName(parent, QString(), folder_, filter, nullptr,
-                                                      QFileDialog::ReadOnly);
+QString SystemFileDialogs::openFileName(QWidget* parent, const QString& title, const QString& filter) {
+    const QString path = QFileDialog::getOpenFileName(
+        parent, title, folder_, filter, nullptr, QFileDialog::ReadOnly | QFileDialog::DontUseNativeDialog);
     if (!path.isEmpty()) {
         folder_ = QFileInfo(path).absolutePath();
     }
     return path;
 }
 
-QString SystemFileDialogs::saveFileName(QWidget* parent, const QString& filter, const QString& suffix) {
-    QFileDialog dialog(parent, QString(), folder_, filter);
+QString SystemFileDialogs::saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                        const QString& suffix) {
+    QFileDialog dialog(parent, title, folder_, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

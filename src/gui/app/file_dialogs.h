@@ -8,22 +8,31 @@ namespace mzc {
 
 class Prompter;
 
+// What a file dialog is asked for; its title says so.
+enum class FileTask { OpenProject, SaveProject, ImportChannels, ExportChannels, ExportPdf };
+
+// The title of the file dialog of a task, in the interface language.
+QString fileDialogTitle(FileTask task);
+
 // Where project commands ask for a file name: the system's dialogs in the
 // program, a script in the tests. An empty result means the dialog was cancelled.
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
-    virtual QString openFileName(QWidget* parent, const QString& filter) = 0;
+    virtual QString openFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
     // The save dialog does not ask about overwriting: the caller does. A name
     // typed without a suffix gets suffix.
-    virtual QString saveFileName(QWidget* parent, const QString& filter, const QString& suffix) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                 const QString& suffix) = 0;
 };
 
-// The system's file dialogs, starting in the folder last used.
+// Qt's own file dialogs (not the desktop's), so that their buttons and labels
+// follow the interface language; they start in the folder last used.
 class SystemFileDialogs : public FileDialogs {
 public:
-    QString openFileName(QWidget* parent, const QString& filter) override;
-    QString saveFileName(QWidget* parent, const QString& filter, const QString& suffix) override;
+    QString openFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
+                         const QString& suffix) override;
 
 private:
     QString folder_;
@@ -31,8 +40,8 @@ private:
 
 // Asks for the name of a file to write, and whether to replace it when it exists
 // (No asks for another name). Empty when the user cancelled.
-QString askSavePath(FileDialogs& dialogs, Prompter& prompter, QWidget* parent, const QString& filter,
-                    const QString& suffix);
+QString askSavePath(FileDialogs& dialogs, Prompter& prompter, QWidget* parent, FileTask task,
+                    const QString& filter, const QString& suffix);
 
 // Says that the file at path could not be written, and why (cause, in the
 // interface language), naming the file once.

@@ -22,7 +22,8 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void LinkLabel::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+    // Enter is left to the window (a dialog's default button); Space opens the link.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
         emit clicked();
         return;
     }

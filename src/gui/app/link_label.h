@@ -4,9 +4,9 @@
 
 namespace mzc {
 
-// A label that opens something when clicked, or when Enter or Space is pressed
-// while it has the focus (the owner line of the main window, the developer line
-// of the about box).
+// A label that opens something when clicked, or when Space is pressed while it
+// has the focus (the owner line of the main window, the developer line of the
+// about box). Enter passes on to the window, so it presses a dialog's default button.
 class LinkLabel : public QLabel {
     Q_OBJECT
 

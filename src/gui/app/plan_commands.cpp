@@ -71,7 +71,8 @@ bool PlanCommands::print(bool allChannels) {
 }
 
 bool PlanCommands::exportPdf(bool allChannels) {
-    const QString path = askSavePath(dialogs_, prompter_, window_, pdfFileFilter(), QStringLiteral("pdf"));
+    const QString path = askSavePath(dialogs_, prompter_, window_, FileTask::ExportPdf, pdfFileFilter(),
+                                     QStringLiteral("pdf"));
     if (path.isEmpty()) {
         return false;
     }

@@ -75,7 +75,8 @@ bool ProjectCommands::openProject() {
     if (!confirmDiscardChanges()) {
         return false;
     }
-    const QString path = dialogs_.openFileName(window_, projectFileFilter());
+    const QString path =
+        dialogs_.openFileName(window_, fileDialogTitle(FileTask::OpenProject), projectFileFilter());
     if (path.isEmpty()) {
         return false;
     }
@@ -131,7 +132,8 @@ bool ProjectCommands::saveProject() {
 }
 
 bool ProjectCommands::saveProjectAs() {
-    const QString path = askSavePath(dialogs_, prompter_, window_, projectFileFilter(), QStringLiteral("DAT"));
+    const QString path = askSavePath(dialogs_, prompter_, window_, FileTask::SaveProject, projectFileFilter(),
+                                     QStringLiteral("DAT"));
     return !path.isEmpty() && writeTo(path);
 }
 

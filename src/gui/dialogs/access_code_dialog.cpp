@@ -18,7 +18,7 @@ AccessCodeDialog::AccessCodeDialog(CalibrationLock& lock, Prompter& prompter, QW
     , lock_(lock)
     , prompter_(prompter) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Password"));
+    setWindowTitle(designedTitle(objectName()));
     setModal(false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 

@@ -63,7 +63,8 @@ PowerFrame makePowerFrame(const RecordField& field, const QString& valueName, co
 } // namespace
 
 PowerCalibrationDialog::PowerCalibrationDialog(EditingState& state, QWidget* parent)
-    : SettingDialog(QStringLiteral("Form2"), QStringLiteral("Debug"), state, Buttons::OkCancel, parent) {
+    : SettingDialog(QStringLiteral("Form2"), designedTitle(QStringLiteral("Form2")), state, Buttons::OkCancel,
+                    parent) {
     const PowerFrame high = makePowerFrame(recordField("txHightPower"), QStringLiteral("Lblpower1"),
                                            QStringLiteral("Label3"), QStringLiteral("Label7"), this);
     const PowerFrame low = makePowerFrame(recordField("txLowPower"), QStringLiteral("Lblpower3"),
@@ -81,7 +82,7 @@ PowerCalibrationDialog::PowerCalibrationDialog(EditingState& state, QWidget* par
     auto* code = new QToolButton(this);
     code->setObjectName(QStringLiteral("cmdPassword"));
     code->setText(QStringLiteral("..."));
-    code->setToolTip(QStringLiteral("Password"));
+    code->setToolTip(designedText(objectName(), code->objectName(), CaptionProperty::ToolTip));
     code->setFocusPolicy(Qt::StrongFocus);
     buttonRow()->insertWidget(buttonRow()->count() - 1, code, 0, Qt::AlignVCenter);
     connect(code, &QToolButton::clicked, this, &PowerCalibrationDialog::accessCodeRequested);

@@ -28,10 +28,14 @@ ScanDelayField::ScanDelayField(const QString& boxName, const QString& controlNam
     box_->installEventFilter(this);
 }
 
-QString ScanDelayField::text() const { return box_->text(); }
+QString ScanDelayField::text() const {
+    const QString shown = box_->text();
+    return shown == ScanDelay::shownText(given_) ? given_ : shown;
+}
 
 void ScanDelayField::setText(const QString& text) {
-    box_->setText(text);
+    given_ = text;
+    box_->setText(ScanDelay::shownText(text));
     control_->setValue(ScanDelay::controlValue(text));
 }
 

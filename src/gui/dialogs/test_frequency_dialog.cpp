@@ -4,6 +4,7 @@
 #include "core/editor/frequency_entry.h"
 #include "core/records/record_fields.h"
 #include "core/records/test_frequency_rules.h"
+#include "core/records/text_entry.h"
 #include "gui/dialogs/field_controls.h"
 #include "gui/dialogs/filtered_line_edit.h"
 #include "gui/dialogs/grid_cell_delegate.h"
@@ -34,23 +35,12 @@ QTableWidgetItem* makeCell(const QString& text, bool editable) {
     return cell;
 }
 
-// The cell editor takes what the channel grid's frequency editor takes: digits
-// and the decimal point typed, at most "ddd.ddddd"; pasted text goes in as it
-// is and is tested when the edit ends.
+// The cell editor takes digits and the decimal point, typed or pasted, up to
+// "ddd.ddddd"; it names any other character, and refuses an entry that would
+// make the text longer (saying the limit) rather than cutting it.
 QLineEdit* makeFrequencyEditor(QWidget* parent) {
-    auto* editor = new FilteredLineEdit(
-        [](QStringView, QStringView entered) {
-            FilteredLineEdit::Entry entry;
-            for (const QChar c : entered) {
-                if (frequencyKeyAllowed(c)) {
-                    entry.accepted += c;
-                }
-            }
-            return entry;
-        },
-        FilteredLineEdit::Paste::Unfiltered, FilteredLineEdit::Enter::Passes, parent);
-    editor->setMaxLength(frequencyTextLength);
-    return editor;
+    return new FilteredLineEdit(textFieldRule(TextFields::testFrequency), FilteredLineEdit::Paste::Filtered,
+                                FilteredLineEdit::Enter::Passes, parent);
 }
 
 } // namespace

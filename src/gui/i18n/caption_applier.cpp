@@ -37,7 +37,13 @@ bool setText(QObject* target, const QString& text) {
 bool setToolTip(QObject* target, int position, const QString& text) {
     auto* bar = qobject_cast<QToolBar*>(target);
     if (!bar) {
-        return false;
+        // A control's own tip (a tool bar's buttons are counted from 1).
+        auto* widget = qobject_cast<QWidget*>(target);
+        if (!widget || position >= 0) {
+            return false;
+        }
+        widget->setToolTip(text);
+        return true;
     }
     const QList<QAction*> buttons = bar->actions();
     if (position < 1 || position > buttons.size()) {
@@ -141,7 +147,8 @@ QString describeEntry(const CatalogueEntry& entry) {
     case CaptionProperty::Text:
         return name + QStringLiteral(" text");
     case CaptionProperty::ToolTip:
-        return name + QStringLiteral(" button %1 tool tip").arg(entry.index);
+        return entry.index < 0 ? name + QStringLiteral(" tool tip")
+                               : name + QStringLiteral(" button %1 tool tip").arg(entry.index);
     case CaptionProperty::Header:
         return name + QStringLiteral(" header %1").arg(entry.index);
     case CaptionProperty::ListItem:

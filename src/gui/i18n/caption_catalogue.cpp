@@ -26,10 +26,13 @@ struct Row {
     const char* english;
 };
 
-// The owner line of the main window and the developer line of the about box have
-// no English text: in English they are empty.
+// The owner line of the main window and the developer line of the about box,
+// with the same meaning in English.
 constexpr const char* ownerLine = "本软件版权归明泽通信所有  www.example.com/mz-c216";
+constexpr const char* ownerLineEnglish =
+    "Copyright of this software: Mingze Communications  www.example.com/mz-c216";
 constexpr const char* developerLine = "明泽通信软件部开发";
+constexpr const char* developerLineEnglish = "Developed by the software department of Mingze Communications";
 
 // clang-format off
 constexpr Row rows[] = {
@@ -78,7 +81,8 @@ constexpr Row rows[] = {
     {"Form1", "mnuLanguage",   -1, P::Text, -1, "语言选择(&L)", "&Language"},
     {"Form1", "mnuChineseJ",   -1, P::Text, -1, "简体中文",   "Chinese (Simplified)"},
     {"Form1", "mnuChineseF",   -1, P::Text, -1, "繁体中文",   "Chinese (Traditional)"},
-    {"Form1", "mnuEnglish",    -1, P::Text, -1, "英文",       "English"},
+    // English is named in English in every language, so it can be found without reading Chinese.
+    {"Form1", "mnuEnglish",    -1, P::Text, -1, "English (英文)", "English"},
     {"Form1", "mnuhelp",       -1, P::Text, -1, "帮助(&H)",   "&Help"},
     {"Form1", "mnumainhelp",   -1, P::Text, -1, "帮助主题  F1", "Help topics\tF1"},
     {"Form1", "mnuabout",      -1, P::Text, -1, "关于",       "About"},
@@ -89,7 +93,7 @@ constexpr Row rows[] = {
     {"Form1", "Toolbar1", -1, P::ToolTip, 6, "写频", "Write to radio"},
     {"Form1", "Frame1", -1, P::Text, -1, "机型选择",     "Model"},
     {"Form1", "Frame2", -1, P::Text, -1, "功能设置",     "Functions"},
-    {"Form1", "Label2", -1, P::Text, -1, ownerLine,      ""},
+    {"Form1", "Label2", -1, P::Text, -1, ownerLine,      ownerLineEnglish},
     {"Form1", "Label3", -1, P::Text, -1, "频段",         "Band"},
     {"Form1", "Label4", -1, P::Text, -1, "语言通知",     "Voice prompts"},
     {"Form1", "Label5", -1, P::Text, -1, "发射超时",     "TX time-out"},
@@ -107,6 +111,8 @@ constexpr Row rows[] = {
     {"Form1", "Combo7", -1, P::ListItem, 0, "禁止", "Off"},
     {"Form1", "Combo7", -1, P::ListItem, 1, "使能", "On"},
     // Power calibration.
+    {"Form2", "",         -1, P::WindowTitle, -1, "调试", "Debug"},
+    {"Form2", "cmdPassword", -1, P::ToolTip, -1, "密码", "Password"},
     {"Form2", "Frame1",   -1, P::Text, -1, "发射高功率", "TX high power"},
     {"Form2", "Frame2",   -1, P::Text, -1, "发射低功率", "TX low power"},
     {"Form2", "Label3",   -1, P::Text, -1, "最小", "Min"},
@@ -116,6 +122,7 @@ constexpr Row rows[] = {
     {"Form2", "Command1", -1, P::Text, -1, "确定", "OK"},
     {"Form2", "Command2", -1, P::Text, -1, "取消", "Cancel"},
     // Access code.
+    {"Form3", "",         -1, P::WindowTitle, -1, "密码", "Password"},
     {"Form3", "Label1",   -1, P::Text, -1, "请输入密码", "Enter the password"},
     {"Form3", "Command1", -1, P::Text, -1, "确定", "OK"},
     {"Form3", "Command2", -1, P::Text, -1, "取消", "Cancel"},
@@ -165,12 +172,12 @@ constexpr Row rows[] = {
     {"Form5", "Combo15", -1, P::ListItem, 1, "选定+当前", "Selected + current"},
     {"Form5", "Combo15", -1, P::ListItem, 2, "优先", "Priority"},
     {"Form5", "Combo15", -1, P::ListItem, 3, "优先+当前", "Priority + current"},
-    {"Form5", "Combo8",  -1, P::ListItem, 0, "0.3S", "0.3 s"},
-    {"Form5", "Combo8",  -1, P::ListItem, 1, "0.5S", "0.5 s"},
-    {"Form5", "Combo8",  -1, P::ListItem, 2, "1S",   "1 s"},
-    {"Form5", "Combo8",  -1, P::ListItem, 3, "1.5S", "1.5 s"},
-    {"Form5", "Combo8",  -1, P::ListItem, 4, "2S",   "2 s"},
-    {"Form5", "Combo8",  -1, P::ListItem, 5, "3S",   "3 s"},
+    {"Form5", "Combo8",  -1, P::ListItem, 0, "0.3 秒", "0.3 s"},
+    {"Form5", "Combo8",  -1, P::ListItem, 1, "0.5 秒", "0.5 s"},
+    {"Form5", "Combo8",  -1, P::ListItem, 2, "1 秒",   "1 s"},
+    {"Form5", "Combo8",  -1, P::ListItem, 3, "1.5 秒", "1.5 s"},
+    {"Form5", "Combo8",  -1, P::ListItem, 4, "2 秒",   "2 s"},
+    {"Form5", "Combo8",  -1, P::ListItem, 5, "3 秒",   "3 s"},
     // The codes, the DTMF frame and the auto-dial memories.
     {"Form5", "Label12", -1, P::Text, -1, "发射开始(16位)", "TX start code (16 digits)"},
     {"Form5", "Label13", -1, P::Text, -1, "发射结束(16位)", "TX end code (16 digits)"},
@@ -183,18 +190,18 @@ constexpr Row rows[] = {
     {"Form5", "Label26", -1, P::Text, -1, "DTMF 侧音", "DTMF side tone"},
     {"Form5", "Label27", -1, P::Text, -1, "组呼码", "Group call code"},
     {"Form5", "Label28", -1, P::Text, -1, "自动复位定时器", "Auto reset time"},
-    {"Form5", "Combo0",  -1, P::ListItem, 0, "6位",  "6 digits/s"},
-    {"Form5", "Combo0",  -1, P::ListItem, 1, "8位",  "8 digits/s"},
-    {"Form5", "Combo0",  -1, P::ListItem, 2, "10位", "10 digits/s"},
-    {"Form5", "Combo0",  -1, P::ListItem, 3, "15位", "15 digits/s"},
+    {"Form5", "Combo0",  -1, P::ListItem, 0, "6 位/秒",  "6 digits/s"},
+    {"Form5", "Combo0",  -1, P::ListItem, 1, "8 位/秒",  "8 digits/s"},
+    {"Form5", "Combo0",  -1, P::ListItem, 2, "10 位/秒", "10 digits/s"},
+    {"Form5", "Combo0",  -1, P::ListItem, 3, "15 位/秒", "15 digits/s"},
     {"Form5", "Combo16", -1, P::ListItem, 0, "OFF",    "Off"},
-    {"Form5", "Combo16", -1, P::ListItem, 1, "100MS",  "100 ms"},
-    {"Form5", "Combo16", -1, P::ListItem, 2, "500MS",  "500 ms"},
-    {"Form5", "Combo16", -1, P::ListItem, 3, "1000MS", "1000 ms"},
+    {"Form5", "Combo16", -1, P::ListItem, 1, "100 毫秒",  "100 ms"},
+    {"Form5", "Combo16", -1, P::ListItem, 2, "500 毫秒",  "500 ms"},
+    {"Form5", "Combo16", -1, P::ListItem, 3, "1000 毫秒", "1000 ms"},
     {"Form5", "Combo17", -1, P::ListItem, 0, "OFF",    "Off"},
-    {"Form5", "Combo17", -1, P::ListItem, 1, "100MS",  "100 ms"},
-    {"Form5", "Combo17", -1, P::ListItem, 2, "500MS",  "500 ms"},
-    {"Form5", "Combo17", -1, P::ListItem, 3, "1000MS", "1000 ms"},
+    {"Form5", "Combo17", -1, P::ListItem, 1, "100 毫秒",  "100 ms"},
+    {"Form5", "Combo17", -1, P::ListItem, 2, "500 毫秒",  "500 ms"},
+    {"Form5", "Combo17", -1, P::ListItem, 3, "1000 毫秒", "1000 ms"},
     {"Form5", "Combo19", -1, P::ListItem, 0, "D码", "D code"},
     {"Form5", "Combo20", -1, P::ListItem, 0, "禁止", "Off"},
     {"Form5", "Combo20", -1, P::ListItem, 1, "使能", "On"},
@@ -222,7 +229,9 @@ constexpr Row rows[] = {
     {"frmAbout", "lblTitle",       -1, P::Text, -1, "MZ-C216 对讲机编程软件", "MZ-C216 Radio Programming Software"},
     {"frmAbout", "lblVersion",     -1, P::Text, -1, "简体中文版 V{version}", "English version V{version}"},
     {"frmAbout", "Label2",         -1, P::Text, -1, "发布：2012.05", "Released: 2012.05"},
-    {"frmAbout", "lblDescription", -1, P::Text, -1, developerLine, ""},
+    {"frmAbout", "lblDescription", -1, P::Text, -1, developerLine, developerLineEnglish},
+    {"frmAbout", "lblLicence",     -1, P::Text, -1, "本程序按 GNU 通用公共许可证第 3 版或更新版本授权",
+     "Licensed under the GNU General Public License, version 3 or later"},
     {"frmAbout", "cmdOK",          -1, P::Text, -1, "确定", "OK"},
     // Writing the current image to several radios.
     {"frmFleetWrite", "",               -1, P::WindowTitle, -1, "批量写频", "Write to several radios"},
@@ -304,11 +313,11 @@ constexpr NumberedList numberedLists[] = {
     {"squelchGrade",     0, 0,   1,  0, 1, "%1 级", "Level %1"}, // squelch grade 0..9
     {"voxGbin",          1, 1,   1,  0, 1, "%1", "%1"},          // gain level 1..10
     {"preferredChannel", 0, 1,   1,  0, 2, "%1", "%1"},          // channels "01".."16"
-    {"retraceTimeA",     1, 50,  5,  2, 1, "%1 S", "%1 s"},      // 0.50..5.00 s
-    {"retraceTimeB",     1, 50,  5,  2, 1, "%1 S", "%1 s"},
-    {"firstDigitDelay",  0, FirstDigitDelay::firstMs, FirstDigitDelay::stepMs, 0, 1, "%1MS", "%1 ms"},
-    {"dKeySetting",      1, 1,   1,  0, 1, "%1秒", "%1 s"},      // 1..16 s
-    {"autoResetTimer",   1, 1,   1,  0, 1, "%1秒", "%1 s"},      // 1..15 s
+    {"retraceTimeA",     1, 50,  5,  2, 1, "%1 秒", "%1 s"},     // 0.50..5.00 s
+    {"retraceTimeB",     1, 50,  5,  2, 1, "%1 秒", "%1 s"},
+    {"firstDigitDelay",  0, FirstDigitDelay::firstMs, FirstDigitDelay::stepMs, 0, 1, "%1 毫秒", "%1 ms"},
+    {"dKeySetting",      1, 1,   1,  0, 1, "%1 秒", "%1 s"},     // 1..16 s
+    {"autoResetTimer",   1, 1,   1,  0, 1, "%1 秒", "%1 s"},     // 1..15 s
 };
 // clang-format on
 

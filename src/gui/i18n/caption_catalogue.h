@@ -14,7 +14,8 @@ namespace mzc {
 enum class CaptionProperty : quint8 {
     WindowTitle, // the window's own caption; the entry's control is empty
     Text,        // caption of a label, button, check box, frame or menu item
-    ToolTip,     // tool tip of a tool bar button; index = button position, counting from 1
+    ToolTip,     // tool tip of a tool bar button (index = button position, counting from 1)
+                 // or of the control itself (index -1)
     Header,      // header cell of a grid column; index = column
     ListItem,    // item of a list; index = item position
 };

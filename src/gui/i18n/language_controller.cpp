@@ -65,7 +65,11 @@ void LanguageController::convertAll() {
     converted_ = true;
 }
 
-void LanguageController::refreshChannelTexts() { table_.setListTexts(channelListTexts(uiLanguage())); }
+void LanguageController::finishChange() {
+    table_.setListTexts(channelListTexts(uiLanguage()));
+    qtTexts_.follow(uiLanguage());
+    emit languageChanged(uiLanguage());
+}
 
 void LanguageController::setAboutText(const char* control, const QString& simplified) {
     for (QWidget* w : windows()) {
@@ -101,8 +105,7 @@ void LanguageController::applyAtStartUp(UiLanguage language) {
         setUiLanguage(language);
         applyStored(language);
     }
-    refreshChannelTexts();
-    emit languageChanged(uiLanguage());
+    finishChange();
 }
 
 void LanguageController::chooseSimplified() {
@@ -111,8 +114,7 @@ void LanguageController::chooseSimplified() {
     }
     setUiLanguage(Language::Simplified);
     applyStored(Language::Simplified);
-    refreshChannelTexts();
-    emit languageChanged(uiLanguage());
+    finishChange();
 }
 
 void LanguageController::chooseEnglish() {
@@ -121,8 +123,7 @@ void LanguageController::chooseEnglish() {
     }
     setUiLanguage(Language::English);
     applyStored(Language::English);
-    refreshChannelTexts();
-    emit languageChanged(uiLanguage());
+    finishChange();
 }
 
 void LanguageController::chooseTraditional() {
@@ -137,8 +138,7 @@ void LanguageController::chooseTraditional() {
     setUiLanguage(Language::Traditional);
     convertAll();
     setAboutText("lblVersion", traditionalVersionText());
-    refreshChannelTexts();
-    emit languageChanged(uiLanguage());
+    finishChange();
 }
 
 } // namespace mzc

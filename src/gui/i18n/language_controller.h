@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/i18n/ui_language.h"
+#include "gui/i18n/qt_translations.h"
 
 #include <QList>
 #include <QObject>
@@ -13,7 +14,8 @@ class ChannelTable;
 
 // Switches the interface language of every window of the program at run time.
 // Simplified Chinese and English come from the catalogue; Traditional Chinese is
-// the Simplified catalogue converted window by window. A window joins with one
+// the Simplified catalogue converted window by window. Qt's own dialogs follow
+// through the system's Qt translations. A window joins with one
 // call to addWindow; windows are matched to the catalogue by their objectName.
 class LanguageController : public QObject {
     Q_OBJECT
@@ -43,12 +45,14 @@ private:
     // undoing a conversion first.
     void applyStored(UiLanguage language);
     void convertAll();
-    void refreshChannelTexts();
+    // After the captions: the channel table's list texts, Qt's own texts, the signal.
+    void finishChange();
     void setAboutText(const char* control, const QString& simplified);
     // The about box's title and version line of the Traditional edition.
     void setTraditionalAboutTexts();
 
     ChannelTable& table_;
+    QtTranslations qtTexts_;
     QList<QPointer<QWidget>> windows_;
     bool converted_ = false;
     bool applied_ = false; // the start-up language has been applied

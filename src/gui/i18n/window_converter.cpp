@@ -175,6 +175,10 @@ QList<ConvertibleText> convertibleTexts(QWidget* window) {
             if (!tool || !tool->defaultAction()) {
                 out.append({button, "text", [button] { return QVariant(button->text()); },
                             [button](const QVariant& v) { button->setText(v.toString()); }});
+                if (!button->toolTip().isEmpty()) {
+                    out.append({button, "toolTip", [button] { return QVariant(button->toolTip()); },
+                                [button](const QVariant& v) { button->setToolTip(v.toString()); }});
+                }
             }
         } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
             out.append({frame, "title", [frame] { return QVariant(frame->title()); },
