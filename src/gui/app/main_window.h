@@ -59,7 +59,7 @@ struct MainWindowServices {
 // frames, menus, tool bar, status line and progress bar. It owns the editing
 // state of the radio and the radio link, restores the editing lock, the port and
 // the interface language from the parameter file when it opens, keeps every
-// successful read as a backup,, and saves them
+// successful read as a backup, and saves them
 // when it closes. A USB cable is remembered by what it is (its serial number or
 // stable name), so the next start finds it on whatever socket it is plugged into.
 class MainWindow : public QMainWindow, public SessionObserver {
