@@ -1,5 +1,6 @@
 #include "gui/app/project_commands.h"
 
+#include "core/editor/channel_band_check.h"
 #include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"
@@ -89,6 +90,7 @@ bool ProjectCommands::openFile(const QString& path) {
     setFilePath(path);
     markSaved();
     remember(path);
+    tellChannelsOutsideBand(prompter_, state_, path);
     return true;
 }
 
@@ -98,6 +100,7 @@ bool ProjectCommands::openCopy(const QString& path) {
     }
     forgetFile();
     markSaved();
+    tellChannelsOutsideBand(prompter_, state_, path);
     return true;
 }
 
