@@ -661,26 +661,36 @@ private slots:
     // the edit field holds is stored, and the clicked cell's editor opens.
     void toneFocusLossStores_data() {
         QTest::addColumn<bool>("listOpen");
-        QTest::newRow("list open") << true;
-        QTest::newRow("list closed") << false;
+        QTest::addColumn<bool>("pressOnList"); // the open list has the mouse, as on X11
+        QTest::newRow("list open") << true << false;
+        QTest::newRow("list open, the press reaches the list") << true << true;
+        QTest::newRow("list closed") << false << false;
     }
     void toneFocusLossStores() {
         QFETCH(bool, listOpen);
+        QFETCH(bool, pressOnList);
         table_->setRow(4, usedRow(QStringLiteral("450.00000")));
         clickCell(grid_, 4, ChannelTable::RxQtDqtColumn);
-        QTRY_VERIFY(grid_->toneEditor()->view()->isVisible());
+        ToneEditor* tone = grid_->toneEditor();
+        QTRY_VERIFY(tone->view()->isVisible());
         if (!listOpen) {
             pressKey(Qt::Key_F4);
-            QTRY_VERIFY(!grid_->toneEditor()->view()->isVisible());
+            QTRY_VERIFY(!tone->view()->isVisible());
         }
         typeText(QStringLiteral("d754i"));
-        if (listOpen) {
-            // A click outside the open list closes it first, as the window system does.
-            grid_->toneEditor()->hidePopup();
+        if (pressOnList) {
+            // The list closes at a press outside it; on a cell the press is that cell's click.
+            QWidget* list = tone->view()->window();
+            const QPoint cell = list->mapFromGlobal(grid_->viewport()->mapToGlobal(cellCenter(grid_, 9, 1)));
+            QTest::mouseClick(list, Qt::LeftButton, {}, cell);
+            QTRY_VERIFY(grid_->activeEdit() == editOf(9, 1, CellEditor::Frequency));
+        } else {
+            clickCell(grid_, 9, 1);
         }
-        clickCell(grid_, 9, 1);
         QCOMPARE(table_->cellText(4, ChannelTable::RxQtDqtColumn), QStringLiteral("D754I"));
         QCOMPARE(grid_->activeEdit(), editOf(9, 1, CellEditor::Frequency));
+        // The window's focus (the offscreen platform leaves no window active after a pop-up).
+        QCOMPARE(window_->focusWidget(), grid_->frequencyEditor());
     }
 
     // Every editor of the grid keeps Tab and Shift+Tab in the grid, its list open or closed.
@@ -799,7 +809,6 @@ private slots:
         QTRY_VERIFY(tone->view()->isVisible());
         typeText(typed);
         if (gesture == 0) {
-            tone->hidePopup(); // the window system closes the list at a click outside it
             clickCell(grid_, 9, 1);
         } else {
             pressKey(gesture, gesture == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);

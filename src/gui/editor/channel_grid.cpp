@@ -109,6 +109,10 @@ ChannelGrid::ChannelGrid(mzc::EditingState& state, EditHistory& history, Prompte
         watchTabKeys(editor);
         watchTabKeys(editor->view());
     }
+    watchListClicks(toneEditor_);
+    for (OptionEditor* editor : optionEditors_) {
+        watchListClicks(editor);
+    }
     fitColumns();
 }
 
@@ -224,6 +228,7 @@ QSize ChannelGrid::sizeHint() const {
 QSize ChannelGrid::minimumSizeHint() const { return sizeHint(); }
 
 void ChannelGrid::mousePressEvent(QMouseEvent* event) {
+    ++pressCount_;
     event->accept();
     setFocus(Qt::MouseFocusReason);
     const QModelIndex index = indexAt(event->position().toPoint());
@@ -335,7 +340,46 @@ bool ChannelGrid::eventFilter(QObject* watched, QEvent* event) {
         handleTabKey(*static_cast<QKeyEvent*>(event))) {
         return true;
     }
+    if (event->type() == QEvent::MouseButtonPress && listPopups_.contains(watched)) {
+        passClickOutsideList(*static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
+    }
     return QTableView::eventFilter(watched, event);
+}
+
+void ChannelGrid::watchListClicks(QComboBox* editor) {
+    // The list is a pop-up window of its own, made with the combo box.
+    QWidget* list = editor->view()->window();
+    listPopups_.append(list);
+    list->installEventFilter(this);
+}
+
+void ChannelGrid::passClickOutsideList(const QWidget& list, const QMouseEvent& press) {
+    // A press outside an open list only closes the list on most window systems.
+    // On another cell of the grid it is also the click on that cell, so the edit
+    // ends there as it does when the editor loses the focus to a cell.
+    const QPoint global = press.globalPosition().toPoint();
+    if (list.rect().contains(list.mapFromGlobal(global))) {
+        return;
+    }
+    const QPoint local = viewport()->mapFromGlobal(global);
+    const QWidget* editor = activeEditor();
+    if (!viewport()->rect().contains(local) || (editor && editor->geometry().contains(local))) {
+        return;
+    }
+    const int presses = pressCount_;
+    const Qt::MouseButton button = press.button();
+    const Qt::KeyboardModifiers modifiers = press.modifiers();
+    QTimer::singleShot(0, this, [this, local, presses, button, modifiers] {
+        // Where the window system passes the press on by itself, the grid has had it.
+        if (presses != pressCount_ || !isEnabled()) {
+            return;
+        }
+        const QPoint at = viewport()->mapToGlobal(local);
+        QMouseEvent replayedPress(QEvent::MouseButtonPress, local, at, button, button, modifiers);
+        mousePressEvent(&replayedPress);
+        QMouseEvent replayedRelease(QEvent::MouseButtonRelease, local, at, button, Qt::NoButton, modifiers);
+        mouseReleaseEvent(&replayedRelease);
+    });
 }
 
 void ChannelGrid::watchTabKeys(QObject* target) {

@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+class QComboBox;
+
 namespace mzc {
 
 class EditHistory;
@@ -102,6 +104,10 @@ private:
     void stepByTab(bool forward);
     void typeIntoNewEdit(const QKeyEvent& key);
     void watchTabKeys(QObject* target);
+    // A press outside an open list that lands on another cell counts as the
+    // click on that cell (after the list has closed).
+    void watchListClicks(QComboBox* editor);
+    void passClickOutsideList(const QWidget& list, const QMouseEvent& press);
     void toneChosen(int position);
     void optionChosen(OptionEditor* editor, int position);
     void returnFocus();
@@ -134,6 +140,9 @@ private:
     std::optional<RefusedEdit> refused_;
     int refusalCount_ = 0;
     QList<QObject*> tabWatched_;
+    QList<QObject*> listPopups_;
+    // Presses the grid has had, so that a press passed on from a list is not handled twice.
+    int pressCount_ = 0;
 };
 
 } // namespace mzc
