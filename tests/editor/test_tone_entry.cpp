@@ -1,6 +1,9 @@
 // Tone entry: the tone list, the key filter and the normalisation of typed
 // CTCSS tones and DCS codes at the end of an edit.
+#include "common/scripted_prompter.h"
+#include "core/editor/channel_table.h"
 #include "core/editor/tone_entry.h"
+#include "core/i18n/ui_language.h"
 
 #include <QtTest>
 
@@ -10,6 +13,8 @@ class TestToneEntry : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { setUiLanguage(Language::Simplified); }
+
     void list() {
         const QStringList list = toneList(QStringLiteral("Off"));
         QCOMPARE(list.size(), 261);
@@ -99,6 +104,92 @@ private slots:
             QVERIFY(result.has_value());
             QCOMPARE(*result, Signalling::fromCode(cell));
         }
+    }
+
+    // A refused text is said with its cause and the forms the cell takes, in
+    // the interface language.
+    void refusedText_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("D028N digit 8")
+            << int(Language::English) << "D028N"
+            << "\"D028N\" is not a QT/DQT value: a DCS code has octal digits only, 0 to 7.\n";
+        QTest::newRow("D008N digit 8")
+            << int(Language::English) << "D008N"
+            << "\"D008N\" is not a QT/DQT value: a DCS code has octal digits only, 0 to 7.\n";
+        QTest::newRow("d23 no polarity")
+            << int(Language::English) << "d23"
+            << "\"D23\" is not a QT/DQT value: a DCS code ends in N (normal) or I (inverted).\n";
+        QTest::newRow("D no digits")
+            << int(Language::English) << "D"
+            << "\"D\" is not a QT/DQT value: the digits of the DCS code are missing.\n";
+        QTest::newRow("DI no digits")
+            << int(Language::English) << "DI"
+            << "\"DI\" is not a QT/DQT value: the digits of the DCS code are missing.\n";
+        QTest::newRow("254.2 above")
+            << int(Language::English) << "254.2"
+            << "\"254.2\" is not a QT/DQT value: a CTCSS tone lies between 67.0 and 254.1.\n";
+        QTest::newRow("66.9 below")
+            << int(Language::English) << "66.9"
+            << "\"66.9\" is not a QT/DQT value: a CTCSS tone lies between 67.0 and 254.1.\n";
+        QTest::newRow("88.5N")
+            << int(Language::English) << "88.5N"
+            << "\"88.5N\" is not a QT/DQT value: it is neither a CTCSS tone nor a DCS code.\n";
+        QTest::newRow("D2.3N")
+            << int(Language::English) << "D2.3N"
+            << "\"D2.3N\" is not a QT/DQT value: it is neither a CTCSS tone nor a DCS code.\n";
+        QTest::newRow("Simplified")
+            << int(Language::Simplified) << "D028N"
+            << "亚音频“D028N”无效：DCS 代码只有八进制数字 0～7。\n请输入列表中的 CTCSS 亚音频";
+        QTest::newRow("Traditional")
+            << int(Language::Traditional) << "D23"
+            << "亞音頻“D23”無效：DCS 代碼後面要加 N 或 I。\n請輸入列表中的 CTCSS 亞音頻";
+    }
+    void refusedText() {
+        QFETCH(int, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, start);
+        setUiLanguage(static_cast<UiLanguage>(language));
+        const QString text = toneRefusedText(typed);
+        QVERIFY2(text.startsWith(start), qPrintable(text));
+        // The way out: the accepted forms, with an example of each.
+        QVERIFY2(text.contains(QStringLiteral("88.5")) && text.contains(QStringLiteral("D023N")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("N ")) && text.contains(QStringLiteral(" I")),
+                 qPrintable(text));
+    }
+
+    // Ending the edit of a signalling cell: what it writes, and what it refuses
+    // with a message (the cell keeps its tone).
+    void endCellEdit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("Off entry") << "关闭" << int(ToneEditResult::Written) << "关闭";
+        QTest::newRow("D23N") << "D23N" << int(ToneEditResult::Written) << "D023N";
+        QTest::newRow("list entry") << "D754I" << int(ToneEditResult::Written) << "D754I";
+        QTest::newRow("100") << "100" << int(ToneEditResult::Written) << "100.0";
+        QTest::newRow("empty keeps") << "" << int(ToneEditResult::Unchanged) << "88.5";
+        QTest::newRow("spaces keep") << "  " << int(ToneEditResult::Unchanged) << "88.5";
+        QTest::newRow("D028N refused") << "D028N" << int(ToneEditResult::Refused) << "88.5";
+        QTest::newRow("254.2 refused") << "254.2" << int(ToneEditResult::Refused) << "88.5";
+        QTest::newRow("Off in English refused") << "Off" << int(ToneEditResult::Refused) << "88.5";
+    }
+    void endCellEdit() {
+        QFETCH(QString, text);
+        QFETCH(int, result);
+        QFETCH(QString, cell);
+        ChannelTable table;
+        ChannelRow row;
+        row.rxFrequency = row.txFrequency = QStringLiteral("450.00000");
+        row.rxQtDqt = Signalling::fromCode(QStringLiteral("88.5"));
+        table.setRow(3, row);
+        test::ScriptedPrompter prompter;
+        QCOMPARE(int(endToneCellEdit(table, 3, ChannelTable::RxQtDqtColumn, text, prompter)), result);
+        QCOMPARE(table.cellText(3, ChannelTable::RxQtDqtColumn), cell);
+        QCOMPARE(prompter.texts(),
+                 result == int(ToneEditResult::Refused) ? QStringList{toneRefusedText(text)} : QStringList{});
     }
 
     void dcsCodeForm_data() {

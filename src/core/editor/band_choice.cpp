@@ -21,6 +21,7 @@ BandChange chooseBand(EditingState& state, int position, Prompter& prompter) {
     FunctionSettings& settings = state.functionSettings;
     if (position == settings.confirmedModelIndex) {
         settings.model = position;
+        state.channels.refreshBandMarks();
         return BandChange::Unchanged;
     }
     const int answer =
@@ -28,6 +29,7 @@ BandChange chooseBand(EditingState& state, int position, Prompter& prompter) {
     if (answer != ButtonId::Ok) {
         // Channels outside the new band would stay under its limits otherwise.
         settings.model = settings.confirmedModelIndex;
+        state.channels.refreshBandMarks();
         return BandChange::Kept;
     }
     state.channels.clearGrid();
@@ -42,6 +44,7 @@ void loadBand(EditingState& state, int position) {
     }
     state.functionSettings.confirmedModelIndex = position;
     state.functionSettings.model = position;
+    state.channels.refreshBandMarks();
 }
 
 } // namespace mzc

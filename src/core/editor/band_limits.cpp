@@ -34,4 +34,9 @@ bool inBand(const DecimalNumber& frequency, BandLimits limits) {
     return frequency >= DecimalNumber::fromInteger(limits.low) && frequency < DecimalNumber::fromInteger(limits.high);
 }
 
+bool frequencyTextInBand(const QString& text, BandLimits limits) {
+    const auto value = DecimalNumber::parse(text);
+    return value && inBand(*value, limits);
+}
+
 } // namespace mzc

@@ -26,5 +26,7 @@ BandLimits bandLimits(int model);
 // included, the upper one is not. The test takes the value as typed, before any
 // move onto a channel raster.
 bool inBand(const DecimalNumber& frequency, BandLimits limits);
+// The same test for a stored frequency text; a text that is no number is outside.
+bool frequencyTextInBand(const QString& text, BandLimits limits);
 
 } // namespace mzc

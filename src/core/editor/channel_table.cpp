@@ -1,6 +1,10 @@
 #include "core/editor/channel_table.h"
 
+#include "core/editor/channel_band_check.h"
+
+#include <QBrush>
 #include <QtGlobal>
+#include <utility>
 
 namespace mzc {
 
@@ -157,7 +161,32 @@ QVariant ChannelTable::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     }
+    if (role == Qt::ForegroundRole || role == Qt::BackgroundRole || role == Qt::ToolTipRole) {
+        const int channel = index.row() + 1;
+        if (!band_ || !cellOutsideBand(row(channel), index.column(), band_())) {
+            return {};
+        }
+        if (role == Qt::ToolTipRole) {
+            return cellOutsideBandText(index.column(), cellText(channel, index.column()), band_());
+        }
+        return QBrush(role == Qt::ForegroundRole ? outsideBandForeground() : outsideBandBackground());
+    }
     return {};
+}
+
+void ChannelTable::setBandSource(std::function<BandLimits()> band) {
+    band_ = std::move(band);
+    refreshBandMarks();
+}
+
+void ChannelTable::refreshBandMarks() {
+    const std::optional<BandLimits> band = band_ ? std::optional(band_()) : std::nullopt;
+    if (band == announcedBand_) {
+        return;
+    }
+    announcedBand_ = band;
+    emit dataChanged(index(0, RxFrequencyColumn), index(channelCount - 1, TxFrequencyColumn),
+                     {Qt::ForegroundRole, Qt::BackgroundRole, Qt::ToolTipRole});
 }
 
 QVariant ChannelTable::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -190,6 +219,9 @@ void ChannelTable::emitRowChanged(int channel) {
     emit dataChanged(index(channel - 1, 0), index(channel - 1, ColumnCount - 1));
 }
 
-void ChannelTable::emitAllChanged() { emit dataChanged(index(0, 0), index(channelCount - 1, ColumnCount - 1)); }
+void ChannelTable::emitAllChanged() {
+    announcedBand_ = band_ ? std::optional(band_()) : std::nullopt;
+    emit dataChanged(index(0, 0), index(channelCount - 1, ColumnCount - 1));
+}
 
 } // namespace mzc

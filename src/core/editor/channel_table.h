@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/editor/band_limits.h"
 #include "core/editor/channel_row.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <array>
+#include <functional>
+#include <optional>
 
 namespace mzc {
 
@@ -20,7 +24,9 @@ struct ChannelListTexts {
 };
 
 // The 16 channels of the radio as a table model. Model row r is channel r + 1;
-// column 0 is the channel number, columns 1..8 the channel's cells.
+// column 0 is the channel number, columns 1..8 the channel's cells. Given the
+// band of its channels, a frequency cell outside that band is marked: its own
+// foreground and background and a tooltip saying why.
 class ChannelTable : public QAbstractTableModel {
     Q_OBJECT
 
@@ -68,6 +74,17 @@ public:
     void setHeaderText(int column, const QString& text);
     QString headerText(int column) const;
 
+    // Where the band of the channels comes from (the editing state's band); a
+    // table without one marks nothing.
+    void setBandSource(std::function<BandLimits()> band);
+    // After the band may have changed: when it differs from the band of the last
+    // announcement of the whole table, the views are told to draw the marks anew
+    // (a table replaced together with its band is announced once).
+    void refreshBandMarks();
+    // The colours of a frequency cell outside the band.
+    static QColor outsideBandForeground() { return {0x9c, 0x00, 0x06}; }
+    static QColor outsideBandBackground() { return {0xff, 0xc7, 0xce}; }
+
     static QString channelNumberText(int channel);
     static bool isOptionColumn(int column) { return column >= PowerColumn && column <= ScanColumn; }
     static ChannelOption optionForColumn(int column) { return static_cast<ChannelOption>(column - PowerColumn); }
@@ -94,6 +111,9 @@ private:
     std::array<ChannelRow, channelCount> rows_{};
     ChannelListTexts listTexts_ = ChannelListTexts::simplifiedChinese();
     std::array<QString, ColumnCount> headers_;
+    std::function<BandLimits()> band_;
+    // The band the views last heard of for every cell.
+    std::optional<BandLimits> announcedBand_;
 };
 
 } // namespace mzc

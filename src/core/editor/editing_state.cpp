@@ -1,9 +1,16 @@
 #include "core/editor/editing_state.h"
 
+#include "core/editor/band_limits.h"
+
 namespace mzc {
 
 EditingState::EditingState(QObject* parent)
-    : QObject(parent) {}
+    : QObject(parent) {
+    // The channels are marked against the band selected now; every change of the
+    // band comes with a change of the rows or ends with recordsChanged.
+    channels.setBandSource([this] { return bandLimits(functionSettings.model); });
+    connect(this, &EditingState::recordsChanged, &channels, &ChannelTable::refreshBandMarks);
+}
 
 void EditingState::setCalibrationUnlocked(bool unlocked) {
     if (calibrationUnlocked_ == unlocked) {
@@ -21,8 +28,9 @@ StateSnapshot EditingState::snapshot() const {
 }
 
 void EditingState::restore(const StateSnapshot& snapshot) {
-    channels.setRows(snapshot.channels);
+    // The band first: the rows are then announced with the marks of their band.
     static_cast<SettingRecords&>(*this) = snapshot;
+    channels.setRows(snapshot.channels);
     notifyRecordsChanged();
 }
 

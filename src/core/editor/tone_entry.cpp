@@ -2,7 +2,10 @@
 
 #include "core/editor/channel_table.h"
 #include "core/editor/decimal_number.h"
+#include "core/i18n/prompter.h"
+#include "core/i18n/ui_language.h"
 
+#include <algorithm>
 #include <array>
 
 namespace mzc {
@@ -77,6 +80,57 @@ std::optional<Signalling> dcs(const QString& text) {
     return Signalling::fromCode(QStringLiteral("D%1%2").arg(code, 3, 10, QLatin1Char('0')).arg(polarity));
 }
 
+// Why a text that is not a tone was refused.
+enum class ToneRefusal {
+    NotOctal,     // a DCS code with a digit 8 or 9
+    NoPolarity,   // a DCS code without N or I at its end
+    NoCode,       // "D" with no digits
+    OutsideCtcss, // a number outside the CTCSS range
+    Unreadable,   // anything else
+};
+
+// The cause of a refusal, for a text (trimmed, in upper case) that endToneEdit refused.
+ToneRefusal refusalOf(const QString& text) {
+    if (!text.startsWith(QLatin1Char('D'))) {
+        return DecimalNumber::parse(text) ? ToneRefusal::OutsideCtcss : ToneRefusal::Unreadable;
+    }
+    const bool polarity = text.endsWith(QLatin1Char('N')) || text.endsWith(QLatin1Char('I'));
+    const QStringView digits = QStringView(text).mid(1, text.size() - (polarity ? 2 : 1));
+    if (digits.isEmpty()) {
+        return ToneRefusal::NoCode;
+    }
+    if (!std::all_of(digits.begin(), digits.end(),
+                     [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); })) {
+        return ToneRefusal::Unreadable;
+    }
+    if (!std::all_of(digits.begin(), digits.end(), isOctalDigit)) {
+        return ToneRefusal::NotOctal;
+    }
+    return polarity ? ToneRefusal::Unreadable : ToneRefusal::NoPolarity;
+}
+
+QString refusalCause(ToneRefusal refusal) {
+    switch (refusal) {
+    case ToneRefusal::NotOctal:
+        return localText(QStringLiteral("DCS 代码只有八进制数字 0～7"),
+                         QStringLiteral("a DCS code has octal digits only, 0 to 7"));
+    case ToneRefusal::NoPolarity:
+        return localText(QStringLiteral("DCS 代码后面要加 N 或 I"),
+                         QStringLiteral("a DCS code ends in N (normal) or I (inverted)"));
+    case ToneRefusal::NoCode:
+        return localText(QStringLiteral("D 后面缺少代码数字"),
+                         QStringLiteral("the digits of the DCS code are missing"));
+    case ToneRefusal::OutsideCtcss:
+        return localText(QStringLiteral("CTCSS 亚音频在 %1 到 %2 之间"),
+                         QStringLiteral("a CTCSS tone lies between %1 and %2"))
+            .arg(QString::fromLatin1(ctcssTones.front()), QString::fromLatin1(ctcssTones.back()));
+    case ToneRefusal::Unreadable:
+        break;
+    }
+    return localText(QStringLiteral("它既不是 CTCSS 亚音频，也不是 DCS 代码"),
+                     QStringLiteral("it is neither a CTCSS tone nor a DCS code"));
+}
+
 } // namespace
 
 bool isDcsCode(QStringView text) {
@@ -139,6 +193,33 @@ std::optional<Signalling> endToneEdit(const QString& text, std::optional<int> li
         return ctcss(t);
     }
     return dcs(t);
+}
+
+QString toneRefusedText(const QString& typed) {
+    const QString text = typed.trimmed().toUpper();
+    return localText(
+               QStringLiteral("亚音频“%1”无效：%2。\n请输入列表中的 CTCSS 亚音频（如 88.5），或 DCS 代码：D、"
+                              "列表中的八进制代码、N 或 I（如 D023N）。按 Esc 键放弃修改。"),
+               QStringLiteral("\"%1\" is not a QT/DQT value: %2.\nEnter a CTCSS tone from the list (such as "
+                              "88.5), or a DCS code: D, an octal code from the list, then N or I (such as "
+                              "D023N). Press Escape to leave the cell as it was."))
+        .arg(text, refusalCause(refusalOf(text)));
+}
+
+ToneEditResult endToneCellEdit(ChannelTable& table, int channel, int column, const QString& text,
+                               Prompter& prompter) {
+    if (text.trimmed().isEmpty()) {
+        return ToneEditResult::Unchanged;
+    }
+    // The Off entry is a word of the interface language, not a code.
+    const auto tone =
+        text == table.listTexts().off ? std::optional(Signalling::off()) : endToneEdit(text, std::nullopt);
+    if (!tone) {
+        prompter.localMessageBox(toneRefusedText(text), MessageType::Plain, QString());
+        return ToneEditResult::Refused;
+    }
+    writeTone(table, channel, column, *tone);
+    return ToneEditResult::Written;
 }
 
 void writeTone(ChannelTable& table, int channel, int column, const Signalling& tone) {

@@ -1,7 +1,6 @@
 #include "core/link/write_band_check.h"
 
 #include "core/editor/band_limits.h"
-#include "core/editor/decimal_number.h"
 #include "core/editor/editing_state.h"
 #include "core/link/link_texts.h"
 
@@ -11,12 +10,6 @@ namespace {
 
 // Longest frequency text quoted in the message; a longer one is cut with "…".
 constexpr qsizetype quotedLength = 12;
-
-// A stored text that is not a number counts as outside.
-bool textInBand(const QString& text, BandLimits limits) {
-    const auto value = DecimalNumber::parse(text);
-    return value && inBand(*value, limits);
-}
 
 QString quoted(const QString& text) {
     return text.size() <= quotedLength ? text : text.left(quotedLength) + QStringLiteral("…");
@@ -28,7 +21,7 @@ QStringList frequenciesOutsideBand(const EditingState& state, int band) {
     const BandLimits limits = bandLimits(band);
     QStringList outside;
     const auto check = [&](const QString& text, int number, QString (*entry)(int, const QString&)) {
-        if (!text.isEmpty() && !textInBand(text, limits)) {
+        if (!text.isEmpty() && !frequencyTextInBand(text, limits)) {
             outside.append(entry(number, quoted(text)));
         }
     };

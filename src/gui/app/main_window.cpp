@@ -3,6 +3,7 @@
 #include "core/editor/band_choice.h"
 #include "core/editor/band_limits.h"
 #include "core/editor/band_list.h"
+#include "core/editor/channel_band_check.h"
 #include "core/editor/channel_row_operations.h"
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
@@ -849,6 +850,8 @@ void MainWindow::sessionFinished(SessionResult result) {
         project_->forgetFile();
         project_->markSaved();
         keepReadAsBackup();
+        // Said once the session has ended, like every message after a read.
+        QTimer::singleShot(0, this, [this] { tellChannelsOutsideBand(*prompter_, state_, QString()); });
     }
     if (!session_->busy()) {
         keepSessionResult();

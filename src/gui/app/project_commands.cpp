@@ -1,5 +1,6 @@
 #include "gui/app/project_commands.h"
 
+#include "core/editor/channel_band_check.h"
 #include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"
@@ -90,6 +91,7 @@ bool ProjectCommands::openFile(const QString& path) {
     setFilePath(path);
     markSaved();
     remember(path);
+    tellChannelsOutsideBand(prompter_, state_, path);
     return true;
 }
 
@@ -99,6 +101,7 @@ bool ProjectCommands::openCopy(const QString& path) {
     }
     forgetFile();
     markSaved();
+    tellChannelsOutsideBand(prompter_, state_, path);
     return true;
 }
 

@@ -36,7 +36,8 @@ public:
     bool openProject();
     // Decodes the project file at path into the editing state as one undo step,
     // without the unsaved-changes question (the caller asks first). A file that
-    // cannot be opened is said in a message and changes nothing. True when it opened.
+    // cannot be opened is said in a message and changes nothing; channels outside
+    // the file's band are said once it is open. True when it opened.
     bool openFile(const QString& path);
     // Opens a copy kept elsewhere (a backup) the way a read brings the radio's
     // contents: one undo step, the project has no file afterwards (Save asks

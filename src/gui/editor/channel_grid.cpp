@@ -16,9 +16,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QTimer>
-#include <QMouseEvent>
 #include <algorithm>
 #include <utility>
 
@@ -75,6 +75,8 @@ ChannelGrid::ChannelGrid(mzc::EditingState& state, EditHistory& history, Prompte
         auto* editor = new OptionEditor(column, viewport());
         optionEditors_[static_cast<std::size_t>(column - ChannelTable::PowerColumn)] = editor;
         connect(editor, &QComboBox::activated, this, [this, editor](int position) { optionChosen(editor, position); });
+        connect(editor, &OptionEditor::enterPressed, this,
+                [this, editor] { optionChosen(editor, editor->currentIndex()); });
         connect(editor, &OptionEditor::escapePressed, this, [this] {
             cancelEdit();
             returnFocus();
@@ -97,10 +99,19 @@ ChannelGrid::ChannelGrid(mzc::EditingState& state, EditHistory& history, Prompte
     connect(&state_.channels, &QAbstractItemModel::headerDataChanged, this, &ChannelGrid::fitColumns);
     connect(&state_.channels, &QAbstractItemModel::dataChanged, this, &ChannelGrid::fitColumns);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &ChannelGrid::placeEditor);
+    // Tab and Shift+Tab stay in the grid wherever an editor has the keys: the
+    // editor itself, the tone editor's edit field, or an open list.
     watchTabKeys(frequencyEditor_);
+    watchTabKeys(toneEditor_);
     watchTabKeys(toneEditor_->lineEdit());
+    watchTabKeys(toneEditor_->view());
     for (OptionEditor* editor : optionEditors_) {
         watchTabKeys(editor);
+        watchTabKeys(editor->view());
+    }
+    watchListClicks(toneEditor_);
+    for (OptionEditor* editor : optionEditors_) {
+        watchListClicks(editor);
     }
     fitColumns();
 }
@@ -217,6 +228,7 @@ QSize ChannelGrid::sizeHint() const {
 QSize ChannelGrid::minimumSizeHint() const { return sizeHint(); }
 
 void ChannelGrid::mousePressEvent(QMouseEvent* event) {
+    ++pressCount_;
     event->accept();
     setFocus(Qt::MouseFocusReason);
     const QModelIndex index = indexAt(event->position().toPoint());
@@ -255,10 +267,18 @@ void ChannelGrid::mousePressEvent(QMouseEvent* event) {
         return;
     }
     // A press selects exactly one cell and counts as the click at once, so
-    // dragging never extends the selection.
+    // dragging never extends the selection. A list drops down when the button
+    // is released: opened at the press, the release would close it again.
     editing_.arm();
     setCurrentIndex(index);
-    handleClick();
+    handleClick(ListDrop::OnRelease);
+}
+
+void ChannelGrid::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (std::exchange(dropOnRelease_, false) && active_) {
+        dropList();
+    }
 }
 
 void ChannelGrid::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
@@ -320,7 +340,46 @@ bool ChannelGrid::eventFilter(QObject* watched, QEvent* event) {
         handleTabKey(*static_cast<QKeyEvent*>(event))) {
         return true;
     }
+    if (event->type() == QEvent::MouseButtonPress && listPopups_.contains(watched)) {
+        passClickOutsideList(*static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
+    }
     return QTableView::eventFilter(watched, event);
+}
+
+void ChannelGrid::watchListClicks(QComboBox* editor) {
+    // The list is a pop-up window of its own, made with the combo box.
+    QWidget* list = editor->view()->window();
+    listPopups_.append(list);
+    list->installEventFilter(this);
+}
+
+void ChannelGrid::passClickOutsideList(const QWidget& list, const QMouseEvent& press) {
+    // A press outside an open list only closes the list on most window systems.
+    // On another cell of the grid it is also the click on that cell, so the edit
+    // ends there as it does when the editor loses the focus to a cell.
+    const QPoint global = press.globalPosition().toPoint();
+    if (list.rect().contains(list.mapFromGlobal(global))) {
+        return;
+    }
+    const QPoint local = viewport()->mapFromGlobal(global);
+    const QWidget* editor = activeEditor();
+    if (!viewport()->rect().contains(local) || (editor && editor->geometry().contains(local))) {
+        return;
+    }
+    const int presses = pressCount_;
+    const Qt::MouseButton button = press.button();
+    const Qt::KeyboardModifiers modifiers = press.modifiers();
+    QTimer::singleShot(0, this, [this, local, presses, button, modifiers] {
+        // Where the window system passes the press on by itself, the grid has had it.
+        if (presses != pressCount_ || !isEnabled()) {
+            return;
+        }
+        const QPoint at = viewport()->mapToGlobal(local);
+        QMouseEvent replayedPress(QEvent::MouseButtonPress, local, at, button, button, modifiers);
+        mousePressEvent(&replayedPress);
+        QMouseEvent replayedRelease(QEvent::MouseButtonRelease, local, at, button, Qt::NoButton, modifiers);
+        mouseReleaseEvent(&replayedRelease);
+    });
 }
 
 void ChannelGrid::watchTabKeys(QObject* target) {
@@ -341,6 +400,10 @@ bool ChannelGrid::handleTabKey(const QKeyEvent& key) {
         returnFocus();
         QTableView::focusNextPrevChild(forward);
         return true;
+    }
+    if (active_ && active_->editor == CellEditor::Tone) {
+        // Tab ends the edit as Enter does: a highlighted entry counts.
+        toneEditor_->takeHighlightedEntry();
     }
     stepByTab(forward);
     return true;
@@ -382,7 +445,8 @@ void ChannelGrid::typeIntoNewEdit(const QKeyEvent& key) {
         target = frequencyEditor_;
         break;
     case CellEditor::Tone:
-        target = toneEditor_->lineEdit();
+        // An open list has the keys; the tone editor passes them on to its edit field.
+        target = toneEditor_->view()->isVisible() ? static_cast<QObject*>(toneEditor_->view()) : toneEditor_;
         break;
     case CellEditor::Option: {
         OptionEditor* editor = optionEditor(active_->column);
@@ -395,7 +459,7 @@ void ChannelGrid::typeIntoNewEdit(const QKeyEvent& key) {
     QCoreApplication::sendEvent(target, &copy);
 }
 
-void ChannelGrid::handleClick() {
+void ChannelGrid::handleClick(ListDrop drop) {
     const QModelIndex current = currentIndex();
     const auto edit = editing_.click(state_.channels, current.row() + 1, current.column());
     if (!edit) {
@@ -404,10 +468,10 @@ void ChannelGrid::handleClick() {
     if (edit->column != current.column()) {
         setCurrentIndex(model()->index(current.row(), edit->column));
     }
-    openEditor(*edit);
+    openEditor(*edit, drop);
 }
 
-void ChannelGrid::openEditor(const CellEdit& edit) {
+void ChannelGrid::openEditor(const CellEdit& edit, ListDrop drop) {
     if (active_) {
         refused_.reset();
         endEdit();
@@ -439,13 +503,20 @@ void ChannelGrid::openEditor(const CellEdit& edit) {
     editor->show();
     editor->raise();
     editor->setFocus(Qt::OtherFocusReason);
-    if (edit.editor == CellEditor::Tone) {
+    dropOnRelease_ = drop == ListDrop::OnRelease;
+    if (drop == ListDrop::Now) {
+        dropList();
+    }
+}
+
+void ChannelGrid::dropList() {
+    if (!active_) {
+        return;
+    }
+    if (active_->editor == CellEditor::Tone) {
         toneEditor_->dropDown();
-        // The list's view exists once it has dropped down.
-        watchTabKeys(toneEditor_->view());
-    } else if (edit.editor == CellEditor::Option) {
-        optionEditor(edit.column)->showPopup();
-        watchTabKeys(optionEditor(edit.column)->view());
+    } else if (active_->editor == CellEditor::Option) {
+        optionEditor(active_->column)->showPopup();
     }
 }
 
@@ -504,16 +575,21 @@ bool ChannelGrid::reopenRefusedEdit() {
     }
     const RefusedEdit refused = *std::exchange(refused_, std::nullopt);
     setCurrentIndex(model()->index(refused.edit.channel - 1, refused.edit.column));
-    openEditor(refused.edit);
-    frequencyEditor_->setText(refused.text);
-    frequencyEditor_->deselect();
-    frequencyEditor_->setCursorPosition(static_cast<int>(refused.text.size()));
+    openEditor(refused.edit, ListDrop::Never);
+    if (refused.edit.editor == CellEditor::Tone) {
+        toneEditor_->showRefused(refused.text);
+    } else {
+        frequencyEditor_->setText(refused.text);
+        frequencyEditor_->deselect();
+        frequencyEditor_->setCursorPosition(static_cast<int>(refused.text.size()));
+    }
     return true;
 }
 
 void ChannelGrid::cancelEdit() {
     QWidget* editor = activeEditor();
     active_.reset();
+    dropOnRelease_ = false;
     if (editor) {
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
             combo->hidePopup();
@@ -546,29 +622,37 @@ void ChannelGrid::endEdit() {
                                       bandLimits(state_.functionSettings.model), prompter_);
         });
         if (result == FrequencyEditResult::OutOfBand) {
-            refused_ = RefusedEdit{edit, frequencyText};
-            // Kept for what the same gesture does next (Enter, Tab, the click on
-            // another cell); an edit ended by the focus leaving the grid is over.
-            const int refusal = ++refusalCount_;
-            QTimer::singleShot(0, this, [this, refusal] {
-                if (refusal == refusalCount_) {
-                    refused_.reset();
-                }
-            });
-            returnFocus();
+            keepRefused(edit, frequencyText);
         }
         break;
     }
-    case CellEditor::Tone:
-        if (const auto tone = endToneEdit(toneText, std::nullopt)) {
-            history_.record(cellStepName(edit),
-                            [&] { writeTone(state_.channels, edit.channel, edit.column, *tone); });
+    case CellEditor::Tone: {
+        auto result = ToneEditResult::Unchanged;
+        history_.record(cellStepName(edit), [&] {
+            result = endToneCellEdit(state_.channels, edit.channel, edit.column, toneText, prompter_);
+        });
+        if (result == ToneEditResult::Refused) {
+            keepRefused(edit, toneText);
         }
         break;
+    }
     case CellEditor::Option:
         // Leaving an option list without a choice writes nothing.
         break;
     }
+}
+
+void ChannelGrid::keepRefused(const CellEdit& edit, const QString& text) {
+    refused_ = RefusedEdit{edit, text};
+    // Kept for what the same gesture does next (Enter, Tab, the click on
+    // another cell); an edit ended by the focus leaving the grid is over.
+    const int refusal = ++refusalCount_;
+    QTimer::singleShot(0, this, [this, refusal] {
+        if (refusal == refusalCount_) {
+            refused_.reset();
+        }
+    });
+    returnFocus();
 }
 
 void ChannelGrid::toneChosen(int position) {

@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+class QComboBox;
+
 namespace mzc {
 
 class EditHistory;
@@ -17,13 +19,17 @@ class Prompter;
 class ToneEditor;
 
 // The channel grid "Grid1": a view over the editing state's ChannelTable with a
-// fixed header row and channel column. A left press or Enter opens the in-cell
-// editor of the selected cell (Text1, Combo8 or one of the four Combo5), placed
-// exactly over the cell; a printable key opens it too and is typed into it as
-// its first character. An edit ends when its editor loses the focus or a list
-// entry is chosen; the entry rules of the library decide what the cell becomes.
-// Tab and Shift+Tab end the edit and open the next or previous cell; Ctrl+Tab
-// and Ctrl+Shift+Tab leave the grid.
+// fixed header row and channel column. A left press, Enter or F2 opens the
+// in-cell editor of the selected cell (Text1, Combo8 or one of the four Combo5),
+// placed exactly over the cell, a list dropped down (after a press, when the
+// button is released); a printable key opens it too and is typed into it as its
+// first character. An edit ends with Enter, when a list entry is chosen or when
+// its editor loses the focus; the entry rules of the library decide what the
+// cell becomes, and a refused frequency or tone is said and stays in its editor
+// to be corrected. Escape abandons the edit: the cell and the history stay as
+// they were. Tab and Shift+Tab end the edit and open the next or previous cell,
+// from every editor, its list open or closed; Ctrl+Tab and Ctrl+Shift+Tab leave
+// the grid.
 class ChannelGrid : public QTableView {
     Q_OBJECT
 
@@ -68,6 +74,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -76,14 +83,19 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void handleClick();
-    void openEditor(const CellEdit& edit);
+    // When the list of a tone or option editor drops down as it opens.
+    enum class ListDrop { Now, OnRelease, Never };
+    void handleClick(ListDrop drop = ListDrop::Now);
+    void openEditor(const CellEdit& edit, ListDrop drop);
+    void dropList();
     void placeEditor();
     void endEdit();
-    // Opens the editor again on a refused frequency with the text that was typed,
-    // to be corrected; false when the last edit was not refused.
+    // Keeps a refused edit for the gesture that ended it (see refused_).
+    void keepRefused(const CellEdit& edit, const QString& text);
+    // Opens the editor again on a refused frequency or tone with the text that
+    // was typed, to be corrected; false when the last edit was not refused.
     bool reopenRefusedEdit();
-    // Ends the open edit like Enter: a refused frequency stays in its editor.
+    // Ends the open edit like Enter: a refused frequency or tone stays in its editor.
     void confirmEdit();
     // The name of the step that changes a cell: "channel 3 RX frequency".
     static StepName cellStepName(const CellEdit& edit);
@@ -92,6 +104,10 @@ private:
     void stepByTab(bool forward);
     void typeIntoNewEdit(const QKeyEvent& key);
     void watchTabKeys(QObject* target);
+    // A press outside an open list that lands on another cell counts as the
+    // click on that cell (after the list has closed).
+    void watchListClicks(QComboBox* editor);
+    void passClickOutsideList(const QWidget& list, const QMouseEvent& press);
     void toneChosen(int position);
     void optionChosen(OptionEditor* editor, int position);
     void returnFocus();
@@ -112,8 +128,11 @@ private:
     std::array<int, columnWidthTwips.size()> designedWidths_{};
     int designedRowHeight_ = 0;
     std::optional<CellEdit> active_;
-    // The last frequency edit that was refused (outside the band) with the text
-    // typed, until the editor opens again on it or another edit ends.
+    // The list of the editor opened by the last press drops down at its release.
+    bool dropOnRelease_ = false;
+    // The last frequency or tone edit that was refused (outside the band, not a
+    // tone) with the text typed, until the editor opens again on it or another
+    // edit ends.
     struct RefusedEdit {
         CellEdit edit;
         QString text;
@@ -121,6 +140,9 @@ private:
     std::optional<RefusedEdit> refused_;
     int refusalCount_ = 0;
     QList<QObject*> tabWatched_;
+    QList<QObject*> listPopups_;
+    // Presses the grid has had, so that a press passed on from a list is not handled twice.
+    int pressCount_ = 0;
 };
 
 } // namespace mzc

@@ -8,6 +8,10 @@ namespace mzc {
 
 void ChannelGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
+    if (index.data(Qt::BackgroundRole).isValid()) {
+        // A cell the table marks (a frequency outside the band) keeps its own colour.
+        return;
+    }
     const int channel = index.row() + 1;
     if (channel % 2 == 0) {
         option->backgroundBrush = evenRowColor();

@@ -6,7 +6,8 @@ namespace mzc {
 
 // Paints the channel grid: the even channels tinted RGB(192, 192, 255) across
 // all nine columns, the channel number column of the other rows in the colour
-// of a fixed column.
+// of a fixed column. A cell the table gives a background of its own (a
+// frequency outside the band) keeps it.
 class ChannelGridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
