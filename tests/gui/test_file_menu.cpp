@@ -267,6 +267,24 @@ private slots:
         QVERIFY(RecentFileList::read(RecentFileList::pathBeside(f.parameterPath())).isEmpty());
     }
 
+    // Another copy of the program puts a file on the list while this window is
+    // open: the window's next change keeps that entry.
+    void recentListOfAnotherCopyIsKept() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        const QString mine = writeProject(f, QStringLiteral("mine.DAT"), QStringLiteral("431.00000"));
+        const QString next = writeProject(f, QStringLiteral("next.DAT"), QStringLiteral("432.00000"));
+        const QString theirs = f.path(QStringLiteral("theirs.DAT"));
+        f.dialogs.openAnswers = {mine};
+        w.actions().openAction->trigger();
+        const QString list = RecentFileList::pathBeside(f.parameterPath());
+        QVERIFY(!RecentFileList::update(list, [&](RecentFileList& l) { l.add(theirs); }).error);
+        f.dialogs.openAnswers = {next};
+        w.actions().openAction->trigger();
+        QCOMPARE(RecentFileList::read(list).entries(), (QStringList{next, theirs, mine}));
+        QCOMPARE(w.recentFilesMenu().fileActions().size(), 3);
+    }
+
     // A file handed to the window (named at start or dropped): a project file
     // opens, a channel list goes into a new project, anything else is said and
     // changes nothing; unsaved changes are asked about first.
