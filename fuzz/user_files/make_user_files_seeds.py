@@ -24,6 +24,7 @@ seeds = {
     "cable-both": b"serial=FT4ZK9Q1\nby-id=/dev/serial/by-id/usb-FTDI_FT232R_FT4ZK9Q1-if00-port0\n",
     "cable-serial-crlf": b"serial=0001\r\nby-id=\r\n",
     "cable-repeated": b"serial=A\nserial=B\nby-id=x\nby-id\n=serial=C\n",
+    "cable-by-id-byte-order-mark": b"serial=001\r\nby-id=\r\xef\xbb\xbf\n",
 }
 fixtures = Path(__file__).resolve().parents[2] / "tests" / "data"
 seeds["backup-rich"] = b"20261213-054112-000-400-500MHz.DAT\n" + (fixtures / "rich.DAT").read_bytes()

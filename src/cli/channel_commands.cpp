@@ -37,8 +37,13 @@ int runExport(const QStringList& args) {
             return Exit::UsageOrFile;
         }
     }
+    const QString input = parser.positionalArguments().constFirst();
+    if (target &&
+        !outputsAllowed(command, {{QStringLiteral("-o"), *target}}, {{QStringLiteral("input"), input}})) {
+        return Exit::UsageOrFile;
+    }
     EditingState state; // the start-up state, which decoding overwrites
-    if (!openProjectInput(parser.positionalArguments().constFirst(), state)) {
+    if (!openProjectInput(input, state)) {
         return Exit::UsageOrFile;
     }
     const QByteArray csv = writeChannelsCsv(state.channels);
@@ -96,6 +101,15 @@ int runImport(const QStringList& args) {
         return Exit::UsageOrFile;
     }
 
+    const QString input = parser.positionalArguments().constFirst();
+    QList<NamedFile> inputs{{QStringLiteral("input"), input}};
+    if (parser.isSet(into)) {
+        inputs.append({QStringLiteral("--into"), parser.value(into)});
+    }
+    if (!outputsAllowed(command, {{QStringLiteral("-o"), *target}}, inputs)) {
+        return Exit::UsageOrFile;
+    }
+
     // The channels go over a project, or over the start-up state in the chosen band.
     EditingState state;
     if (parser.isSet(into)) {
@@ -110,7 +124,6 @@ int runImport(const QStringList& args) {
         loadBand(state, *position);
     }
 
-    const QString input = parser.positionalArguments().constFirst();
     const auto text = readBoundedInput(input, channelCsvMaxBytes);
     if (!text) {
         return Exit::UsageOrFile;

@@ -1,11 +1,15 @@
 #include "cli/command_support.h"
 
 #include "cli/command_registry.h"
+#include "core/project/atomic_file_writer.h"
 #include "core/project/project_file.h"
+#include "core/project/regular_file_open.h"
 #include "core/project/text_excerpt.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace mzc::cli {
 
@@ -50,21 +54,25 @@ bool openProjectInput(const QString& path, EditingState& state) {
         printError(QStringLiteral("cannot read %1: %2").arg(path, file.detail));
         return false;
     case ProjectFile::ReadError::WrongType:
+        printError(QStringLiteral("%1 is not a project file (%2)").arg(path, file.detail));
+        return false;
+    case ProjectFile::ReadError::Damaged:
         printError(
-            QStringLiteral("%1 is not a project file%2")
-                .arg(path, file.detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(file.detail)));
+            QStringLiteral("%1 is a damaged project file: %2 (it was cut short)").arg(path, file.detail));
         return false;
     }
     return false;
 }
 
 std::optional<QByteArray> readBoundedInput(const QString& path, qsizetype maxBytes) {
-    QFile file(path);
-    const bool standardInput = path == u"-";
-    const bool opened =
-        standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
-    if (!opened) {
-        printError(QStringLiteral("cannot read %1: %2").arg(inputName(path), file.errorString()));
+    QFile file;
+    if (path == u"-") {
+        if (!file.open(stdin, QIODevice::ReadOnly)) {
+            printError(QStringLiteral("cannot read %1: %2").arg(inputName(path), file.errorString()));
+            return std::nullopt;
+        }
+    } else if (const auto refused = openRegularFileForReading(file, path)) {
+        printError(QStringLiteral("cannot read %1: %2").arg(path, *refused));
         return std::nullopt;
     }
     QByteArray bytes;
@@ -110,6 +118,56 @@ std::optional<QString> outputPath(const QCommandLineParser& parser, const QComma
         return std::nullopt;
     }
     return parser.value(option);
+}
+
+namespace {
+
+// Where a file that does not exist yet will be: its folder as the system resolves
+// it and its name, after the links that the write follows.
+QString placeOf(const QString& path) {
+    const QFileInfo target(resolvedWriteTarget(path));
+    const QString folder = QFileInfo(target.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? target.absolutePath() : folder) + u'/' + target.fileName();
+}
+
+bool sameFile(const QString& a, const QString& b) {
+    struct stat first {};
+    struct stat second {};
+    const bool firstExists = ::stat(QFile::encodeName(a).constData(), &first) == 0;
+    const bool secondExists = ::stat(QFile::encodeName(b).constData(), &second) == 0;
+    if (firstExists && secondExists) {
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    }
+    return !firstExists && !secondExists && placeOf(a) == placeOf(b);
+}
+
+} // namespace
+
+bool outputsAllowed(const QString& command, const QList<NamedFile>& outputs, const QList<NamedFile>& inputs) {
+    for (qsizetype i = 0; i < outputs.size(); ++i) {
+        const NamedFile& output = outputs[i];
+        if (const auto refused = refusedWriteTarget(output.path)) {
+            printError(QStringLiteral("cannot write %1: %2").arg(output.path, *refused));
+            return false;
+        }
+        for (const NamedFile& input : inputs) {
+            if (input.path != u"-" && sameFile(output.path, input.path)) {
+                printError(QStringLiteral("%1: the output %2 %3 is the %4 %5: writing it would replace what "
+                                          "the command reads; choose another output file")
+                               .arg(command, output.role, output.path, input.role, input.path));
+                return false;
+            }
+        }
+        for (qsizetype j = 0; j < i; ++j) {
+            if (sameFile(output.path, outputs[j].path)) {
+                printError(QStringLiteral("%1: the outputs %2 %3 and %4 %5 are the same file; give each "
+                                          "output a file of its own")
+                               .arg(command, outputs[j].role, outputs[j].path, output.role, output.path));
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace mzc::cli

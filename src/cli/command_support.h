@@ -29,7 +29,8 @@ bool openProjectInput(const QString& path, EditingState& state);
 
 // The content of an input file ("-" is standard input), read up to one byte more
 // than maxBytes: enough for the reader to refuse a larger input, while a huge file
-// or a device without end (/dev/zero) is never read further. Prints why on failure.
+// is never read further. A path that is not a regular file (a pipe, a device) is
+// refused before it is opened. Prints why on failure.
 std::optional<QByteArray> readBoundedInput(const QString& path, qsizetype maxBytes);
 
 // What messages call an input: its path, or "standard input" for "-".
@@ -43,5 +44,20 @@ bool writeStandardOutput(QByteArrayView bytes);
 // naming the file as valueName does ("FILE.DAT").
 std::optional<QString> outputPath(const QCommandLineParser& parser, const QCommandLineOption& option,
                                   const QString& command, const std::string& usage, const QString& valueName);
+
+// A file a command names: how the command line gave it ("-o", "--json", "input")
+// and its path.
+struct NamedFile {
+    QString role;
+    QString path;
+};
+
+// Refuses, before anything is read, outputs that may not be written
+// (refusedWriteTarget: not a regular file, read-only, a loop of links) and outputs
+// that would replace one of the command's inputs or one another: the same file by
+// device and inode (also through links or under another name), or, for files that
+// do not exist yet, the same place. Standard input ("-") is no file. Prints the
+// problem; true when every output may be written as a file of its own.
+bool outputsAllowed(const QString& command, const QList<NamedFile>& outputs, const QList<NamedFile>& inputs);
 
 } // namespace mzc::cli

@@ -44,6 +44,9 @@ int runBuild(const QStringList& args) {
         return Exit::UsageOrFile;
     }
     const QString input = parser.positionalArguments().constFirst();
+    if (!outputsAllowed(command, {{QStringLiteral("-o"), *target}}, {{QStringLiteral("input"), input}})) {
+        return Exit::UsageOrFile;
+    }
     const auto json = readBoundedInput(input, maxStateDocumentSize);
     if (!json) {
         return Exit::UsageOrFile;

@@ -108,6 +108,13 @@ int runRead(const QStringList& args) {
 
     // The files are opened before the radio is touched, so a bad path fails at
     // once; they are committed only after a successful read.
+    QList<NamedFile> outputs{{QStringLiteral("-o"), parser.value(output)}};
+    if (parser.isSet(json)) {
+        outputs.append({QStringLiteral("--json"), parser.value(json)});
+    }
+    if (!outputsAllowed(command, outputs, {})) {
+        return Exit::UsageOrFile;
+    }
     AtomicFileWriter projectOut(parser.value(output));
     if (!openOutput(projectOut)) {
         return Exit::UsageOrFile;

@@ -68,6 +68,9 @@ int runReport(const QStringList& args) {
         return Exit::UsageOrFile;
     }
     const QString input = parser.positionalArguments().constFirst();
+    if (!outputsAllowed(command, {{QStringLiteral("-o"), *target}}, {{QStringLiteral("input"), input}})) {
+        return Exit::UsageOrFile;
+    }
     EditingState state; // the start-up state, which decoding overwrites
     if (!openProjectInput(input, state)) {
         return Exit::UsageOrFile;

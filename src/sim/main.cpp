@@ -73,10 +73,12 @@ int main(int argc, char* argv[]) {
     } else {
         const auto file = mzc::ProjectFile::read(options.loadPath);
         if (file.error != mzc::ProjectFile::ReadError::None) {
-            printLine(stderr, QStringLiteral("mzc216-sim: %1: %2")
-                                  .arg(options.loadPath, file.error == mzc::ProjectFile::ReadError::WrongType
-                                                             ? QStringLiteral("not a project file")
-                                                             : file.detail));
+            printLine(stderr,
+                      QStringLiteral("mzc216-sim: %1: %2")
+                          .arg(options.loadPath,
+                               file.error == mzc::ProjectFile::ReadError::CannotOpen
+                                   ? file.detail
+                                   : QStringLiteral("not a whole project file (%1)").arg(file.detail)));
             return 2;
         }
         radio.loadImage(file.image);

@@ -156,7 +156,12 @@ private slots:
                                       << QByteArray(MZC_TEST_DATA "/wrong_header.DAT is not a project file");
         QTest::newRow("short file") << QStringList{QStringLiteral("dump"), dataFile("short.DAT")}
                                     << QByteArray(MZC_TEST_DATA
-                                                  "/short.DAT is not a project file (852 bytes");
+                                                  "/short.DAT is a damaged project file: 852 "
+                                                  "bytes, a project file has 853 (it was cut short)");
+        QTest::newRow("empty file") << QStringList{QStringLiteral("dump"), dataFile("empty.DAT")}
+                                    << QByteArray(MZC_TEST_DATA
+                                                  "/empty.DAT is not a project file (the file is "
+                                                  "empty)");
         QTest::newRow("build without -o") << QStringList{QStringLiteral("build"), dataFile("rich.json")}
                                           << QByteArray("build: -o FILE.DAT is required");
         QTest::newRow("build without input")
@@ -218,8 +223,8 @@ private slots:
     // Untrusted documents: refused with exit 2 and one short line, never a crash, an
     // abort or a read without end; nothing is written.
     void untrustedDocumentIsRefused_data() {
-        QTest::addColumn<QByteArray>("document"); // empty: the input is /dev/zero
-        QTest::addColumn<QByteArray>("message");  // after "FILE: "
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QByteArray>("message"); // after "FILE: "
         QTest::newRow("47600 levels of arrays")
             << QByteArray(47600, '[')
             << QByteArray("document: nested deeper than 8 levels (a state document has 3)");
@@ -234,8 +239,6 @@ private slots:
         QTest::newRow("a 10 MB infoLine1")
             << richWith(QStringLiteral("embeddedInfo"), QStringLiteral("infoLine1"), QString(10 << 20, u'x'))
             << QByteArray("document: larger than 1048576 bytes (1 MiB)");
-        QTest::newRow("/dev/zero") << QByteArray()
-                                   << QByteArray("document: larger than 1048576 bytes (1 MiB)");
         QTest::newRow("a 40-character infoLine1")
             << richWith(QStringLiteral("embeddedInfo"), QStringLiteral("infoLine1"), QString(40, u'a'))
             << "embeddedInfo.infoLine1: \"" + QByteArray(40, 'a') +
@@ -259,11 +262,8 @@ private slots:
         QFETCH(QByteArray, document);
         QFETCH(QByteArray, message);
         QTemporaryDir dir;
-        QString input = QStringLiteral("/dev/zero");
-        if (!document.isEmpty()) {
-            input = dir.filePath(QStringLiteral("untrusted.json"));
-            writeAll(input, document);
-        }
+        const QString input = dir.filePath(QStringLiteral("untrusted.json"));
+        writeAll(input, document);
         const QString dat = dir.filePath(QStringLiteral("out.DAT"));
         const Run r = runCli({QStringLiteral("build"), input, QStringLiteral("-o"), dat});
         QCOMPARE(r.exitCode, 2);
@@ -274,10 +274,6 @@ private slots:
     }
 
     void dumpReadsOnlyTheProjectFile() {
-        // A device without end is read only as far as a project file goes.
-        const Run zero = runCli({QStringLiteral("dump"), QStringLiteral("/dev/zero")});
-        QCOMPARE(zero.exitCode, 2);
-        QCOMPARE(zero.err, QByteArray("/dev/zero is not a project file (the header is not KPL48)\n"));
         // A project file followed by 4 MB of anything dumps as the project file.
         QTemporaryDir dir;
         const QString dat = dir.filePath(QStringLiteral("long.DAT"));

@@ -441,14 +441,18 @@ private slots:
         QTest::newRow("a missing list")
             << QStringList{QStringLiteral("import"), missing, QStringLiteral("-o"), QStringLiteral("OUT")}
             << QStringLiteral("cannot read /nonexistent/dir/x.csv: ");
-        QTest::newRow("into a file that is not a project")
+        QTest::newRow("into a damaged project")
             << QStringList{QStringLiteral("import"), QStringLiteral("CSV"), QStringLiteral("--into"),
                            dataFile("short.DAT"),    QStringLiteral("-o"),  QStringLiteral("OUT")}
-            << QStringLiteral(MZC_TEST_DATA "/short.DAT is not a project file");
+            << QStringLiteral(MZC_TEST_DATA "/short.DAT is a damaged project file: 852 bytes");
+        QTest::newRow("into a file that is not a project")
+            << QStringList{QStringLiteral("import"),     QStringLiteral("CSV"), QStringLiteral("--into"),
+                           dataFile("wrong_header.DAT"), QStringLiteral("-o"),  QStringLiteral("OUT")}
+            << QStringLiteral(MZC_TEST_DATA "/wrong_header.DAT is not a project file");
         QTest::newRow("/dev/zero as the list")
             << QStringList{QStringLiteral("import"), QStringLiteral("/dev/zero"), QStringLiteral("-o"),
                            QStringLiteral("OUT")}
-            << QStringLiteral("/dev/zero: The text is larger than 1 MiB, too large for a channel list.");
+            << QStringLiteral("cannot read /dev/zero: it is a device, not a regular file, so it is not read");
         QTest::newRow("a project file as the list")
             << QStringList{QStringLiteral("import"), dataFile("rich.DAT"), QStringLiteral("-o"),
                            QStringLiteral("OUT")}

@@ -114,10 +114,10 @@ private slots:
                            QStringLiteral("OUT.pdf"), QStringLiteral("--language"), QStringLiteral("fr")}
             << QStringLiteral(
                    "report: --language 'fr' is not a language of the program; choose zh-Hans, en or zh-Hant");
-        QTest::newRow("not a project file")
+        QTest::newRow("a damaged project file")
             << QStringList{QStringLiteral("report"), dataFile("short.DAT"), QStringLiteral("-o"),
                            QStringLiteral("OUT.pdf")}
-            << QStringLiteral(MZC_TEST_DATA "/short.DAT is not a project file");
+            << QStringLiteral(MZC_TEST_DATA "/short.DAT is a damaged project file");
         QTest::newRow("a missing folder")
             << QStringList{QStringLiteral("report"), dataFile("rich.DAT"), QStringLiteral("-o"),
                            QStringLiteral("/nonexistent/dir/plan.html")}

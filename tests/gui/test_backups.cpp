@@ -8,6 +8,7 @@
 #include "common/window_fixture.h"
 #include "core/editor/band_list.h"
 #include "core/image/image_codec.h"
+#include "core/link/remembered_cable.h"
 #include "core/project/backup_store.h"
 #include "core/project/project_file.h"
 #include "gui/app/port_menu.h"
@@ -318,6 +319,20 @@ private slots:
             f.window.reset();
         }
         QVERIFY(!QFile::exists(cableFile));
+    }
+
+    // Another copy of the program remembered a cable while this window was open:
+    // closing the window, which used no cable, keeps what the other wrote.
+    void cableOfAnotherCopyIsKept() {
+        WindowFixture f;
+        const QString cableFile = f.dir.filePath(u"config/serial-cable"_s);
+        {
+            f.start();
+            QVERIFY(!RememberedCable::write(cableFile, {u"FT4ZK9Q1"_s, {}}));
+            f.window->close();
+            f.window.reset();
+        }
+        QCOMPARE(readAll(cableFile), QByteArray("serial=FT4ZK9Q1\n"));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "common/channel_rows.h"
 #include "common/file_bytes.h"
 #include "common/window_fixture.h"
+#include "core/i18n/traditional.h"
 #include "core/image/image_codec.h"
 #include "core/project/channel_csv.h"
 #include "core/project/project_file.h"
@@ -29,6 +30,12 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace mzc;
 using namespace mzc::test;
@@ -74,6 +81,41 @@ void dropFiles(QWidget* window, const QStringList& paths) {
 }
 
 const QByteArray csvHeader = "Location,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,Skip,Power\r\n";
+
+// Makes a pipe at path that nobody writes to: a program that opened it for
+// reading would wait there for good.
+void makePipe(const QString& path) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+}
+
+// Should the window wait in open() on a pipe, this opens the pipe for writing
+// after a while, which lets it go on (and the test then fails on what it sees)
+// instead of holding the test for good.
+class PipeWatch {
+public:
+    explicit PipeWatch(const QString& pipe)
+        : path_(QFile::encodeName(pipe))
+        , watch_([this](std::stop_token stop) {
+            for (int waited = 0; waited < 100 && !stop.stop_requested(); ++waited) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            if (!stop.stop_requested()) {
+                released_ = true;
+                const int writer = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) {
+                    ::close(writer);
+                }
+            }
+        }) {}
+    // Whether the window waited on the pipe.
+    bool released() const { return released_; }
+
+private:
+    QByteArray path_;
+    std::atomic<bool> released_{false};
+    std::jthread watch_;
+};
 
 } // namespace
 
@@ -230,6 +272,24 @@ private slots:
         QVERIFY(RecentFileList::read(RecentFileList::pathBeside(f.parameterPath())).isEmpty());
     }
 
+    // Another copy of the program puts a file on the list while this window is
+    // open: the window's next change keeps that entry.
+    void recentListOfAnotherCopyIsKept() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        const QString mine = writeProject(f, QStringLiteral("mine.DAT"), QStringLiteral("431.00000"));
+        const QString next = writeProject(f, QStringLiteral("next.DAT"), QStringLiteral("432.00000"));
+        const QString theirs = f.path(QStringLiteral("theirs.DAT"));
+        f.dialogs.openAnswers = {mine};
+        w.actions().openAction->trigger();
+        const QString list = RecentFileList::pathBeside(f.parameterPath());
+        QVERIFY(!RecentFileList::update(list, [&](RecentFileList& l) { l.add(theirs); }).error);
+        f.dialogs.openAnswers = {next};
+        w.actions().openAction->trigger();
+        QCOMPARE(RecentFileList::read(list).entries(), (QStringList{next, theirs, mine}));
+        QCOMPARE(w.recentFilesMenu().fileActions().size(), 3);
+    }
+
     // A file handed to the window (named at start or dropped): a project file
     // opens, a channel list goes into a new project, anything else is said and
     // changes nothing; unsaved changes are asked about first.
@@ -255,10 +315,15 @@ private slots:
         QCOMPARE(state.channels.row(1).rxFrequency, QStringLiteral("438.00000"));
         QCOMPARE(w.windowTitle(), QStringLiteral("radio.DAT[*] - ") + programTitle());
 
-        // Not a project file: said, the window stays as it was.
+        // Not a project file: said, naming it, the window stays as it was.
         const QString wrong = writeText(f, QStringLiteral("notes.DAT"), "hello");
         hand(wrong);
-        QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("文件类型不对，无法打开。")});
+        QCOMPARE(
+            f.prompter.texts(),
+            QStringList{
+                QStringLiteral("文件“%1”不是本程序的工程文件（开头不是 KPL48），无法打开。请选择本程序保存的 "
+                               ".DAT 文件。")
+                    .arg(wrong)});
         QCOMPARE(state.channels.row(1).rxFrequency, QStringLiteral("438.00000"));
         QCOMPARE(w.windowTitle(), QStringLiteral("radio.DAT[*] - ") + programTitle());
         f.prompter.shown.clear();
@@ -364,7 +429,7 @@ private slots:
         QTest::newRow("every row refused") << csvHeader + "1,999.000000,,0.000000,,88.5,FM,,5.0W\r\n" << "";
         QTest::newRow("no header") << QByteArray("just text\r\n") << "";
         QTest::newRow("too large") << QByteArray(channelCsvMaxBytes + 1, 'x') << "文件大于";
-        QTest::newRow("a folder") << QByteArray("-") << "这不是普通文件";
+        QTest::newRow("a folder") << QByteArray("-") << "它是文件夹，不是普通文件";
     }
     void importFailures() {
         QFETCH(QByteArray, content);
@@ -559,6 +624,125 @@ private slots:
             QVERIFY2(onPage.contains(unsavedMark), qPrintable(onPage));
         }
         w.projectCommands().markSaved();
+    }
+
+    // A pipe named like a project file, handed to the window, opened from the
+    // File menu or from the recent list: refused at once, naming it; it stays on
+    // the recent list (it is there, only not a file).
+    void pipeNamedAsAProjectIsRefusedAtOnce_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("named at start") << QStringLiteral("named");
+        QTest::newRow("File, Open") << QStringLiteral("open");
+        QTest::newRow("recent list") << QStringLiteral("recent");
+    }
+    void pipeNamedAsAProjectIsRefusedAtOnce() {
+        QFETCH(QString, way);
+        WindowFixture f;
+        const QString project = writeProject(f, QStringLiteral("x.DAT"), QStringLiteral("438.00000"));
+        MainWindow& w = f.start();
+        f.dialogs.openAnswers = {project};
+        w.actions().openAction->trigger();
+        QVERIFY(QFile::remove(project));
+        makePipe(project);
+        {
+            const PipeWatch watch(project);
+            if (way == u"named") {
+                QVERIFY(!w.openFile(project));
+            } else if (way == u"open") {
+                f.dialogs.openAnswers = {project};
+                w.actions().openAction->trigger();
+            } else {
+                QCOMPARE(w.recentFilesMenu().fileActions().size(), 1);
+                w.recentFilesMenu().fileActions().constFirst()->trigger();
+            }
+            QVERIFY2(!watch.released(), "the window waited for the pipe");
+        }
+        QCOMPARE(
+            f.prompter.texts(),
+            QStringList{
+                QStringLiteral("无法打开文件“%1”：它是管道（FIFO），不是普通文件，因此不读取").arg(project)});
+        QCOMPARE(w.editingState().channels.row(1).rxFrequency, QStringLiteral("438.00000"));
+        QCOMPARE(w.recentFilesMenu().fileActions().size(), 1);
+    }
+
+    // Settings files that are not regular files (a pipe, a folder) do not hold
+    // the start: the window comes up with its defaults and says which they are.
+    void settingsFilesThatAreNotFilesAreSaid() {
+        WindowFixture f;
+        makePipe(f.parameterPath());
+        QVERIFY(QDir().mkpath(f.path(QStringLiteral("config/recent-files"))));
+        {
+            const PipeWatch watch(f.parameterPath());
+            f.start();
+            QVERIFY2(!watch.released(), "the start waited for the pipe");
+        }
+        QVERIFY(f.window->isVisible());
+        QTRY_COMPARE(f.prompter.shown.size(), 1);
+        const QString text = f.prompter.shown.at(0).text;
+        QVERIFY2(text.startsWith(QStringLiteral("以下设置文件不是普通文件，未读取，程序使用默认设置：")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("“%1”：它是管道（FIFO）").arg(f.parameterPath())),
+                 qPrintable(text));
+        QVERIFY2(text.contains(
+                     QStringLiteral("“%1”：它是文件夹").arg(f.path(QStringLiteral("config/recent-files")))),
+                 qPrintable(text));
+        QVERIFY(f.window->recentFilesMenu().fileActions().isEmpty());
+    }
+
+    // Saving over a file the user made read-only asks first, as editors do, in
+    // the interface language: No keeps the file, Yes replaces it (it stays
+    // read-only). Channel exports ask the same.
+    void saveOverAReadOnlyFileAsksFirst_data() {
+        QTest::addColumn<QByteArray>("parameters");
+        QTest::addColumn<QString>("question"); // %1: the file
+        QTest::addColumn<int>("answer");
+        const QString simplified = QStringLiteral("文件“%1”是只读的。是否替换它？");
+        QTest::newRow("Simplified, No") << QByteArray("\0\0\0", 3) << simplified << int(ButtonId::No);
+        QTest::newRow("English, Yes")
+            << QByteArray("\0\0\1", 3) << QStringLiteral("The file \"%1\" is read-only. Replace it?")
+            << int(ButtonId::Yes);
+        QTest::newRow("Traditional, Yes")
+            << QByteArray("\0\0\2", 3) << toTraditional(simplified) << int(ButtonId::Yes);
+    }
+    void saveOverAReadOnlyFileAsksFirst() {
+        QFETCH(QByteArray, parameters);
+        QFETCH(QString, question);
+        QFETCH(int, answer);
+        WindowFixture f;
+        f.writeParameters(parameters);
+        MainWindow& w = f.start();
+        const QString file = f.path(QStringLiteral("plan.DAT"));
+        enterFrequency(w.grid(), 1, 1, QStringLiteral("435.125"));
+        f.dialogs.saveAnswers = {file};
+        QVERIFY(w.projectCommands().saveProject());
+        const QByteArray saved = readAll(file);
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+        enterFrequency(w.grid(), 2, 1, QStringLiteral("436"));
+        f.prompter.shown.clear();
+        f.prompter.answers = {answer};
+
+        QCOMPARE(w.projectCommands().saveProject(), answer == ButtonId::Yes);
+
+        QCOMPARE(f.prompter.texts(), QStringList{question.arg(file)});
+        QCOMPARE(f.prompter.shown.at(0).type, MessageType::YesNoQuestion);
+        QCOMPARE(readAll(file) == saved, answer == ButtonId::No);
+        QCOMPARE(w.isWindowModified(), answer == ButtonId::No);
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 07777, mode_t(0444));
+
+        // An export of the channels over a read-only list asks the same.
+        const QString list = writeText(f, QStringLiteral("list.csv"), "old");
+        QCOMPARE(::chmod(QFile::encodeName(list).constData(), 0444), 0);
+        f.prompter.shown.clear();
+        f.prompter.answers = {ButtonId::Yes,
+                              answer}; // replace the file that exists; replace it though read-only
+        f.dialogs.saveAnswers = {list};
+        w.actions().exportChannelsAction->trigger();
+        QCOMPARE(f.prompter.shown.size(), 2);
+        QCOMPARE(f.prompter.texts().constLast(), question.arg(list));
+        QCOMPARE(readAll(list) == "old", answer == ButtonId::No);
+        f.prompter.answers = {ButtonId::No, ButtonId::No};
     }
 
     // The program answers --help and --version in a terminal, without a display.

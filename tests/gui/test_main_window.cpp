@@ -592,13 +592,24 @@ private slots:
         QVERIFY(w.editingState().channels.row(2).isProgrammed());
     }
 
+    // What the file is named and which kind of failure it is: another kind of
+    // file, a damaged project file (the header, cut short), or none at all.
     void openFailures_data() {
         QTest::addColumn<QByteArray>("content"); // "-": no such file
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("message");    // %1: the file
         QByteArray wrong(853, '\xFF');
         wrong.replace(0, 5, "KPL49");
-        QTest::newRow("wrong header") << wrong << "文件类型不对，无法打开。";
-        QTest::newRow("missing file") << QByteArray("-") << "无法打开文件";
+        const QString otherKind = QStringLiteral(
+            "文件“%1”不是本程序的工程文件（开头不是 KPL48），无法打开。请选择本程序保存的 .DAT 文件。");
+        QTest::newRow("wrong header") << wrong << otherKind;
+        QTest::newRow("random bytes") << QByteArray::fromHex("0badc0ffee1234567890abcdef") << otherKind;
+        QTest::newRow("empty file") << QByteArray()
+                                    << QStringLiteral("文件“%1”是空的，不是本程序的工程文件，无法打开。");
+        QTest::newRow("cut short")
+            << QByteArray("KPL48") + QByteArray(600, '\x11')
+            << QStringLiteral("文件“%1”是本程序的工程文件，但已损坏：它只有 605 字节，完整的工程文件有 853 "
+                              "字节（文件被截断）。请打开完整的副本或读频备份。");
+        QTest::newRow("missing file") << QByteArray("-") << QStringLiteral("无法打开文件“%1”：文件不存在");
     }
     void openFailures() {
         QFETCH(QByteArray, content);
@@ -616,13 +627,7 @@ private slots:
         }
         f.dialogs.openAnswers = {path};
         w.openProject();
-        QCOMPARE(f.prompter.shown.size(), 1);
-        QVERIFY2(f.prompter.shown.at(0).text.startsWith(message), qPrintable(f.prompter.shown.at(0).text));
-        if (content == "-") {
-            // The message names the file and the cause.
-            QVERIFY(f.prompter.shown.at(0).text.contains(QDir::toNativeSeparators(path)));
-            QVERIFY(f.prompter.shown.at(0).text.size() > message.size() + path.size() + 2);
-        }
+        QCOMPARE(f.prompter.texts(), QStringList{message.arg(QDir::toNativeSeparators(path))});
         QCOMPARE(w.editingState().channels.rows(), before);
     }
 

@@ -66,6 +66,36 @@ private slots:
         QVERIFY(RememberedCable::read(path).isEmpty());
     }
 
+    // Whatever a file holds, what is read from it is written back to a file that
+    // reads the same, also a value that begins with a byte-order mark.
+    void whatIsReadIsWrittenBackTheSame_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("serialNumber");
+        QTest::addColumn<QString>("stablePath");
+        QTest::newRow("byte-order mark after a carriage return")
+            << QByteArray("serial=001\r\nby-id=\r\xEF\xBB\xBF\n") << u"001"_s << u"\uFEFF"_s;
+        QTest::newRow("byte-order mark before a path")
+            << QByteArray("by-id=\xEF\xBB\xBF/dev/serial/by-id/x\n") << QString()
+            << u"\uFEFF/dev/serial/by-id/x"_s;
+        QTest::newRow("byte-order mark at the start of the file")
+            << QByteArray("\xEF\xBB\xBFserial=5\nby-id=/dev/x\n") << QString() << u"/dev/x"_s;
+        QTest::newRow("carriage returns")
+            << QByteArray("serial=0001\r\nby-id=\r\n") << u"0001"_s << QString();
+    }
+    void whatIsReadIsWrittenBackTheSame() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, serialNumber);
+        QFETCH(QString, stablePath);
+        const CableIdentity read{serialNumber, stablePath};
+        QTemporaryDir dir;
+        const QString input = dir.filePath(u"input"_s);
+        const QString output = dir.filePath(u"serial-cable"_s);
+        test::writeAll(input, bytes);
+        QCOMPARE(RememberedCable::read(input), read);
+        QCOMPARE(RememberedCable::write(output, read), std::optional<QString>());
+        QCOMPARE(RememberedCable::read(output), read);
+    }
+
     void folderInPlaceOfTheFileIsNotRead() {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"serial-cable"_s);

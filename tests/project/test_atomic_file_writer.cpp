@@ -172,6 +172,101 @@ private slots:
         QCOMPARE(QFileInfo(target).isSymLink(), throughLink);
     }
 
+    // A file its user made read-only (mode 444) is not replaced, also not by the
+    // superuser, whom the system lets write it: only when the caller asked and got
+    // a Yes. The replaced file stays read-only.
+    void readOnlyTargetIsKept_data() {
+        QTest::addColumn<int>("writer");
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("plain") << int(Writer::Plain) << false;
+        QTest::newRow("project file") << int(Writer::ProjectFile) << false;
+        QTest::newRow("parameter file") << int(Writer::ParameterFile) << false;
+        QTest::newRow("plain, through a link") << int(Writer::Plain) << true;
+    }
+    void readOnlyTargetIsKept() {
+        QFETCH(int, writer);
+        QFETCH(bool, throughLink);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("kept"));
+        const QString target = throughLink ? dir.filePath(QStringLiteral("link")) : file;
+        writeAll(file, QByteArray("old"));
+        QVERIFY(!throughLink || QFile::link(file, target));
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+        QVERIFY(isReadOnlyFile(target));
+
+        const auto error = writeWith(Writer(writer), target);
+
+        QVERIFY(error.has_value());
+        QVERIFY2(error->contains(QStringLiteral("the file is read-only, so it is not replaced")),
+                 qPrintable(*error));
+        QCOMPARE(readAll(file), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+                 throughLink ? 2 : 1);
+
+        QCOMPARE(writeFileAtomically(target, QByteArray("new"), ReadOnlyTarget::Replace),
+                 std::optional<QString>());
+        QCOMPARE(readAll(file), QByteArray("new"));
+        QCOMPARE(nodeStat(file).st_mode & 07777, mode_t(0444));
+        QCOMPARE(QFileInfo(target).isSymLink(), throughLink);
+    }
+
+    void writableFileIsNotReadOnly_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("644") << 0644 << false;
+        QTest::newRow("600") << 0600 << false;
+        QTest::newRow("444") << 0444 << true;
+        QTest::newRow("400") << 0400 << true;
+        QTest::newRow("000") << 0000 << true;
+    }
+    void writableFileIsNotReadOnly() {
+        QFETCH(int, mode);
+        QFETCH(bool, readOnly);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("file"));
+        writeAll(file, QByteArray("x"));
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+        QCOMPARE(isReadOnlyFile(file), readOnly);
+        QVERIFY(!isReadOnlyFile(dir.filePath(QStringLiteral("missing"))));
+        QVERIFY(!isReadOnlyFile(dir.path()));
+    }
+
+    // A loop of symbolic links leads to no file: the write would replace the link.
+    void linkLoopIsKept() {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a"));
+        const QString b = dir.filePath(QStringLiteral("b"));
+        QVERIFY(QFile::link(b, a));
+        QVERIFY(QFile::link(a, b));
+        const auto error = writeWith(Writer::ProjectFile, a);
+        QVERIFY(error.has_value());
+        QVERIFY2(error->contains(QStringLiteral("it is a loop of symbolic links")), qPrintable(*error));
+        QCOMPARE(QFileInfo(a).symLinkTarget(), b);
+        QCOMPARE(QFileInfo(b).symLinkTarget(), a);
+        QCOMPARE(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    }
+
+    // A name taken is never replaced: the content waits for another name.
+    void newFileNeverReplacesOne() {
+        QTemporaryDir dir;
+        const QString taken = dir.filePath(QStringLiteral("taken"));
+        const QString free = dir.filePath(QStringLiteral("free"));
+        writeAll(taken, QByteArray("first"));
+        AtomicFileWriter writer(dir.filePath(QStringLiteral("new")));
+        QCOMPARE(writer.open(), std::optional<QString>());
+        QCOMPARE(writer.write(QByteArray("second")), std::optional<QString>());
+        const AtomicFileWriter::NewFile first = writer.commitAsNew(taken);
+        QVERIFY(first.nameTaken);
+        QVERIFY(!first.error);
+        QCOMPARE(readAll(taken), QByteArray("first"));
+        QVERIFY(writer.commitAsNew(free).kept());
+        QCOMPARE(readAll(free), QByteArray("second"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{QStringLiteral("free"), QStringLiteral("taken")}));
+    }
+
     void targetReplacedBeforeCommitIsKept() {
         // The check is made again just before the rename: a pipe that appears while
         // the bytes are written (a read from the radio takes minutes) is not replaced.

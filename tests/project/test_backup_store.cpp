@@ -1,5 +1,6 @@
 // The backups of reads: names, listing, the limit, and what the listing skips.
 
+#include "common/file_bytes.h"
 #include "core/editor/editing_state.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
@@ -7,11 +8,14 @@
 #include "core/project/backup_store.h"
 #include "core/project/project_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace mzc;
+using mzc::test::readAll;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -43,8 +47,11 @@ private slots:
     void keepsTheNewest();
     void folderCannotBeMade_data();
     void folderCannotBeMade();
-    void interruptedSavesOfEarlierSecondsRemoved_data();
-    void interruptedSavesOfEarlierSecondsRemoved();
+    void interruptedSavesRemoved_data();
+    void interruptedSavesRemoved();
+    void laterNamesPushNothingOut_data();
+    void laterNamesPushNothingOut();
+    void unreadableNamesAreNotCounted();
 };
 
 void TestBackupStore::namesSortAndStayUnique() {
@@ -166,26 +173,35 @@ void TestBackupStore::folderCannotBeMade() {
     QVERIFY(store.list().isEmpty());
 }
 
-void TestBackupStore::interruptedSavesOfEarlierSecondsRemoved_data() {
-    QTest::addColumn<QString>("name");
+// The temporary files of saves cut short are removed by the next save, whatever
+// their second; those of a save still running (its program is alive) are not.
+void TestBackupStore::interruptedSavesRemoved_data() {
+    QTest::addColumn<QString>("name"); // PID: a process that has ended; SELF: this one
     QTest::addColumn<bool>("removed");
     const QString earlier = AtomicFileWriter::temporaryPrefix(u"20261213-120004-000-400-500MHz.DAT"_s);
-    QTest::newRow("partial file of an earlier second") << earlier << true;
-    QTest::newRow("its temporary") << earlier + u".aBcDeF"_s << true;
-    QTest::newRow("a year earlier") << AtomicFileWriter::temporaryPrefix(
-                                           u"20251213-120005-003-136-174MHz.DAT"_s)
-                                    << true;
-    // Maybe another instance's save, still running.
-    QTest::newRow("partial file of the same second")
-        << AtomicFileWriter::temporaryPrefix(u"20261213-120005-001-400-500MHz.DAT"_s) << false;
+    const QString current = AtomicFileWriter::temporaryPrefix(u"new-backup.DAT"_s);
+    QTest::newRow("an ended save's") << current + u".PID.0"_s << true;
+    QTest::newRow("a running save's") << current + u".SELF.7"_s << false;
+    // Names that earlier versions gave their temporary files, after the backup.
+    QTest::newRow("earlier form, partial file") << earlier << true;
+    QTest::newRow("earlier form, its temporary") << earlier + u".aBcDeF"_s << true;
+    QTest::newRow("earlier form, the same second")
+        << AtomicFileWriter::temporaryPrefix(u"20261213-120005-001-400-500MHz.DAT"_s) << true;
     QTest::newRow("not a backup's") << AtomicFileWriter::temporaryPrefix(u"notes.DAT"_s) << false;
     QTest::newRow("longer name") << earlier + u"copy"_s << false;
     QTest::newRow("hidden backup name") << u".20261213-120004-000-400-500MHz.DAT"_s << false;
 }
 
-void TestBackupStore::interruptedSavesOfEarlierSecondsRemoved() {
+void TestBackupStore::interruptedSavesRemoved() {
     QFETCH(QString, name);
     QFETCH(bool, removed);
+    QProcess ended;
+    ended.start(u"true"_s, {});
+    QVERIFY(ended.waitForStarted());
+    const qint64 endedId = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    name.replace(u"PID"_s, QString::number(endedId));
+    name.replace(u"SELF"_s, QString::number(QCoreApplication::applicationPid()));
     QTemporaryDir dir;
     QFile left(dir.filePath(name));
     QVERIFY(left.open(QIODevice::WriteOnly));
@@ -197,6 +213,73 @@ void TestBackupStore::interruptedSavesOfEarlierSecondsRemoved() {
 
     QCOMPARE(QFileInfo::exists(dir.filePath(name)), !removed);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QFileInfo(r.path).fileName()});
+}
+
+// Names of backups dated after the save (a clock once wrong), whether empty junk
+// or readable: they are neither counted nor removed, and the backup just kept and
+// the real ones stay.
+void TestBackupStore::laterNamesPushNothingOut_data() {
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<int>("earlier"); // real backups before the save
+    QTest::newRow("empty files, few real backups") << false << 5;
+    QTest::newRow("readable backups, few real backups") << true << 5;
+    QTest::newRow("empty files, the limit of real backups") << false << BackupStore::keepLimit;
+}
+
+void TestBackupStore::laterNamesPushNothingOut() {
+    QFETCH(bool, readable);
+    QFETCH(int, earlier);
+    QTemporaryDir dir;
+    const BackupStore store(dir.path());
+    for (int i = 0; i < earlier; ++i) {
+        QVERIFY(store.save(imageWithChannels(1), 0, noon.addSecs(-1000 + i)).error.isEmpty());
+    }
+    const int later = BackupStore::keepLimit + 20;
+    const QByteArray content = readable ? ProjectFile::build(imageWithChannels(2)) : QByteArray();
+    for (int i = 0; i < later; ++i) {
+        QFile junk(dir.filePath(
+            u"%1-000-400-500MHz.DAT"_s.arg(noon.addDays(30).addSecs(i).toString(u"yyyyMMdd-HHmmss"_s))));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(content);
+    }
+
+    const auto kept = store.save(imageWithChannels(3), 0, noon);
+    QVERIFY2(kept.error.isEmpty(), qPrintable(kept.error));
+    QVERIFY(QFileInfo::exists(kept.path));
+    QCOMPARE(readAll(kept.path), ProjectFile::build(imageWithChannels(3)));
+    // The later names are all there; of the real backups, the newest keepLimit
+    // with the one just kept.
+    const QStringList names = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(names.size(), later + std::min(earlier + 1, int(BackupStore::keepLimit)));
+    const QString laterDay = noon.addDays(30).toString(u"yyyyMMdd"_s);
+    QCOMPARE(
+        std::count_if(names.cbegin(), names.cend(), [&](const QString& n) { return n.startsWith(laterDay); }),
+        later);
+    QVERIFY(names.contains(QFileInfo(kept.path).fileName()));
+    if (earlier < BackupStore::keepLimit) {
+        QVERIFY(names.first().startsWith(noon.addSecs(-1000).toString(u"yyyyMMdd-HHmmss"_s)));
+    } else {
+        // The oldest real one went to make room; the rest stayed.
+        QVERIFY(names.first().startsWith(noon.addSecs(-999).toString(u"yyyyMMdd-HHmmss"_s)));
+    }
+}
+
+// A file by a backup's name that is no project file (empty, cut short) does not
+// count towards the limit, and is not removed.
+void TestBackupStore::unreadableNamesAreNotCounted() {
+    QTemporaryDir dir;
+    const BackupStore store(dir.path());
+    for (int i = 0; i < BackupStore::keepLimit; ++i) {
+        QFile junk(dir.filePath(
+            u"%1-000-400-500MHz.DAT"_s.arg(noon.addSecs(-5000 + i).toString(u"yyyyMMdd-HHmmss"_s))));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(i % 2 == 0 ? QByteArray() : QByteArray("KPL48 cut short"));
+    }
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(store.save(imageWithChannels(i), 0, noon.addSecs(i)).error.isEmpty());
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), BackupStore::keepLimit + 3);
+    QCOMPARE(store.list().size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestBackupStore)

@@ -13,7 +13,6 @@
 #include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -46,14 +45,9 @@ bool isTemporaryOfAWrittenFile(const QString& name) {
     return false;
 }
 
-// True when name is one of the temporary files of a backup (which has a name of
-// its own each time: date and time, number, band).
+// True when name is one of the temporary files of a backup.
 bool isTemporaryOfABackup(const QString& name) {
-    static const QRegularExpression backupName(
-        QStringLiteral("^\\d{8}-\\d{6}-\\d{3}-\\d{2,3}-\\d{3}MHz\\.DAT$"));
-    const qsizetype end = name.indexOf(QStringLiteral(".DAT.")) + 4;
-    const QString target = name.mid(1, end - 1);
-    return end > 4 && backupName.match(target).hasMatch() && AtomicFileWriter::isLeftoverOf(name, target);
+    return BackupStore::isTemporaryName(name);
 }
 
 void runWriterOnce(const QString& folder) {
@@ -159,6 +153,13 @@ private slots:
         QTest::addColumn<bool>("asLink");
         QTest::addColumn<bool>("removed");
         const QString partial = AtomicFileWriter::temporaryPrefix(QStringLiteral("radio.DAT"));
+        // PID: a process that has ended; SELF: this one, still writing.
+        QTest::newRow("an ended writer's temporary") << partial + QStringLiteral(".PID.3") << false << true;
+        QTest::newRow("a running writer's temporary")
+            << partial + QStringLiteral(".SELF.3") << false << false;
+        QTest::newRow("a link by an ended writer's name")
+            << partial + QStringLiteral(".PID.4") << true << true;
+        // The forms of earlier versions, whose writers named no process.
         QTest::newRow("partial file") << partial << false << true;
         QTest::newRow("temporary of the partial file")
             << partial + QStringLiteral(".aBcDeF") << false << true;
@@ -174,6 +175,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, asLink);
         QFETCH(bool, removed);
+        QProcess ended;
+        ended.start(QStringLiteral("true"), {});
+        QVERIFY(ended.waitForStarted());
+        const qint64 endedId = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        name.replace(QStringLiteral("PID"), QString::number(endedId));
+        name.replace(QStringLiteral("SELF"), QString::number(QCoreApplication::applicationPid()));
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("radio.DAT"));
         const QString outside = dir.filePath(QStringLiteral("outside"));
@@ -194,6 +202,23 @@ private slots:
         QStringList left = entriesOf(dir.path());
         left.removeAll(name);
         QCOMPARE(left, (QStringList{QStringLiteral("outside"), QStringLiteral("radio.DAT")}));
+    }
+
+    // A running writer's temporary file a day old is a leftover all the same: the
+    // number of its writer has been given to another program since.
+    void dayOldTemporaryIsRemoved() {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("radio.DAT"));
+        const QString left = dir.filePath(AtomicFileWriter::temporaryPrefix(QStringLiteral("radio.DAT")) +
+                                          QStringLiteral(".%1.9").arg(QCoreApplication::applicationPid()));
+        writeAll(left, QByteArray("left"));
+        QFile file(left);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(
+            file.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(ProjectFile::write(target, Writes::image(0)), std::optional<QString>());
+        QVERIFY(!QFileInfo::exists(left));
     }
 
     void replacedFileKeepsItsPermissions() {

@@ -2,10 +2,12 @@
 // 853 bytes written through QSaveFile, short files refused, failing writes reported.
 
 #include "common/file_bytes.h"
+#include "common/image_fixtures.h"
 #include "core/editor/editing_state.h"
+#include "core/i18n/traditional.h"
+#include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "core/project/project_file.h"
-#include "common/image_fixtures.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -46,7 +48,7 @@ private slots:
         QTest::newRow("longer than 853 bytes") << fixture("long.DAT") << int(ProjectFile::ReadError::None);
         QTest::newRow("wrong header")
             << fixture("wrong_header.DAT") << int(ProjectFile::ReadError::WrongType);
-        QTest::newRow("852 bytes") << fixture("short.DAT") << int(ProjectFile::ReadError::WrongType);
+        QTest::newRow("852 bytes") << fixture("short.DAT") << int(ProjectFile::ReadError::Damaged);
         QTest::newRow("empty file") << fixture("empty.DAT") << int(ProjectFile::ReadError::WrongType);
         QTest::newRow("missing file")
             << fixture("no_such_file.DAT") << int(ProjectFile::ReadError::CannotOpen);
@@ -83,26 +85,87 @@ private slots:
         QCOMPARE(a.image, b.image);
     }
 
+    // The header tells a project file from another kind of file; a project file
+    // shorter than 853 bytes is a damaged one.
     void headerChecks_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("error");
         const QByteArray image = mzc::test::startupImageBytes();
-        QTest::newRow("853 bytes") << QByteArray("KPL48") + image << true;
-        QTest::newRow("855 bytes") << QByteArray("KPL48") + image + QByteArray(2, 'x') << true;
-        QTest::newRow("852 bytes") << (QByteArray("KPL48") + image).left(852) << false;
-        QTest::newRow("5 bytes") << QByteArray("KPL48") << false;
-        QTest::newRow("lower case header") << QByteArray("kpl48") + image << false;
-        QTest::newRow("KPLR4") << QByteArray("KPLR4") + image << false;
-        QTest::newRow("image without header") << image + QByteArray(5, char(0x88)) << false;
+        const int none = int(ProjectFile::ReadError::None);
+        const int wrongType = int(ProjectFile::ReadError::WrongType);
+        const int damaged = int(ProjectFile::ReadError::Damaged);
+        QTest::newRow("853 bytes") << QByteArray("KPL48") + image << none;
+        QTest::newRow("855 bytes") << QByteArray("KPL48") + image + QByteArray(2, 'x') << none;
+        QTest::newRow("852 bytes") << (QByteArray("KPL48") + image).left(852) << damaged;
+        QTest::newRow("5 bytes") << QByteArray("KPL48") << damaged;
+        QTest::newRow("empty") << QByteArray() << wrongType;
+        QTest::newRow("3 bytes of the header") << QByteArray("KPL") << wrongType;
+        QTest::newRow("lower case header") << QByteArray("kpl48") + image << wrongType;
+        QTest::newRow("KPLR4") << QByteArray("KPLR4") + image << wrongType;
+        QTest::newRow("image without header") << image + QByteArray(5, char(0x88)) << wrongType;
+        QTest::newRow("100 random bytes")
+            << QByteArray::fromHex("9f0c44e1d2b7a5") + QByteArray(93, '\x5a') << wrongType;
     }
     void headerChecks() {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, accepted);
+        QFETCH(int, error);
         const auto result = ProjectFile::parse(bytes);
-        QCOMPARE(result.error == ProjectFile::ReadError::None, accepted);
-        if (!accepted) {
-            QCOMPARE(int(result.error), int(ProjectFile::ReadError::WrongType));
+        QCOMPARE(int(result.error), error);
+        QCOMPARE(result.length, std::min<qsizetype>(bytes.size(), ProjectFile::fileSize));
+    }
+
+    // The window's message names the file and says which of the two it is, in
+    // each interface language.
+    void readFailureText_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<UiLanguage>("language");
+        QTest::addColumn<QString>("expected"); // %1: the file
+        const QByteArray damaged = QByteArray("KPL48") + QByteArray(395, '\xff');
+        const QByteArray other("PK\x03\x04 an archive, not a project");
+        QTest::newRow("damaged, Simplified")
+            << damaged << Language::Simplified
+            << QStringLiteral("文件“%1”是本程序的工程文件，但已损坏：它只有 400 字节，完整的工程文件有 853 "
+                              "字节（文件被截断）。请打开完整的副本或读频备份。");
+        QTest::newRow("damaged, English")
+            << damaged << Language::English
+            << QStringLiteral(
+                   "The file \"%1\" is a project file of this program, but it is damaged: it holds 400 "
+                   "bytes where a whole one has 853 (it was cut short). Open a whole copy or a backup "
+                   "of a read.");
+        QTest::newRow("another kind, Simplified")
+            << other << Language::Simplified
+            << QStringLiteral("文件“%1”不是本程序的工程文件（开头不是 KPL48），无法打开。请选择本程序保存的 "
+                              ".DAT 文件。");
+        QTest::newRow("another kind, English")
+            << other << Language::English
+            << QStringLiteral("The file \"%1\" is not a project file of this program (it does not start with "
+                              "KPL48) and cannot be opened. Choose a .DAT file saved by this program.");
+        QTest::newRow("empty, English")
+            << QByteArray() << Language::English
+            << QStringLiteral("The file \"%1\" is empty: it is not a project file "
+                              "of this program and cannot be opened.");
+        QTest::newRow("empty, Simplified")
+            << QByteArray() << Language::Simplified
+            << QStringLiteral("文件“%1”是空的，不是本程序的工程文件，无法打开。");
+    }
+    void readFailureText() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(UiLanguage, language);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("radio.DAT"));
+        writeAll(path, bytes);
+        setUiLanguage(language);
+        const QString text = ProjectFile::readFailureText(path, ProjectFile::read(path));
+        QCOMPARE(text, expected.arg(path));
+        if (language == Language::Simplified) {
+            // Traditional Chinese is the Simplified text converted.
+            setUiLanguage(Language::Traditional);
+            const QString traditional = ProjectFile::readFailureText(path, ProjectFile::read(path));
+            QCOMPARE(traditional, toTraditional(text));
+            QVERIFY(traditional != text);
         }
+        setUiLanguage(Language::Simplified);
     }
 
     void writeThenOpenGivesTheStateBack() {

@@ -2,6 +2,7 @@
 
 #include "core/project/atomic_file_writer.h"
 #include "core/project/bounded_file_read.h"
+#include "core/project/shared_file_lock.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,8 +43,12 @@ CableIdentity read(const QString& path) {
         return cable;
     }
     for (const QByteArray& line : file.bytes.split('\n')) {
-        const QString value = QString::fromUtf8(line.mid(line.indexOf('=') + 1)).trimmed();
-        if (QString::fromUtf8(line).toUtf8() != line || !storable(value)) {
+        // The value is taken from the decoded line, not decoded alone: a value that
+        // begins with a byte-order mark keeps it (a decoder drops one at the start
+        // of what it decodes), so that it is written back as it was read.
+        const QString text = QString::fromUtf8(line);
+        const QString value = text.mid(text.indexOf(u'=') + 1).trimmed();
+        if (text.toUtf8() != line || !storable(value)) {
             continue; // not UTF-8, or with a NUL or CR inside: no value this program wrote
         }
         if (line.startsWith(serialKey)) {
@@ -58,26 +63,26 @@ CableIdentity read(const QString& path) {
 std::optional<QString> write(const QString& path, const CableIdentity& cable) {
     const QString serialNumber = cable.serialNumber.trimmed();
     const QString stablePath = cable.stablePath.trimmed();
-    if (serialNumber.isEmpty() && stablePath.isEmpty()) {
-        if (QFileInfo(path).isFile() && !QFile::remove(path)) {
-            return QStringLiteral("cannot remove %1").arg(QDir::toNativeSeparators(path));
-        }
-        return std::nullopt;
-    }
     if (!storable(serialNumber) || !storable(stablePath)) {
         return QStringLiteral("a line break or NUL inside the cable's serial number or stable name");
     }
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        return QStringLiteral("cannot create the folder %1").arg(QFileInfo(path).absolutePath());
-    }
-    QByteArray bytes;
-    if (!serialNumber.isEmpty()) {
-        bytes += serialKey + serialNumber.toUtf8() + '\n';
-    }
-    if (!stablePath.isEmpty()) {
-        bytes += stablePathKey + stablePath.toUtf8() + '\n';
-    }
-    return writeFileAtomically(path, bytes);
+    // Under the lock that every copy of the program takes for this file.
+    return SharedFileLock::changeUnderLock(path, [&]() -> std::optional<QString> {
+        if (serialNumber.isEmpty() && stablePath.isEmpty()) {
+            if (QFileInfo(path).isFile() && !QFile::remove(path)) {
+                return QStringLiteral("cannot remove %1").arg(QDir::toNativeSeparators(path));
+            }
+            return std::nullopt;
+        }
+        QByteArray bytes;
+        if (!serialNumber.isEmpty()) {
+            bytes += serialKey + serialNumber.toUtf8() + '\n';
+        }
+        if (!stablePath.isEmpty()) {
+            bytes += stablePathKey + stablePath.toUtf8() + '\n';
+        }
+        return writeFileAtomically(path, bytes);
+    });
 }
 
 CableIdentity identify(const QString& device, const QList<SerialPortEntry>& present) {

@@ -28,20 +28,9 @@ const QRegularExpression& namePattern() {
     return pattern;
 }
 
-// A save cut short (the program killed, the power lost) leaves the temporary file
-// of a backup that no later save writes again, since every backup has a name of
-// its own: each save removes those of earlier seconds. Those of its own second may
-// belong to another instance's save that is still running.
-void removeInterruptedSaves(const QDir& dir, const QString& stamp) {
-    static const QRegularExpression leftover(QStringLiteral("^\\.(") + nameForm + u')');
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const auto match = leftover.match(name);
-        if (match.hasMatch() && match.captured(2) < stamp &&
-            AtomicFileWriter::isLeftoverOf(name, match.captured(1))) {
-            AtomicFileWriter::removeLeftovers(dir.filePath(match.captured(1)));
-        }
-    }
-}
+// The target a save's writer is made for: its temporary file is named after it
+// until the content is given the backup's own name. Never a backup's name itself.
+const QString newBackupName = QStringLiteral("new-backup.DAT");
 
 std::optional<int> bandForText(const QString& text) {
     for (int i = 0; i < bandCount; ++i) {
@@ -50,6 +39,41 @@ std::optional<int> bandForText(const QString& text) {
         }
     }
     return std::nullopt;
+}
+
+// What a backup's name says: when the read ended and the radio's band. Nothing for
+// a name that is not a backup's.
+struct BackupName {
+    QDateTime time;
+    int band = 0;
+};
+
+std::optional<BackupName> parseName(const QString& name) {
+    const auto match = namePattern().match(name);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const auto band = bandForText(match.captured(3));
+    QDateTime time = QDateTime::fromString(match.captured(1), timeFormat);
+    time.setTimeSpec(Qt::UTC);
+    if (!band || !time.isValid()) {
+        return std::nullopt;
+    }
+    return BackupName{time, *band};
+}
+
+// The image of a backup file, read only up to the size of a project file; nothing
+// when the file is no whole project file.
+std::optional<CodeplugImage> backupImage(const QString& path) {
+    const BoundedFileRead file = readFileWithin(path, ProjectFile::fileSize);
+    if (file.failed() || file.tooLarge) {
+        return std::nullopt;
+    }
+    const ProjectFile::ReadResult project = ProjectFile::parse(file.bytes);
+    if (project.error != ProjectFile::ReadError::None) {
+        return std::nullopt;
+    }
+    return project.image;
 }
 
 } // namespace
@@ -70,15 +94,38 @@ BackupStore::SaveResult BackupStore::save(const CodeplugImage& image, int band, 
                 localText(QStringLiteral("无法创建文件夹“%1”"), QStringLiteral("cannot create the folder %1"))
                     .arg(QDir::toNativeSeparators(folder_))};
     }
+    const auto cannotWrite = [](const QString& path, const QString& cause) {
+        return localText(QStringLiteral("无法写入“%1”：%2"), QStringLiteral("cannot write %1: %2"))
+            .arg(QDir::toNativeSeparators(path), cause);
+    };
+    // The whole file is written first; then it takes the first free number of its
+    // second in one step that never replaces a file, so that two programs keeping a
+    // read at once (two windows, the window and the command-line tool) each keep
+    // their own.
+    AtomicFileWriter writer(dir.filePath(newBackupName));
+    if (const auto cause = writer.open()) {
+        return {{}, cannotWrite(folder_, *cause)};
+    }
+    if (const auto cause = writer.write(ProjectFile::build(image))) {
+        return {{}, cannotWrite(folder_, *cause)};
+    }
     const QString stamp = time.toUTC().toString(timeFormat);
-    // The number counts every backup of the second, whatever its band, so the
-    // names of one second sort in the order they were kept.
     QString path;
     for (int sequence = 0; sequence < sequenceLimit && path.isEmpty(); ++sequence) {
         const QString prefix = QStringLiteral("%1-%2-").arg(stamp).arg(sequence, 3, 10, QLatin1Char('0'));
-        if (dir.entryList({prefix + QLatin1Char('*')}, QDir::AllEntries | QDir::System | QDir::Hidden)
-                .isEmpty()) {
-            path = dir.filePath(prefix + bandText(position) + QStringLiteral(".DAT"));
+        // The number counts every backup of the second, whatever its band, so the
+        // names of one second sort in the order they were kept.
+        if (!dir.entryList({prefix + QLatin1Char('*')}, QDir::AllEntries | QDir::System | QDir::Hidden)
+                 .isEmpty()) {
+            continue;
+        }
+        const QString candidate = dir.filePath(prefix + bandText(position) + QStringLiteral(".DAT"));
+        const AtomicFileWriter::NewFile kept = writer.commitAsNew(candidate);
+        if (kept.error) {
+            return {{}, cannotWrite(candidate, *kept.error)};
+        }
+        if (!kept.nameTaken) {
+            path = candidate;
         }
     }
     if (path.isEmpty()) {
@@ -87,17 +134,39 @@ BackupStore::SaveResult BackupStore::save(const CodeplugImage& image, int band, 
                           QStringLiteral("too many backups within one second in %1"))
                     .arg(QDir::toNativeSeparators(folder_))};
     }
-    if (const auto cause = writeFileAtomically(path, ProjectFile::build(image))) {
-        return {{},
-                localText(QStringLiteral("无法写入“%1”：%2"), QStringLiteral("cannot write %1: %2"))
-                    .arg(QDir::toNativeSeparators(path), *cause)};
+    // What saves cut short left (their programs have ended) goes.
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (isTemporaryName(name) && AtomicFileWriter::isAbandoned(dir.filePath(name))) {
+            QFile::remove(dir.filePath(name));
+        }
     }
-    removeInterruptedSaves(dir, stamp);
-    QStringList names = backupNames();
-    for (qsizetype excess = names.size() - keepLimit; excess > 0; --excess) {
-        QFile::remove(dir.filePath(names.takeFirst()));
-    }
+    removeOldest(QFileInfo(path).fileName(), time);
     return {path, {}};
+}
+
+void BackupStore::removeOldest(const QString& kept, const QDateTime& now) const {
+    // Counted: the program's own backups, readable and not dated after now. A name
+    // dated in the future (a clock once wrong) or a file of a backup's name that is
+    // no project file neither pushes real backups out nor is removed.
+    const QDir dir(folder_);
+    QStringList counted;
+    for (const QString& name : backupNames()) {
+        const auto parsed = parseName(name);
+        if (name == kept || (parsed && parsed->time <= now && backupImage(dir.filePath(name)))) {
+            counted << name;
+        }
+    }
+    counted.removeAll(kept); // the backup just kept is never removed
+    for (qsizetype excess = counted.size() + 1 - keepLimit; excess > 0 && !counted.isEmpty(); --excess) {
+        QFile::remove(dir.filePath(counted.takeFirst()));
+    }
+}
+
+bool BackupStore::isTemporaryName(const QString& name) {
+    static const QRegularExpression earlierForm(QStringLiteral("^\\.(") + nameForm + u')');
+    const auto match = earlierForm.match(name);
+    return AtomicFileWriter::isLeftoverOf(name, newBackupName) ||
+           (match.hasMatch() && AtomicFileWriter::isLeftoverOf(name, match.captured(1)));
 }
 
 QStringList BackupStore::backupNames() const {
@@ -111,28 +180,18 @@ QList<BackupEntry> BackupStore::list() const {
     const QStringList names = backupNames();
     const QDir dir(folder_);
     for (auto name = names.crbegin(); name != names.crend() && entries.size() < keepLimit; ++name) {
-        const auto match = namePattern().match(*name);
-        const auto band = bandForText(match.captured(3));
-        QDateTime time = QDateTime::fromString(match.captured(1), timeFormat);
-        time.setTimeSpec(Qt::UTC);
-        if (!band || !time.isValid()) {
-            continue;
-        }
+        const auto parsed = parseName(*name);
         const QString path = dir.filePath(*name);
-        const BoundedFileRead file = readFileWithin(path, ProjectFile::fileSize);
-        if (file.failed() || file.tooLarge) {
-            continue;
-        }
-        const ProjectFile::ReadResult project = ProjectFile::parse(file.bytes);
-        if (project.error != ProjectFile::ReadError::None) {
+        const auto image = parsed ? backupImage(path) : std::nullopt;
+        if (!image) {
             continue;
         }
         EditingState state;
-        decodeImage(project.image, state);
+        decodeImage(*image, state);
         const auto& rows = state.channels.rows();
         const int inUse = static_cast<int>(std::count_if(
             rows.cbegin(), rows.cend(), [](const ChannelRow& row) { return row.isProgrammed(); }));
-        entries.append({path, time, *band, inUse});
+        entries.append({path, parsed->time, parsed->band, inUse});
     }
     return entries;
 }

@@ -37,11 +37,16 @@ public:
         QString path;  // the file written
         QString error; // why nothing was written, in the interface language; empty on success
     };
-    // Keeps an image read from a radio of the band (position), written atomically;
-    // then removes the oldest backups beyond keepLimit and what saves of earlier
-    // seconds that were cut short left behind.
+    // Keeps an image read from a radio of the band (position), written atomically
+    // under a name of its own (never in place of another backup); then removes what
+    // saves cut short left behind and the oldest backups beyond keepLimit, counting
+    // only readable backups dated no later than time, never the one just kept.
     SaveResult save(const CodeplugImage& image, int band,
                     const QDateTime& time = QDateTime::currentDateTimeUtc()) const;
+
+    // Whether name (in the folder) is the temporary file of a save under way or
+    // cut short.
+    static bool isTemporaryName(const QString& name);
 
     // The backups, newest first (at most keepLimit). Files whose name is not a
     // backup name or whose content is not a project file are skipped; each file
@@ -50,6 +55,7 @@ public:
 
 private:
     QStringList backupNames() const; // oldest first
+    void removeOldest(const QString& kept, const QDateTime& now) const;
     QString folder_;
 };
 

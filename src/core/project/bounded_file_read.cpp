@@ -1,26 +1,17 @@
 #include "core/project/bounded_file_read.h"
 
 #include "core/i18n/ui_language.h"
+#include "core/project/regular_file_open.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace mzc {
 
 BoundedFileRead readFileWithin(const QString& path, qsizetype limit) {
     BoundedFileRead result;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        result.error = localText(QStringLiteral("文件不存在"), QStringLiteral("the file does not exist"));
-        return result;
-    }
-    if (!info.isFile()) {
-        result.error = localText(QStringLiteral("这不是普通文件"), QStringLiteral("it is not a regular file"));
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
+    QFile file;
+    if (const auto refused = openRegularFileForReading(file, path)) {
+        result.error = *refused;
         return result;
     }
     // A file may grow while it is read: read at most one byte beyond the bound.
@@ -36,8 +27,9 @@ BoundedFileRead readFileWithin(const QString& path, qsizetype limit) {
         result.bytes.clear();
     } else if (result.bytes.size() > limit) {
         result.tooLarge = true;
-        result.error = localText(QStringLiteral("文件大于 %1 字节"), QStringLiteral("the file is larger than %1 bytes"))
-                           .arg(limit);
+        result.error =
+            localText(QStringLiteral("文件大于 %1 字节"), QStringLiteral("the file is larger than %1 bytes"))
+                .arg(limit);
         result.bytes.clear();
     }
     return result;

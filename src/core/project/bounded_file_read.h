@@ -6,8 +6,9 @@
 namespace mzc {
 
 // The bytes of a file read up to a bound, for input that may be anything: a
-// device, a folder, a huge file. Only a regular file is read, and at most
-// limit + 1 bytes, so a larger file is told apart without reading it all.
+// device, a pipe, a folder, a huge file. Only a regular file is read
+// (openRegularFileForReading), and at most limit + 1 bytes, so a larger file is
+// told apart without reading it all.
 struct BoundedFileRead {
     QByteArray bytes;
     QString error;         // why nothing was read, in the interface language; empty on success

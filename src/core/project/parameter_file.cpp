@@ -1,6 +1,7 @@
 #include "core/project/parameter_file.h"
 
 #include "core/project/atomic_file_writer.h"
+#include "core/project/regular_file_open.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,8 +22,8 @@ QString defaultPath() {
 
 Parameters read(const QString& path) {
     Parameters p;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (openRegularFileForReading(file, path)) {
         return p;
     }
     const QByteArray bytes = file.read(3 + maxPortNameBytes + 1);

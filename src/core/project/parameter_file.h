@@ -27,7 +27,9 @@ inline constexpr char fileName[] = "parameter";
 // The file in the per-user configuration folder.
 QString defaultPath();
 
-// A missing, unreadable or short file reads as zeros where its bytes are missing.
+// A missing, unreadable or short file reads as zeros where its bytes are missing;
+// so does anything that is not a regular file, which is never opened for reading
+// (openRegularFileForReading).
 Parameters read(const QString& path);
 
 // Writes the file atomically and only over a regular file (creating its folder,

@@ -1,10 +1,13 @@
 #include "core/project/project_file.h"
 
+#include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "core/project/atomic_file_writer.h"
+#include "core/project/regular_file_open.h"
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 
 namespace mzc::ProjectFile {
@@ -19,16 +22,21 @@ QByteArray build(const CodeplugImage& image) {
 
 ReadResult parse(QByteArrayView bytes) {
     ReadResult result;
-    // A file shorter than 853 bytes is refused as a wrong file type (rather than being
-    // half decoded).
-    if (bytes.size() < fileSize) {
+    result.length = std::min<qsizetype>(bytes.size(), fileSize);
+    if (bytes.isEmpty()) {
         result.error = ReadError::WrongType;
-        result.detail = QStringLiteral("%1 bytes, a project file has %2").arg(bytes.size()).arg(fileSize);
+        result.detail = QStringLiteral("the file is empty");
         return result;
     }
-    if (std::memcmp(bytes.data(), header, headerSize) != 0) {
+    if (bytes.size() < headerSize || std::memcmp(bytes.data(), header, headerSize) != 0) {
         result.error = ReadError::WrongType;
         result.detail = QStringLiteral("the header is not KPL48");
+        return result;
+    }
+    // A project file cut short is refused rather than half decoded.
+    if (bytes.size() < fileSize) {
+        result.error = ReadError::Damaged;
+        result.detail = QStringLiteral("%1 bytes, a project file has %2").arg(bytes.size()).arg(fileSize);
         return result;
     }
     result.image = CodeplugImage::fromBytes(bytes.sliced(headerSize, CodeplugImage::size));
@@ -36,11 +44,11 @@ ReadResult parse(QByteArrayView bytes) {
 }
 
 ReadResult read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (const auto refused = openRegularFileForReading(file, path)) {
         ReadResult result;
         result.error = ReadError::CannotOpen;
-        result.detail = file.errorString();
+        result.detail = *refused;
         return result;
     }
     // Bytes beyond 853 are ignored.
@@ -59,6 +67,42 @@ std::optional<QString> write(const QString& path, const CodeplugImage& image) {
         return QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), *cause);
     }
     return std::nullopt;
+}
+
+QString readFailureText(const QString& path, const ReadResult& result) {
+    const QString name = QDir::toNativeSeparators(path);
+    switch (result.error) {
+    case ReadError::None:
+        break;
+    case ReadError::CannotOpen:
+        return localText(QStringLiteral("无法打开文件“%1”：%2"),
+                         QStringLiteral("Cannot open the file \"%1\": %2"))
+            .arg(name, result.detail);
+    case ReadError::WrongType:
+        return (result.length == 0
+                    ? localText(QStringLiteral("文件“%1”是空的，不是本程序的工程文件，无法打开。"),
+                                QStringLiteral("The file \"%1\" is empty: it is not a project file of this "
+                                               "program and cannot be opened."))
+                    : localText(
+                          QStringLiteral(
+                              "文件“%1”不是本程序的工程文件（开头不是 KPL48），无法打开。请选择本程序保存的 "
+                              ".DAT 文件。"),
+                          QStringLiteral("The file \"%1\" is not a project file of this program (it does not "
+                                         "start with KPL48) and cannot be opened. Choose a .DAT file saved "
+                                         "by this program.")))
+            .arg(name);
+    case ReadError::Damaged:
+        return localText(
+                   QStringLiteral("文件“%1”是本程序的工程文件，但已损坏：它只有 %2 字节，完整的工程文件有 %3 "
+                                  "字节（文件被截断）。请打开完整的副本或读频备份。"),
+                   QStringLiteral("The file \"%1\" is a project file of this program, but it is damaged: it "
+                                  "holds %2 bytes where a whole one has %3 (it was cut short). Open a whole "
+                                  "copy or a backup of a read."))
+            .arg(name)
+            .arg(result.length)
+            .arg(fileSize);
+    }
+    return {};
 }
 
 ReadResult open(const QString& path, EditingState& state) {

@@ -16,21 +16,31 @@ inline constexpr int headerSize = 5;
 inline constexpr int fileSize = headerSize + CodeplugImage::size;
 inline constexpr char header[] = "KPL48";
 
-enum class ReadError { None, CannotOpen, WrongType };
+// Why a file did not open: it cannot be read (missing, not a regular file, the
+// system refused), it is another kind of file (its first five bytes are not the
+// header, or it is empty), or it is a project file that was cut short (the header,
+// then fewer than 848 bytes).
+enum class ReadError { None, CannotOpen, WrongType, Damaged };
 
 struct ReadResult {
     ReadError error = ReadError::None;
-    QString detail; // the system's reason when the file could not be read
+    // Why the file could not be read (CannotOpen, in the interface language), or in
+    // English which check failed (for the command-line tool's messages).
+    QString detail;
+    qsizetype length = 0; // the bytes the file holds, counted up to fileSize
     CodeplugImage image;
 };
 
 // The bytes Save writes for an image.
 QByteArray build(const CodeplugImage& image);
-// Reads a project file; a file shorter than 853 bytes or with another header is WrongType.
+// Reads a project file (only a regular file: openRegularFileForReading); a file with
+// another header is WrongType, one with the header but shorter than 853 bytes Damaged.
 ReadResult read(const QString& path);
-// The same check on bytes already read (bytes beyond 853 are ignored); the detail
-// of WrongType says which check failed.
+// The same checks on bytes already read (bytes beyond 853 are ignored).
 ReadResult parse(QByteArrayView bytes);
+// Why the file at path did not open, naming it, in the interface language: for a
+// message of the window.
+QString readFailureText(const QString& path, const ReadResult& result);
 // Writes the file atomically, and only over a regular file (AtomicFileWriter); on
 // failure returns "cannot write FILE: cause".
 std::optional<QString> write(const QString& path, const CodeplugImage& image);

@@ -1,6 +1,8 @@
 #include "core/project/recent_file_list.h"
 
 #include "core/project/atomic_file_writer.h"
+#include "core/project/regular_file_open.h"
+#include "core/project/shared_file_lock.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,8 +25,8 @@ QString RecentFileList::pathBeside(const QString& parameterPath) {
 
 RecentFileList RecentFileList::read(const QString& path) {
     RecentFileList list;
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (openRegularFileForReading(file, path)) {
         return list;
     }
     const QByteArray bytes = file.read(maxFileBytes);
@@ -58,6 +60,25 @@ std::optional<QString> RecentFileList::write(const QString& path) const {
         bytes += entry.toUtf8() + '\n';
     }
     return writeFileAtomically(path, bytes);
+}
+
+RecentFileList::Update RecentFileList::update(const QString& path,
+                                              const std::function<void(RecentFileList&)>& change) {
+    Update result;
+    result.error = SharedFileLock::changeUnderLock(path, [&]() -> std::optional<QString> {
+        result.list = read(path);
+        RecentFileList changed = result.list;
+        change(changed);
+        if (changed == result.list) {
+            return std::nullopt;
+        }
+        if (auto error = changed.write(path)) {
+            return error;
+        }
+        result.list = changed;
+        return std::nullopt;
+    });
+    return result;
 }
 
 void RecentFileList::add(const QString& file) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace mzc {
@@ -24,6 +25,12 @@ public:
     // Writes the list atomically (creating its folder); on failure returns the cause.
     std::optional<QString> write(const QString& path) const;
 
+    struct Update;
+    // Reads the list at path, applies change and writes it back, all under the lock
+    // file beside it (SharedFileLock), so that programs changing the list at once
+    // lose none of one another's entries.
+    static Update update(const QString& path, const std::function<void(RecentFileList&)>& change);
+
     const QStringList& entries() const { return entries_; }
     bool isEmpty() const { return entries_.isEmpty(); }
 
@@ -39,6 +46,11 @@ public:
 
 private:
     QStringList entries_;
+};
+
+struct RecentFileList::Update {
+    RecentFileList list;          // the list on disk now (as read, when it could not be written)
+    std::optional<QString> error; // why the change was not written
 };
 
 } // namespace mzc

@@ -5,7 +5,6 @@
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
-#include "core/project/atomic_file_writer.h"
 #include "core/project/bounded_file_read.h"
 #include "core/project/channel_csv.h"
 #include "gui/app/file_dialogs.h"
@@ -116,11 +115,7 @@ bool ChannelFileCommands::exportChannels() {
     if (path.isEmpty()) {
         return false;
     }
-    if (const auto error = writeFileAtomically(path, writeChannelsCsv(state_.channels))) {
-        tellCannotSave(prompter_, path, *error);
-        return false;
-    }
-    return true;
+    return saveFile(prompter_, path, writeChannelsCsv(state_.channels));
 }
 
 } // namespace mzc

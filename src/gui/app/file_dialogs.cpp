@@ -2,6 +2,7 @@
 
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
+#include "core/project/atomic_file_writer.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -48,6 +49,26 @@ void tellCannotSave(Prompter& prompter, const QString& path, const QString& caus
         localText(QStringLiteral("无法保存文件“%1”：%2"), QStringLiteral("Cannot save the file \"%1\": %2"))
             .arg(QDir::toNativeSeparators(path), cause),
         MessageType::Information, QString());
+}
+
+bool saveFile(Prompter& prompter, const QString& path, QByteArrayView bytes) {
+    ReadOnlyTarget readOnly = ReadOnlyTarget::Refuse;
+    if (isReadOnlyFile(path)) {
+        const int answer =
+            prompter.localMessageBox(localText(QStringLiteral("文件“%1”是只读的。是否替换它？"),
+                                               QStringLiteral("The file \"%1\" is read-only. Replace it?"))
+                                         .arg(QDir::toNativeSeparators(path)),
+                                     MessageType::YesNoQuestion, QString());
+        if (answer != ButtonId::Yes) {
+            return false;
+        }
+        readOnly = ReadOnlyTarget::Replace;
+    }
+    if (const auto error = writeFileAtomically(path, bytes, readOnly)) {
+        tellCannotSave(prompter, path, *error);
+        return false;
+    }
+    return true;
 }
 
 QString channelCsvFileFilter() {

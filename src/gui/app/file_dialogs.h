@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 class QWidget;
@@ -46,6 +47,11 @@ QString askSavePath(FileDialogs& dialogs, Prompter& prompter, QWidget* parent, F
 // Says that the file at path could not be written, and why (cause, in the
 // interface language), naming the file once.
 void tellCannotSave(Prompter& prompter, const QString& path, const QString& cause);
+
+// Writes bytes to the file at path atomically, as the user asked to save it. A
+// file the user made read-only is replaced only after asking, as editors do (No
+// writes nothing); a failure is said (tellCannotSave). True when it was written.
+bool saveFile(Prompter& prompter, const QString& path, QByteArrayView bytes);
 
 // The one filter of the project file dialogs: the application title with "(*.DAT)".
 QString projectFileFilter();

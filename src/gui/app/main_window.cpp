@@ -20,6 +20,8 @@
 #include "core/project/channel_csv.h"
 #include "core/project/parameter_file.h"
 #include "core/project/recent_file_list.h"
+#include "core/project/regular_file_open.h"
+#include "core/project/shared_file_lock.h"
 #include "core/records/calibration_lock.h"
 #include "core/records/scan_priority_rules.h"
 #include "gui/app/about_box.h"
@@ -396,6 +398,7 @@ void MainWindow::startUp() {
     state_.setCalibrationUnlocked(false);
 
     languages_->applyAtStartUp(static_cast<UiLanguage>(parameters.language));
+    tellUnreadableSettings();
 
     if (const auto failure = ports_->openSavedPort(parameters.port, savedPortName(parameters))) {
         tellSavedPortFailure(*failure);
@@ -906,6 +909,7 @@ void MainWindow::tellSavedPortFailure(const PortSelection::SavedPortFailure& fai
 
 QString MainWindow::savedPortName(const Parameters& parameters) {
     cable_ = RememberedCable::read(RememberedCable::pathBeside(parameterPath_));
+    cableAtStartUp_ = cable_;
     if (parameters.portName.isEmpty() || cable_.isEmpty()) {
         return parameters.portName;
     }
@@ -930,6 +934,35 @@ QString MainWindow::geometryPath() const {
     return QFileInfo(parameterPath_).dir().filePath(QStringLiteral("window-geometry"));
 }
 
+void MainWindow::tellUnreadableSettings() {
+    QStringList refused;
+    for (const QString& path : {parameterPath_, RecentFileList::pathBeside(parameterPath_),
+                                RememberedCable::pathBeside(parameterPath_), geometryPath()}) {
+        const QFileInfo file(path);
+        if (!file.exists() && !file.isSymLink()) {
+            continue; // not there yet: the defaults, without a word
+        }
+        if (const auto cause = refusedReadSource(path)) {
+            refused << localText(QStringLiteral("“%1”：%2"), QStringLiteral("\"%1\": %2"))
+                           .arg(QDir::toNativeSeparators(path), *cause);
+        }
+    }
+    if (refused.isEmpty()) {
+        return;
+    }
+    const QString text =
+        localText(
+            QStringLiteral("以下设置文件不是普通文件，未读取，程序使用默认设置：\n%1\n"
+                           "请删除这些文件或为其改名；程序关闭时会重新保存设置。"),
+            QStringLiteral("These settings files are not regular files and were not read; the program "
+                           "starts with its defaults:\n%1\nRemove or rename them; the program saves its "
+                           "settings again when it closes."))
+            .arg(refused.join(u'\n'));
+    // Said once the window is up.
+    QTimer::singleShot(0, this,
+                       [this, text] { prompter_->localMessageBox(text, MessageType::Information, {}); });
+}
+
 void MainWindow::restoreWindowGeometry() {
     // The bytes of QWidget::saveGeometry: a few dozen; anything larger is not ours.
     const BoundedFileRead saved = readFileWithin(geometryPath(), 4096);
@@ -949,11 +982,15 @@ void MainWindow::writeParameters() {
                  qUtf8Printable(*error));
     }
     const QString cablePath = RememberedCable::pathBeside(parameterPath_);
-    if (const auto error = RememberedCable::write(cablePath, cable_)) {
-        qWarning("Cannot write the cable file %s: %s", qUtf8Printable(cablePath), qUtf8Printable(*error));
+    if (cable_ != cableAtStartUp_) {
+        if (const auto error = RememberedCable::write(cablePath, cable_)) {
+            qWarning("Cannot write the cable file %s: %s", qUtf8Printable(cablePath), qUtf8Printable(*error));
+        }
     }
     // The window's size and place for the next start, beside the parameter file.
-    if (const auto error = writeFileAtomically(geometryPath(), saveGeometry())) {
+    const QByteArray geometry = saveGeometry();
+    if (const auto error = SharedFileLock::changeUnderLock(
+            geometryPath(), [&] { return writeFileAtomically(geometryPath(), geometry); })) {
         qWarning("Cannot write the window geometry %s: %s", qUtf8Printable(geometryPath()),
                  qUtf8Printable(*error));
     }

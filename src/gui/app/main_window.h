@@ -179,6 +179,9 @@ private:
     // The window's size and position, kept beside the parameter file.
     QString geometryPath() const;
     void restoreWindowGeometry();
+    // Says which of the per-user settings files are there but could not be read
+    // (not regular files: a pipe would have held the start for good).
+    void tellUnreadableSettings();
     void tellSavedPortFailure(const PortSelection::SavedPortFailure& failure);
     // Keeps what a read brought as a backup; a failure is said.
     void keepReadAsBackup();
@@ -206,6 +209,9 @@ private:
     QString backupFolder_;
     // The cable of the open port (or of the saved one, until another port opens).
     CableIdentity cable_;
+    // The cable as the file held it at start-up: unchanged here, the file is left
+    // as another copy of the program may have written it since.
+    CableIdentity cableAtStartUp_;
 
     MainActions actions_;
     ChannelGrid* grid_ = nullptr;

@@ -3,7 +3,6 @@
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
-#include "core/project/atomic_file_writer.h"
 #include "gui/app/file_dialogs.h"
 #include "gui/app/project_commands.h"
 #include "gui/print/channel_plan.h"
@@ -77,11 +76,7 @@ bool PlanCommands::exportPdf(bool allChannels) {
         return false;
     }
     const QString title = QFileInfo(path).completeBaseName();
-    if (const auto error = writeFileAtomically(path, channelPlanPdf(planHtml(allChannels), title))) {
-        tellCannotSave(prompter_, path, *error);
-        return false;
-    }
-    return true;
+    return saveFile(prompter_, path, channelPlanPdf(planHtml(allChannels), title));
 }
 
 } // namespace mzc

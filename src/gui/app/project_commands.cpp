@@ -6,7 +6,6 @@
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
-#include "core/project/atomic_file_writer.h"
 #include "core/project/project_file.h"
 #include "gui/app/file_dialogs.h"
 
@@ -109,21 +108,15 @@ bool ProjectCommands::load(const QString& path) {
     ProjectFile::ReadResult result;
     history_.record(StepName{QStringLiteral("打开 %1"), QStringLiteral("Open %1")}.arg(QFileInfo(path).fileName()),
                     [&] { result = ProjectFile::open(path, state_); });
-    switch (result.error) {
-    case ProjectFile::ReadError::None:
+    if (result.error == ProjectFile::ReadError::None) {
         return true;
-    case ProjectFile::ReadError::WrongType:
-        prompter_.localMessageBox(
-            localText(QStringLiteral("文件类型不对，无法打开。"), QStringLiteral("This is not a project file of this program.")),
-            MessageType::Plain, QString());
-        return false;
-    case ProjectFile::ReadError::CannotOpen:
-        prompter_.localMessageBox(localText(QStringLiteral("无法打开文件“%1”：%2"),
-                                            QStringLiteral("Cannot open the file \"%1\": %2"))
-                                      .arg(QDir::toNativeSeparators(path), result.detail),
-                                  MessageType::Information, QString());
-        return false;
     }
+    // Another kind of file is plain news; a damaged project file or one that cannot
+    // be read is worth the information icon.
+    prompter_.localMessageBox(ProjectFile::readFailureText(path, result),
+                              result.error == ProjectFile::ReadError::WrongType ? MessageType::Plain
+                                                                                : MessageType::Information,
+                              QString());
     return false;
 }
 
@@ -141,9 +134,7 @@ bool ProjectCommands::saveProjectAs() {
 }
 
 bool ProjectCommands::writeTo(const QString& path) {
-    // The message names the file itself: only the cause, in the interface language.
-    if (const auto error = writeFileAtomically(path, ProjectFile::build(encodeImage(state_)))) {
-        tellCannotSave(prompter_, path, *error);
+    if (!saveFile(prompter_, path, ProjectFile::build(encodeImage(state_)))) {
         return false;
     }
     setFilePath(path);
@@ -178,7 +169,9 @@ bool ProjectCommands::confirmDiscardChanges() {
 }
 
 bool ProjectCommands::openRecentFile(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
+    // What is there but is no regular file (a pipe by the same name) stays listed:
+    // opening it refuses it with its own message.
+    if (!QFileInfo::exists(path)) {
         forget(path);
         prompter_.localMessageBox(localText(QStringLiteral("文件“%1”已不存在，已从最近文件列表中删除。"),
                                             QStringLiteral("The file \"%1\" no longer exists; it has been removed "
@@ -194,27 +187,27 @@ bool ProjectCommands::openRecentFile(const QString& path) {
 }
 
 void ProjectCommands::clearRecentFiles() {
-    recentFiles_.clear();
-    storeRecentFiles();
+    changeRecentFiles([](RecentFileList& list) { list.clear(); });
 }
 
 void ProjectCommands::remember(const QString& path) {
-    // The list on disk may have been changed by another window of the program.
-    recentFiles_ = RecentFileList::read(recentListPath_);
-    recentFiles_.add(path);
-    storeRecentFiles();
+    changeRecentFiles([&path](RecentFileList& list) { list.add(path); });
 }
 
 void ProjectCommands::forget(const QString& path) {
-    recentFiles_ = RecentFileList::read(recentListPath_);
-    recentFiles_.remove(path);
-    storeRecentFiles();
+    changeRecentFiles([&path](RecentFileList& list) { list.remove(path); });
 }
 
-void ProjectCommands::storeRecentFiles() {
+void ProjectCommands::changeRecentFiles(const std::function<void(RecentFileList&)>& change) {
+    // The change goes to the list on disk as it is now: another window of the
+    // program may have changed it since this one last looked.
+    const RecentFileList::Update update = RecentFileList::update(recentListPath_, change);
+    recentFiles_ = update.list;
     // A list that cannot be written costs nothing but the list: no message.
-    if (const auto error = recentFiles_.write(recentListPath_)) {
-        qWarning("Cannot write the recent files list %s: %s", qUtf8Printable(recentListPath_), qUtf8Printable(*error));
+    if (update.error) {
+        change(recentFiles_);
+        qWarning("Cannot write the recent files list %s: %s", qUtf8Printable(recentListPath_),
+                 qUtf8Printable(*update.error));
     }
     emit recentFilesChanged();
 }

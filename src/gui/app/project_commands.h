@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace mzc {
 
@@ -84,7 +85,8 @@ private:
     void setFilePath(const QString& path);
     void remember(const QString& path);
     void forget(const QString& path);
-    void storeRecentFiles();
+    // Applies change to the recent list on disk and shows the result.
+    void changeRecentFiles(const std::function<void(RecentFileList&)>& change);
 
     EditingState& state_;
     EditHistory& history_;
