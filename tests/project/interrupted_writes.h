@@ -63,14 +63,14 @@ inline QString backupFolderName() {
     return QStringLiteral("backups");
 }
 
-// The time of the backups a writer keeps in its round: the rounds of one writer
-// in turn, and a save long after all of them, which removes what saves cut short
-// left.
+// The time of the backups a writer keeps in its round: the rounds in turn (the
+// kill test's writers go up to a few hundred thousand), and a save long after all
+// of them, which removes what saves cut short left.
 inline QDateTime backupTime(long round) {
     return QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC).addSecs(round);
 }
 inline QDateTime backupTimeAfterAll() {
-    return backupTime(0).addDays(1);
+    return backupTime(0).addDays(30);
 }
 
 // Writes version 0 or 1 of every file into folder with the library's writers and

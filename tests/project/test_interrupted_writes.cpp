@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <algorithm>
 #include <array>
 
 using namespace mzc;
@@ -89,9 +90,12 @@ private slots:
         }
         QRandomGenerator random(20261213);
         int replaced = 0;
+        qsizetype keptBefore = 0;
         for (int round = 0; round < killRounds; ++round) {
             QProcess writer;
-            writer.start(QStringLiteral(INTERRUPTED_WRITER), {dir.path()});
+            // Each writer's backups are dated after the last one's (it cannot save a
+            // thousand rounds before it is killed).
+            writer.start(QStringLiteral(INTERRUPTED_WRITER), {dir.path(), QString::number(round * 1000L)});
             QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
             while (!writer.canReadLine()) {
                 QVERIFY2(writer.waitForReadyRead(), writer.readAllStandardError().constData());
@@ -120,8 +124,13 @@ private slots:
             // Every backup is whole; beside them only what a save cut short left.
             const QDir backups(dir.filePath(Writes::backupFolderName()));
             const QStringList kept = backups.entryList(QDir::Files);
-            // One more while a save killed between its write and the pruning waits for the next.
-            QVERIFY2(kept.size() <= BackupStore::keepLimit + 1, qPrintable(QString::number(kept.size())));
+            // The first save's backup is dated after every round's, so no round
+            // counts it; beyond it and the limit, a writer killed between keeping a
+            // backup and pruning leaves one more for the next save to remove, and
+            // no writer leaves more than that.
+            QVERIFY2(kept.size() <= std::max<qsizetype>(keptBefore, BackupStore::keepLimit + 1) + 1,
+                     qPrintable(QStringLiteral("%1 after %2").arg(kept.size()).arg(keptBefore)));
+            keptBefore = kept.size();
             for (const QString& name : entriesOf(backups.path())) {
                 if (!name.startsWith(u'.')) {
                     const QByteArray bytes = readAll(backups.filePath(name));
