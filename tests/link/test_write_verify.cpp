@@ -82,6 +82,20 @@ struct Bench {
     }
 };
 
+// Runs a started write and verify into its phase: 0 writing (some blocks
+// sent), 1 waking the radio after the write, 2 reading back.
+void runUntilPhase(Bench& b, int phase) {
+    if (phase == 0) {
+        b.line.pumpEvents(10);
+    } else {
+        b.line.pump();
+        if (phase == 2) {
+            QCoreApplication::processEvents(); // the read starts
+            b.line.pumpEvents(7);
+        }
+    }
+}
+
 } // namespace
 
 class TestWriteVerify : public QObject {
@@ -227,15 +241,7 @@ void TestWriteVerify::cancel() {
     Bench b(phase == 1); // waking up: the wake-up stays unanswered
     const StateSnapshot before = b.state.snapshot();
     QVERIFY(b.verify->start());
-    if (phase == 0) {
-        b.line.pumpEvents(10);
-    } else {
-        b.line.pump();
-        if (phase == 2) {
-            QCoreApplication::processEvents(); // the read starts
-            b.line.pumpEvents(7);
-        }
-    }
+    runUntilPhase(b, phase);
     QVERIFY(b.results.isEmpty());
     b.verify->cancel();
     b.settle();
@@ -285,15 +291,7 @@ void TestWriteVerify::failureAfterTheWrite() {
     QFETCH(QString, message);
     Bench b(phase == 1);
     QVERIFY(b.verify->start());
-    if (phase == 0) {
-        b.line.pumpEvents(10);
-    } else {
-        b.line.pump();
-        if (phase == 2) {
-            QCoreApplication::processEvents(); // the read starts
-            b.line.pumpEvents(7);
-        }
-    }
+    runUntilPhase(b, phase);
     QVERIFY(b.results.isEmpty());
     if (lost) {
         b.line.loseDevice();
