@@ -243,6 +243,16 @@ void TestSerialLink::floodIsBounded() {
     QProcess sim; // without --log: a flood of frames would be a flood of lines
     sim.setProgram(simProgram());
     sim.setArguments(simArguments + QStringList{QStringLiteral("--load"), loadPath_});
+    // Under AddressSanitizer freed memory is held back (up to 256 MiB by default)
+    // to catch late uses: the radio's resident size would then count what it
+    // freed. Holding nothing back lets the size show only what it keeps; other
+    // builds ignore the variable.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString sanitizerOptions = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       sanitizerOptions + (sanitizerOptions.isEmpty() ? u""_s : u":"_s) +
+                           u"quarantine_size_mb=0:thread_local_quarantine_size_kb=0"_s);
+    sim.setProcessEnvironment(environment);
     const QString device = sim::startAndReadDevice(sim);
     QVERIFY(device.startsWith(u'/'));
     const qint64 idle = residentKiB(sim.processId());
