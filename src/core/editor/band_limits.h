@@ -18,6 +18,10 @@ struct BandLimits {
 // ("136-174MHz" -> 136, 174). A part that does not begin with digits reads as 0.
 BandLimits bandLimitsFromText(const QString& listText);
 
+// The most frequencies outside the band that a message names one by one (the
+// notice on opening such a table, a write's refusal); the rest are counted.
+inline constexpr int outOfBandListedLimit = 10;
+
 // The limits of the band at a position of the band list (0..6); positions
 // outside the list give the limits of the first band.
 BandLimits bandLimits(int model);

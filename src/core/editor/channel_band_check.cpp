@@ -44,7 +44,7 @@ QString channelEntry(const ChannelOutsideBand& channel) {
 QString channelList(const QList<ChannelOutsideBand>& channels) {
     QStringList entries;
     for (const ChannelOutsideBand& channel :
-         channels.first(std::min<qsizetype>(channels.size(), listedChannelsOutsideBand))) {
+         channels.first(std::min<qsizetype>(channels.size(), outOfBandListedLimit))) {
         entries << channelEntry(channel);
     }
     QString list = entries.join(localText(QStringLiteral("、"), QStringLiteral("; ")));

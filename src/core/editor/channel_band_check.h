@@ -27,9 +27,6 @@ struct ChannelOutsideBand {
     friend bool operator==(const ChannelOutsideBand&, const ChannelOutsideBand&) = default;
 };
 
-// The most channels a notice names one by one; the rest are counted.
-inline constexpr int listedChannelsOutsideBand = 10;
-
 // Whether a cell is the receive or transmit frequency of a channel in use and
 // lies outside the band (the test of frequency entry; a text that is no number
 // is outside).

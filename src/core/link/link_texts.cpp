@@ -1,5 +1,6 @@
 #include "core/link/link_texts.h"
 
+#include "core/editor/band_limits.h"
 #include "core/i18n/ui_language.h"
 
 namespace mzc::LinkTexts {

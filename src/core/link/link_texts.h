@@ -65,8 +65,6 @@ QString savedPortMissing(const QString& portLabel, const QString& device);
 // its target); nothing was written.
 QString samePortDevice(const QString& first, const QString& second);
 
-// How many frequencies the out-of-band refusal lists; the rest are counted.
-inline constexpr qsizetype outOfBandListedLimit = 10;
 // A write refused before its first block because frequencies lie outside the
 // band the radio reported: the band's list text, then the first
 // outOfBandListedLimit entries one a line ("channel 3: RX 520.00000") and a
