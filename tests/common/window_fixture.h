@@ -6,6 +6,7 @@
 #include "common/file_bytes.h"
 #include "common/scripted_prompter.h"
 #include "core/project/parameter_file.h"
+#include "gui/app/command_table.h"
 #include "gui/app/file_dialogs.h"
 #include "gui/app/main_window.h"
 #include "gui/editor/channel_grid.h"
@@ -13,7 +14,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 #include <memory>
 
@@ -68,8 +71,8 @@ struct WindowFixture {
     QByteArray parameterBytes() const { return readAll(parameterPath()); }
 
     MainWindow& start() {
-        window = std::make_unique<MainWindow>(MainWindowServices{
-            &prompter, &dialogs, parameterPath(), portOpener, portLister, backupFolder()});
+        window = std::make_unique<MainWindow>(
+            MainWindowServices{&prompter, &dialogs, parameterPath(), portOpener, portLister, backupFolder()});
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get())) {
@@ -80,6 +83,20 @@ struct WindowFixture {
 
     ChannelGrid* grid() const { return window->grid(); }
 };
+
+// A command of the window (its menu item, or a tool bar button), by objectName.
+inline QAction* command(const MainWindow& window, const char* name) {
+    return window.commands().action(QString::fromLatin1(name));
+}
+
+// A menu of the menu bar (or a submenu), by objectName.
+inline QMenu* menu(const MainWindow& window, const char* name) {
+    return window.findChild<QMenu*>(QString::fromLatin1(name));
+}
+
+inline QToolBar* toolBar(const MainWindow& window) {
+    return window.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+}
 
 // The line under the table where the window says what happened.
 inline QLabel* statusLine(MainWindow& window) {

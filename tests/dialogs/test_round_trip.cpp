@@ -219,14 +219,14 @@ private slots:
             }
             stored = w.editingState().testFrequencies;
             first.dialogs.saveAnswers = {path};
-            w.saveProject();
+            test::command(w, "mnuAssave")->trigger();
             QVERIFY(!w.hasUnsavedChanges());
             QVERIFY(first.prompter.shown.isEmpty());
         }
         test::WindowFixture second;
         MainWindow& w = second.start();
         second.dialogs.openAnswers = {path};
-        w.openProject();
+        test::command(w, "mnuOpen")->trigger();
         checkEveryField({w.editingState(), w.dialogs()}, stored);
         QVERIFY(second.prompter.shown.isEmpty());
     }

@@ -40,9 +40,9 @@ CodeplugImage radioImage() {
 
 // Reads the virtual radio from the window and waits for the end.
 void readRadio(MainWindow& w) {
-    w.actions().readAction->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!w.actions().readAction->isEnabled(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(w.actions().readAction->isEnabled(), 15000);
+    command(w, "mnureadFre")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!command(w, "mnureadFre")->isEnabled(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(command(w, "mnureadFre")->isEnabled(), 15000);
 }
 
 QStringList backupFiles(const WindowFixture& f) {
@@ -114,7 +114,7 @@ private slots:
         f.writeParameters(QByteArray("\0\0\1sim", 6));
         const QString kept = BackupStore(f.backupFolder()).save(radioImage(), 0).path;
         MainWindow& w = f.start();
-        w.actions().readAction->trigger();
+        command(w, "mnureadFre")->trigger();
         QVERIFY(w.session().busy());
         QVERIFY(!w.openBackup(kept));
         QCOMPARE(f.prompter.texts(),
@@ -185,7 +185,7 @@ private slots:
         QVERIFY(!w.hasUnsavedChanges());
         QVERIFY(w.projectCommands().recentFiles().isEmpty());
         // One step to undo.
-        w.actions().undoAction->trigger();
+        command(w, "mnuUndo")->trigger();
         QVERIFY(w.editingState().channels.row(9).isProgrammed());
     }
 
@@ -241,7 +241,7 @@ private slots:
         f.portLister = [&present] { return present; };
         f.writeParameters(QByteArray("\0\0\1", 3));
         MainWindow& w = f.start();
-        QMenu* menu = w.actions().communicationPortMenu;
+        QMenu* menu = test::menu(w, "mnucom");
         const auto listed = [&w] {
             QStringList texts;
             for (QAction* a : w.portMenu().presentPortActions()) {

@@ -589,7 +589,7 @@ private slots:
         QFETCH(QString, cell);
         table_->setRow(4, usedRow(QStringLiteral("450.00000")));
         fixture_->dialogs.saveAnswers = {fixture_->path(QStringLiteral("saved.DAT"))};
-        window_->actions().saveAction->trigger();
+        command(*window_, "mnuAssave")->trigger();
         QVERIFY(!window_->hasUnsavedChanges());
         QUndoStack& stack = window_->history().stack();
         const int steps = stack.count();
@@ -926,10 +926,10 @@ private slots:
         window_->portMenu().refreshPresentPorts();
         window_->portMenu().otherPortAction()->trigger();
         QVERIFY(window_->ports().isOpen());
-        window_->newProject();
+        command(*window_, "mnuNew")->trigger();
         QVERIFY(!table_->row(1).isProgrammed());
         fixture_->prompter.shown.clear();
-        window_->actions().readAction->trigger();
+        command(*window_, "mnureadFre")->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(fixture_->prompter.shown.size(), 1, 15000);
         QVERIFY2(fixture_->prompter.texts().at(0).startsWith(QStringLiteral(
                      "从对讲机读出的信道中，有频率超出频段 400-500MHz（含 400MHz，不含 500MHz）：\n"
@@ -937,7 +937,7 @@ private slots:
                      "520.00000）。")),
                  qPrintable(fixture_->prompter.texts().at(0)));
         QVERIFY(table_->index(0, ChannelTable::TxFrequencyColumn).data(Qt::BackgroundRole).isValid());
-        QTRY_VERIFY_WITH_TIMEOUT(window_->actions().readAction->isEnabled(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(command(*window_, "mnureadFre")->isEnabled(), 15000);
     }
 
     void newThenFrequencyGetsDefaults() {
@@ -945,7 +945,7 @@ private slots:
         row.optionIndex = {1, 0, 0, 0};
         table_->setRow(8, row);
         fixture_->prompter.answers = {ButtonId::No}; // discard the unsaved row
-        window_->actions().newAction->trigger();
+        command(*window_, "mnuNew")->trigger();
         QCOMPARE(rowTexts(*table_, 8), QStringList(8));
         enterFrequency(grid_, 8, 1, QStringLiteral("460"));
         QCOMPARE(rowTexts(*table_, 8), split("460.00000,关闭,460.00000,关闭,低,载波,宽带,有"));
@@ -972,10 +972,10 @@ private slots:
     }
 
     void lockedGridTakesNoClicks() {
-        window_->actions().lockAction->trigger();
+        command(*window_, "mnulock")->trigger();
         clickCell(grid_, 1, 1);
         QVERIFY(!grid_->activeEditor());
-        window_->actions().lockAction->trigger();
+        command(*window_, "mnulock")->trigger();
         clickCell(grid_, 1, 1);
         QCOMPARE(grid_->activeEditor(), grid_->frequencyEditor());
     }
@@ -986,7 +986,7 @@ private slots:
         // Save through the menu while the editor is open: the typed value is saved.
         const QString file = fixture_->path(QStringLiteral("edit.DAT"));
         fixture_->dialogs.saveAnswers = {file};
-        window_->actions().saveAction->trigger();
+        command(*window_, "mnuAssave")->trigger();
         QCOMPARE(table_->row(1).rxFrequency, QStringLiteral("445.00000"));
         QVERIFY(!window_->hasUnsavedChanges());
     }

@@ -106,7 +106,7 @@ private slots:
                     pressKey(random.bounded(2) ? Qt::Key_Up : Qt::Key_Down, Qt::ControlModifier);
                 } else {
                     f.prompter.answers = {ButtonId::Ok};
-                    (random.bounded(2) ? w.actions().insertChannelAction : w.actions().deleteChannelAction)->trigger();
+                    (random.bounded(2) ? command(w, "mnuInsertChannel") : command(w, "mnuDeleteChannel"))->trigger();
                 }
                 break;
             case 7: // save, or open the saved file again
@@ -154,7 +154,7 @@ private slots:
         qInfo("%d steps on the stack", int(steps.count()));
         w.grid()->setFocus();
         while (steps.canUndo()) {
-            w.actions().undoAction->trigger();
+            command(w, "mnuUndo")->trigger();
             checkPoint();
         }
         QCOMPARE(steps.index(), 0);
@@ -170,28 +170,28 @@ private slots:
     void undoTextNamesTheStep() {
         WindowFixture f;
         MainWindow& w = f.start();
-        QVERIFY(!w.actions().undoAction->isEnabled());
+        QVERIFY(!command(w, "mnuUndo")->isEnabled());
         enterFrequency(w.grid(), 3, 1, QStringLiteral("440"));
-        QVERIFY(w.actions().undoAction->isEnabled());
-        QCOMPARE(w.actions().undoAction->text(), QStringLiteral("撤销 信道3 接收频率"));
+        QVERIFY(command(w, "mnuUndo")->isEnabled());
+        QCOMPARE(command(w, "mnuUndo")->text(), QStringLiteral("撤销 信道3 接收频率"));
         // The step's name follows a language switch.
         w.languages().chooseEnglish();
-        QCOMPARE(w.actions().undoAction->text(), QStringLiteral("Undo channel 3 RX frequency"));
+        QCOMPARE(command(w, "mnuUndo")->text(), QStringLiteral("Undo channel 3 RX frequency"));
         w.languages().chooseSimplified();
         pressKey(Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!w.editingState().channels.row(3).isProgrammed());
-        QCOMPARE(w.actions().redoAction->text(), QStringLiteral("重做 信道3 接收频率"));
+        QCOMPARE(command(w, "mnuRedo")->text(), QStringLiteral("重做 信道3 接收频率"));
         // The editing lock disables undo and the channel commands.
         w.setEditingLocked(true);
-        QVERIFY(!w.actions().redoAction->isEnabled());
-        QVERIFY(!w.actions().insertChannelAction->isEnabled());
+        QVERIFY(!command(w, "mnuRedo")->isEnabled());
+        QVERIFY(!command(w, "mnuInsertChannel")->isEnabled());
         w.setEditingLocked(false);
-        QVERIFY(w.actions().redoAction->isEnabled());
+        QVERIFY(command(w, "mnuRedo")->isEnabled());
     }
 
     // The whole-channel commands name their steps with the menu's own words.
     void channelCommandStepNames_data() {
-        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("item");
         QTest::addColumn<int>("channels");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("simplified");
@@ -201,7 +201,7 @@ private slots:
         QTest::newRow("insert") << "mnuInsertChannel" << 1 << "Undo insert channel 2" << "撤销 插入信道2";
     }
     void channelCommandStepNames() {
-        QFETCH(QString, command);
+        QFETCH(QString, item);
         QFETCH(int, channels);
         QFETCH(QString, english);
         QFETCH(QString, simplified);
@@ -216,10 +216,10 @@ private slots:
                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         QCOMPARE(w.grid()->selectedChannels().size(), channels);
-        w.findChild<QAction*>(command)->trigger();
-        QCOMPARE(w.actions().undoAction->text(), simplified);
+        w.findChild<QAction*>(item)->trigger();
+        QCOMPARE(command(w, "mnuUndo")->text(), simplified);
         w.languages().chooseEnglish();
-        QCOMPARE(w.actions().undoAction->text(), english);
+        QCOMPARE(command(w, "mnuUndo")->text(), english);
         w.languages().chooseSimplified();
     }
 
@@ -286,7 +286,7 @@ private slots:
         const auto rows = w.editingState().channels.rows();
         clickCell(w.grid(), 2, 1);
         pressKey(Qt::Key_Escape);
-        w.actions().insertChannelAction->trigger();
+        command(w, "mnuInsertChannel")->trigger();
         QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("信道16正在使用，无法插入信道：请先删除一个信道。")});
         QCOMPARE(w.editingState().channels.rows(), rows);
         QVERIFY(!w.history().stack().canUndo());

@@ -133,7 +133,7 @@ private slots:
         enterFrequency(w.grid(), 2, 1, QStringLiteral("450"));
         QVERIFY(w.isWindowModified());
         // Undo back to the saved step: nothing unsaved.
-        w.actions().undoAction->trigger();
+        command(w, "mnuUndo")->trigger();
         QVERIFY(!w.isWindowModified());
         enterFrequency(w.grid(), 2, 1, QStringLiteral("450"));
 
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("未命名[*] - ") + programTitle());
         QVERIFY(!w.isWindowModified());
         // Undoing New goes back to the saved table, which is no longer what the project holds.
-        w.actions().undoAction->trigger();
+        command(w, "mnuUndo")->trigger();
         QVERIFY(w.isWindowModified());
 
         f.prompter.answers = {ButtonId::No};
@@ -172,7 +172,7 @@ private slots:
         enterFrequency(w.grid(), 1, 1, QStringLiteral("435.125"));
         const QString first = f.path(QStringLiteral("first.DAT"));
         f.dialogs.saveAnswers = {first};
-        w.actions().saveAction->trigger();
+        command(w, "mnuAssave")->trigger();
         QCOMPARE(f.dialogs.saveCalls, 1);
         QCOMPARE(readAll(first).mid(ProjectFile::headerSize), encodeImage(state).toByteArray());
 
@@ -198,7 +198,7 @@ private slots:
 
         // A cancelled Save As changes nothing.
         enterFrequency(w.grid(), 4, 1, QStringLiteral("441"));
-        w.actions().saveAsAction->trigger();
+        command(w, "mnuSaveAs")->trigger();
         QCOMPARE(w.projectCommands().filePath(), QFileInfo(second).absoluteFilePath());
         QVERIFY(w.hasUnsavedChanges());
         f.prompter.answers = {ButtonId::No};
@@ -211,11 +211,11 @@ private slots:
         const QString file = f.path(QStringLiteral("plan.DAT"));
         enterFrequency(w.grid(), 1, 1, QStringLiteral("435.125"));
         f.dialogs.saveAnswers = {file};
-        w.saveProject();
+        command(w, "mnuAssave")->trigger();
         QVERIFY(QFile::remove(file));
         QVERIFY(QDir().mkdir(file));
         enterFrequency(w.grid(), 2, 1, QStringLiteral("436"));
-        w.saveProject();
+        command(w, "mnuAssave")->trigger();
         QCOMPARE(f.prompter.shown.size(), 1);
         QVERIFY2(f.prompter.shown.at(0).text.startsWith(QStringLiteral("无法保存文件")),
                  qPrintable(f.prompter.shown.at(0).text));
@@ -235,7 +235,7 @@ private slots:
             for (int n = 1; n <= 9; ++n) {
                 files << writeProject(f, QStringLiteral("p%1.DAT").arg(n), QStringLiteral("43%1.00000").arg(n));
                 f.dialogs.openAnswers = {files.back()};
-                w.actions().openAction->trigger();
+                command(w, "mnuOpen")->trigger();
             }
             QCOMPARE(w.recentFilesMenu().fileActions().size(), RecentFileList::maxEntries);
             QVERIFY(w.recentFilesMenu().fileActions().front()->text().endsWith(QStringLiteral("p9.DAT")));
@@ -265,10 +265,10 @@ private slots:
         QCOMPARE(w.recentFilesMenu().fileActions().size(), 7);
         QCOMPARE(w.editingState().channels.row(1).rxFrequency, QStringLiteral("436.00000"));
 
-        QVERIFY(w.actions().clearRecentFilesAction->isEnabled());
-        w.actions().clearRecentFilesAction->trigger();
+        QVERIFY(command(w, "mnuRecentClear")->isEnabled());
+        command(w, "mnuRecentClear")->trigger();
         QVERIFY(w.recentFilesMenu().fileActions().isEmpty());
-        QVERIFY(!w.actions().clearRecentFilesAction->isEnabled());
+        QVERIFY(!command(w, "mnuRecentClear")->isEnabled());
         QVERIFY(RecentFileList::read(RecentFileList::pathBeside(f.parameterPath())).isEmpty());
     }
 
@@ -281,11 +281,11 @@ private slots:
         const QString next = writeProject(f, QStringLiteral("next.DAT"), QStringLiteral("432.00000"));
         const QString theirs = f.path(QStringLiteral("theirs.DAT"));
         f.dialogs.openAnswers = {mine};
-        w.actions().openAction->trigger();
+        command(w, "mnuOpen")->trigger();
         const QString list = RecentFileList::pathBeside(f.parameterPath());
         QVERIFY(!RecentFileList::update(list, [&](RecentFileList& l) { l.add(theirs); }).error);
         f.dialogs.openAnswers = {next};
-        w.actions().openAction->trigger();
+        command(w, "mnuOpen")->trigger();
         QCOMPARE(RecentFileList::read(list).entries(), (QStringList{next, theirs, mine}));
         QCOMPARE(w.recentFilesMenu().fileActions().size(), 3);
     }
@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("未命名[*] - ") + programTitle());
         QVERIFY(w.isWindowModified());
         // One step: Undo brings the previous table back.
-        w.actions().undoAction->trigger();
+        command(w, "mnuUndo")->trigger();
         QCOMPARE(state.channels.row(5).rxFrequency, QStringLiteral("440.00000"));
         f.prompter.answers = {ButtonId::No};
     }
@@ -376,7 +376,7 @@ private slots:
         const auto before = state.channels.rows();
         f.dialogs.openAnswers = {path, path};
         f.prompter.answers = {ButtonId::Cancel};
-        w.actions().importChannelsAction->trigger();
+        command(w, "mnuImportChannels")->trigger();
         QCOMPARE(f.prompter.shown.size(), 1);
         const QString report = f.prompter.shown.at(0).text;
         QCOMPARE(f.prompter.shown.at(0).type, MessageType::OkCancelQuestion);
@@ -385,12 +385,12 @@ private slots:
 
         f.prompter.answers = {ButtonId::Ok};
         const int steps = w.history().stack().count();
-        w.actions().importChannelsAction->trigger();
+        command(w, "mnuImportChannels")->trigger();
         QCOMPARE(w.history().stack().count(), steps + 1);
         QCOMPARE(state.channels.row(1).rxFrequency, QStringLiteral("446.00625"));
         QCOMPARE(state.channels.row(2).rxFrequency, QStringLiteral("435.00000")); // refused row: channel 2 stays
         QVERIFY(state.channels.row(4).isProgrammed());
-        w.actions().undoAction->trigger();
+        command(w, "mnuUndo")->trigger();
         QCOMPARE(state.channels.rows(), before);
     }
 
@@ -406,7 +406,7 @@ private slots:
                                                    "4,446.300000,,0.000000,Tone,88.50,FM,,5.0W\r\n");
         f.dialogs.openAnswers = {path};
         f.prompter.answers = {ButtonId::Ok};
-        w.actions().importChannelsAction->trigger();
+        command(w, "mnuImportChannels")->trigger();
         QCOMPARE(f.prompter.shown.size(), 1);
         const QString report = f.prompter.shown.at(0).text;
         const QStringList expected{
@@ -446,7 +446,7 @@ private slots:
             writeText(f, QStringLiteral("in.csv"), content);
         }
         f.dialogs.openAnswers = {path};
-        w.actions().importChannelsAction->trigger();
+        command(w, "mnuImportChannels")->trigger();
         QCOMPARE(f.prompter.shown.size(), 1);
         const QString text = f.prompter.shown.at(0).text;
         QVERIFY2(text.startsWith(QStringLiteral("无法导入文件")) && text.contains(cause), qPrintable(text));
@@ -463,7 +463,7 @@ private slots:
         MainWindow& w = f.start();
         EditingState& state = w.editingState();
         // Nothing in use: nothing to export, said.
-        w.actions().exportChannelsAction->trigger();
+        command(w, "mnuExportChannels")->trigger();
         QCOMPARE(f.prompter.shown.size(), 1);
         QCOMPARE(f.dialogs.saveCalls, 0);
         f.prompter.shown.clear();
@@ -473,7 +473,7 @@ private slots:
         enterFrequency(w.grid(), 16, 1, QStringLiteral("438.5"));
         const QString path = f.path(QStringLiteral("out.csv"));
         f.dialogs.saveAnswers = {path};
-        w.actions().exportChannelsAction->trigger();
+        command(w, "mnuExportChannels")->trigger();
         QCOMPARE(readAll(path), writeChannelsCsv(state.channels));
         QVERIFY(readAll(path).startsWith("Location,"));
         const auto exported = state.channels.rows();
@@ -491,12 +491,12 @@ private slots:
         WindowFixture f;
         MainWindow& w = f.start();
         w.setEditingLocked(true);
-        QVERIFY(!w.actions().importChannelsAction->isEnabled());
+        QVERIFY(!command(w, "mnuImportChannels")->isEnabled());
         const QString list = writeText(f, QStringLiteral("plan.csv"), csvHeader + "3,446.006250,,0.000000,,88.5,NFM,,5.0W\r\n");
         QVERIFY(!w.openFile(list));
         QCOMPARE(f.prompter.shown.size(), 1);
         QVERIFY(!w.editingState().channels.row(3).isProgrammed());
-        QVERIFY(w.actions().exportChannelsAction->isEnabled());
+        QVERIFY(command(w, "mnuExportChannels")->isEnabled());
     }
 
     // Export as PDF gives the channel plan page; a cancelled dialog writes nothing.
@@ -505,19 +505,19 @@ private slots:
         MainWindow& w = f.start();
         enterFrequency(w.grid(), 1, 1, QStringLiteral("435.125"));
 
-        w.actions().exportPdfAction->trigger(); // cancelled: no name
+        command(w, "mnuExportPdf")->trigger(); // cancelled: no name
         QCOMPARE(f.dialogs.saveCalls, 1);
         const QString pdf = f.path(QStringLiteral("plan.pdf"));
         f.dialogs.saveAnswers = {pdf};
-        w.actions().exportPdfAction->trigger();
+        command(w, "mnuExportPdf")->trigger();
         const QByteArray inUse = readAll(pdf);
         QVERIFY(inUse.startsWith("%PDF"));
         QCOMPARE(inUse.count("/Type /Page\n") + inUse.count("/Type /Page\r") + inUse.count("/Type /Page "), 1);
         // All channels: a longer table on the same one page.
-        w.actions().planAllChannelsAction->setChecked(true);
+        command(w, "mnuPlanAllChannels")->setChecked(true);
         f.dialogs.saveAnswers = {pdf};
         f.prompter.answers = {ButtonId::Yes}; // replace the first export
-        w.actions().exportPdfAction->trigger();
+        command(w, "mnuExportPdf")->trigger();
         QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("该文件已存在，是否覆盖？")});
         const QByteArray all = readAll(pdf);
         QVERIFY(all.startsWith("%PDF"));
@@ -601,7 +601,7 @@ private slots:
         };
 
         answerPreview(false);
-        w.actions().printAction->trigger();
+        command(w, "mnuPrint")->trigger();
         QCOMPARE(previews, QStringList{title});
         QCOMPARE(pagesShown, 1);
         QVERIFY(!QFileInfo::exists(printed));
@@ -641,7 +641,7 @@ private slots:
         const QString project = writeProject(f, QStringLiteral("x.DAT"), QStringLiteral("438.00000"));
         MainWindow& w = f.start();
         f.dialogs.openAnswers = {project};
-        w.actions().openAction->trigger();
+        command(w, "mnuOpen")->trigger();
         QVERIFY(QFile::remove(project));
         makePipe(project);
         {
@@ -650,7 +650,7 @@ private slots:
                 QVERIFY(!w.openFile(project));
             } else if (way == u"open") {
                 f.dialogs.openAnswers = {project};
-                w.actions().openAction->trigger();
+                command(w, "mnuOpen")->trigger();
             } else {
                 QCOMPARE(w.recentFilesMenu().fileActions().size(), 1);
                 w.recentFilesMenu().fileActions().constFirst()->trigger();
@@ -738,7 +738,7 @@ private slots:
         f.prompter.answers = {ButtonId::Yes,
                               answer}; // replace the file that exists; replace it though read-only
         f.dialogs.saveAnswers = {list};
-        w.actions().exportChannelsAction->trigger();
+        command(w, "mnuExportChannels")->trigger();
         QCOMPARE(f.prompter.shown.size(), 2);
         QCOMPARE(f.prompter.texts().constLast(), question.arg(list));
         QCOMPARE(readAll(list) == "old", answer == ButtonId::No);

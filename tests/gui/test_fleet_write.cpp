@@ -67,7 +67,7 @@ MainWindow& startWindow(WindowFixture& f, const QString& port = {}) {
 }
 
 FleetWriteDialog* openDialog(MainWindow& w) {
-    w.actions().writeFleetAction->trigger();
+    command(w, "mnuWriteFleet")->trigger();
     FleetWriteDialog* dialog = w.fleetWriteDialog();
     // The offscreen platform leaves the main window active until asked.
     dialog->activateWindow();
@@ -210,7 +210,7 @@ void TestFleetWrite::chosenPortAtEachEnter() {
     QVERIFY(!dialog->isVisible());
     const auto rows = w.editingState().channels.rows();
     f.prompter.answers = {ButtonId::No}; // do not save before the read
-    w.actions().readAction->trigger();
+    command(w, "mnureadFre")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(statusLine(w)->text(), LinkTexts::readSuccess(), 15000);
     QCOMPARE(w.editingState().channels.rows(), rows);
     QVERIFY(sim.stop());

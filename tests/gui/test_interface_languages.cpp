@@ -29,9 +29,9 @@ namespace {
 
 // Chooses a language as the user does, from the Language menu.
 void choose(MainWindow& w, int language) {
-    QAction* item = language == Language::Simplified    ? w.actions().simplifiedChineseAction
-                    : language == Language::Traditional ? w.actions().traditionalChineseAction
-                                                        : w.actions().englishAction;
+    QAction* item = language == Language::Simplified    ? command(w, "mnuChineseJ")
+                    : language == Language::Traditional ? command(w, "mnuChineseF")
+                                                        : command(w, "mnuEnglish");
     item->trigger();
     QCOMPARE(uiLanguage(), static_cast<UiLanguage>(language));
 }
@@ -128,15 +128,15 @@ private slots:
         WindowFixture f;
         MainWindow& w = f.start();
         choose(w, language);
-        w.actions().openAction->trigger();
-        w.actions().importChannelsAction->trigger();
+        command(w, "mnuOpen")->trigger();
+        command(w, "mnuImportChannels")->trigger();
         // Channels are exported when one is in use.
         ChannelRow row;
         row.rxFrequency = row.txFrequency = QStringLiteral("435.00000");
         w.editingState().channels.setRow(1, row);
-        w.actions().saveAsAction->trigger();
-        w.actions().exportChannelsAction->trigger();
-        w.actions().exportPdfAction->trigger();
+        command(w, "mnuSaveAs")->trigger();
+        command(w, "mnuExportChannels")->trigger();
+        command(w, "mnuExportPdf")->trigger();
         QCOMPARE(f.dialogs.titles, titles);
         QCOMPARE(f.dialogs.openCalls + f.dialogs.saveCalls, 5);
         QVERIFY(f.prompter.shown.isEmpty());
@@ -163,7 +163,7 @@ private slots:
         // Switched there and back, so every text has been set by a switch.
         choose(w, language == Language::English ? Language::Simplified : Language::English);
         choose(w, language);
-        w.actions().calibrationAction->trigger();
+        command(w, "mnudebug")->trigger();
         w.dialogs().openAccessCode();
         QWidget* calibration = nullptr;
         QWidget* accessCode = nullptr;
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(calibration->windowTitle(), debug);
         QCOMPARE(accessCode->windowTitle(), password);
         QCOMPARE(calibration->findChild<QToolButton*>(u"cmdPassword"_qs)->toolTip(), password);
-        QCOMPARE(w.actions().englishAction->text(), english);
+        QCOMPARE(command(w, "mnuEnglish")->text(), english);
     }
 
     // The fleet dialog names a port the system knows nothing of, and the
@@ -199,7 +199,7 @@ private slots:
         ChannelRow row;
         row.rxFrequency = row.txFrequency = QStringLiteral("435.00000");
         w.editingState().channels.setRow(1, row);
-        w.actions().writeFleetAction->trigger();
+        command(w, "mnuWriteFleet")->trigger();
         auto* ports = w.fleetWriteDialog()->findChild<QListWidget*>(u"lstPorts"_qs);
         QVERIFY(ports);
         QStringList texts;
@@ -231,7 +231,7 @@ private slots:
         MainWindow& w = f.start();
         choose(w, language == Language::English ? Language::Simplified : Language::English);
         choose(w, language);
-        w.actions().aboutAction->trigger();
+        command(w, "mnuabout")->trigger();
         AboutBox* about = w.aboutBox();
         QTRY_VERIFY(about->isVisible());
         QCOMPARE(
@@ -267,7 +267,7 @@ private slots:
         const auto openAbout = [&] {
             w.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&w));
-            w.actions().aboutAction->trigger();
+            command(w, "mnuabout")->trigger();
             QVERIFY(QTest::qWaitForWindowActive(about));
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ok));
         };

@@ -119,7 +119,7 @@ private slots:
             QVERIFY2(w.findChild<QMenu*>(QString::fromLatin1(name)), name);
         }
         // Tool bar: new, open, save, separator, read, write, and the hidden seventh button.
-        const QList<QAction*> buttons = w.actions().toolbar->actions();
+        const QList<QAction*> buttons = toolBar(w)->actions();
         QCOMPARE(buttons.size(), 7);
         QVERIFY(buttons.at(3)->isSeparator());
         QCOMPARE(buttons.at(6)->objectName(), QStringLiteral("TAnMa"));
@@ -134,9 +134,9 @@ private slots:
             const auto* dialog = w.findChild<QWidget*>(QString::fromLatin1(name));
             QVERIFY2(dialog && !dialog->isVisible(), name);
         }
-        QCOMPARE(w.actions().readAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
-        QCOMPARE(w.actions().writeAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
-        QCOMPARE(w.actions().newAction->shortcut(), QKeySequence(QKeySequence::New));
+        QCOMPARE(command(w, "mnureadFre")->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+        QCOMPARE(command(w, "mnuwriteFre")->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+        QCOMPARE(command(w, "mnuNew")->shortcut(), QKeySequence(QKeySequence::New));
         // The function settings at their defaults; the time-out list 15 to 600 seconds.
         auto* timeOut = w.findChild<QComboBox*>(QStringLiteral("Combo3"));
         QCOMPARE(timeOut->count(), 40);
@@ -221,12 +221,12 @@ private slots:
         QFETCH(QString, caption);
         WindowFixture f;
         MainWindow& w = f.start();
-        QAction* items[] = {w.actions().simplifiedChineseAction, w.actions().englishAction,
-                            w.actions().traditionalChineseAction};
+        QAction* items[] = {command(w, "mnuChineseJ"), command(w, "mnuEnglish"),
+                            command(w, "mnuChineseF")};
         items[language]->trigger();
         w.editingState().optionalFunctions.pttId = 2;
         w.editingState().optionalFunctions.voxGbin = 7;
-        w.actions().optionalFunctionsAction->trigger();
+        command(w, "mnudtmf")->trigger();
         QWidget* form5 = w.dialogs().optionalFunctions();
         QTRY_VERIFY(form5->isVisible());
         QCOMPARE(labelText(form5, "Label19"), caption);
@@ -240,7 +240,7 @@ private slots:
         MainWindow& w = f.start();
         double now = 100.0;
         w.calibrationLock().setClock([&now] { return now; });
-        QAction* relock = w.actions().relockButton;
+        QAction* relock = command(w, "TAnMa");
         QVERIFY(!relock->isVisible());
         w.calibrationLock().openCalibrationLock();
         QVERIFY(relock->isVisible());
@@ -270,7 +270,7 @@ private slots:
         f.portOpener = onlyCom3;
         MainWindow& w = f.start();
         QCOMPARE(w.isEditingLocked(), locked);
-        QCOMPARE(w.actions().lockAction->isChecked(), locked);
+        QCOMPARE(command(w, "mnulock")->isChecked(), locked);
         QCOMPARE(w.bandFrame()->isEnabled(), !locked);
         QCOMPARE(w.functionPanel()->isEnabled(), !locked);
         QCOMPARE(w.grid()->isEnabled(), !locked);
@@ -307,9 +307,9 @@ private slots:
         // The window caption and the tool bar buttons' tips are converted too.
         QCOMPARE(w.windowTitle(),
                  QStringLiteral("未命名[*] - MZ-C216 對講機編程軟件 V") + QLatin1String(programVersion));
-        QCOMPARE(w.actions().buttonRead->toolTip(), QStringLiteral("讀頻"));
-        QCOMPARE(w.actions().buttonNew->toolTip(), QStringLiteral("新建"));
-        QVERIFY(w.actions().traditionalChineseAction->isChecked());
+        QCOMPARE(command(w, "read")->toolTip(), QStringLiteral("讀頻"));
+        QCOMPARE(command(w, "new")->toolTip(), QStringLiteral("新建"));
+        QVERIFY(command(w, "mnuChineseF")->isChecked());
     }
 
     // Every switch between the three languages, and a switch to the language
@@ -336,8 +336,8 @@ private slots:
             // The about box is made on first use: here before the switch, otherwise after it.
             w.aboutBox();
         }
-        QAction* items[] = {w.actions().simplifiedChineseAction, w.actions().englishAction,
-                            w.actions().traditionalChineseAction};
+        QAction* items[] = {command(w, "mnuChineseJ"), command(w, "mnuEnglish"),
+                            command(w, "mnuChineseF")};
         items[to]->trigger();
         QCOMPARE(uiLanguage(), UiLanguage(to));
         QCOMPARE(refreshed.isEmpty(), from == to);
@@ -397,7 +397,7 @@ private slots:
         QCOMPARE(table.cellText(1, 5), s(e.power));
         QCOMPARE(table.cellText(1, 4), s(e.tone));
         QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Combo3"))->currentText(), s(e.timeOut));
-        QCOMPARE(w.actions().buttonRead->toolTip(), s(e.tip));
+        QCOMPARE(command(w, "read")->toolTip(), s(e.tip));
         QCOMPARE(labelText(w.aboutBox(), "lblVersion"), s(e.version) + version);
         QCOMPARE(table.cellText(1, 2), QStringLiteral("88.5"));
         QCOMPARE(w.grid()->toneEditor()->itemText(0), s(e.tone));
@@ -415,11 +415,11 @@ private slots:
         MainWindow& w = f.start();
         QWidget* form5 = w.dialogs().optionalFunctions();
         QCOMPARE(labelText(form5, "Label21"), QStringLiteral("DTMF 速率"));
-        w.actions().traditionalChineseAction->trigger();
+        command(w, "mnuChineseF")->trigger();
         QCOMPARE(labelText(form5, "Label21"), toTraditional(QStringLiteral("DTMF 速率")));
         QCOMPARE(labelText(form5, "Label12"), QStringLiteral("發射開始(16位)"));
         QCOMPARE(form5->windowTitle(), QStringLiteral("可選功能"));
-        (to == 0 ? w.actions().simplifiedChineseAction : w.actions().englishAction)->trigger();
+        (to == 0 ? command(w, "mnuChineseJ") : command(w, "mnuEnglish"))->trigger();
         QCOMPARE(labelText(form5, "Label12"),
                  to == 0 ? QStringLiteral("发射开始(16位)") : QStringLiteral("TX start code (16 digits)"));
         QCOMPARE(form5->windowTitle(),
@@ -506,7 +506,7 @@ private slots:
         QCOMPARE(f.prompter.texts().value(0), QStringLiteral("信道或设置已修改，是否保存？"));
         const bool goesOn = answer == ButtonId::No;
         if (read) {
-            QCOMPARE(!w.actions().readAction->isEnabled(), goesOn);
+            QCOMPARE(!command(w, "mnureadFre")->isEnabled(), goesOn);
             if (goesOn) {
                 QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("读频成功！"), 10000);
             }
@@ -542,12 +542,12 @@ private slots:
         // Change everything, then open the file again.
         const auto savedRows = state.channels.rows();
         f.prompter.answers = {ButtonId::Ok};
-        w.actions().newAction->trigger();
+        command(w, "mnuNew")->trigger();
         state.functionSettings.timeOut = 1;
         QVERIFY(w.hasUnsavedChanges());
         f.prompter.answers = {ButtonId::No}; // discard the changes
         f.dialogs.openAnswers = {file};
-        w.actions().buttonOpen->trigger();
+        command(w, "open")->trigger();
         QCOMPARE(state.channels.rows(), savedRows);
         QCOMPARE(state.functionSettings.timeOut, 7);
         QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Combo3"))->currentIndex(), 7);
@@ -568,7 +568,7 @@ private slots:
         // No: the dialog comes again; Yes on the second file overwrites it.
         f.dialogs.saveAnswers = {first, second};
         f.prompter.answers = {ButtonId::No, ButtonId::Yes};
-        w.saveProject();
+        command(w, "mnuAssave")->trigger();
         QCOMPARE(f.dialogs.saveCalls, 2);
         QCOMPARE(f.prompter.texts(), QStringList(2, QStringLiteral("该文件已存在，是否覆盖？")));
         QCOMPARE(f.prompter.shown.at(0).type, MessageType::YesNoQuestion);
@@ -581,10 +581,10 @@ private slots:
         MainWindow& w = f.start();
         const QString title = w.windowTitle();
         w.editingState().channels.setRow(2, usedRow(QStringLiteral("450.00000")));
-        w.saveProject();
+        command(w, "mnuAssave")->trigger();
         QVERIFY(f.prompter.shown.isEmpty());
         f.prompter.answers = {ButtonId::No}; // discard, then no file is chosen
-        w.openProject();
+        command(w, "mnuOpen")->trigger();
         QCOMPARE(f.dialogs.saveCalls, 1);
         QCOMPARE(f.dialogs.openCalls, 1);
         QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("信道或设置已修改，是否保存？")});
@@ -626,7 +626,7 @@ private slots:
             file.write(content);
         }
         f.dialogs.openAnswers = {path};
-        w.openProject();
+        command(w, "mnuOpen")->trigger();
         QCOMPARE(f.prompter.texts(), QStringList{message.arg(QDir::toNativeSeparators(path))});
         QCOMPARE(w.editingState().channels.rows(), before);
     }
@@ -729,13 +729,13 @@ private slots:
         WindowFixture f;
         MainWindow& w = f.start();
         w.findChild<QMenu*>(QStringLiteral("mnuset"))->menuAction()->trigger();
-        w.actions().lockAction->trigger();
+        command(w, "mnulock")->trigger();
         QVERIFY(!w.grid()->isEnabled());
         QVERIFY(!w.bandFrame()->isEnabled());
         QVERIFY(!w.functionPanel()->isEnabled());
         // Reading and opening still work while locked.
-        QVERIFY(w.actions().readAction->isEnabled());
-        QVERIFY(w.actions().openAction->isEnabled());
+        QVERIFY(command(w, "mnureadFre")->isEnabled());
+        QVERIFY(command(w, "mnuOpen")->isEnabled());
         w.close();
         QCOMPARE(f.parameterBytes(), QByteArray("\1\0\0", 3));
     }
@@ -743,7 +743,7 @@ private slots:
     void aboutBoxIsHiddenNotDestroyed() {
         WindowFixture f;
         MainWindow& w = f.start();
-        w.actions().aboutAction->trigger();
+        command(w, "mnuabout")->trigger();
         AboutBox* about = w.aboutBox();
         QTRY_VERIFY(about->isVisible());
         QVERIFY(!about->isModal());
@@ -751,7 +751,7 @@ private slots:
                  QStringLiteral("简体中文版 V") + QLatin1String(programVersion));
         about->close();
         QVERIFY(!about->isVisible());
-        w.actions().aboutAction->trigger();
+        command(w, "mnuabout")->trigger();
         QCOMPARE(w.aboutBox(), about);
         QTRY_VERIFY(about->isVisible());
         QTest::mouseClick(about->findChild<QWidget*>(QStringLiteral("cmdOK")), Qt::LeftButton);
@@ -764,7 +764,7 @@ private slots:
         UrlRecorder recorder;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
         QTest::mouseClick(w.findChild<QWidget*>(QStringLiteral("Label2")), Qt::LeftButton);
-        w.actions().aboutAction->trigger();
+        command(w, "mnuabout")->trigger();
         QTest::mouseClick(w.aboutBox()->findChild<QWidget*>(QStringLiteral("lblDescription")),
                           Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
@@ -790,7 +790,7 @@ private slots:
             QVERIFY(help.open(QIODevice::WriteOnly));
         }
         recorder.urls.clear();
-        w.actions().helpAction->trigger();
+        command(w, "mnumainhelp")->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QFile::remove(path);
         QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -874,7 +874,7 @@ private slots:
         pressKey(Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(f.prompter.shown.size(), 1);
         QVERIFY(f.prompter.shown.at(0).text.startsWith(QStringLiteral("通信端口未打开")));
-        QVERIFY(w.actions().readAction->isEnabled());
+        QVERIFY(command(w, "mnureadFre")->isEnabled());
     }
 
     void functionSettingsFollowLists() {
@@ -1027,19 +1027,19 @@ private slots:
         auto* status = statusLine(w);
         pressKey(Qt::Key_W, Qt::ControlModifier);
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("写频成功！"), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(w.actions().writeAction->isEnabled(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(command(w, "mnuwriteFre")->isEnabled(), 15000);
         const auto rows = state.channels.rows();
         // Written but never saved: New asks, the changes are discarded. After New
         // there is nothing unsaved, so Read has nothing to ask.
         state.functionSettings.beep = 1;
         f.prompter.answers = {ButtonId::No};
-        w.newProject();
+        command(w, "mnuNew")->trigger();
         pressKey(Qt::Key_R, Qt::ControlModifier);
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("读频成功！"), 15000);
         QCOMPARE(state.channels.rows(), rows);
         QCOMPARE(state.functionSettings.beep, 0);
         QCOMPARE(f.prompter.texts(), QStringList{QStringLiteral("信道或设置已修改，是否保存？")});
-        QTRY_VERIFY_WITH_TIMEOUT(w.actions().readAction->isEnabled(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(command(w, "mnureadFre")->isEnabled(), 15000);
         w.close();
         QCOMPARE(f.parameterBytes(), QByteArray("\0\0\0", 3) + sim.device.toUtf8());
     }
@@ -1062,13 +1062,13 @@ private slots:
         QSignalSpy progressValues(progress, &QProgressBar::valueChanged);
 
         pressKey(Qt::Key_W, Qt::ControlModifier);
-        QVERIFY(!w.actions().readAction->isEnabled());
-        QVERIFY(!w.actions().toolbar->isEnabled());
+        QVERIFY(!command(w, "mnureadFre")->isEnabled());
+        QVERIFY(!toolBar(w)->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("写频成功！"), 10000);
         QCOMPARE(progressShown.shown, 1);
         QCOMPARE(progressValues.constLast().at(0).toInt(), 460);
-        QTRY_VERIFY_WITH_TIMEOUT(w.actions().readAction->isEnabled(), 10000);
-        QVERIFY(w.actions().toolbar->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(command(w, "mnureadFre")->isEnabled(), 10000);
+        QVERIFY(toolBar(w)->isEnabled());
         QVERIFY(!progress->isVisible());
         QCOMPARE(w.ports().virtualRadio()->image().toByteArray().left(0x170),
                  written.toByteArray().left(0x170));
@@ -1077,10 +1077,10 @@ private slots:
         const auto rows = state.channels.rows();
         state.functionSettings.squelchGrade = 1;
         f.prompter.answers = {ButtonId::No};
-        w.newProject();
-        w.actions().buttonRead->trigger();
+        command(w, "mnuNew")->trigger();
+        command(w, "read")->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(status->text(), QStringLiteral("读频成功！"), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(w.actions().buttonRead->isEnabled(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(command(w, "read")->isEnabled(), 10000);
         QCOMPARE(state.channels.rows(), rows);
         QCOMPARE(state.functionSettings.squelchGrade, 5);
         QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("Combo9"))->currentIndex(), 5);

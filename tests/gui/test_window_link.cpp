@@ -117,7 +117,7 @@ void TestWindowLink::readEndsOnceWithOptionalFunctionsOpen() {
     memory[recordField("priority").offset] = 1;
     w.ports().virtualRadio()->setMemory(memory);
 
-    w.actions().optionalFunctionsAction->trigger();
+    command(w, "mnudtmf")->trigger();
     auto* dialog = w.findChild<QWidget*>(u"Form5"_s);
     QTRY_VERIFY(dialog && dialog->isVisible());
     QVERIFY(f.prompter.shown.isEmpty());
@@ -128,10 +128,10 @@ void TestWindowLink::readEndsOnceWithOptionalFunctionsOpen() {
         }
     };
 
-    w.actions().readAction->trigger();
+    command(w, "mnureadFre")->trigger();
     QLabel* status = statusLine(w);
     QTRY_COMPARE_WITH_TIMEOUT(status->text(), u"读频成功！"_s, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(w.actions().readAction->isEnabled(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(command(w, "mnureadFre")->isEnabled(), 10000);
     // One message, the dialog's, once; no communication error.
     QCOMPARE(f.prompter.texts(), QStringList{u"当设定为‘固定’时信道不可为空，请重设！"_s});
     QCOMPARE(w.editingState().optionalFunctions.priority, 1);

@@ -182,7 +182,7 @@ void TestWindowShell::longStatusNeverWidensTheWindow() {
     const int explicitMinimum = w.minimumWidth();
     QVERIFY(minimum.width() <= designedWidth);
 
-    w.actions().readAction->trigger();
+    command(w, "mnureadFre")->trigger();
     s.line->pumpEvents(3);
     s.line->loseDevice();
     const QString lost = LinkTexts::deviceLost(s.line->portName());
@@ -242,7 +242,7 @@ void TestWindowShell::undoAndRedoNameTheirStep() {
                "3,446.006250,,0.000000,,88.5,NFM,,5.0W\r\n");
     file.close();
     f.dialogs.openAnswers = {path};
-    w.actions().importChannelsAction->trigger();
+    command(w, "mnuImportChannels")->trigger();
     QVERIFY(w.editingState().channels.row(3).isProgrammed());
     const int asked = static_cast<int>(f.prompter.shown.size());
 
@@ -276,7 +276,7 @@ void TestWindowShell::boxGivesTheKeyboardBackToTheDialog() {
     QFETCH(int, language);
     BoxWindow b;
     MainWindow& w = b.start(static_cast<UiLanguage>(language));
-    w.actions().optionalFunctionsAction->trigger();
+    command(w, "mnudtmf")->trigger();
     auto* dialog = w.findChild<QDialog*>(u"Form5"_s);
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->isActiveWindow());
@@ -309,7 +309,7 @@ void TestWindowShell::boxOverTestFrequencies() {
     // 520 MHz lies outside the band: after the box the cell's editor has the keyboard.
     BoxWindow b;
     MainWindow& w = b.start(Language::English);
-    w.actions().testFrequenciesAction->trigger();
+    command(w, "mnutestfre")->trigger();
     auto* dialog = w.findChild<QDialog*>(u"Form4"_s);
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->isActiveWindow());
@@ -362,7 +362,7 @@ void TestWindowShell::plainLetterNeverOpensAMenu() {
     enterFrequency(w.grid(), 3, 1, u"440"_s);
     QVERIFY(w.editingState().channels.row(3).isProgrammed());
     const int steps = w.history().stack().index();
-    QMenu* edit = w.actions().editMenu;
+    QMenu* edit = menu(w, "mnuEdit");
     QSignalSpy editShown(edit, &QMenu::aboutToShow);
 
     if (byAlt) {

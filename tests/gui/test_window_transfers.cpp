@@ -56,13 +56,13 @@ enum class Gesture { Button, Escape };
 void begin(MainWindow& w, Run run) {
     switch (run) {
     case Run::Read:
-        w.actions().readAction->trigger();
+        command(w, "mnureadFre")->trigger();
         break;
     case Run::Write:
-        w.actions().writeAction->trigger();
+        command(w, "mnuwriteFre")->trigger();
         break;
     case Run::Verify:
-        w.actions().writeVerifyAction->trigger();
+        command(w, "mnuWriteVerify")->trigger();
         break;
     }
 }
@@ -168,11 +168,11 @@ void TestWindowTransfers::cancelAtMoments() {
     QVERIFY(s.f.prompter.shown.isEmpty());
     // The commands are back at once (after a finished write, when its ending has passed).
     if (readingBack) {
-        QTRY_VERIFY(w.actions().readAction->isEnabled());
+        QTRY_VERIFY(command(w, "mnureadFre")->isEnabled());
     }
-    QVERIFY(w.actions().readAction->isEnabled());
-    QVERIFY(w.actions().writeVerifyAction->isEnabled());
-    QVERIFY(w.actions().programmingMenu->menuAction()->isEnabled());
+    QVERIFY(command(w, "mnureadFre")->isEnabled());
+    QVERIFY(command(w, "mnuWriteVerify")->isEnabled());
+    QVERIFY(menu(w, "mnupro")->menuAction()->isEnabled());
 }
 
 // The cable is pulled during the read-back of a write and verify: the window
@@ -221,7 +221,7 @@ void TestWindowTransfers::escapeBelongsToWhoHasTheKey() {
         keyHolder = QApplication::focusWidget();
         QVERIFY(keyHolder && keyHolder != grid && grid->isAncestorOf(keyHolder));
     } else if (holder == 2) {
-        w.showAbout();
+        command(w, "mnuabout")->trigger();
         QVERIFY(QTest::qWaitForWindowActive(w.aboutBox()));
         w.aboutBox()->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), w.aboutBox());
@@ -261,13 +261,13 @@ void TestWindowTransfers::commandsStayOffUntilTheCheckEnds() {
         w.session().onBlinkTick();
     }
     QVERIFY(w.session().commandsEnabled());
-    QVERIFY(!w.actions().readAction->isEnabled());
-    QVERIFY(!w.actions().writeVerifyAction->isEnabled());
+    QVERIFY(!command(w, "mnureadFre")->isEnabled());
+    QVERIFY(!command(w, "mnuWriteVerify")->isEnabled());
     QVERIFY(cancelButton(w)->isVisible());
     s.line->pump();
     QTRY_VERIFY(!w.transfers().running());
-    QVERIFY(w.actions().readAction->isEnabled());
-    QVERIFY(w.actions().writeVerifyAction->isEnabled());
+    QVERIFY(command(w, "mnureadFre")->isEnabled());
+    QVERIFY(command(w, "mnuWriteVerify")->isEnabled());
     QCOMPARE(statusLine(w)->text(), LinkTexts::writeVerified());
 }
 
@@ -300,9 +300,9 @@ void TestWindowTransfers::writeAndVerifyVerdict() {
     const StateSnapshot before = w.editingState().snapshot();
     const int steps = w.history().stack().count();
 
-    w.actions().writeVerifyAction->trigger();
-    QVERIFY(!w.actions().writeAction->isEnabled());
-    QVERIFY(!w.actions().writeVerifyAction->isEnabled());
+    command(w, "mnuWriteVerify")->trigger();
+    QVERIFY(!command(w, "mnuwriteFre")->isEnabled());
+    QVERIFY(!command(w, "mnuWriteVerify")->isEnabled());
     QVERIFY(cancelButton(w)->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!f.prompter.shown.isEmpty(), 20000);
 
@@ -324,7 +324,7 @@ void TestWindowTransfers::writeAndVerifyVerdict() {
     QVERIFY(w.editingState().snapshot() == before);
     QCOMPARE(w.history().stack().count(), steps);
     QVERIFY(!cancelButton(w)->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(w.actions().writeVerifyAction->isEnabled(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(command(w, "mnuWriteVerify")->isEnabled(), 10000);
     QVERIFY(sim.stop());
     const QStringList frames = sim.frames();
     QCOMPARE(frames.count(u"R 0010 40"_s), 1);
@@ -448,7 +448,7 @@ void TestWindowTransfers::resultStaysWithItsTime() {
     s.line->radioAnswers = true;
     s.line->open = true;                   // the cable is back
     s.f.prompter.answers = {ButtonId::No}; // do not save first
-    w.actions().readAction->trigger();
+    command(w, "mnureadFre")->trigger();
     QVERIFY(w.session().busy());
     QCOMPARE(statusLine(w)->text(), LinkTexts::communicating());
     QVERIFY(!time->isVisible());

@@ -4,7 +4,6 @@
 #include "core/editor/band_limits.h"
 #include "core/editor/band_list.h"
 #include "core/editor/channel_band_check.h"
-#include "core/editor/channel_row_operations.h"
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
@@ -16,8 +15,6 @@
 #include "core/project/atomic_file_writer.h"
 #include "core/project/backup_store.h"
 #include "core/project/bounded_file_read.h"
-#include "core/project/channel_clipboard.h"
-#include "core/project/channel_csv.h"
 #include "core/project/parameter_file.h"
 #include "core/project/recent_file_list.h"
 #include "core/project/regular_file_open.h"
@@ -27,10 +24,13 @@
 #include "gui/app/about_box.h"
 #include "gui/app/band_frame.h"
 #include "gui/app/channel_file_commands.h"
+#include "gui/app/channel_row_commands.h"
+#include "gui/app/command_table.h"
 #include "gui/app/desktop_links.h"
 #include "gui/app/file_dialogs.h"
 #include "gui/app/function_panel.h"
 #include "gui/app/link_label.h"
+#include "gui/app/main_commands.h"
 #include "gui/app/menu_bar_guard.h"
 #include "gui/app/plan_commands.h"
 #include "gui/app/port_menu.h"
@@ -38,6 +38,7 @@
 #include "gui/app/recent_files_menu.h"
 #include "gui/app/status_line.h"
 #include "gui/app/transfer_commands.h"
+#include "gui/app/undo_commands.h"
 #include "gui/dialogs/backups_dialog.h"
 #include "gui/dialogs/dialog_set.h"
 #include "gui/dialogs/fleet_write_dialog.h"
@@ -48,14 +49,12 @@
 #include "gui/i18n/local_message_box.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -68,30 +67,8 @@
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace mzc {
-
-namespace {
-
-// A step's name at the start of a sentence ("insert channel 3" → "Insert channel 3").
-QString sentenceStart(QString name) {
-    if (!name.isEmpty()) {
-        name[0] = name[0].toUpper();
-    }
-    return name;
-}
-
-// What the status line says after Undo and Redo: the step's name.
-QString undoneText(const QString& step) {
-    return localText(QStringLiteral("已撤销：%1"), QStringLiteral("Undone: %1")).arg(sentenceStart(step));
-}
-
-QString redoneText(const QString& step) {
-    return localText(QStringLiteral("已重做：%1"), QStringLiteral("Redone: %1")).arg(sentenceStart(step));
-}
-
-} // namespace
 
 MainWindow::MainWindow(const Services& services, QWidget* parent)
     : QMainWindow(parent) {
@@ -133,7 +110,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     calibrationLock_ = std::make_unique<CalibrationLock>(state_);
 
     buildWindow();
-    connectCommands();
+    buildCommands();
+    connectParts();
     startUp();
 }
 
@@ -146,19 +124,13 @@ MainWindow::~MainWindow() {
     // The undo stack announces its clearing as it goes, after the members the
     // window's slots use are gone.
     QObject::disconnect(&history_.stack(), nullptr, this, nullptr);
+    QObject::disconnect(&history_.stack(), nullptr, commands_, nullptr);
     // The widgets that show the editing state go before the state itself.
     delete takeCentralWidget();
 }
 
 void MainWindow::buildWindow() {
-    actions_ = createMainActions(*this);
-    new MenuBarGuard(menuBar());
-    recentFilesMenu_ = new RecentFilesMenu(
-        actions_.recentFilesMenu, actions_.clearRecentFilesAction, *project_,
-        [this](const QString& path) { openRecentFile(path); }, this);
     setAcceptDrops(true);
-    portMenu_ = new PortMenu(actions_.communicationPortMenu, *ports_, this, portLister_);
-
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("Form1Client"));
     grid_ = new ChannelGrid(state_, history_, *prompter_, central);
@@ -248,7 +220,6 @@ BackupsDialog* MainWindow::backupsDialog() {
 }
 
 void MainWindow::showBackups() {
-    grid_->finishEdit();
     backupsDialog()->present();
 }
 
@@ -274,106 +245,38 @@ bool MainWindow::openBackup(const QString& path) {
     return opened;
 }
 
-void MainWindow::connectCommands() {
-    const MainActions& a = actions_;
-    for (QAction* action : {a.newAction, a.buttonNew}) {
-        connect(action, &QAction::triggered, this, &MainWindow::newProject);
-    }
-    for (QAction* action : {a.openAction, a.buttonOpen}) {
-        connect(action, &QAction::triggered, this, &MainWindow::openProject);
-    }
-    for (QAction* action : {a.saveAction, a.buttonSave}) {
-        connect(action, &QAction::triggered, this, &MainWindow::saveProject);
-    }
-    connect(a.saveAsAction, &QAction::triggered, this, &MainWindow::saveProjectAs);
-    connect(a.backupsAction, &QAction::triggered, this, &MainWindow::showBackups);
-    connect(a.importChannelsAction, &QAction::triggered, this, &MainWindow::importChannels);
-    connect(a.exportChannelsAction, &QAction::triggered, this, &MainWindow::exportChannels);
-    connect(a.printAction, &QAction::triggered, this, &MainWindow::printPlan);
-    connect(a.exportPdfAction, &QAction::triggered, this, &MainWindow::exportPlanPdf);
+void MainWindow::buildCommands() {
+    channelRows_ = std::make_unique<ChannelRowCommands>(state_, history_, *grid_, *prompter_,
+                                                        [this] { return isEditingLocked(); });
+    undo_ = std::make_unique<UndoCommands>(history_, *statusLine_);
+    commands_ = new CommandTable(*this);
+    // An edit in progress in the grid ends before any command reads or changes the state.
+    commands_->setBeforeEachCommand([this] { grid_->finishEdit(); });
+    addMainCommands(*commands_, {*this, *project_, *channelFiles_, *plans_, *channelRows_, *undo_, history_,
+                                 *dialogs_, *languages_, *calibrationLock_});
+    commands_->fillMenuBar(*menuBar(), mainMenus());
+    new MenuBarGuard(menuBar());
+    toolBar_ = addToolBar(QString());
+    toolBar_->setObjectName(QStringLiteral("Toolbar1"));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->toggleViewAction()->setVisible(false);
+    toolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    toolBar_->setIconSize(QSize(24, 24));
+    commands_->fillToolBar(*toolBar_, mainToolBar());
+    commands_->fillContextMenu(*grid_, gridContextMenu());
+    recentFilesMenu_ = new RecentFilesMenu(
+        commands_->menu(QStringLiteral("mnuRecent")), commands_->action(QStringLiteral("mnuRecentClear")),
+        *project_,
+        [this](const QString& path) { commands_->dispatch([this, path] { openRecentFile(path); }); }, this);
+    portMenu_ = new PortMenu(commands_->menu(QStringLiteral("mnucom")), *ports_, this, portLister_);
+    commands_->refresh();
+}
+
+void MainWindow::connectParts() {
     connect(project_.get(), &ProjectCommands::documentChanged, this, &MainWindow::updateWindowTitle);
     connect(&history_.stack(), &QUndoStack::indexChanged, this, &MainWindow::updateModifiedMark);
     connect(languages_.get(), &LanguageController::languageChanged, this, &MainWindow::updateWindowTitle);
-    for (QAction* action : {a.readAction, a.buttonRead}) {
-        connect(action, &QAction::triggered, this, &MainWindow::readRadio);
-    }
-    for (QAction* action : {a.writeAction, a.buttonWrite}) {
-        connect(action, &QAction::triggered, this, &MainWindow::writeRadio);
-    }
-    connect(a.writeVerifyAction, &QAction::triggered, this, &MainWindow::writeAndVerify);
-    connect(a.writeFleetAction, &QAction::triggered, this, &MainWindow::writeToSeveralRadios);
-    connect(a.quitAction, &QAction::triggered, this, &QWidget::close);
-    connect(a.undoAction, &QAction::triggered, this, &MainWindow::undo);
-    connect(a.redoAction, &QAction::triggered, this, &MainWindow::redo);
-    QUndoStack& steps = history_.stack();
-    connect(&steps, &QUndoStack::indexChanged, this, &MainWindow::updateEditTexts);
-    connect(&steps, &QUndoStack::indexChanged, this, &MainWindow::updateEditCommands);
-    connect(languages_.get(), &LanguageController::languageChanged, this, &MainWindow::updateEditTexts);
-    connect(a.emptyChannelAction, &QAction::triggered, this, &MainWindow::emptySelectedChannels);
-    connect(a.cutAction, &QAction::triggered, this, [this] {
-        copyChannels();
-        emptySelectedChannels();
-    });
-    connect(a.copyAction, &QAction::triggered, this, &MainWindow::copyChannels);
-    connect(a.pasteAction, &QAction::triggered, this, &MainWindow::pasteChannels);
-    connect(a.selectAllAction, &QAction::triggered, grid_, &ChannelGrid::selectAllChannels);
-    connect(a.insertChannelAction, &QAction::triggered, this, [this] {
-        channelStep(StepName{QStringLiteral("插入信道%1"), QStringLiteral("insert channel %1")},
-                    [this](int channel) {
-                        if (!insertChannel(state_, channel)) {
-                            prompter_->localMessageBox(
-                                localText(QStringLiteral("信道16正在使用，无法插入信道：请先删除一个信道。"),
-                                          QStringLiteral(
-                                              "Channel 16 is in use, so no channel can be inserted. Delete a "
-                                              "channel first.")),
-                                MessageType::Information, {});
-                        }
-                        return channel;
-                    });
-    });
-    connect(a.deleteChannelAction, &QAction::triggered, this, [this] {
-        channelStep(StepName{QStringLiteral("删除信道%1"), QStringLiteral("delete channel %1")},
-                    [this](int channel) {
-                        deleteChannel(state_, channel);
-                        return channel;
-                    });
-    });
-    connect(a.moveUpAction, &QAction::triggered, this, [this] {
-        channelStep(StepName{QStringLiteral("上移信道%1"), QStringLiteral("move channel %1 up")},
-                    [this](int channel) { return moveChannel(state_, channel, -1); });
-    });
-    connect(a.moveDownAction, &QAction::triggered, this, [this] {
-        channelStep(StepName{QStringLiteral("下移信道%1"), QStringLiteral("move channel %1 down")},
-                    [this](int channel) { return moveChannel(state_, channel, +1); });
-    });
-    // The grid's context menu: the same items.
-    grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    grid_->addActions({a.undoAction, a.redoAction, a.copyAction});
-    auto* gridSeparator = new QAction(grid_);
-    gridSeparator->setSeparator(true);
-    grid_->addAction(gridSeparator);
-    grid_->addActions(a.channelCommands());
-    updateEditTexts();
-    updateEditCommands();
-    connect(a.optionalFunctionsAction, &QAction::triggered, this,
-            [this] { dialogs_->openOptionalFunctions(); });
-    connect(a.keySettingsAction, &QAction::triggered, this, [this] { dialogs_->openKeySettings(); });
-    connect(a.embeddedInfoAction, &QAction::triggered, this, [this] { dialogs_->openEmbeddedInfo(); });
-    connect(a.calibrationAction, &QAction::triggered, this, [this] { dialogs_->openDebugCalibration(); });
-    connect(a.testFrequenciesAction, &QAction::triggered, this, [this] { dialogs_->openTestFrequencies(); });
-    connect(calibrationLock_.get(), &CalibrationLock::relockButtonVisibleChanged, a.relockButton,
-            &QAction::setVisible);
-    connect(a.relockButton, &QAction::triggered, this,
-            [this] { calibrationLock_->relockClick(calibrationLock_->now()); });
-    connect(a.lockAction, &QAction::triggered, this, &MainWindow::setEditingLocked);
-    connect(a.simplifiedChineseAction, &QAction::triggered, languages_.get(),
-            &LanguageController::chooseSimplified);
-    connect(a.englishAction, &QAction::triggered, languages_.get(), &LanguageController::chooseEnglish);
-    connect(a.traditionalChineseAction, &QAction::triggered, languages_.get(),
-            &LanguageController::chooseTraditional);
-    connect(languages_.get(), &LanguageController::languageChanged, this, &MainWindow::syncLanguageMarks);
-    connect(a.helpAction, &QAction::triggered, this, &MainWindow::showHelp);
-    connect(a.aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
     connect(ownerLabel_, &LinkLabel::clicked, this, &openMakerPage);
     connect(bandFrame_, &BandFrame::bandChosen, this, &MainWindow::chooseBand);
     connect(&state_, &EditingState::recordsChanged, this, &MainWindow::refreshSettings);
@@ -415,7 +318,7 @@ void MainWindow::startUp() {
 }
 
 bool MainWindow::isEditingLocked() const {
-    return actions_.lockAction->isChecked();
+    return editingLocked_;
 }
 
 bool MainWindow::hasUnsavedChanges() const {
@@ -423,8 +326,8 @@ bool MainWindow::hasUnsavedChanges() const {
 }
 
 void MainWindow::setEditingLocked(bool locked) {
-    actions_.lockAction->setChecked(locked);
-    updateEditCommands();
+    editingLocked_ = locked;
+    commands_->refresh();
     bandFrame_->setEnabled(!locked);
     functionPanel_->setEnabled(!locked);
     grid_->setEnabled(!locked);
@@ -458,148 +361,6 @@ void MainWindow::keepScanPriorityOnProgrammedChannel() {
     }
 }
 
-void MainWindow::undo() {
-    grid_->finishEdit();
-    const QString step = history_.undoText();
-    const int index = history_.stack().index();
-    history_.stack().undo();
-    if (history_.stack().index() != index) {
-        statusLine_->keep(undoneText(step), QTime::currentTime());
-    }
-}
-
-void MainWindow::redo() {
-    grid_->finishEdit();
-    const QString step = history_.redoText();
-    const int index = history_.stack().index();
-    history_.stack().redo();
-    if (history_.stack().index() != index) {
-        statusLine_->keep(redoneText(step), QTime::currentTime());
-    }
-}
-
-void MainWindow::updateEditTexts() {
-    // The catalogue's caption, followed by the name of the step.
-    const auto caption = [](const QString& control, const QString& step) {
-        const QString text =
-            catalogueText(QStringLiteral("Form1"), control, -1, CaptionProperty::Text, -1, uiLanguage());
-        return step.isEmpty() ? text : text + QLatin1Char(' ') + step;
-    };
-    actions_.undoAction->setText(caption(QStringLiteral("mnuUndo"), history_.undoText()));
-    actions_.redoAction->setText(caption(QStringLiteral("mnuRedo"), history_.redoText()));
-}
-
-void MainWindow::updateEditCommands() {
-    const bool editable = !isEditingLocked();
-    actions_.undoAction->setEnabled(editable && history_.stack().canUndo());
-    actions_.redoAction->setEnabled(editable && history_.stack().canRedo());
-    for (QAction* command : actions_.channelCommands()) {
-        command->setEnabled(editable);
-    }
-    actions_.importChannelsAction->setEnabled(editable);
-}
-
-void MainWindow::emptySelectedChannels() {
-    grid_->finishEdit();
-    const QList<int> channels = grid_->selectedChannels();
-    if (channels.isEmpty() || isEditingLocked()) {
-        return;
-    }
-    const StepName name =
-        channels.size() == 1
-            ? StepName{QStringLiteral("清空信道%1"), QStringLiteral("clear channel %1")}.arg(channels.front())
-            : StepName{QStringLiteral("清空%1个信道"), QStringLiteral("clear %1 channels")}.arg(
-                  static_cast<int>(channels.size()));
-    history_.record(name, [&] {
-        for (const int channel : channels) {
-            emptyChannel(state_, channel);
-        }
-    });
-}
-
-void MainWindow::copyChannels() {
-    grid_->finishEdit();
-    const QList<int> channels = grid_->selectedChannels();
-    if (channels.isEmpty()) {
-        return;
-    }
-    auto* copied = new QMimeData;
-    copied->setText(QString::fromUtf8(writeChannelsCsv(state_.channels, channels)));
-    copied->setData(QString::fromLatin1(channelRowsMimeType),
-                    writeChannelClipboard(state_.channels, channels));
-    QGuiApplication::clipboard()->setMimeData(copied);
-}
-
-void MainWindow::pasteChannels() {
-    const int first = std::max(currentChannel(), 1);
-    if (isEditingLocked()) {
-        return;
-    }
-    const QMimeData* pasted = QGuiApplication::clipboard()->mimeData();
-    if (!pasted) {
-        return;
-    }
-    const ChannelCsvReadResult result =
-        readChannelClipboard(pasted->data(QString::fromLatin1(channelRowsMimeType)), pasted->text().toUtf8(),
-                             state_.channels, bandLimits(state_.functionSettings.model), first);
-    if (!result.accepted.empty()) {
-        history_.record(
-            StepName{QStringLiteral("粘贴到信道%1"), QStringLiteral("paste into channel %1")}.arg(first),
-            [&] { applyChannelCsv(state_.channels, result); });
-    }
-    // What was refused or adjusted, in one message; a long list is cut short.
-    QStringList report = channelCsvReport(result);
-    constexpr qsizetype shownLines = 20;
-    if (report.size() > shownLines) {
-        const qsizetype more = report.size() - shownLines;
-        report = report.first(shownLines);
-        report << localText(QStringLiteral("……另有%1行"), QStringLiteral("… and %1 more lines")).arg(more);
-    }
-    if (!report.isEmpty()) {
-        prompter_->localMessageBox(report.join(QLatin1Char('\n')), MessageType::Information, {});
-    }
-}
-
-int MainWindow::currentChannel() {
-    grid_->finishEdit();
-    const QModelIndex current = grid_->currentIndex();
-    return current.isValid() ? current.row() + 1 : 0;
-}
-
-void MainWindow::channelStep(const StepName& name, const std::function<int(int)>& operation) {
-    const int channel = currentChannel();
-    if (channel == 0 || isEditingLocked()) {
-        return;
-    }
-    int selected = channel;
-    history_.record(name.arg(channel), [&] { selected = operation(channel); });
-    const int column = std::max(grid_->currentIndex().column(), 1);
-    grid_->setCurrentIndex(state_.channels.index(selected - 1, column));
-    grid_->setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::newProject() {
-    grid_->finishEdit();
-    project_->newProject();
-}
-
-void MainWindow::openProject() {
-    grid_->finishEdit();
-    if (project_->openProject()) {
-        refreshSettings();
-    }
-}
-
-void MainWindow::saveProject() {
-    grid_->finishEdit();
-    project_->saveProject();
-}
-
-void MainWindow::saveProjectAs() {
-    grid_->finishEdit();
-    project_->saveProjectAs();
-}
-
 bool MainWindow::openFile(const QString& path) {
     grid_->finishEdit();
     if (!project_->confirmDiscardChanges()) {
@@ -624,32 +385,9 @@ bool MainWindow::openFile(const QString& path) {
 }
 
 void MainWindow::openRecentFile(const QString& path) {
-    grid_->finishEdit();
     if (project_->openRecentFile(path)) {
         refreshSettings();
     }
-}
-
-void MainWindow::importChannels() {
-    grid_->finishEdit();
-    if (!isEditingLocked()) {
-        channelFiles_->importChannels();
-    }
-}
-
-void MainWindow::exportChannels() {
-    grid_->finishEdit();
-    channelFiles_->exportChannels();
-}
-
-void MainWindow::printPlan() {
-    grid_->finishEdit();
-    plans_->print(actions_.planAllChannelsAction->isChecked());
-}
-
-void MainWindow::exportPlanPdf() {
-    grid_->finishEdit();
-    plans_->exportPdf(actions_.planAllChannelsAction->isChecked());
 }
 
 void MainWindow::updateWindowTitle() {
@@ -760,17 +498,6 @@ void MainWindow::showHelp() {
     openHelp(*prompter_);
 }
 
-void MainWindow::showAbout() {
-    aboutBox()->present();
-}
-
-void MainWindow::syncLanguageMarks() {
-    const UiLanguage language = uiLanguage();
-    actions_.simplifiedChineseAction->setChecked(language == Language::Simplified);
-    actions_.traditionalChineseAction->setChecked(language == Language::Traditional);
-    actions_.englishAction->setChecked(language != Language::Simplified && language != Language::Traditional);
-}
-
 void MainWindow::statusTextChanged(const QString& text) {
     statusLine_->setTransferText(text);
 }
@@ -809,11 +536,10 @@ void MainWindow::keepSessionResult() {
 void MainWindow::applyCommandsEnabled(bool enabled) {
     // A write and verify keeps them off between its write and its read-back.
     enabled = enabled && !(transfers_ && transfers_->verifying());
-    actions_.toolbar->setEnabled(enabled);
-    actions_.programmingMenu->menuAction()->setEnabled(enabled);
-    for (QAction* command : actions_.sessionCommands()) {
-        command->setEnabled(enabled);
-    }
+    sessionCommandsEnabled_ = enabled;
+    toolBar_->setEnabled(enabled);
+    commands_->menu(QStringLiteral("mnupro"))->menuAction()->setEnabled(enabled);
+    commands_->refresh();
 }
 
 void MainWindow::sessionStarted(SessionCommand command) {

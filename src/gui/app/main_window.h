@@ -7,7 +7,6 @@
 #include "core/link/serial_port_list.h"
 #include "core/link/session_observer.h"
 #include "core/project/parameter_file.h"
-#include "gui/app/main_actions.h"
 
 #include <QMainWindow>
 #include <QTime>
@@ -18,6 +17,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QToolBar;
 
 namespace mzc {
 
@@ -26,6 +26,8 @@ class BackupsDialog;
 class BandFrame;
 class CalibrationLock;
 class ChannelFileCommands;
+class ChannelRowCommands;
+class CommandTable;
 class RecentFilesMenu;
 class StatusLine;
 class DialogSet;
@@ -42,6 +44,7 @@ class Prompter;
 class FleetWriteDialog;
 struct FleetWriteSource;
 class TransferCommands;
+class UndoCommands;
 
 // What the main window uses that tests replace. Null or empty members take the
 // program's own: message boxes owned by the window, the system's file dialogs,
@@ -51,8 +54,8 @@ struct MainWindowServices {
     FileDialogs* fileDialogs = nullptr;
     QString parameterPath;
     PortSelection::Opener portOpener; // empty: serial devices and the virtual radio
-    SerialPortLister portLister; // empty: the serial ports present on this computer
-    QString backupFolder;        // empty: the per-user data folder's backups
+    SerialPortLister portLister;      // empty: the serial ports present on this computer
+    QString backupFolder;             // empty: the per-user data folder's backups
 };
 
 // The main window "Form1": the channel grid, the band and function-settings
@@ -77,7 +80,8 @@ public:
     LinkSession& session() { return *session_; }
     PortSelection& ports() { return *ports_; }
     PortMenu& portMenu() { return *portMenu_; }
-    const MainActions& actions() const { return actions_; }
+    // Every command of the menus, the tool bar and the grid's context menu.
+    CommandTable& commands() const { return *commands_; }
     ChannelGrid* grid() const { return grid_; }
     BandFrame* bandFrame() const { return bandFrame_; }
     FunctionPanel* functionPanel() const { return functionPanel_; }
@@ -85,6 +89,7 @@ public:
     AboutBox* aboutBox();
     ProjectCommands& projectCommands() { return *project_; }
     ChannelFileCommands& channelFileCommands() { return *channelFiles_; }
+    ChannelRowCommands& channelRowCommands() { return *channelRows_; }
     RecentFilesMenu& recentFilesMenu() { return *recentFilesMenu_; }
     DialogSet& dialogs() { return *dialogs_; }
     CalibrationLock& calibrationLock() { return *calibrationLock_; }
@@ -92,20 +97,10 @@ public:
     bool isEditingLocked() const;
     bool hasUnsavedChanges() const;
 
-    // Commands of the menus and the tool bar.
-    void newProject();
-    void openProject();
-    void saveProject();
-    void saveProjectAs();
     // Opens a project file, or imports a channel list (".csv") into a new project,
     // after the unsaved-changes question: a file named at start-up or dropped on
     // the window. A file that cannot be opened is said; the window stays as it was.
     bool openFile(const QString& path);
-    void importChannels();
-    void exportChannels();
-    // The printed channel plan, on a printer or as a PDF file.
-    void printPlan();
-    void exportPlanPdf();
     void readRadio();
     void writeRadio();
     // Writes, then reads the radio back and says whether it holds what was written.
@@ -125,9 +120,11 @@ public:
     bool openBackup(const QString& path);
     // Where the reads are kept.
     const QString& backupFolder() const { return backupFolder_; }
+    // Locks or unlocks the editing of the table, the band and the function settings.
     void setEditingLocked(bool locked);
+    // Whether the commands that talk to the radio may start (no session runs).
+    bool sessionCommandsEnabled() const { return sessionCommandsEnabled_; }
     void showHelp();
-    void showAbout();
 
     // Shows the function settings and the band of the editing state again
     // (after a read, an open or a loaded document).
@@ -152,7 +149,8 @@ protected:
 
 private:
     void buildWindow();
-    void connectCommands();
+    void buildCommands();
+    void connectParts();
     void startUp();
     void chooseBand(int position);
     void keepScanPriorityOnProgrammedChannel();
@@ -162,19 +160,6 @@ private:
     void keepSessionResult();
     // The read and write commands on, unless a write and verify still runs.
     void applyCommandsEnabled(bool enabled);
-    // Edit menu.
-    void undo();
-    // Clipboard: the selected channels as CSV text and in the private exact form.
-    void copyChannels();
-    void pasteChannels();
-    void emptySelectedChannels();
-    void redo();
-    void updateEditTexts();
-    void updateEditCommands();
-    // The channel of the grid's current cell (after ending an open edit); 0: none.
-    int currentChannel();
-    // Runs a whole-channel operation as one step and selects `select` afterwards.
-    void channelStep(const StepName& name, const std::function<int(int)>& operation);
     void writeParameters();
     // The window's size and position, kept beside the parameter file.
     QString geometryPath() const;
@@ -189,7 +174,6 @@ private:
     QString savedPortName(const Parameters& parameters);
     // A port opened: the cable behind it is the one to find at the next start.
     void rememberCable();
-    void syncLanguageMarks();
     // The title: the project's file name (or Untitled), then the program's title,
     // with the modified mark while there are unsaved changes.
     void updateWindowTitle();
@@ -213,7 +197,12 @@ private:
     // as another copy of the program may have written it since.
     CableIdentity cableAtStartUp_;
 
-    MainActions actions_;
+    CommandTable* commands_ = nullptr;
+    std::unique_ptr<ChannelRowCommands> channelRows_;
+    std::unique_ptr<UndoCommands> undo_;
+    bool editingLocked_ = false;
+    bool sessionCommandsEnabled_ = true;
+    QToolBar* toolBar_ = nullptr;
     ChannelGrid* grid_ = nullptr;
     BandFrame* bandFrame_ = nullptr;
     FunctionPanel* functionPanel_ = nullptr;

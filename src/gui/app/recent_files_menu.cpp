@@ -23,7 +23,6 @@ RecentFilesMenu::RecentFilesMenu(QMenu* menu, QAction* clearAction, ProjectComma
     , open_(std::move(open)) {
     menu_->setToolTipsVisible(true);
     separator_ = menu_->insertSeparator(clearAction_);
-    connect(clearAction_, &QAction::triggered, this, [this] { project_.clearRecentFiles(); });
     connect(&project_, &ProjectCommands::recentFilesChanged, this, &RecentFilesMenu::rebuild);
     rebuild();
 }
@@ -52,7 +51,6 @@ void RecentFilesMenu::rebuild() {
         fileActions_.append(action);
     }
     separator_->setVisible(!fileActions_.isEmpty());
-    clearAction_->setEnabled(!fileActions_.isEmpty());
 }
 
 } // namespace mzc

@@ -11,8 +11,9 @@ namespace mzc {
 class ProjectCommands;
 
 // The Open Recent submenu: one item per file of the recent list, newest first,
-// numbered 1..8 for the keyboard, then Clear list. It follows the list as it
-// changes; choosing an item hands its path to open.
+// numbered 1..8 for the keyboard, then the Clear list command (a command of
+// the window, placed here). It follows the list as it changes; choosing an item
+// hands its path to open.
 class RecentFilesMenu : public QObject {
     Q_OBJECT
 

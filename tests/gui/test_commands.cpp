@@ -1,0 +1,304 @@
+// The command table of the main window: every command is reachable from its
+// menu under its name, with its keys and its enabled state, and a command
+// chosen while a cell is being edited sees the edit ended once before it runs.
+#include "common/window_fixture.h"
+#include "core/editor/edit_history.h"
+#include "core/i18n/ui_language.h"
+#include "gui/editor/channel_grid.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QUndoStack>
+#include <set>
+
+using namespace mzc;
+using namespace mzc::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The menu of the menu bar (or submenu) that holds `action`, searched as a user
+// opens them; null when no menu shows it.
+QMenu* menuHolding(const QList<QAction*>& entries, const QAction* action) {
+    for (QAction* entry : entries) {
+        if (QMenu* sub = entry->menu()) {
+            if (sub->actions().contains(action)) {
+                return sub;
+            }
+            if (QMenu* deeper = menuHolding(sub->actions(), action)) {
+                return deeper;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { setUiLanguage(Language::Simplified); }
+
+    void everyCommandIsInItsMenu_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("menu"); // "Toolbar1": a button of the tool bar only
+        QTest::addColumn<QString>("keys"); // the item's shortcuts, "; " between them
+        QTest::addColumn<bool>("enabled"); // at start: a new project, nothing to undo, no recent file
+        QTest::addColumn<bool>("whenLocked");
+        QTest::addColumn<bool>("checkable");
+        const auto row = [](const char* name, const char* menu, const QString& keys, bool enabled,
+                            bool whenLocked, bool checkable = false) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(menu) << keys << enabled
+                                << whenLocked << checkable;
+        };
+        const auto key = [](QKeySequence::StandardKey standard) {
+            return QKeySequence(standard).toString(QKeySequence::PortableText);
+        };
+        row("mnuNew", "mnuFile", key(QKeySequence::New), true, true);
+        row("mnuOpen", "mnuFile", key(QKeySequence::Open), true, true);
+        row("mnuRecentClear", "mnuRecent", u""_s, false, false);
+        row("mnuAssave", "mnuFile", key(QKeySequence::Save), true, true);
+        row("mnuSaveAs", "mnuFile", u"Ctrl+Shift+S"_s, true, true);
+        row("mnuBackups", "mnuFile", u""_s, true, true);
+        row("mnuImportChannels", "mnuFile", u""_s, true, false);
+        row("mnuExportChannels", "mnuFile", u""_s, true, true);
+        row("mnuPrint", "mnuFile", key(QKeySequence::Print), true, true);
+        row("mnuExportPdf", "mnuFile", u""_s, true, true);
+        row("mnuPlanAllChannels", "mnuFile", u""_s, true, true, true);
+        row("mnuQuit", "mnuFile", u"Ctrl+Q"_s, true, true);
+        row("mnuUndo", "mnuEdit", key(QKeySequence::Undo), false, false);
+        row("mnuRedo", "mnuEdit", u"Ctrl+Y; Ctrl+Shift+Z"_s, false, false);
+        row("mnuCut", "mnuEdit", key(QKeySequence::Cut), true, false);
+        row("mnuCopy", "mnuEdit", key(QKeySequence::Copy), true, true);
+        row("mnuPaste", "mnuEdit", key(QKeySequence::Paste), true, false);
+        row("mnuEmptyChannel", "mnuEdit", key(QKeySequence::Delete), true, false);
+        row("mnuInsertChannel", "mnuEdit", u""_s, true, false);
+        row("mnuDeleteChannel", "mnuEdit", u""_s, true, false);
+        row("mnuMoveUp", "mnuEdit", u"Ctrl+Up"_s, true, false);
+        row("mnuMoveDown", "mnuEdit", u"Ctrl+Down"_s, true, false);
+        row("mnuSelectAll", "mnuEdit", key(QKeySequence::SelectAll), true, true);
+        row("mnureadFre", "mnupro", u"Ctrl+R"_s, true, true);
+        row("mnuwriteFre", "mnupro", u"Ctrl+W"_s, true, true);
+        row("mnuWriteVerify", "mnupro", u""_s, true, true);
+        row("mnuWriteFleet", "mnupro", u""_s, true, true);
+        row("mnudtmf", "mnupro", u""_s, true, true);
+        row("Key_enactment", "mnupro", u""_s, true, true);
+        row("mnusetin", "mnupro", u""_s, true, true);
+        row("mnudebug", "mnupro", u""_s, true, true);
+        row("mnutestfre", "mnupro", u""_s, true, true);
+        // Hidden (and so off) until the calibration lock opens.
+        row("TAnMa", "Toolbar1", u""_s, false, false);
+        row("mnulock", "mnuset", u""_s, true, true, true);
+        row("mnuChineseJ", "mnuLanguage", u""_s, true, true, true);
+        row("mnuChineseF", "mnuLanguage", u""_s, true, true, true);
+        row("mnuEnglish", "mnuLanguage", u""_s, true, true, true);
+        // F1 is a key of the window: the caption names it already.
+        row("mnumainhelp", "mnuhelp", u""_s, true, true);
+        row("mnuabout", "mnuhelp", u""_s, true, true);
+    }
+
+    void everyCommandIsInItsMenu() {
+        QFETCH(QString, name);
+        QFETCH(QString, menu);
+        QFETCH(QString, keys);
+        QFETCH(bool, enabled);
+        QFETCH(bool, whenLocked);
+        QFETCH(bool, checkable);
+        WindowFixture f;
+        MainWindow& w = f.start();
+        // The control a user and the catalogue find by its name is the table's.
+        auto* item = w.findChild<QAction*>(name);
+        QVERIFY(item);
+        QCOMPARE(item, w.commands().action(name));
+        if (menu == QLatin1String("Toolbar1")) {
+            QVERIFY(toolBar(w)->actions().contains(item));
+        } else {
+            QMenu* holder = menuHolding(w.menuBar()->actions(), item);
+            QVERIFY2(holder, "in no menu of the menu bar");
+            QCOMPARE(holder->objectName(), menu);
+        }
+        QStringList shown;
+        for (const QKeySequence& sequence : item->shortcuts()) {
+            shown << sequence.toString(QKeySequence::PortableText);
+        }
+        QCOMPARE(shown.join(QLatin1String("; ")), keys);
+        QCOMPARE(item->isCheckable(), checkable);
+        QCOMPARE(item->isEnabled(), enabled);
+        w.setEditingLocked(true);
+        QCOMPARE(item->isEnabled(), whenLocked && enabled);
+        w.setEditingLocked(false);
+        QCOMPARE(item->isEnabled(), enabled);
+    }
+
+    // Each row of the table has its case above: a command added without its
+    // place and keys being checked fails here.
+    void everyRowIsChecked() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        std::set<QString> checked;
+        for (const char* name : {"mnuNew",
+                                 "mnuOpen",
+                                 "mnuRecentClear",
+                                 "mnuAssave",
+                                 "mnuSaveAs",
+                                 "mnuBackups",
+                                 "mnuImportChannels",
+                                 "mnuExportChannels",
+                                 "mnuPrint",
+                                 "mnuExportPdf",
+                                 "mnuPlanAllChannels",
+                                 "mnuQuit",
+                                 "mnuUndo",
+                                 "mnuRedo",
+                                 "mnuCut",
+                                 "mnuCopy",
+                                 "mnuPaste",
+                                 "mnuEmptyChannel",
+                                 "mnuInsertChannel",
+                                 "mnuDeleteChannel",
+                                 "mnuMoveUp",
+                                 "mnuMoveDown",
+                                 "mnuSelectAll",
+                                 "mnureadFre",
+                                 "mnuwriteFre",
+                                 "mnuWriteVerify",
+                                 "mnuWriteFleet",
+                                 "mnudtmf",
+                                 "Key_enactment",
+                                 "mnusetin",
+                                 "mnudebug",
+                                 "mnutestfre",
+                                 "TAnMa",
+                                 "mnulock",
+                                 "mnuChineseJ",
+                                 "mnuChineseF",
+                                 "mnuEnglish",
+                                 "mnumainhelp",
+                                 "mnuabout"}) {
+            checked.insert(QString::fromLatin1(name));
+        }
+        for (const CommandRow& row : w.commands().rows()) {
+            QVERIFY2(checked.count(row.name) == 1, qPrintable(row.name));
+        }
+        QCOMPARE(w.commands().rows().size(), checked.size());
+    }
+
+    // Tool bar buttons are their own controls (names and tool tips as designed)
+    // but run and follow the command of their menu item.
+    void toolBarButtonsFollowTheirCommand_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("position");
+        QTest::newRow("new") << "new"
+                             << "mnuNew" << 1;
+        QTest::newRow("open") << "open"
+                              << "mnuOpen" << 2;
+        QTest::newRow("save") << "save"
+                              << "mnuAssave" << 3;
+        QTest::newRow("read") << "read"
+                              << "mnureadFre" << 5;
+        QTest::newRow("write") << "write"
+                               << "mnuwriteFre" << 6;
+    }
+
+    void toolBarButtonsFollowTheirCommand() {
+        QFETCH(QString, button);
+        QFETCH(QString, item);
+        QFETCH(int, position);
+        WindowFixture f;
+        MainWindow& w = f.start();
+        auto* action = w.findChild<QAction*>(button);
+        QVERIFY(action);
+        QCOMPARE(toolBar(w)->actions().indexOf(action), position - 1);
+        QVERIFY(!action->toolTip().isEmpty());
+        QVERIFY(action->toolTip() != action->text());
+        QCOMPARE(action->isEnabled(), w.commands().action(item)->isEnabled());
+        // The read and write buttons go off with their items while a session runs.
+        w.commandsEnabledChanged(false);
+        QCOMPARE(action->isEnabled(), w.commands().action(item)->isEnabled());
+        w.commandsEnabledChanged(true);
+        QVERIFY(action->isEnabled());
+    }
+
+    // A command chosen while a frequency is being typed into a cell ends the
+    // edit first, once: the cell holds the text as one step of its own, taken
+    // before the command's own step, and the editor is closed.
+    void commandEndsTheOpenEditOnce_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("ownSteps"); // steps the command itself adds
+        QTest::addColumn<QString>(
+            "clipboard"); // what the clipboard then holds, in part; empty: not looked at
+        QTest::newRow("copy sees the typed frequency") << "mnuCopy" << 0 << "435.12500";
+        QTest::newRow("insert after the edit") << "mnuInsertChannel" << 1 << "";
+        QTest::newRow("move down after the edit") << "mnuMoveDown" << 1 << "";
+        QTest::newRow("select all") << "mnuSelectAll" << 0 << "";
+        QTest::newRow("plan option") << "mnuPlanAllChannels" << 0 << "";
+        QTest::newRow("lock") << "mnulock" << 0 << "";
+    }
+
+    void commandEndsTheOpenEditOnce() {
+        QFETCH(QString, item);
+        QFETCH(int, ownSteps);
+        QFETCH(QString, clipboard);
+        WindowFixture f;
+        MainWindow& w = f.start();
+        QUndoStack& steps = w.history().stack();
+        const int before = steps.count();
+        clickCell(w.grid(), 3, 1);
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        typeText(QStringLiteral("435.125"));
+        QVERIFY(w.grid()->activeEdit());
+        QCOMPARE(steps.count(), before);
+
+        w.commands().action(item)->trigger();
+
+        QVERIFY(!w.grid()->activeEdit());
+        QCOMPARE(steps.count(), before + 1 + ownSteps);
+        if (!clipboard.isEmpty()) {
+            QVERIFY2(QGuiApplication::clipboard()->text().contains(clipboard),
+                     qPrintable(QGuiApplication::clipboard()->text()));
+        }
+        // Under the command's own steps lies the edit's one step; under it, the table as it was.
+        w.setEditingLocked(false);
+        for (int i = 0; i < ownSteps; ++i) {
+            steps.undo();
+        }
+        QCOMPARE(w.history().undoText(), QStringLiteral("信道3 接收频率"));
+        QCOMPARE(w.editingState().channels.row(3).rxFrequency, QStringLiteral("435.12500"));
+        steps.undo();
+        for (int channel = 1; channel <= 16; ++channel) {
+            QVERIFY(!w.editingState().channels.row(channel).isProgrammed());
+        }
+        f.prompter.answers = {ButtonId::No};
+    }
+
+    // Items of the recent files list run through the same path: an open edit ends first.
+    void recentFileEndsTheOpenEdit() {
+        WindowFixture f;
+        MainWindow& w = f.start();
+        const QString file = f.path(QStringLiteral("one.DAT"));
+        f.dialogs.saveAnswers = {file};
+        command(w, "mnuAssave")->trigger();
+        QVERIFY(command(w, "mnuRecentClear")->isEnabled());
+        QUndoStack& steps = w.history().stack();
+        const int before = steps.count();
+        clickCell(w.grid(), 2, 1);
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        typeText(QStringLiteral("440"));
+        // The edit becomes a step, so the project has unsaved changes: the open asks first (No: keep them).
+        f.prompter.answers = {ButtonId::Cancel};
+        menu(w, "mnuRecent")->actions().first()->trigger();
+        QVERIFY(!w.grid()->activeEdit());
+        QCOMPARE(steps.count(), before + 1);
+        QCOMPARE(f.prompter.shown.size(), 1);
+        command(w, "mnuRecentClear")->trigger();
+        QVERIFY(!command(w, "mnuRecentClear")->isEnabled());
+        f.prompter.answers = {ButtonId::No};
+    }
+};
+
+QTEST_MAIN(TestCommands)
+#include "test_commands.moc"
