@@ -1,7 +1,6 @@
 #include "gui/app/main_window.h"
 
 #include "core/editor/band_choice.h"
-#include "core/editor/band_limits.h"
 #include "core/editor/band_list.h"
 #include "core/editor/channel_band_check.h"
 #include "core/i18n/prompter.h"
@@ -9,16 +8,11 @@
 #include "core/image/image_codec.h"
 #include "core/link/link_session.h"
 #include "core/link/link_texts.h"
-#include "core/link/port_selection.h"
 #include "core/link/session_result_text.h"
 #include "core/link/write_band_check.h"
-#include "core/project/atomic_file_writer.h"
 #include "core/project/backup_store.h"
-#include "core/project/bounded_file_read.h"
 #include "core/project/parameter_file.h"
 #include "core/project/recent_file_list.h"
-#include "core/project/regular_file_open.h"
-#include "core/project/shared_file_lock.h"
 #include "core/records/calibration_lock.h"
 #include "core/records/scan_priority_rules.h"
 #include "gui/app/about_box.h"
@@ -39,6 +33,7 @@
 #include "gui/app/status_line.h"
 #include "gui/app/transfer_commands.h"
 #include "gui/app/undo_commands.h"
+#include "gui/app/window_settings.h"
 #include "gui/dialogs/backups_dialog.h"
 #include "gui/dialogs/dialog_set.h"
 #include "gui/dialogs/fleet_write_dialog.h"
@@ -48,7 +43,6 @@
 #include "gui/i18n/language_controller.h"
 #include "gui/i18n/local_message_box.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -56,7 +50,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -85,8 +78,9 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
         ownFileDialogs_ = std::make_unique<SystemFileDialogs>();
         fileDialogs_ = ownFileDialogs_.get();
     }
-    parameterPath_ = services.parameterPath.isEmpty() ? ParameterFile::defaultPath() : services.parameterPath;
-    portLister_ = services.portLister ? services.portLister : SerialPortLister(&availableSerialPorts);
+    settings_ = std::make_unique<WindowSettings>(
+        services.parameterPath.isEmpty() ? ParameterFile::defaultPath() : services.parameterPath,
+        services.portLister ? services.portLister : SerialPortLister(&availableSerialPorts));
     backupFolder_ = services.backupFolder.isEmpty() ? BackupStore::defaultFolder() : services.backupFolder;
 
     session_ = std::make_unique<LinkSession>(state_, *prompter_);
@@ -98,11 +92,11 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     connect(ports_.get(), &PortSelection::transportChanged, this, [this](Transport* transport) {
         session_->setTransport(transport);
         if (transport) {
-            rememberCable();
+            settings_->rememberCable(ports_->checkedPort());
         }
     });
     project_ = std::make_unique<ProjectCommands>(state_, history_, *prompter_, *fileDialogs_, this,
-                                                 RecentFileList::pathBeside(parameterPath_));
+                                                 RecentFileList::pathBeside(settings_->parameterPath()));
     channelFiles_ =
         std::make_unique<ChannelFileCommands>(state_, history_, *project_, *prompter_, *fileDialogs_, this);
     plans_ = std::make_unique<PlanCommands>(state_, *project_, *prompter_, *fileDialogs_, this);
@@ -269,7 +263,8 @@ void MainWindow::buildCommands() {
         commands_->menu(QStringLiteral("mnuRecent")), commands_->action(QStringLiteral("mnuRecentClear")),
         *project_,
         [this](const QString& path) { commands_->dispatch([this, path] { openRecentFile(path); }); }, this);
-    portMenu_ = new PortMenu(commands_->menu(QStringLiteral("mnucom")), *ports_, this, portLister_);
+    portMenu_ =
+        new PortMenu(commands_->menu(QStringLiteral("mnucom")), *ports_, this, settings_->portLister());
     commands_->refresh();
 }
 
@@ -288,7 +283,7 @@ void MainWindow::startUp() {
     // The channel table is formatted and the time-out list filled by the
     // widgets themselves; then, in order: the parameter file, the start-up
     // values, the language, the saved port, band 0 and the defaults.
-    const Parameters parameters = ParameterFile::read(parameterPath_);
+    const Parameters parameters = settings_->readParameters();
     if (parameters.lock == 1) {
         setEditingLocked(true);
     } else if (parameters.lock == 0) {
@@ -301,13 +296,18 @@ void MainWindow::startUp() {
     state_.setCalibrationUnlocked(false);
 
     languages_->applyAtStartUp(static_cast<UiLanguage>(parameters.language));
-    tellUnreadableSettings();
+    if (const QString unreadable = settings_->unreadableFilesText(); !unreadable.isEmpty()) {
+        // Said once the window is up.
+        QTimer::singleShot(0, this, [this, unreadable] {
+            prompter_->localMessageBox(unreadable, MessageType::Information, {});
+        });
+    }
 
-    if (const auto failure = ports_->openSavedPort(parameters.port, savedPortName(parameters))) {
+    if (const auto failure = ports_->openSavedPort(parameters.port, settings_->savedPortName(parameters))) {
         tellSavedPortFailure(*failure);
     }
 
-    restoreWindowGeometry();
+    settings_->restoreGeometry(*this);
 
     loadBand(state_, 0);
     state_.keySettings.pf1 = KeySettings{}.pf1;
@@ -633,93 +633,13 @@ void MainWindow::tellSavedPortFailure(const PortSelection::SavedPortFailure& fai
     });
 }
 
-QString MainWindow::savedPortName(const Parameters& parameters) {
-    cable_ = RememberedCable::read(RememberedCable::pathBeside(parameterPath_));
-    cableAtStartUp_ = cable_;
-    if (parameters.portName.isEmpty() || cable_.isEmpty()) {
-        return parameters.portName;
-    }
-    const QList<SerialPortEntry> present = portLister_();
-    // The cable is still where it was: nothing to look for.
-    if (RememberedCable::identify(parameters.portName, present) == cable_) {
-        return parameters.portName;
-    }
-    // The same cable on another socket has another device name.
-    const QString device = RememberedCable::locate(cable_, present);
-    return device.isEmpty() ? parameters.portName : device;
-}
-
-void MainWindow::rememberCable() {
-    const auto open = ports_->checkedPort();
-    cable_ = open && open->kind == PortName::Kind::Device
-                 ? RememberedCable::identify(open->device, portLister_())
-                 : CableIdentity{};
-}
-
-QString MainWindow::geometryPath() const {
-    return QFileInfo(parameterPath_).dir().filePath(QStringLiteral("window-geometry"));
-}
-
-void MainWindow::tellUnreadableSettings() {
-    QStringList refused;
-    for (const QString& path : {parameterPath_, RecentFileList::pathBeside(parameterPath_),
-                                RememberedCable::pathBeside(parameterPath_), geometryPath()}) {
-        const QFileInfo file(path);
-        if (!file.exists() && !file.isSymLink()) {
-            continue; // not there yet: the defaults, without a word
-        }
-        if (const auto cause = refusedReadSource(path)) {
-            refused << localText(QStringLiteral("“%1”：%2"), QStringLiteral("\"%1\": %2"))
-                           .arg(QDir::toNativeSeparators(path), *cause);
-        }
-    }
-    if (refused.isEmpty()) {
-        return;
-    }
-    const QString text =
-        localText(
-            QStringLiteral("以下设置文件不是普通文件，未读取，程序使用默认设置：\n%1\n"
-                           "请删除这些文件或为其改名；程序关闭时会重新保存设置。"),
-            QStringLiteral("These settings files are not regular files and were not read; the program "
-                           "starts with its defaults:\n%1\nRemove or rename them; the program saves its "
-                           "settings again when it closes."))
-            .arg(refused.join(u'\n'));
-    // Said once the window is up.
-    QTimer::singleShot(0, this,
-                       [this, text] { prompter_->localMessageBox(text, MessageType::Information, {}); });
-}
-
-void MainWindow::restoreWindowGeometry() {
-    // The bytes of QWidget::saveGeometry: a few dozen; anything larger is not ours.
-    const BoundedFileRead saved = readFileWithin(geometryPath(), 4096);
-    if (!saved.failed() && !saved.bytes.isEmpty()) {
-        restoreGeometry(saved.bytes);
-    }
-}
-
 void MainWindow::writeParameters() {
     Parameters p;
     p.lock = isEditingLocked() ? 1 : 0;
     p.port = static_cast<quint8>(ports_->selectedPort());
     p.language = static_cast<quint8>(uiLanguage());
     p.portName = ports_->selectedPortName();
-    if (const auto error = ParameterFile::write(parameterPath_, p)) {
-        qWarning("Cannot write the parameter file %s: %s", qUtf8Printable(parameterPath_),
-                 qUtf8Printable(*error));
-    }
-    const QString cablePath = RememberedCable::pathBeside(parameterPath_);
-    if (cable_ != cableAtStartUp_) {
-        if (const auto error = RememberedCable::write(cablePath, cable_)) {
-            qWarning("Cannot write the cable file %s: %s", qUtf8Printable(cablePath), qUtf8Printable(*error));
-        }
-    }
-    // The window's size and place for the next start, beside the parameter file.
-    const QByteArray geometry = saveGeometry();
-    if (const auto error = SharedFileLock::changeUnderLock(
-            geometryPath(), [&] { return writeFileAtomically(geometryPath(), geometry); })) {
-        qWarning("Cannot write the window geometry %s: %s", qUtf8Printable(geometryPath()),
-                 qUtf8Printable(*error));
-    }
+    settings_->save(p, *this);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -3,14 +3,11 @@
 #include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
 #include "core/link/port_selection.h"
-#include "core/link/remembered_cable.h"
 #include "core/link/serial_port_list.h"
 #include "core/link/session_observer.h"
-#include "core/project/parameter_file.h"
 
 #include <QMainWindow>
 #include <QTime>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -45,6 +42,7 @@ class FleetWriteDialog;
 struct FleetWriteSource;
 class TransferCommands;
 class UndoCommands;
+class WindowSettings;
 
 // What the main window uses that tests replace. Null or empty members take the
 // program's own: message boxes owned by the window, the system's file dialogs,
@@ -161,19 +159,9 @@ private:
     // The read and write commands on, unless a write and verify still runs.
     void applyCommandsEnabled(bool enabled);
     void writeParameters();
-    // The window's size and position, kept beside the parameter file.
-    QString geometryPath() const;
-    void restoreWindowGeometry();
-    // Says which of the per-user settings files are there but could not be read
-    // (not regular files: a pipe would have held the start for good).
-    void tellUnreadableSettings();
     void tellSavedPortFailure(const PortSelection::SavedPortFailure& failure);
     // Keeps what a read brought as a backup; a failure is said.
     void keepReadAsBackup();
-    // The port saved last time, or the device the remembered cable has now.
-    QString savedPortName(const Parameters& parameters);
-    // A port opened: the cable behind it is the one to find at the next start.
-    void rememberCable();
     // The title: the project's file name (or Untitled), then the program's title,
     // with the modified mark while there are unsaved changes.
     void updateWindowTitle();
@@ -188,14 +176,8 @@ private:
     Prompter* prompter_ = nullptr;
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     FileDialogs* fileDialogs_ = nullptr;
-    QString parameterPath_;
-    SerialPortLister portLister_;
     QString backupFolder_;
-    // The cable of the open port (or of the saved one, until another port opens).
-    CableIdentity cable_;
-    // The cable as the file held it at start-up: unchanged here, the file is left
-    // as another copy of the program may have written it since.
-    CableIdentity cableAtStartUp_;
+    std::unique_ptr<WindowSettings> settings_;
 
     CommandTable* commands_ = nullptr;
     std::unique_ptr<ChannelRowCommands> channelRows_;
