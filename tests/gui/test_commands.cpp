@@ -34,6 +34,67 @@ QMenu* menuHolding(const QList<QAction*>& entries, const QAction* action) {
     return nullptr;
 }
 
+// Every command of the window: where it is, its keys, and whether it is enabled
+// at start (a new project, nothing to undo, no recent file) and while editing is locked.
+struct ExpectedCommand {
+    const char* name;
+    const char* menu; // "Toolbar1": a button of the tool bar only
+    QString keys;     // the item's shortcuts, "; " between them
+    bool enabled;
+    bool whenLocked;
+    bool checkable = false;
+};
+
+QString key(QKeySequence::StandardKey standard) {
+    return QKeySequence(standard).toString(QKeySequence::PortableText);
+}
+
+QList<ExpectedCommand> expectedCommands() {
+    return {
+        {"mnuNew", "mnuFile", key(QKeySequence::New), true, true},
+        {"mnuOpen", "mnuFile", key(QKeySequence::Open), true, true},
+        {"mnuRecentClear", "mnuRecent", u""_s, false, false},
+        {"mnuAssave", "mnuFile", key(QKeySequence::Save), true, true},
+        {"mnuSaveAs", "mnuFile", u"Ctrl+Shift+S"_s, true, true},
+        {"mnuBackups", "mnuFile", u""_s, true, true},
+        {"mnuImportChannels", "mnuFile", u""_s, true, false},
+        {"mnuExportChannels", "mnuFile", u""_s, true, true},
+        {"mnuPrint", "mnuFile", key(QKeySequence::Print), true, true},
+        {"mnuExportPdf", "mnuFile", u""_s, true, true},
+        {"mnuPlanAllChannels", "mnuFile", u""_s, true, true, true},
+        {"mnuQuit", "mnuFile", u"Ctrl+Q"_s, true, true},
+        {"mnuUndo", "mnuEdit", key(QKeySequence::Undo), false, false},
+        {"mnuRedo", "mnuEdit", u"Ctrl+Y; Ctrl+Shift+Z"_s, false, false},
+        {"mnuCut", "mnuEdit", key(QKeySequence::Cut), true, false},
+        {"mnuCopy", "mnuEdit", key(QKeySequence::Copy), true, true},
+        {"mnuPaste", "mnuEdit", key(QKeySequence::Paste), true, false},
+        {"mnuEmptyChannel", "mnuEdit", key(QKeySequence::Delete), true, false},
+        {"mnuInsertChannel", "mnuEdit", u""_s, true, false},
+        {"mnuDeleteChannel", "mnuEdit", u""_s, true, false},
+        {"mnuMoveUp", "mnuEdit", u"Ctrl+Up"_s, true, false},
+        {"mnuMoveDown", "mnuEdit", u"Ctrl+Down"_s, true, false},
+        {"mnuSelectAll", "mnuEdit", key(QKeySequence::SelectAll), true, true},
+        {"mnureadFre", "mnupro", u"Ctrl+R"_s, true, true},
+        {"mnuwriteFre", "mnupro", u"Ctrl+W"_s, true, true},
+        {"mnuWriteVerify", "mnupro", u""_s, true, true},
+        {"mnuWriteFleet", "mnupro", u""_s, true, true},
+        {"mnudtmf", "mnupro", u""_s, true, true},
+        {"Key_enactment", "mnupro", u""_s, true, true},
+        {"mnusetin", "mnupro", u""_s, true, true},
+        {"mnudebug", "mnupro", u""_s, true, true},
+        {"mnutestfre", "mnupro", u""_s, true, true},
+        // Hidden (and so off) until the calibration lock opens.
+        {"TAnMa", "Toolbar1", u""_s, false, false},
+        {"mnulock", "mnuset", u""_s, true, true, true},
+        {"mnuChineseJ", "mnuLanguage", u""_s, true, true, true},
+        {"mnuChineseF", "mnuLanguage", u""_s, true, true, true},
+        {"mnuEnglish", "mnuLanguage", u""_s, true, true, true},
+        // F1 is a key of the window: the caption names it already.
+        {"mnumainhelp", "mnuhelp", u""_s, true, true},
+        {"mnuabout", "mnuhelp", u""_s, true, true},
+    };
+}
+
 } // namespace
 
 class TestCommands : public QObject {
@@ -44,60 +105,15 @@ private slots:
 
     void everyCommandIsInItsMenu_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("menu"); // "Toolbar1": a button of the tool bar only
-        QTest::addColumn<QString>("keys"); // the item's shortcuts, "; " between them
-        QTest::addColumn<bool>("enabled"); // at start: a new project, nothing to undo, no recent file
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("whenLocked");
         QTest::addColumn<bool>("checkable");
-        const auto row = [](const char* name, const char* menu, const QString& keys, bool enabled,
-                            bool whenLocked, bool checkable = false) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(menu) << keys << enabled
-                                << whenLocked << checkable;
-        };
-        const auto key = [](QKeySequence::StandardKey standard) {
-            return QKeySequence(standard).toString(QKeySequence::PortableText);
-        };
-        row("mnuNew", "mnuFile", key(QKeySequence::New), true, true);
-        row("mnuOpen", "mnuFile", key(QKeySequence::Open), true, true);
-        row("mnuRecentClear", "mnuRecent", u""_s, false, false);
-        row("mnuAssave", "mnuFile", key(QKeySequence::Save), true, true);
-        row("mnuSaveAs", "mnuFile", u"Ctrl+Shift+S"_s, true, true);
-        row("mnuBackups", "mnuFile", u""_s, true, true);
-        row("mnuImportChannels", "mnuFile", u""_s, true, false);
-        row("mnuExportChannels", "mnuFile", u""_s, true, true);
-        row("mnuPrint", "mnuFile", key(QKeySequence::Print), true, true);
-        row("mnuExportPdf", "mnuFile", u""_s, true, true);
-        row("mnuPlanAllChannels", "mnuFile", u""_s, true, true, true);
-        row("mnuQuit", "mnuFile", u"Ctrl+Q"_s, true, true);
-        row("mnuUndo", "mnuEdit", key(QKeySequence::Undo), false, false);
-        row("mnuRedo", "mnuEdit", u"Ctrl+Y; Ctrl+Shift+Z"_s, false, false);
-        row("mnuCut", "mnuEdit", key(QKeySequence::Cut), true, false);
-        row("mnuCopy", "mnuEdit", key(QKeySequence::Copy), true, true);
-        row("mnuPaste", "mnuEdit", key(QKeySequence::Paste), true, false);
-        row("mnuEmptyChannel", "mnuEdit", key(QKeySequence::Delete), true, false);
-        row("mnuInsertChannel", "mnuEdit", u""_s, true, false);
-        row("mnuDeleteChannel", "mnuEdit", u""_s, true, false);
-        row("mnuMoveUp", "mnuEdit", u"Ctrl+Up"_s, true, false);
-        row("mnuMoveDown", "mnuEdit", u"Ctrl+Down"_s, true, false);
-        row("mnuSelectAll", "mnuEdit", key(QKeySequence::SelectAll), true, true);
-        row("mnureadFre", "mnupro", u"Ctrl+R"_s, true, true);
-        row("mnuwriteFre", "mnupro", u"Ctrl+W"_s, true, true);
-        row("mnuWriteVerify", "mnupro", u""_s, true, true);
-        row("mnuWriteFleet", "mnupro", u""_s, true, true);
-        row("mnudtmf", "mnupro", u""_s, true, true);
-        row("Key_enactment", "mnupro", u""_s, true, true);
-        row("mnusetin", "mnupro", u""_s, true, true);
-        row("mnudebug", "mnupro", u""_s, true, true);
-        row("mnutestfre", "mnupro", u""_s, true, true);
-        // Hidden (and so off) until the calibration lock opens.
-        row("TAnMa", "Toolbar1", u""_s, false, false);
-        row("mnulock", "mnuset", u""_s, true, true, true);
-        row("mnuChineseJ", "mnuLanguage", u""_s, true, true, true);
-        row("mnuChineseF", "mnuLanguage", u""_s, true, true, true);
-        row("mnuEnglish", "mnuLanguage", u""_s, true, true, true);
-        // F1 is a key of the window: the caption names it already.
-        row("mnumainhelp", "mnuhelp", u""_s, true, true);
-        row("mnuabout", "mnuhelp", u""_s, true, true);
+        for (const ExpectedCommand& c : expectedCommands()) {
+            QTest::newRow(c.name) << QString::fromLatin1(c.name) << QString::fromLatin1(c.menu) << c.keys
+                                  << c.enabled << c.whenLocked << c.checkable;
+        }
     }
 
     void everyCommandIsInItsMenu() {
@@ -138,52 +154,16 @@ private slots:
     void everyRowIsChecked() {
         WindowFixture f;
         MainWindow& w = f.start();
-        std::set<QString> checked;
-        for (const char* name : {"mnuNew",
-                                 "mnuOpen",
-                                 "mnuRecentClear",
-                                 "mnuAssave",
-                                 "mnuSaveAs",
-                                 "mnuBackups",
-                                 "mnuImportChannels",
-                                 "mnuExportChannels",
-                                 "mnuPrint",
-                                 "mnuExportPdf",
-                                 "mnuPlanAllChannels",
-                                 "mnuQuit",
-                                 "mnuUndo",
-                                 "mnuRedo",
-                                 "mnuCut",
-                                 "mnuCopy",
-                                 "mnuPaste",
-                                 "mnuEmptyChannel",
-                                 "mnuInsertChannel",
-                                 "mnuDeleteChannel",
-                                 "mnuMoveUp",
-                                 "mnuMoveDown",
-                                 "mnuSelectAll",
-                                 "mnureadFre",
-                                 "mnuwriteFre",
-                                 "mnuWriteVerify",
-                                 "mnuWriteFleet",
-                                 "mnudtmf",
-                                 "Key_enactment",
-                                 "mnusetin",
-                                 "mnudebug",
-                                 "mnutestfre",
-                                 "TAnMa",
-                                 "mnulock",
-                                 "mnuChineseJ",
-                                 "mnuChineseF",
-                                 "mnuEnglish",
-                                 "mnumainhelp",
-                                 "mnuabout"}) {
-            checked.insert(QString::fromLatin1(name));
+        std::set<QString> expected;
+        for (const ExpectedCommand& c : expectedCommands()) {
+            expected.insert(QString::fromLatin1(c.name));
         }
+        std::set<QString> declared;
         for (const CommandRow& row : w.commands().rows()) {
-            QVERIFY2(checked.count(row.name) == 1, qPrintable(row.name));
+            declared.insert(row.name);
         }
-        QCOMPARE(w.commands().rows().size(), checked.size());
+        QCOMPARE(declared, expected);
+        QCOMPARE(w.commands().rows().size(), expected.size());
     }
 
     // Tool bar buttons are their own controls (names and tool tips as designed)
