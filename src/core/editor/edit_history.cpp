@@ -69,7 +69,12 @@ QString EditHistory::redoText() const {
     return step ? step->name().text() : QString();
 }
 
-void EditHistory::pushStep(const StepName& name, const StateSnapshot& before, int mergeKey) {
+void EditHistory::replace(const StepName& name, const StateSnapshot& values) {
+    // Every view refreshes, whether or not a value differs.
+    record(name, [&] { state_.restore(values); });
+}
+
+void EditHistory::pushChange(const StepName& name, const StateSnapshot& before, int mergeKey) {
     StateSnapshot after = state_.snapshot();
     if (after == before) {
         return;
