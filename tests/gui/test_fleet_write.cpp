@@ -128,7 +128,7 @@ void TestFleetWrite::tickedPortsAtOnce() {
     }
     WindowFixture f;
     MainWindow& w = startWindow(f);
-    const QByteArray image = encodeImage(w.editingState()).toByteArray();
+    const QByteArray image = encodeImage(w.editingState().snapshot()).toByteArray();
     FleetWriteDialog* dialog = openDialog(w);
     QVERIFY(dialog->isModal());
     for (const auto& radio : radios) {

@@ -113,7 +113,7 @@ void TestWindowLink::readEndsOnceWithOptionalFunctionsOpen() {
     f.writeParameters(QByteArray("\0\0\0sim", 6));
     MainWindow& w = f.start();
     QVERIFY(w.ports().isOpen());
-    QByteArray memory = encodeImage(EditingState()).toByteArray();
+    QByteArray memory = encodeImage(StateSnapshot{}).toByteArray();
     memory[recordField("priority").offset] = 1;
     w.ports().virtualRadio()->setMemory(memory);
 
