@@ -7,7 +7,7 @@
 #include "core/editor/band_list.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
-#include "core/link/link_texts.h"
+#include "link_texts/link_texts.h"
 #include "core/link/serial_transport.h"
 #include "core/project/project_file.h"
 #include "gui/dialogs/fleet_write_dialog.h"
