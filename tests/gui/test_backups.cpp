@@ -13,7 +13,7 @@
 #include "core/project/project_file.h"
 #include "gui/app/port_menu.h"
 #include "gui/app/project_commands.h"
-#include "gui/app/transfer_commands.h"
+#include "gui/app/transfer_controller.h"
 #include "gui/dialogs/backups_dialog.h"
 #include "gui/i18n/language_controller.h"
 
@@ -115,7 +115,7 @@ private slots:
         const QString kept = BackupStore(f.backupFolder()).save(radioImage(), 0).path;
         MainWindow& w = f.start();
         w.actions().readAction->trigger();
-        QVERIFY(w.session().busy());
+        QVERIFY(w.transfers().busy());
         QVERIFY(!w.openBackup(kept));
         QCOMPARE(f.prompter.texts(),
                  QStringList{u"A transfer with the radio is running. Wait for it to end, or "

@@ -12,7 +12,7 @@
 #include "gui/app/session_result_text.h"
 #include "core/link/write_verify.h"
 #include "gui/app/about_box.h"
-#include "gui/app/transfer_commands.h"
+#include "gui/app/transfer_controller.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -253,14 +253,14 @@ void TestWindowTransfers::commandsStayOffUntilTheCheckEnds() {
     // back; a write and verify keeps them off until its verdict.
     ScriptedWindow s;
     MainWindow& w = s.start();
-    w.session().setManualTimers(true);
+    w.transfers().setManualTimers(true);
     begin(w, Run::Verify);
     s.line->pump();
     QTRY_VERIFY(!w.transfers().writeVerify().readSession().inactive());
-    for (int tick = 0; tick < LinkSession::blinkTickLimit + 1; ++tick) {
-        w.session().onBlinkTick();
+    for (int tick = 0; tick < TransferController::blinkTickLimit + 1; ++tick) {
+        w.transfers().onBlinkTick();
     }
-    QVERIFY(w.session().commandsEnabled());
+    QVERIFY(w.transfers().verifying());
     QVERIFY(!w.actions().readAction->isEnabled());
     QVERIFY(!w.actions().writeVerifyAction->isEnabled());
     QVERIFY(cancelButton(w)->isVisible());
@@ -386,7 +386,7 @@ void TestWindowTransfers::resultStaysWithItsTime() {
     ScriptedWindow s;
     MainWindow& w = s.start();
     QVERIFY(s.line);
-    w.session().setManualTimers(true);
+    w.transfers().setManualTimers(true);
     QLabel* time = w.findChild<QLabel*>(u"statusTime"_s);
     QVERIFY(time);
     const QTime before = QTime::currentTime();
@@ -403,6 +403,8 @@ void TestWindowTransfers::resultStaysWithItsTime() {
     case Ending::Complete:
     case Ending::OtherBandDeclined:
         s.line->pump();
+        // The band question opens once the received bytes have been handled.
+        QTRY_VERIFY(!w.session().running());
         if (Run(run) == Run::Verify) {
             QTRY_VERIFY(!w.transfers().writeVerify().readSession().inactive());
             s.line->pump();
@@ -423,10 +425,10 @@ void TestWindowTransfers::resultStaysWithItsTime() {
         }
         break;
     }
-    for (int tick = 0; tick < LinkSession::blinkTickLimit + 1; ++tick) {
-        w.session().onBlinkTick();
+    for (int tick = 0; tick < TransferController::blinkTickLimit + 1; ++tick) {
+        w.transfers().onBlinkTick();
     }
-    QVERIFY(!w.session().busy());
+    QVERIFY(!w.transfers().busy());
     QVERIFY(!w.transfers().running());
     const QStringList minutes{before.toString(u"HH:mm"_s), QTime::currentTime().toString(u"HH:mm"_s)};
     QCOMPARE(statusLine(w)->text(), result);
@@ -435,8 +437,8 @@ void TestWindowTransfers::resultStaysWithItsTime() {
     QVERIFY2(minutes.contains(time->text()), qPrintable(time->text()));
 
     // Later ticks, the commands coming back and an edit leave it there.
-    for (int tick = 0; tick < 3 * LinkSession::blinkTickLimit; ++tick) {
-        w.session().onBlinkTick();
+    for (int tick = 0; tick < 3 * TransferController::blinkTickLimit; ++tick) {
+        w.transfers().onBlinkTick();
         w.session().onTimeoutTick();
     }
     enterFrequency(w.grid(), 5, 1, u"446.1"_s);
@@ -449,7 +451,7 @@ void TestWindowTransfers::resultStaysWithItsTime() {
     s.line->open = true;                   // the cable is back
     s.f.prompter.answers = {ButtonId::No}; // do not save first
     w.actions().readAction->trigger();
-    QVERIFY(w.session().busy());
+    QVERIFY(w.transfers().busy());
     QCOMPARE(statusLine(w)->text(), LinkTexts::communicating());
     QVERIFY(!time->isVisible());
 }

@@ -80,7 +80,6 @@ TransferController::~TransferController() {
 void TransferController::setManualTimers(bool manual) {
     manualTimers_ = manual;
     session_.setManualTimers(manual);
-    verify_->setManualTimers(manual);
     if (manual) {
         blinkTimer_.stop();
     } else {

@@ -84,8 +84,8 @@ public:
     bool resultShown() const { return resultShown_; }
     int blinkTicks() const { return blinkTicks_; }
 
-    // With manual timers the blink timer never runs (nor the sessions' and the
-    // wake-up's): a test ticks them itself.
+    // With manual timers the blink timer and the session's time-out never run:
+    // a test ticks them itself.
     void setManualTimers(bool manual);
     void onBlinkTick();
 
