@@ -108,6 +108,10 @@ private slots:
     void deviceLostEndsSessionAtOnce();
     void cancelTexts_data();
     void cancelTexts();
+    void bandQuestionWaitsForTheByteHandler();
+    void failuresAreTyped_data();
+    void failuresAreTyped();
+    void outcomesAreTyped();
 };
 
 void TestLinkSession::startWithoutOpenPort_data() {
@@ -1148,6 +1152,171 @@ void TestLinkSession::cancelTexts() {
     b.line.pumpEvents(3);
     b.session.cancel();
     QCOMPARE(b.transfers->statusText(), partial);
+}
+
+// The radio's identification arrives inside the line's receive handler; the
+// question is asked only once that handler has returned, and the session waits
+// for the answer without sending a block or counting the time-out.
+void TestLinkSession::bandQuestionWaitsForTheByteHandler() {
+    Bench b;
+    b.line.radio.setBandCode(bandList[1].code);
+    b.prompter.answers = {ButtonId::Yes};
+    bool handlingBytes = false;
+    bool askedWhileHandling = false;
+    QObject::connect(&b.line, &Transport::bytesReceived, &b.line, [&] { handlingBytes = true; });
+    b.prompter.whileOpen = [&](const QString&) { askedWhileHandling = handlingBytes; };
+    QVERIFY(b.start(SessionCommand::Write));
+    for (int round = 0; round < 10 && !b.session.questionOpen(); ++round) {
+        handlingBytes = true;
+        b.line.pumpEvents(1);
+        handlingBytes = false;
+    }
+    QVERIFY(b.session.questionOpen());
+    QCOMPARE(b.observer.bandQuestions, 1);
+    QVERIFY(b.prompter.shown.isEmpty()); // raised, not yet asked
+    QVERIFY(b.line.frameAddresses('W').isEmpty());
+    for (int tick = 0; tick < 3 * LinkSession::timeoutTickLimit; ++tick) {
+        b.session.onTimeoutTick();
+    }
+    QVERIFY(b.observer.results.isEmpty());
+    QCoreApplication::processEvents(); // the handler has returned: now the question
+    QCOMPARE(b.prompter.texts(), QStringList{LinkTexts::bandQuestion()});
+    QVERIFY(!askedWhileHandling);
+    QVERIFY(!b.session.questionOpen());
+    QCOMPARE(b.line.frameAddresses('W'), QList<int>{0x0010});
+    b.settle();
+    QCOMPARE(b.observer.results, QList<Ended>{Ended::Success});
+    QCOMPARE(b.line.frameAddresses('W'), expectedWriteAddresses(false));
+}
+
+// Every way a session fails, as the value it reports: what it waited for after
+// a time-out, the frequencies outside the radio's band, whether a cancelled
+// write had sent blocks, the port of a lost device.
+void TestLinkSession::failuresAreTyped_data() {
+    QTest::addColumn<SessionCommand>("command");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("read times out") << SessionCommand::Read << u"silent"_s << int(SessionFailure::Kind::TimedOut);
+    QTest::newRow("write refused for its band") << SessionCommand::Write << u"outside"_s
+                                               << int(SessionFailure::Kind::OutOfBand);
+    QTest::newRow("write declined for another band")
+        << SessionCommand::Write << u"declined"_s << int(SessionFailure::Kind::BandRefused);
+    QTest::newRow("read cancelled") << SessionCommand::Read << u"cancel"_s << int(SessionFailure::Kind::Cancelled);
+    QTest::newRow("write cancelled after blocks")
+        << SessionCommand::Write << u"cancel"_s << int(SessionFailure::Kind::Cancelled);
+    QTest::newRow("write loses its device") << SessionCommand::Write << u"lost"_s
+                                           << int(SessionFailure::Kind::DeviceLost);
+}
+
+void TestLinkSession::failuresAreTyped() {
+    QFETCH(SessionCommand, command);
+    QFETCH(QString, ending);
+    QFETCH(int, kind);
+    SessionRecorder recorder;
+    ScriptedLine line;
+    LinkSession session;
+    session.setManualTimers(true);
+    session.setTransport(&line);
+    recorder.attach(session);
+    StateSnapshot values;
+    values.channels[2].rxFrequency = u"520.00000"_s;
+    values.channels[2].txFrequency = u"440.00000"_s;
+    values.testFrequencies.pairs[1].txFrequency = u"530.00000"_s;
+    if (ending != u"outside"_s) {
+        values.channels[2].rxFrequency = u"440.00000"_s;
+        values.testFrequencies.pairs[1].txFrequency.clear();
+    }
+    if (ending == u"silent"_s) {
+        line.radioAnswers = false;
+    }
+    if (ending == u"declined"_s) {
+        // Inside both bands: only the band question stands in the way.
+        values.channels[2].rxFrequency = u"460.00000"_s;
+        values.channels[2].txFrequency = u"460.00000"_s;
+        line.radio.setBandCode(bandList[1].code);
+        QObject::connect(&session, &LinkSession::bandQuestionRaised, &session,
+                         [&] { session.answerBandQuestion(false); }, Qt::QueuedConnection);
+    }
+    QVERIFY(command == SessionCommand::Read ? session.startRead()
+                                            : session.startWrite(WriteRequest::of(values, false)));
+    if (ending == u"silent"_s) {
+        for (int tick = 0; tick < LinkSession::timeoutTickLimit; ++tick) {
+            session.onTimeoutTick();
+        }
+    } else if (ending == u"cancel"_s) {
+        line.pumpEvents(command == SessionCommand::Write ? 6 : 3);
+        QVERIFY(session.cancel());
+    } else if (ending == u"lost"_s) {
+        line.pumpEvents(6);
+        line.loseDevice();
+    } else {
+        line.pump();
+        QCoreApplication::processEvents();
+        line.pump();
+    }
+    QCOMPARE(recorder.failures.size(), 1);
+    QVERIFY(recorder.outcomes.isEmpty());
+    const SessionFailure& failure = recorder.failures[0];
+    QCOMPARE(int(failure.kind), kind);
+    QCOMPARE(failure.command, command);
+    QCOMPARE(line.lastWrite(), endFrame);
+    switch (failure.kind) {
+    case SessionFailure::Kind::TimedOut:
+        QCOMPARE(failure.timeOut, (SessionTimeout{command, SessionStep::WakeUp, 0, 0, false}));
+        break;
+    case SessionFailure::Kind::OutOfBand:
+        QCOMPARE(failure.radioBand, 0);
+        QCOMPARE(failure.outside,
+                 (QList<OutOfBandFrequency>{{OutOfBandFrequency::Source::Channel, 3, true, u"520.00000"_s},
+                                            {OutOfBandFrequency::Source::TestPair, 2, false, u"530.00000"_s}}));
+        break;
+    case SessionFailure::Kind::Cancelled:
+        QCOMPARE(failure.blocksSent, command == SessionCommand::Write);
+        QCOMPARE(failure.blocksSent, !line.frameAddresses('W').isEmpty());
+        break;
+    case SessionFailure::Kind::DeviceLost:
+        QCOMPARE(failure.port, u"scripted"_s);
+        break;
+    case SessionFailure::Kind::BandRefused:
+        QVERIFY(line.frameAddresses('W').isEmpty());
+        break;
+    }
+}
+
+// A read delivers the radio's memory as it came and the band it reported; a
+// write the image it sent and the blocks, in order.
+void TestLinkSession::outcomesAreTyped() {
+    SessionRecorder recorder;
+    ScriptedLine line;
+    LinkSession session;
+    session.setTransport(&line);
+    recorder.attach(session);
+    const QByteArray memory = patternMemory(8);
+    line.radio.setMemory(memory);
+    line.radio.setBandCode(bandList[6].code);
+    QVERIFY(session.startRead());
+    line.pump();
+    QCOMPARE(recorder.outcomes.size(), 1);
+    QCOMPARE(recorder.outcomes[0].command, SessionCommand::Read);
+    QCOMPARE(recorder.outcomes[0].radioMemory, memory);
+    QCOMPARE(recorder.outcomes[0].radioBand, 6);
+    QCOMPARE(recorder.outcomes[0].readImage().toByteArray(), memory.first(CodeplugImage::size));
+    const StateSnapshot read = recorder.outcomes[0].readValues(StateSnapshot{});
+    QCOMPARE(read.functionSettings.model, 6);
+    QCOMPARE(read.functionSettings.confirmedModelIndex, 6);
+
+    StateSnapshot values;
+    values.functionSettings.model = 6;
+    values.channels[0].rxFrequency = u"650.00000"_s;
+    const WriteRequest request = WriteRequest::of(values, true);
+    QVERIFY(session.startWrite(request));
+    line.pump();
+    QCOMPARE(recorder.outcomes.size(), 2);
+    QCOMPARE(recorder.outcomes[1].command, SessionCommand::Write);
+    QCOMPARE(recorder.outcomes[1].image, request.image);
+    QCOMPARE(recorder.outcomes[1].writtenBlocks, expectedWriteAddresses(true));
+    QCOMPARE(recorder.outcomes[1].writtenBlocks, line.frameAddresses('W'));
+    QVERIFY(recorder.failures.isEmpty());
 }
 
 QTEST_MAIN(TestLinkSession)
