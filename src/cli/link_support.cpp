@@ -1,11 +1,11 @@
 #include "cli/link_support.h"
 
 #include "cli/command_registry.h"
-#include "link_texts/link_texts.h"
 #include "core/link/port_device.h"
 #include "core/link/port_name.h"
 #include "core/link/port_opener.h"
 #include "core/link/serial_open_failure.h"
+#include "link_texts/link_texts.h"
 
 namespace mzc::cli {
 

@@ -46,7 +46,8 @@ struct TransferBench {
     StatusLine* statusLine = new StatusLine(&window);
     RecordingProgressBar* progress = new RecordingProgressBar(&window);
     QPushButton* cancelButton = new QPushButton(&window);
-    ProjectCommands project{state, history, prompter, dialogs, &window, dir.filePath(QStringLiteral("recent-files"))};
+    ProjectCommands project{state,   history, prompter,
+                            dialogs, &window, dir.filePath(QStringLiteral("recent-files"))};
     ScriptedLine line;
     LinkSession session;
     SessionRecorder observer;

@@ -39,8 +39,7 @@ public:
     // Runs change as the step named name ("channel 3 RX frequency"). Nothing is
     // pushed when the state did not change. Steps with the same non-zero mergeKey
     // that follow each other become one (a value stepped up several times).
-    template <typename Change>
-    void record(const StepName& name, Change&& change, int mergeKey = 0) {
+    template <typename Change> void record(const StepName& name, Change&& change, int mergeKey = 0) {
         if (depth_ > 0) {
             std::forward<Change>(change)();
             return;

@@ -231,8 +231,9 @@ StateSnapshot decodeImage(QByteArrayView image, StateSnapshot base) {
 }
 
 StateSnapshot decodeImage(const CodeplugImage& image, StateSnapshot base) {
-    return decodeImage(QByteArrayView(reinterpret_cast<const char*>(image.bytes().data()), CodeplugImage::size),
-                       std::move(base));
+    return decodeImage(
+        QByteArrayView(reinterpret_cast<const char*>(image.bytes().data()), CodeplugImage::size),
+        std::move(base));
 }
 
 } // namespace mzc

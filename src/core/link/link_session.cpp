@@ -102,7 +102,8 @@ bool LinkSession::cancel() {
     }
     SessionFailure failure;
     failure.kind = SessionFailure::Kind::Cancelled;
-    failure.blocksSent = commandLetter_ == static_cast<char>(SessionCommand::Write) && !writtenBlocks_.isEmpty();
+    failure.blocksSent =
+        commandLetter_ == static_cast<char>(SessionCommand::Write) && !writtenBlocks_.isEmpty();
     abandon(failure);
     return true;
 }
@@ -255,7 +256,8 @@ void LinkSession::sendNextBlock() {
         emit finished(outcome);
         return;
     }
-    if ((nextAddress_ == P::calibrationAddress && !write_.sendCalibration) || nextAddress_ == P::reservedAddress) {
+    if ((nextAddress_ == P::calibrationAddress && !write_.sendCalibration) ||
+        nextAddress_ == P::reservedAddress) {
         nextAddress_ = P::bandBlockAddress;
     } else if (nextAddress_ == P::gapAddress) {
         nextAddress_ = P::upperAreaAddress;

@@ -42,14 +42,17 @@ void PortWrite::setUp(const CodeplugImage& image, const Options& options) {
     if (options.verify) {
         verify_.emplace(session_);
         connect(&*verify_, &WriteVerify::finished, this, [this](const WriteVerifyResult& verify) {
-            finish({verify.verified() ? Result::Kind::Written : Result::Kind::VerifyFailed, std::nullopt, verify});
+            finish({verify.verified() ? Result::Kind::Written : Result::Kind::VerifyFailed, std::nullopt,
+                    verify});
         });
         return;
     }
-    connect(&session_, &LinkSession::finished, this,
-            [this](const SessionOutcome&) { finish({Result::Kind::Written, std::nullopt, std::nullopt}); });
-    connect(&session_, &LinkSession::failed, this,
-            [this](const SessionFailure& failure) { finish({Result::Kind::Failed, failure, std::nullopt}); });
+    connect(&session_, &LinkSession::finished, this, [this](const SessionOutcome&) {
+        finish({Result::Kind::Written, std::nullopt, std::nullopt});
+    });
+    connect(&session_, &LinkSession::failed, this, [this](const SessionFailure& failure) {
+        finish({Result::Kind::Failed, failure, std::nullopt});
+    });
 }
 
 bool PortWrite::start() {

@@ -29,9 +29,9 @@ public:
     // How the write ended.
     struct Result {
         enum class Kind {
-            Written,    // the radio holds the image (verified when asked for)
-            NotStarted, // the port was not open
-            Failed,     // the write session failed: sessionFailure
+            Written,      // the radio holds the image (verified when asked for)
+            NotStarted,   // the port was not open
+            Failed,       // the write session failed: sessionFailure
             VerifyFailed, // the write and verify run did not verify: verify
         };
         Kind kind = Kind::NotStarted;

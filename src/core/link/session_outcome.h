@@ -68,19 +68,19 @@ struct SessionOutcome {
 // A session that did not end as it should, and why.
 struct SessionFailure {
     enum class Kind {
-        TimedOut,   // no accepted answer within the time-out: see timeOut
+        TimedOut,    // no accepted answer within the time-out: see timeOut
         BandRefused, // the radio reported another band than the image's and the write was declined
-        OutOfBand,  // frequencies outside the radio's band: nothing was sent but the end byte
-        Cancelled,  // the user ended the session; blocksSent says whether a write had sent any
-        DeviceLost, // the device of the port went away during the session
+        OutOfBand,   // frequencies outside the radio's band: nothing was sent but the end byte
+        Cancelled,   // the user ended the session; blocksSent says whether a write had sent any
+        DeviceLost,  // the device of the port went away during the session
     };
     Kind kind = Kind::TimedOut;
     SessionCommand command = SessionCommand::Read;
-    SessionTimeout timeOut;              // TimedOut
-    int radioBand = 0;                   // OutOfBand: the band the frequencies were checked against
-    QList<OutOfBandFrequency> outside;   // OutOfBand
-    bool blocksSent = false;             // Cancelled: a write had sent at least one block
-    QString port;                        // DeviceLost: the port's name
+    SessionTimeout timeOut;            // TimedOut
+    int radioBand = 0;                 // OutOfBand: the band the frequencies were checked against
+    QList<OutOfBandFrequency> outside; // OutOfBand
+    bool blocksSent = false;           // Cancelled: a write had sent at least one block
+    QString port;                      // DeviceLost: the port's name
 };
 
 } // namespace mzc

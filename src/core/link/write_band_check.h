@@ -11,9 +11,9 @@ struct StateSnapshot;
 struct OutOfBandFrequency {
     enum class Source { Channel, TestPair };
     Source source = Source::Channel;
-    int number = 0;       // the channel or test frequency pair, 1..16
-    bool receive = true;  // RX, otherwise TX
-    QString frequency;    // as the values hold it
+    int number = 0;      // the channel or test frequency pair, 1..16
+    bool receive = true; // RX, otherwise TX
+    QString frequency;   // as the values hold it
 
     friend bool operator==(const OutOfBandFrequency&, const OutOfBandFrequency&) = default;
 };

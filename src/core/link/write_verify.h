@@ -41,7 +41,8 @@ struct WriteVerifyResult {
         Verified,    // the radio holds what was sent
         Mismatch,    // it holds something else: see differences
         WriteFailed, // the write session failed: see sessionFailure
-        NoAnswer,    // the radio did not answer the wake-up string after the write, or its line went away (lostPort)
+        NoAnswer,    // the radio did not answer the wake-up string after the write, or its line went away
+                     // (lostPort)
         ReadFailed,  // the read-back failed (sessionFailure), or could not start (none)
         Cancelled,   // cancel() during any part; sessionFailure when it came during the write
     };

@@ -34,7 +34,8 @@ QStringList boundedLines(const QStringList& lines, qsizetype shown) {
         return lines;
     }
     QStringList bounded = lines.first(shown);
-    bounded << localText(QStringLiteral("……另有%1项"), QStringLiteral("… and %1 more")).arg(lines.size() - shown);
+    bounded
+        << localText(QStringLiteral("……另有%1项"), QStringLiteral("… and %1 more")).arg(lines.size() - shown);
     return bounded;
 }
 
@@ -315,12 +316,14 @@ void TransferController::applyRead(const SessionOutcome& outcome) {
     parts_.project->markSaved();
     keepReadAsBackup(outcome);
     // Said once the session has ended, like every message after a read.
-    QTimer::singleShot(0, this, [this, values] { tellChannelsOutsideBand(*parts_.prompter, values, QString()); });
+    QTimer::singleShot(0, this,
+                       [this, values] { tellChannelsOutsideBand(*parts_.prompter, values, QString()); });
 }
 
 void TransferController::keepReadAsBackup(const SessionOutcome& outcome) {
     // The image exactly as the radio sent it, not re-encoded.
-    const BackupStore::SaveResult backup = BackupStore(parts_.backupFolder).save(outcome.readImage(), outcome.radioBand);
+    const BackupStore::SaveResult backup =
+        BackupStore(parts_.backupFolder).save(outcome.readImage(), outcome.radioBand);
     if (backup.error.isEmpty()) {
         emit backupKept();
         return;
