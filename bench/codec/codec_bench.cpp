@@ -37,8 +37,8 @@ double threadCpuSeconds() {
 // Encodes the given source states in turn and decodes each image into one target
 // state; with more than one source every decode changes the target (texts replaced,
 // rows changed) rather than finding it equal.
-Result measure(const std::vector<mzc::EditingState*>& sources, double seconds) {
-    mzc::EditingState into;
+Result measure(const std::vector<mzc::StateSnapshot*>& sources, double seconds) {
+    mzc::StateSnapshot into;
     QElapsedTimer timer;
     timer.start();
     const double cpuStart = threadCpuSeconds();
@@ -48,7 +48,7 @@ Result measure(const std::vector<mzc::EditingState*>& sources, double seconds) {
         for (int k = 0; k < 1000; ++k) {
             const mzc::CodeplugImage image = mzc::encodeImage(
                 *sources[static_cast<std::size_t>(r.trips % static_cast<long long>(sources.size()))]);
-            mzc::decodeImage(image, into);
+            into = mzc::decodeImage(image, std::move(into));
             checksum += image.at(static_cast<int>(r.trips % mzc::CodeplugImage::size));
             ++r.trips;
         }
@@ -74,22 +74,22 @@ int main(int argc, char* argv[]) {
 
     // Rich states: channels in use with tones, Chinese and ASCII texts, test frequencies.
     mzc::test::StateGenerator gen(2024);
-    mzc::EditingState a;
-    mzc::EditingState b;
+    mzc::StateSnapshot a;
+    mzc::StateSnapshot b;
     gen.fill(a);
     gen.fill(b);
-    mzc::EditingState startup;
+    mzc::StateSnapshot startup;
 
     // An optional second argument runs one case only (1 to 5), for profiling.
     const int only = argc > 2 ? std::atoi(argv[2]) : 0;
     // Many different rich states in turn: the decoded texts are new each time (the
     // codec's small per-thread caches of decoded texts miss); with a thousand states
     // the sources no longer fit the processor's caches either.
-    std::vector<std::unique_ptr<mzc::EditingState>> many;
-    std::vector<mzc::EditingState*> sixtyFour;
-    std::vector<mzc::EditingState*> thousand;
+    std::vector<std::unique_ptr<mzc::StateSnapshot>> many;
+    std::vector<mzc::StateSnapshot*> sixtyFour;
+    std::vector<mzc::StateSnapshot*> thousand;
     for (int i = 0; i < 1000; ++i) {
-        many.push_back(std::make_unique<mzc::EditingState>());
+        many.push_back(std::make_unique<mzc::StateSnapshot>());
         gen.fill(*many.back());
         thousand.push_back(many.back().get());
         if (i < 64) {

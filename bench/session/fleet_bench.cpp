@@ -5,8 +5,6 @@
 //
 //   fleet_bench [radios] [repetitions]
 
-#include "core/editor/editing_state.h"
-#include "core/i18n/prompter.h"
 #include "core/link/link_session.h"
 #include "core/link/serial_transport.h"
 #include "sim/sim_device_line.h"
@@ -27,25 +25,28 @@ using namespace mzc;
 
 namespace {
 
-class YesPrompter : public Prompter {
-public:
-    int localMessageBox(const QString&, int, const QString&) override { return ButtonId::Yes; }
-};
-
 struct Radio {
     QProcess sim;
     std::unique_ptr<Transport> line;
 };
 
-struct Writer : SessionObserver {
-    EditingState state;
-    YesPrompter prompter;
-    LinkSession session{state, prompter};
-    std::optional<SessionResult> result;
+struct Writer {
+    LinkSession session;
+    std::optional<bool> succeeded;
     std::function<void()> done;
-    void sessionFinished(SessionResult r) override {
-        result = r;
-        done();
+
+    Writer() {
+        QObject::connect(&session, &LinkSession::finished, &session, [this] {
+            succeeded = true;
+            done();
+        });
+        QObject::connect(&session, &LinkSession::failed, &session, [this] {
+            succeeded = false;
+            done();
+        });
+        // A radio of another band is written all the same.
+        QObject::connect(&session, &LinkSession::bandQuestionRaised, &session,
+                         [this] { session.answerBandQuestion(true); }, Qt::QueuedConnection);
     }
 };
 
@@ -57,7 +58,6 @@ std::optional<double> writeAll(const std::vector<std::unique_ptr<Radio>>& radios
     for (std::size_t i = 0; i < count; ++i) {
         auto writer = std::make_unique<Writer>();
         writer->session.setTransport(radios[i]->line.get());
-        writer->session.setObserver(writer.get());
         writer->done = [&] {
             if (--running == 0) {
                 loop.quit();
@@ -72,7 +72,7 @@ std::optional<double> writeAll(const std::vector<std::unique_ptr<Radio>>& radios
     QElapsedTimer clock;
     clock.start();
     for (const auto& writer : writers) {
-        if (!writer->session.startSession(SessionCommand::Write)) {
+        if (!writer->session.startWrite(WriteRequest::of(StateSnapshot{}, false))) {
             return std::nullopt;
         }
     }
@@ -82,7 +82,7 @@ std::optional<double> writeAll(const std::vector<std::unique_ptr<Radio>>& radios
     }
     const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     for (const auto& writer : writers) {
-        if (writer->result != SessionResult::Success) {
+        if (writer->succeeded != true) {
             return std::nullopt;
         }
     }

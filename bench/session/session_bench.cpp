@@ -6,8 +6,6 @@
 //   session_bench [repetitions]
 
 #include "sim/sim_device_line.h"
-#include "core/editor/editing_state.h"
-#include "core/i18n/prompter.h"
 #include "core/link/link_protocol.h"
 #include "core/link/link_session.h"
 #include "core/link/serial_transport.h"
@@ -56,25 +54,6 @@ private:
     Transport& line_;
 };
 
-class SilentPrompter : public Prompter {
-public:
-    int localMessageBox(const QString&, int, const QString&) override { return ButtonId::Yes; }
-};
-
-class ResultObserver : public SessionObserver {
-public:
-    explicit ResultObserver(QEventLoop& loop)
-        : loop_(loop) {}
-    std::optional<SessionResult> result;
-    void sessionFinished(SessionResult r) override {
-        result = r;
-        loop_.quit();
-    }
-
-private:
-    QEventLoop& loop_;
-};
-
 struct Measurement {
     double wallMs = 0;
     qint64 bytes = 0;
@@ -82,13 +61,21 @@ struct Measurement {
 
 std::optional<Measurement> runSession(Transport& line, SessionCommand command) {
     CountingTransport counting(line);
-    EditingState state;
-    SilentPrompter prompter;
     QEventLoop loop;
-    ResultObserver observer(loop);
-    LinkSession session(state, prompter);
+    LinkSession session;
     session.setTransport(&counting);
-    session.setObserver(&observer);
+    std::optional<bool> succeeded;
+    QObject::connect(&session, &LinkSession::finished, &loop, [&] {
+        succeeded = true;
+        loop.quit();
+    });
+    QObject::connect(&session, &LinkSession::failed, &loop, [&] {
+        succeeded = false;
+        loop.quit();
+    });
+    // A radio of another band is written all the same.
+    QObject::connect(&session, &LinkSession::bandQuestionRaised, &session,
+                     [&session] { session.answerBandQuestion(true); }, Qt::QueuedConnection);
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
@@ -96,13 +83,16 @@ std::optional<Measurement> runSession(Transport& line, SessionCommand command) {
 
     QElapsedTimer clock;
     clock.start();
-    if (!session.startSession(command)) {
+    const bool started = command == SessionCommand::Read
+                             ? session.startRead()
+                             : session.startWrite(WriteRequest::of(StateSnapshot{}, false));
+    if (!started) {
         return std::nullopt;
     }
     loop.exec();
     counting.flush();
     const double wall = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    if (observer.result != SessionResult::Success) {
+    if (succeeded != true) {
         return std::nullopt;
     }
     return Measurement{wall, counting.sent + counting.received};

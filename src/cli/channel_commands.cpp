@@ -4,7 +4,7 @@
 #include "cli/command_support.h"
 #include "core/editor/band_choice.h"
 #include "core/editor/band_list.h"
-#include "core/editor/editing_state.h"
+#include "core/editor/state_snapshot.h"
 #include "core/image/image_codec.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/channel_csv.h"
@@ -42,7 +42,7 @@ int runExport(const QStringList& args) {
         !outputsAllowed(command, {{QStringLiteral("-o"), *target}}, {{QStringLiteral("input"), input}})) {
         return Exit::UsageOrFile;
     }
-    EditingState state; // the start-up state, which decoding overwrites
+    StateSnapshot state; // the start-up values, which decoding overwrites
     if (!openProjectInput(input, state)) {
         return Exit::UsageOrFile;
     }
@@ -111,7 +111,7 @@ int runImport(const QStringList& args) {
     }
 
     // The channels go over a project, or over the start-up state in the chosen band.
-    EditingState state;
+    StateSnapshot state;
     if (parser.isSet(into)) {
         if (!openProjectInput(parser.value(into), state)) {
             return Exit::UsageOrFile;
@@ -137,7 +137,7 @@ int runImport(const QStringList& args) {
     if (result.changesNothing()) {
         return Exit::UsageOrFile;
     }
-    applyChannelCsv(state.channels, result);
+    state.channels = applyChannelCsv(state.channels, result);
     if (const auto error = ProjectFile::write(*target, encodeImage(state))) {
         printError(*error);
         return Exit::UsageOrFile;

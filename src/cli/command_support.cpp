@@ -1,6 +1,7 @@
 #include "cli/command_support.h"
 
 #include "cli/command_registry.h"
+#include "core/editor/state_snapshot.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/project_file.h"
 #include "core/project/regular_file_open.h"
@@ -45,8 +46,8 @@ bool requireOptions(const QCommandLineParser& parser, const QString& command, co
     return true;
 }
 
-bool openProjectInput(const QString& path, EditingState& state) {
-    const ProjectFile::ReadResult file = ProjectFile::open(path, state);
+bool openProjectInput(const QString& path, StateSnapshot& values) {
+    const ProjectFile::ReadResult file = ProjectFile::open(path, values);
     switch (file.error) {
     case ProjectFile::ReadError::None:
         return true;

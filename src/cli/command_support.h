@@ -10,7 +10,7 @@
 #include <string>
 
 namespace mzc {
-class EditingState;
+struct StateSnapshot;
 }
 
 namespace mzc::cli {
@@ -25,7 +25,7 @@ bool requireOptions(const QCommandLineParser& parser, const QString& command, co
                     const QList<const QCommandLineOption*>& options);
 
 // Opens a project file into the state; prints why it cannot be used on failure.
-bool openProjectInput(const QString& path, EditingState& state);
+bool openProjectInput(const QString& path, StateSnapshot& values);
 
 // The content of an input file ("-" is standard input), read up to one byte more
 // than maxBytes: enough for the reader to refuse a larger input, while a huge file

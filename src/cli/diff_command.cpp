@@ -2,7 +2,7 @@
 
 #include "cli/command_registry.h"
 #include "cli/command_support.h"
-#include "core/editor/editing_state.h"
+#include "core/editor/state_snapshot.h"
 #include "core/project/state_difference.h"
 
 #include <QCommandLineParser>
@@ -24,12 +24,12 @@ int runDiff(const QStringList& args) {
     }
     const QStringList paths = parser.positionalArguments();
     // Each file is decoded onto the start-up state, as dump does.
-    EditingState before;
-    EditingState after;
+    StateSnapshot before;
+    StateSnapshot after;
     if (!openProjectInput(paths.at(0), before) || !openProjectInput(paths.at(1), after)) {
         return Exit::UsageOrFile;
     }
-    const QList<FieldDifference> differences = stateDifferences(before.snapshot(), after.snapshot());
+    const QList<FieldDifference> differences = stateDifferences(before, after);
     QByteArray out;
     for (const FieldDifference& d : differences) {
         out += (d.name + QStringLiteral(": ") + d.oldText + QStringLiteral(" \u2192 ") + d.newText + u'\n')

@@ -2,7 +2,7 @@
 
 #include "cli/command_registry.h"
 #include "cli/command_support.h"
-#include "core/editor/editing_state.h"
+#include "core/editor/state_snapshot.h"
 #include "core/image/image_codec.h"
 #include "core/project/project_file.h"
 #include "core/project/state_document.h"
@@ -23,7 +23,7 @@ int runDump(const QStringList& args) {
         return Exit::UsageOrFile;
     }
     const QString path = parser.positionalArguments().constFirst();
-    EditingState state; // the start-up state, which decoding overwrites
+    StateSnapshot state; // the start-up values, which decoding overwrites
     if (!openProjectInput(path, state)) {
         return Exit::UsageOrFile;
     }
@@ -52,7 +52,7 @@ int runBuild(const QStringList& args) {
         return Exit::UsageOrFile;
     }
 
-    EditingState state; // reading starts from the start-up values
+    StateSnapshot state; // reading starts from the start-up values
     if (const auto error = fromStateDocument(*json, state)) {
         printError(QStringLiteral("%1: %2").arg(inputName(input), *error));
         return Exit::UsageOrFile;

@@ -5,15 +5,15 @@
 #include "cli/command_support.h"
 #include "cli/link_support.h"
 #include "core/link/port_write.h"
-#include "core/editor/editing_state.h"
+#include "core/editor/state_snapshot.h"
 #include "core/i18n/ui_language.h"
 #include "core/link/link_session.h"
-#include "core/link/link_texts.h"
 #include "core/link/serial_port_list.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/backup_store.h"
 #include "core/project/project_file.h"
 #include "core/project/state_document.h"
+#include "link_texts/link_texts.h"
 
 #include <QCommandLineParser>
 #include <QEventLoop>
@@ -26,24 +26,6 @@
 namespace mzc::cli {
 
 namespace {
-
-// Ends the event loop as soon as the session has a result.
-class ResultObserver : public SessionObserver {
-public:
-    explicit ResultObserver(QEventLoop& loop)
-        : loop_(loop) {}
-
-    void sessionFinished(SessionResult result) override {
-        result_ = result;
-        loop_.quit();
-    }
-
-    std::optional<SessionResult> result() const { return result_; }
-
-private:
-    QEventLoop& loop_;
-    std::optional<SessionResult> result_;
-};
 
 // The steps of an atomic write of an output file; each prints the cause on failure.
 bool openOutput(AtomicFileWriter& file) {
@@ -132,33 +114,38 @@ int runRead(const QStringList& args) {
     if (!transport) {
         return exitCode;
     }
-    EditingState state;
-    CommandLinePrompter prompter(false);
     QEventLoop loop;
-    ResultObserver observer(loop);
-    LinkSession session(state, prompter);
+    LinkSession session;
     session.setTransport(transport.get());
-    session.setObserver(&observer);
+    std::optional<SessionOutcome> outcome;
+    std::optional<SessionFailure> failure;
+    QObject::connect(&session, &LinkSession::finished, &loop, [&](const SessionOutcome& o) {
+        outcome = o;
+        loop.quit();
+    });
+    QObject::connect(&session, &LinkSession::failed, &loop, [&](const SessionFailure& f) {
+        failure = f;
+        loop.quit();
+    });
     const CancelSignals cancelSignals;
     QObject::connect(&cancelSignals, &CancelSignals::cancelRequested, &session, &LinkSession::cancel);
-    if (cancelSignals.requested() || !session.startSession(SessionCommand::Read)) {
+    if (cancelSignals.requested() || !session.startRead()) {
         printError(cancelSignals.requested() ? LinkTexts::transferCancelled() : LinkTexts::portNotOpen());
         return Exit::LinkFailed;
     }
-    if (!observer.result()) {
+    if (!outcome && !failure) {
         loop.exec();
     }
     transport->flush();
-    const SessionResult result = *observer.result();
-    if (result != SessionResult::Success) {
-        printError(sessionFailureText(result, session));
+    if (!outcome) {
+        printError(failure ? sessionFailureText(*failure) : LinkTexts::communicationError());
         return Exit::LinkFailed;
     }
     // The image exactly as the radio sent it, not re-encoded.
-    const CodeplugImage image = CodeplugImage::fromBytes(session.readImage());
+    const CodeplugImage image = outcome->readImage();
     const QByteArray project = ProjectFile::build(image);
     // Every byte is in the temporary files before either replaces its target.
-    if (!writeOutput(projectOut, project) || (jsonOut && !writeOutput(*jsonOut, toStateDocument(state)))) {
+    if (!writeOutput(projectOut, project) || (jsonOut && !writeOutput(*jsonOut, toStateDocument(outcome->readValues(StateSnapshot{}))))) {
         return Exit::UsageOrFile;
     }
     if (!commitOutput(projectOut) || (jsonOut && !commitOutput(*jsonOut))) {
@@ -166,7 +153,7 @@ int runRead(const QStringList& args) {
     }
     if (!parser.isSet(noBackup)) {
         // A backup that cannot be kept is told, but the read itself succeeded.
-        const BackupStore::SaveResult backup = BackupStore().save(image, session.radioBand());
+        const BackupStore::SaveResult backup = BackupStore().save(image, outcome->radioBand);
         if (!backup.error.isEmpty()) {
             printError(QStringLiteral("backup not kept: %1").arg(backup.error));
         }
@@ -201,14 +188,15 @@ int runWrite(const QStringList& args) {
     const QString path = parser.positionalArguments().constFirst();
     CodeplugImage image;
     {
-        EditingState state;
-        if (!openProjectInput(path, state)) {
+        StateSnapshot values;
+        if (!openProjectInput(path, values)) {
             return Exit::UsageOrFile;
         }
         image = ProjectFile::read(path).image;
     }
     const PortWrite::Options options{parser.isSet(unlock), parser.isSet(verify)};
-    CommandLinePrompter prompter(parser.isSet(yes));
+    // The band question is answered by --yes.
+    const bool writeOtherBand = parser.isSet(yes);
     // One port without --verify keeps the plain form: nothing on success, the
     // cause alone on failure. Otherwise every port gets its result line.
     const bool resultLines = ports.size() > 1 || options.verify;
@@ -230,7 +218,12 @@ int runWrite(const QStringList& args) {
             exitCode = std::max(exitCode, openExit);
             continue;
         }
-        writes.push_back(std::make_unique<PortWrite>(name, std::move(transport), image, options, prompter));
+        auto write = std::make_unique<PortWrite>(name, std::move(transport), image, options);
+        PortWrite* asking = write.get();
+        QObject::connect(
+            asking, &PortWrite::bandQuestionRaised, asking,
+            [asking, writeOtherBand] { asking->answerBandQuestion(writeOtherBand); }, Qt::QueuedConnection);
+        writes.push_back(std::move(write));
     }
 
     QEventLoop loop;
@@ -269,7 +262,11 @@ int runWrite(const QStringList& args) {
             continue;
         }
         exitCode = std::max(exitCode, static_cast<int>(Exit::LinkFailed));
-        for (const QString& difference : write->differences()) {
+        const auto& result = write->result();
+        const QStringList differences = result && result->verify
+                                            ? LinkTexts::verifyDifferenceLines(result->verify->differences)
+                                            : QStringList();
+        for (const QString& difference : differences) {
             std::printf("%s:   %s\n", write->port().toLocal8Bit().constData(),
                         difference.toLocal8Bit().constData());
         }

@@ -1,20 +1,13 @@
 #include "cli/link_support.h"
 
 #include "cli/command_registry.h"
-#include "core/link/link_texts.h"
 #include "core/link/port_device.h"
 #include "core/link/port_name.h"
 #include "core/link/port_opener.h"
 #include "core/link/serial_open_failure.h"
+#include "link_texts/link_texts.h"
 
 namespace mzc::cli {
-
-int CommandLinePrompter::localMessageBox(const QString& /*text*/, int type, const QString& /*title*/) {
-    if (MessageType::buttonGroup(type) == MessageType::YesNoButtons) {
-        return yes_ ? ButtonId::Yes : ButtonId::No;
-    }
-    return ButtonId::Ok;
-}
 
 namespace {
 
@@ -24,7 +17,7 @@ QString hex4(int address) {
 
 } // namespace
 
-QString failureCause(const LinkSession::Failure& failure) {
+QString failureCause(const SessionTimeout& failure) {
     if (failure.overflowed) {
         return QStringLiteral("the line kept sending data that answers nothing (more than %1 bytes)")
             .arg(LinkSession::receiveLimit);
@@ -32,26 +25,26 @@ QString failureCause(const LinkSession::Failure& failure) {
     const bool nothing = failure.unacceptedBytes == 0;
     const QString received = QStringLiteral("%1 byte(s) that were not accepted").arg(failure.unacceptedBytes);
     switch (failure.step) {
-    case LinkSession::Step::WakeUp:
+    case SessionStep::WakeUp:
         return nothing ? QStringLiteral("no answer to the wake-up string")
                        : QStringLiteral("the answer to the wake-up string was %1").arg(received);
-    case LinkSession::Step::Identification:
+    case SessionStep::Identification:
         return nothing
                    ? QStringLiteral("no identification from the radio")
                    : QStringLiteral("the identification was %1 (expected 8 bytes with the model word MZ216)")
                          .arg(received);
-    case LinkSession::Step::IdentificationAcknowledge:
+    case SessionStep::IdentificationAcknowledge:
         return nothing ? QStringLiteral("no acknowledgement after the identification")
                        : QStringLiteral("the answer after the identification was %1").arg(received);
-    case LinkSession::Step::ReadBlock:
+    case SessionStep::ReadBlock:
         return nothing ? QStringLiteral("no answer to the read request at %1").arg(hex4(failure.address))
                        : QStringLiteral("the answer to the read request at %1 was %2")
                              .arg(hex4(failure.address), received);
-    case LinkSession::Step::BlockAcknowledge:
+    case SessionStep::BlockAcknowledge:
         return nothing ? QStringLiteral("no acknowledgement after the block at %1").arg(hex4(failure.address))
                        : QStringLiteral("the answer after the block at %1 was %2")
                              .arg(hex4(failure.address), received);
-    case LinkSession::Step::WriteBlock:
+    case SessionStep::WriteBlock:
         return nothing ? QStringLiteral("no acknowledgement of the block written at %1")
                              .arg(hex4(failure.address))
                        : QStringLiteral("the answer to the block written at %1 was %2")
@@ -60,40 +53,30 @@ QString failureCause(const LinkSession::Failure& failure) {
     return {};
 }
 
-QString sessionFailureText(SessionResult result, const LinkSession::Failure& failure,
-                           const QString& message) {
-    if (result == SessionResult::CommunicationError) {
-        return QStringLiteral("%1 (time-out: %2)")
-            .arg(message.isEmpty() ? LinkTexts::communicationError() : message, failureCause(failure));
-    }
-    return message;
+namespace {
+
+// A message after a time-out, followed by what the session waited for.
+QString withTimeOut(const QString& message, const SessionTimeout& timeOut) {
+    return QStringLiteral("%1 (time-out: %2)").arg(message, failureCause(timeOut));
 }
 
-QString sessionFailureText(SessionResult result, const LinkSession& session) {
-    switch (result) {
-    case SessionResult::Success:
-        return {};
-    case SessionResult::BandRefused:
-        return LinkTexts::bandQuestion();
-    case SessionResult::OutOfBand:
-        return session.refusalText();
-    case SessionResult::Cancelled:
-    case SessionResult::DeviceLost:
-        return session.statusText();
-    case SessionResult::CommunicationError:
-        break;
-    }
-    return sessionFailureText(result, session.lastFailure(), {});
+} // namespace
+
+QString sessionFailureText(const SessionFailure& failure) {
+    const QString message = LinkTexts::sessionFailureMessage(failure);
+    return failure.kind == SessionFailure::Kind::TimedOut ? withTimeOut(message, failure.timeOut) : message;
 }
 
 QString portWriteResult(const PortWrite& write) {
     if (write.succeeded()) {
         return write.verified() ? QStringLiteral("verified") : QStringLiteral("ok");
     }
-    if (const auto& timeOut = write.timeOut()) {
-        return sessionFailureText(SessionResult::CommunicationError, *timeOut, write.message());
+    if (!write.result()) {
+        return {};
     }
-    return write.message();
+    const QString message = LinkTexts::portWriteMessage(*write.result(), write.verifyRequested());
+    const auto timeOut = write.result()->timeOut();
+    return timeOut ? withTimeOut(message, *timeOut) : message;
 }
 
 QString portWriteResultLine(const PortWrite& write) {

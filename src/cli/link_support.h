@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/i18n/prompter.h"
 #include "core/link/link_session.h"
 #include "core/link/port_write.h"
 #include "core/link/transport.h"
@@ -11,30 +10,16 @@
 
 namespace mzc::cli {
 
-// Answers the band question by the --yes flag; the session's result says the rest.
-class CommandLinePrompter : public Prompter {
-public:
-    explicit CommandLinePrompter(bool yes)
-        : yes_(yes) {}
-
-    int localMessageBox(const QString& text, int type, const QString& title) override;
-
-private:
-    bool yes_;
-};
-
 // What the session was waiting for when it timed out, in a few words.
-QString failureCause(const LinkSession::Failure& failure);
+QString failureCause(const SessionTimeout& timeOut);
 
-// The one line that says why a session did not succeed.
-QString sessionFailureText(SessionResult result, const LinkSession& session);
-// The same from a result and its time-out details (a write-and-verify run);
-// after a time-out the message (the cause in the run's words) comes before the
-// details, the plain time-out text when it is empty.
-QString sessionFailureText(SessionResult result, const LinkSession::Failure& failure, const QString& message);
+// The one line that says why a session did not succeed (after a time-out, what
+// it waited for).
+QString sessionFailureText(const SessionFailure& failure);
 
 // The result of one port's write as the command line prints it: "ok",
-// "verified", or the one line that says why it did not succeed.
+// "verified", or the one line that says why it did not succeed (after a
+// time-out, the cause in the run's words, then what it waited for).
 QString portWriteResult(const PortWrite& write);
 // The same after the port: "PORT: ok".
 QString portWriteResultLine(const PortWrite& write);

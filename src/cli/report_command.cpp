@@ -2,7 +2,7 @@
 
 #include "cli/command_registry.h"
 #include "cli/command_support.h"
-#include "core/editor/editing_state.h"
+#include "core/editor/state_snapshot.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/text_excerpt.h"
 #include "gui/print/channel_plan.h"
@@ -71,13 +71,13 @@ int runReport(const QStringList& args) {
     if (!outputsAllowed(command, {{QStringLiteral("-o"), *target}}, {{QStringLiteral("input"), input}})) {
         return Exit::UsageOrFile;
     }
-    EditingState state; // the start-up state, which decoding overwrites
+    StateSnapshot state; // the start-up values, which decoding overwrites
     if (!openProjectInput(input, state)) {
         return Exit::UsageOrFile;
     }
 
     const ChannelPlanPage page{input, QDate::currentDate(), *pageLanguageChoice, parser.isSet(allChannels)};
-    const QString html = channelPlanHtml(state.snapshot(), page);
+    const QString html = channelPlanHtml(state, page);
     const QByteArray bytes = pdf ? channelPlanPdf(html, QFileInfo(input).fileName()) : html.toUtf8();
     if (const auto error = writeFileAtomically(*target, bytes)) {
         printError(QStringLiteral("cannot write %1: %2").arg(*target, *error));

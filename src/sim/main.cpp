@@ -1,6 +1,6 @@
 // mzc216-sim: the virtual radio on a pseudo-terminal.
 
-#include "core/editor/editing_state.h"
+#include "core/editor/state_snapshot.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "core/project/atomic_file_writer.h"
@@ -68,8 +68,7 @@ int main(int argc, char* argv[]) {
 
     mzc::VirtualRadio radio;
     if (options.loadPath.isEmpty()) {
-        const mzc::EditingState fresh;
-        radio.loadImage(mzc::encodeImage(fresh));
+        radio.loadImage(mzc::encodeImage(mzc::StateSnapshot{}));
     } else {
         const auto file = mzc::ProjectFile::read(options.loadPath);
         if (file.error != mzc::ProjectFile::ReadError::None) {

@@ -6,6 +6,8 @@
 // comparison that names the first field that differs.
 
 #include "core/editor/editing_state.h"
+#include "core/editor/state_snapshot.h"
+#include "core/image/image_codec.h"
 
 #include <QByteArray>
 #include <QRandomGenerator>
@@ -147,6 +149,17 @@ inline QByteArray startupDocument() {
     return d;
 }
 
+// Puts an image's values into a live editing state the way a read or an open
+// does: the calibration lock cleared, the values decoded over what the state holds.
+inline void decodeInto(QByteArrayView image, EditingState& state) {
+    state.setCalibrationUnlocked(false);
+    state.restore(decodeImage(image, state.snapshot()));
+}
+inline void decodeInto(const CodeplugImage& image, EditingState& state) {
+    state.setCalibrationUnlocked(false);
+    state.restore(decodeImage(image, state.snapshot()));
+}
+
 // ---- random states ----
 
 class StateGenerator {
@@ -220,7 +233,7 @@ public:
     }
 
     // Fills every field with a random value that the image keeps exactly.
-    void fill(EditingState& state) {
+    void fill(StateSnapshot& state) {
         std::array<ChannelRow, 16> rows{};
         for (auto& row : rows) {
             if (chance(25)) {
@@ -239,7 +252,7 @@ public:
                 o = static_cast<qint16>(below(2));
             }
         }
-        state.channels.setRows(rows);
+        state.channels = rows;
         FunctionSettings& f = state.functionSettings;
         f.model = below(7);
         f.confirmedModelIndex = f.model;
@@ -330,10 +343,10 @@ private:
 // The first difference between two states, or an empty text when they are equal
 // (the calibration lock is not compared, nor the option positions of a channel not in
 // use on both sides, which no cell shows and neither the image nor the document holds).
-inline QString firstDifference(const EditingState& a, const EditingState& b) {
+inline QString firstDifference(const StateSnapshot& a, const StateSnapshot& b) {
     for (int n = 1; n <= 16; ++n) {
-        ChannelRow x = a.channels.row(n);
-        ChannelRow y = b.channels.row(n);
+        ChannelRow x = channelRow(a.channels, n);
+        ChannelRow y = channelRow(b.channels, n);
         if (!x.isProgrammed() && !y.isProgrammed()) {
             x.optionIndex = y.optionIndex;
         }

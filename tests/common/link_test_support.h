@@ -3,7 +3,7 @@
 #include "core/editor/editing_state.h"
 #include "core/image/codeplug_image.h"
 #include "core/link/link_session.h"
-#include "core/link/session_observer.h"
+#include "core/link/session_outcome.h"
 #include "core/link/transport.h"
 #include "core/link/virtual_radio.h"
 
@@ -84,6 +84,8 @@ public:
         emit deviceLost();
     }
 
+    bool hasPending() const { return !pending_.empty(); }
+
     void inject(const QByteArray& bytes) { emit bytesReceived(bytes); }
     void injectBreak() { emit breakReceived(); }
 
@@ -104,26 +106,52 @@ private:
     std::deque<VirtualRadio::Action> pending_;
 };
 
-// Records everything a session tells its window.
-class RecordingObserver : public SessionObserver {
+// How a session ended, in one word for a list the tests compare.
+enum class Ended { Success, TimedOut, BandRefused, OutOfBand, Cancelled, DeviceLost };
+
+inline Ended endedOf(const SessionFailure& failure) {
+    switch (failure.kind) {
+    case SessionFailure::Kind::TimedOut:
+        return Ended::TimedOut;
+    case SessionFailure::Kind::BandRefused:
+        return Ended::BandRefused;
+    case SessionFailure::Kind::OutOfBand:
+        return Ended::OutOfBand;
+    case SessionFailure::Kind::Cancelled:
+        return Ended::Cancelled;
+    case SessionFailure::Kind::DeviceLost:
+        return Ended::DeviceLost;
+    }
+    return Ended::TimedOut;
+}
+
+// Records everything a session reports.
+class SessionRecorder {
 public:
     QList<int> progressValues;
-    QList<bool> commandsEnabled;
-    QList<SessionResult> results;
-    QList<QString> statusTexts;
-    QList<bool> statusVisible;
-    QList<bool> progressVisible;
     int progressMaximum = -1;
     int started = 0;
+    int bandQuestions = 0;
+    QList<Ended> results;
+    QList<SessionOutcome> outcomes;
+    QList<SessionFailure> failures;
 
-    void statusTextChanged(const QString& text) override { statusTexts.append(text); }
-    void statusVisibleChanged(bool visible) override { statusVisible.append(visible); }
-    void progressVisibleChanged(bool visible) override { progressVisible.append(visible); }
-    void progressRangeChanged(int /*minimum*/, int maximum) override { progressMaximum = maximum; }
-    void progressValueChanged(int value) override { progressValues.append(value); }
-    void commandsEnabledChanged(bool enabled) override { commandsEnabled.append(enabled); }
-    void sessionStarted(SessionCommand) override { ++started; }
-    void sessionFinished(SessionResult result) override { results.append(result); }
+    void attach(LinkSession& session) {
+        QObject::connect(&session, &LinkSession::started, &session, [this] { ++started; });
+        QObject::connect(&session, &LinkSession::progressChanged, &session, [this](int done, int total) {
+            progressValues.append(done);
+            progressMaximum = total;
+        });
+        QObject::connect(&session, &LinkSession::bandQuestionRaised, &session, [this] { ++bandQuestions; });
+        QObject::connect(&session, &LinkSession::finished, &session, [this](const SessionOutcome& outcome) {
+            outcomes.append(outcome);
+            results.append(Ended::Success);
+        });
+        QObject::connect(&session, &LinkSession::failed, &session, [this](const SessionFailure& failure) {
+            failures.append(failure);
+            results.append(endedOf(failure));
+        });
+    }
 };
 
 // An image in which every byte value occurs, FF, 00, 06 and the protocol
@@ -148,7 +176,7 @@ inline QByteArray patternMemory(int seed = 0) {
 // Moves every frequency a write sends (channels in use, test frequencies) into
 // 460..470 MHz, inside the bands 400-500MHz and 450-490MHz, keeping its other
 // digits, so a state decoded from a pattern image can be written to those radios.
-inline void fitFrequenciesToBand(EditingState& state) {
+inline void fitFrequenciesToBand(StateSnapshot& state) {
     static const QRegularExpression frequency(QStringLiteral("^\\d{3}\\.\\d{5}$"));
     const auto fit = [](QString& text) {
         if (!text.isEmpty()) {
@@ -156,18 +184,22 @@ inline void fitFrequenciesToBand(EditingState& state) {
                                                     : QStringLiteral("465.00000");
         }
     };
-    auto rows = state.channels.rows();
-    for (ChannelRow& row : rows) {
+    for (ChannelRow& row : state.channels) {
         if (row.isProgrammed()) {
             fit(row.rxFrequency);
             fit(row.txFrequency);
         }
     }
-    state.channels.setRows(rows);
     for (TestFrequencyPair& pair : state.testFrequencies.pairs) {
         fit(pair.rxFrequency);
         fit(pair.txFrequency);
     }
+}
+
+inline void fitFrequenciesToBand(EditingState& state) {
+    StateSnapshot values = state.snapshot();
+    fitFrequenciesToBand(values);
+    state.restore(values);
 }
 
 } // namespace mzc::test

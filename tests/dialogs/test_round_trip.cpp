@@ -2,6 +2,7 @@
 // project file, opened into a fresh editing state with fresh dialogs (and, through
 // the main window's own Save and Open, into a fresh main window) and found again
 // in the widgets.
+#include "common/image_fixtures.h"
 #include "core/image/image_codec.h"
 #include "core/project/project_file.h"
 #include "common/dialog_fixture.h"
@@ -196,11 +197,13 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("every field.DAT"));
-        QCOMPARE(ProjectFile::write(path, encodeImage(first->state)), std::nullopt);
+        QCOMPARE(ProjectFile::write(path, encodeImage(first->state.snapshot())), std::nullopt);
         first.reset();
 
         DialogFixture second;
-        QCOMPARE(ProjectFile::open(path, second.state).error, ProjectFile::ReadError::None);
+        const ProjectFile::ReadResult opened = ProjectFile::read(path);
+        QCOMPARE(opened.error, ProjectFile::ReadError::None);
+        mzc::test::decodeInto(opened.image, second.state);
         checkEveryField({second.state, second.dialogs}, stored);
         QVERIFY(second.prompter.shown.isEmpty());
     }

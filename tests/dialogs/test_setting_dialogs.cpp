@@ -1,5 +1,6 @@
 // The key settings, embedded information, power calibration and access code
 // dialogs with real gestures, and how every dialog follows a decoded image.
+#include "common/image_fixtures.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "common/dialog_fixture.h"
@@ -191,7 +192,7 @@ private slots:
         QCOMPARE(f->state.embeddedInfo.infoLine2, second->text());
         // What the dialog stored is what the radio gets back.
         EditingState radio;
-        decodeImage(encodeImage(f->state).toByteArray(), radio);
+        mzc::test::decodeInto(encodeImage(f->state.snapshot()).toByteArray(), radio);
         QCOMPARE(radio.embeddedInfo, f->state.embeddedInfo);
     }
 
@@ -303,8 +304,8 @@ private slots:
         QVERIFY(child<QSlider>(power, "Slider1")->isEnabled());
         QVERIFY(child<QSlider>(power, "Slider3")->isEnabled());
         QVERIFY(f->lock.relockButtonVisible());
-        const CodeplugImage image = encodeImage(f->state);
-        decodeImage(image.toByteArray(), f->state);
+        const CodeplugImage image = encodeImage(f->state.snapshot());
+        mzc::test::decodeInto(image.toByteArray(), f->state);
         QVERIFY(!child<QSlider>(power, "Slider1")->isEnabled());
         QVERIFY(!child<QSlider>(power, "Slider3")->isEnabled());
         QVERIFY(!f->lock.relockButtonVisible());
@@ -443,7 +444,7 @@ private slots:
         radio.embeddedInfo.infoLine2 = QStringLiteral("Read back");
         radio.testFrequencies.pairs[3] = {QStringLiteral("446.00625"), QStringLiteral("446.00625")};
         radio.powerCalibration.txLowPower = 77;
-        const QByteArray image = encodeImage(radio).toByteArray();
+        const QByteArray image = encodeImage(radio.snapshot()).toByteArray();
 
         f->dialogs.openOptionalFunctions();
         f->dialogs.openKeySettings();
@@ -469,12 +470,12 @@ private slots:
             return qobject_cast<QLabel*>(w)->text();
         };
         QVERIFY(text() != shown);
-        decodeImage(image, f->state);
+        mzc::test::decodeInto(image, f->state);
         QCOMPARE(text(), shown);
 
         // Hidden while the next image comes in: the next opening shows it.
         window->hide();
-        decodeImage(encodeImage(EditingState{}).toByteArray(), f->state);
+        mzc::test::decodeInto(encodeImage(StateSnapshot{}).toByteArray(), f->state);
         QCOMPARE(text(), shown);
         window->show();
         window->hide();

@@ -77,7 +77,7 @@ private slots:
         QFETCH(QStringList, outside);
         ChannelTable table;
         table.setRow(3, channelOn(rx, tx));
-        QCOMPARE(described(channelsOutsideBand(table, uhf)), outside);
+        QCOMPARE(described(channelsOutsideBand(table.rows(), uhf)), outside);
     }
 
     // At most ten channels are named; the rest are counted.
@@ -187,10 +187,10 @@ private slots:
         loadBand(state, 0);
         test::ScriptedPrompter prompter;
         state.channels.setRow(5, channelOn(QStringLiteral("450.00000"), QStringLiteral("450.00000")));
-        QVERIFY(!tellChannelsOutsideBand(prompter, state, QStringLiteral("a.DAT")));
+        QVERIFY(!tellChannelsOutsideBand(prompter, state.snapshot(), QStringLiteral("a.DAT")));
         QVERIFY(prompter.shown.isEmpty());
         state.channels.setRow(6, channelOn(QStringLiteral("450.00000"), QStringLiteral("530.00000")));
-        QVERIFY(tellChannelsOutsideBand(prompter, state, QStringLiteral("a.DAT")));
+        QVERIFY(tellChannelsOutsideBand(prompter, state.snapshot(), QStringLiteral("a.DAT")));
         QCOMPARE(prompter.shown.size(), 1);
         QCOMPARE(prompter.shown.at(0).type, MessageType::Warning);
         QVERIFY(prompter.shown.at(0).text.contains(QStringLiteral("channel 6 (transmit 530.00000)")));

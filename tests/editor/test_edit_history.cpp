@@ -4,6 +4,7 @@
 #include "core/editor/channel_row_operations.h"
 #include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
+#include "core/i18n/ui_language.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -95,19 +96,48 @@ private slots:
         QCOMPARE(state.powerCalibration, PowerCalibration{});
     }
 
-    // A change that happened outside record (a read decodes at the end of its
-    // session) becomes a step from the state before it.
-    void stepPushedAfterTheChange() {
+    // Values made elsewhere (a read, an opened file or backup, an import) replace
+    // the state as one ordinary step: undo brings back the state before, redo the
+    // values, and the views hear of every replacement.
+    void replaceIsOneStep_data() {
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<QList<int>>("replacement");
+        QTest::addColumn<int>("band");
+        QTest::newRow("channels and band") << QList<int>{1, 2} << QList<int>{5} << 3;
+        QTest::newRow("from the start-up state") << QList<int>{} << QList<int>{1, 16} << 0;
+        QTest::newRow("to no channel") << QList<int>{4} << QList<int>{} << 2;
+    }
+    void replaceIsOneStep() {
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, replacement);
+        QFETCH(int, band);
         EditingState state;
+        useChannels(state, before);
+        const StateSnapshot old = state.snapshot();
+        EditingState source;
+        useChannels(source, replacement);
+        source.functionSettings.model = band;
+        StateSnapshot values = source.snapshot();
         EditHistory history(state);
-        const StateSnapshot before = history.snapshot();
-        useChannels(state, {5});
-        history.pushStep(StepName{QStringLiteral("读频"), QStringLiteral("Read")}, before);
+        QSignalSpy refreshed(&state, &EditingState::recordsChanged);
+        history.replace(StepName{QStringLiteral("读频"), QStringLiteral("Read")}, values);
+        QCOMPARE(state.snapshot(), values);
+        QCOMPARE(refreshed.count(), 1);
         QCOMPARE(history.stack().count(), 1);
+        QCOMPARE(history.undoText(), localText(QStringLiteral("读频"), QStringLiteral("Read")));
         history.stack().undo();
-        QVERIFY(!state.channels.row(5).isProgrammed());
+        QCOMPARE(state.snapshot(), old);
         history.stack().redo();
-        QVERIFY(state.channels.row(5).isProgrammed());
+        QCOMPARE(state.snapshot(), values);
+    }
+
+    // Replacing by what the state already holds is no step.
+    void replaceBySameValuesIsNoStep() {
+        EditingState state;
+        useChannels(state, {3});
+        EditHistory history(state);
+        history.replace(StepName{QStringLiteral("读频"), QStringLiteral("Read")}, state.snapshot());
+        QCOMPARE(history.stack().count(), 0);
     }
 
     void channelOperations_data() {

@@ -13,7 +13,7 @@
 #include "core/project/project_file.h"
 #include "gui/app/port_menu.h"
 #include "gui/app/project_commands.h"
-#include "gui/app/transfer_commands.h"
+#include "gui/app/transfer_controller.h"
 #include "gui/dialogs/backups_dialog.h"
 #include "gui/i18n/language_controller.h"
 
@@ -35,7 +35,7 @@ CodeplugImage radioImage() {
     EditingState state;
     state.channels.setRow(2, usedRow(u"450.12500"_s));
     state.channels.setRow(5, usedRow(u"462.55000"_s));
-    return encodeImage(state);
+    return encodeImage(state.snapshot());
 }
 
 // Reads the virtual radio from the window and waits for the end.
@@ -115,7 +115,7 @@ private slots:
         const QString kept = BackupStore(f.backupFolder()).save(radioImage(), 0).path;
         MainWindow& w = f.start();
         command(w, "mnureadFre")->trigger();
-        QVERIFY(w.session().busy());
+        QVERIFY(w.transfers().busy());
         QVERIFY(!w.openBackup(kept));
         QCOMPARE(f.prompter.texts(),
                  QStringList{u"A transfer with the radio is running. Wait for it to end, or "
@@ -131,7 +131,7 @@ private slots:
         const BackupStore store(f.backupFolder());
         const QDateTime older = QDateTime(QDate(2026, 12, 1), QTime(8, 30, 5), Qt::UTC);
         const QDateTime newer = QDateTime(QDate(2026, 12, 12), QTime(17, 4, 59), Qt::UTC);
-        QVERIFY(store.save(encodeImage(EditingState()), 0, older).error.isEmpty());
+        QVERIFY(store.save(encodeImage(StateSnapshot{}), 0, older).error.isEmpty());
         const QString newest = store.save(radioImage(), 3, newer).path;
         QVERIFY(!newest.isEmpty());
         MainWindow& w = f.start();
@@ -180,7 +180,7 @@ private slots:
         QVERIFY(!dialog->isVisible());
         QVERIFY(!w.editingState().channels.row(9).isProgrammed());
         QVERIFY(w.editingState().channels.row(5).isProgrammed());
-        QCOMPARE(encodeImage(w.editingState()), radioImage());
+        QCOMPARE(encodeImage(w.editingState().snapshot()), radioImage());
         QVERIFY(w.projectCommands().filePath().isEmpty());
         QVERIFY(!w.hasUnsavedChanges());
         QVERIFY(w.projectCommands().recentFiles().isEmpty());

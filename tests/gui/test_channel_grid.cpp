@@ -79,7 +79,7 @@ void writeProjectOutsideBand(const QString& path, int count) {
         state.channels.setRow(channel, row);
     }
     state.channels.setRow(16, usedRow(QStringLiteral("450.00000")));
-    QVERIFY(!ProjectFile::write(path, encodeImage(state)));
+    QVERIFY(!ProjectFile::write(path, encodeImage(state.snapshot())));
 }
 
 } // namespace
@@ -904,7 +904,7 @@ private slots:
         enterFrequency(grid_, 1, ChannelTable::RxFrequencyColumn, QStringLiteral("450"));
         QVERIFY(!table_->index(0, ChannelTable::RxFrequencyColumn).data(Qt::BackgroundRole).isValid());
         QVERIFY(table_->index(0, ChannelTable::TxFrequencyColumn).data(Qt::BackgroundRole).isValid());
-        QVERIFY(!frequenciesOutsideBand(window_->editingState(), 0).isEmpty());
+        QVERIFY(!frequenciesOutsideBand(window_->editingState().snapshot(), 0).isEmpty());
     }
 
     // A backup opened and a read from the radio take the same path: the notice

@@ -40,10 +40,10 @@ private slots:
         const QString file = f.path(QStringLiteral("saved.DAT"));
         QRandomGenerator random(20261212);
         QMap<int, QByteArray> bytesAt; // stack index → encoded state
-        bytesAt[steps.index()] = encodeImage(state).toByteArray();
+        bytesAt[steps.index()] = encodeImage(state.snapshot()).toByteArray();
         QByteArray savedBytes = bytesAt[steps.index()];
         const auto checkPoint = [&] {
-            const QByteArray now = encodeImage(state).toByteArray();
+            const QByteArray now = encodeImage(state.snapshot()).toByteArray();
             if (bytesAt.contains(steps.index())) {
                 QCOMPARE(now, bytesAt[steps.index()]);
             }
@@ -120,7 +120,7 @@ private slots:
                     QCOMPARE(f.dialogs.saveAnswers.isEmpty(), asks);
                     QCOMPARE(f.prompter.answers.isEmpty(), overwriteQuestion);
                     f.prompter.answers.clear();
-                    savedBytes = encodeImage(state).toByteArray();
+                    savedBytes = encodeImage(state.snapshot()).toByteArray();
                     QCOMPARE(readAll(file).mid(5), savedBytes);
                 } else if (QFileInfo::exists(file)) {
                     answerSaveQuestion(ButtonId::No);
@@ -132,7 +132,7 @@ private slots:
             case 8: // New: a project without a file and nothing unsaved
                 answerSaveQuestion(ButtonId::Ok);
                 pressKey(Qt::Key_N, Qt::ControlModifier);
-                savedBytes = encodeImage(state).toByteArray();
+                savedBytes = encodeImage(state.snapshot()).toByteArray();
                 QVERIFY(w.projectCommands().filePath().isEmpty());
                 break;
             }
@@ -158,7 +158,7 @@ private slots:
             checkPoint();
         }
         QCOMPARE(steps.index(), 0);
-        QCOMPARE(encodeImage(state).toByteArray(), bytesAt.value(0));
+        QCOMPARE(encodeImage(state.snapshot()).toByteArray(), bytesAt.value(0));
         while (steps.canRedo()) {
             pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
             checkPoint();
@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(w.grid()->selectedChannels(), (QList<int>{2, 5}));
         pressKey(Qt::Key_C, Qt::ControlModifier);
         const QString text = QGuiApplication::clipboard()->text();
-        QCOMPARE(text, QString::fromUtf8(writeChannelsCsv(table, {2, 5})));
+        QCOMPARE(text, QString::fromUtf8(writeChannelsCsv(table.rows(), {2, 5})));
         QVERIFY(text.startsWith(QStringLiteral("Location,Name,Frequency")));
 
         clickCell(w.grid(), 10, 1);

@@ -49,7 +49,7 @@ QString writeProject(const WindowFixture& f, const QString& name, const QString&
     EditingState state;
     state.channels.setRow(1, usedRow(frequency));
     const QString path = f.path(name);
-    if (ProjectFile::write(path, encodeImage(state))) {
+    if (ProjectFile::write(path, encodeImage(state.snapshot()))) {
         qWarning("cannot write %s", qPrintable(path));
     }
     return path;
@@ -174,13 +174,13 @@ private slots:
         f.dialogs.saveAnswers = {first};
         command(w, "mnuAssave")->trigger();
         QCOMPARE(f.dialogs.saveCalls, 1);
-        QCOMPARE(readAll(first).mid(ProjectFile::headerSize), encodeImage(state).toByteArray());
+        QCOMPARE(readAll(first).mid(ProjectFile::headerSize), encodeImage(state.snapshot()).toByteArray());
 
         enterFrequency(w.grid(), 2, 1, QStringLiteral("446.00625"));
         pressKey(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(f.dialogs.saveCalls, 1);
         QVERIFY(f.prompter.shown.isEmpty());
-        QCOMPARE(readAll(first).mid(ProjectFile::headerSize), encodeImage(state).toByteArray());
+        QCOMPARE(readAll(first).mid(ProjectFile::headerSize), encodeImage(state.snapshot()).toByteArray());
         QVERIFY(!w.hasUnsavedChanges());
 
         // Save As onto an existing file: No asks again, Yes replaces it.
@@ -191,10 +191,10 @@ private slots:
         pressKey(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(f.dialogs.saveCalls, 3);
         QCOMPARE(f.prompter.texts(), QStringList(2, QStringLiteral("该文件已存在，是否覆盖？")));
-        QCOMPARE(readAll(second).mid(ProjectFile::headerSize), encodeImage(state).toByteArray());
+        QCOMPARE(readAll(second).mid(ProjectFile::headerSize), encodeImage(state.snapshot()).toByteArray());
         QCOMPARE(w.projectCommands().filePath(), QFileInfo(second).absoluteFilePath());
         // The first file keeps what was saved there.
-        QVERIFY(readAll(first).mid(ProjectFile::headerSize) != encodeImage(state).toByteArray());
+        QVERIFY(readAll(first).mid(ProjectFile::headerSize) != encodeImage(state.snapshot()).toByteArray());
 
         // A cancelled Save As changes nothing.
         enterFrequency(w.grid(), 4, 1, QStringLiteral("441"));
@@ -474,15 +474,15 @@ private slots:
         const QString path = f.path(QStringLiteral("out.csv"));
         f.dialogs.saveAnswers = {path};
         command(w, "mnuExportChannels")->trigger();
-        QCOMPARE(readAll(path), writeChannelsCsv(state.channels));
+        QCOMPARE(readAll(path), writeChannelsCsv(state.channels.rows()));
         QVERIFY(readAll(path).startsWith("Location,"));
         const auto exported = state.channels.rows();
-        const QByteArray image = encodeImage(state).toByteArray();
+        const QByteArray image = encodeImage(state.snapshot()).toByteArray();
 
         f.prompter.answers = {ButtonId::No};
         QVERIFY(w.openFile(path));
         QCOMPARE(state.channels.rows(), exported);
-        QCOMPARE(encodeImage(state).toByteArray(), image);
+        QCOMPARE(encodeImage(state.snapshot()).toByteArray(), image);
         f.prompter.answers = {ButtonId::No};
     }
 

@@ -7,7 +7,7 @@
 #include "core/editor/band_list.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
-#include "core/link/link_texts.h"
+#include "link_texts/link_texts.h"
 #include "core/link/serial_transport.h"
 #include "core/project/project_file.h"
 #include "gui/dialogs/fleet_write_dialog.h"
@@ -128,7 +128,7 @@ void TestFleetWrite::tickedPortsAtOnce() {
     }
     WindowFixture f;
     MainWindow& w = startWindow(f);
-    const QByteArray image = encodeImage(w.editingState()).toByteArray();
+    const QByteArray image = encodeImage(w.editingState().snapshot()).toByteArray();
     FleetWriteDialog* dialog = openDialog(w);
     QVERIFY(dialog->isModal());
     for (const auto& radio : radios) {

@@ -461,7 +461,7 @@ private slots:
         if (!unsaved) {
             w.projectCommands().markSaved();
         }
-        const CodeplugImage before = encodeImage(state);
+        const CodeplugImage before = encodeImage(state.snapshot());
         const QString file = f.path(QStringLiteral("before-new.DAT"));
         f.dialogs.saveAnswers = {file};
         f.prompter.answers = {answer};
@@ -497,7 +497,7 @@ private slots:
         QVERIFY(w.ports().isOpen());
         EditingState& state = w.editingState();
         const QString file = f.path(QStringLiteral("other.DAT"));
-        QCOMPARE(ProjectFile::write(file, encodeImage(state)), std::nullopt);
+        QCOMPARE(ProjectFile::write(file, encodeImage(state.snapshot())), std::nullopt);
         enterFrequency(w.grid(), 2, 1, QStringLiteral("450"));
         f.dialogs.openAnswers = {file};
         f.prompter.answers = {answer};
@@ -532,7 +532,7 @@ private slots:
         const QByteArray bytes = fileBytes(file);
         QCOMPARE(bytes.size(), 853);
         QCOMPARE(bytes.left(5), QByteArray("KPL48"));
-        QCOMPARE(bytes.mid(5), encodeImage(state).toByteArray());
+        QCOMPARE(bytes.mid(5), encodeImage(state.snapshot()).toByteArray());
         QCOMPARE(w.windowTitle(),
                  QStringLiteral("radio.DAT[*] - MZ-C216 对讲机编程软件 V") + QLatin1String(programVersion));
         QVERIFY(!w.isWindowModified());
@@ -1054,7 +1054,7 @@ private slots:
         enterFrequency(grid, 1, 1, QStringLiteral("435.125"));
         enterFrequency(grid, 2, 1, QStringLiteral("446.00625"));
         state.functionSettings.squelchGrade = 5;
-        const CodeplugImage written = encodeImage(state);
+        const CodeplugImage written = encodeImage(state.snapshot());
         auto* progress = w.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
         auto* status = statusLine(w);
         ShowCounter progressShown;

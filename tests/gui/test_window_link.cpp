@@ -9,6 +9,7 @@
 #include "core/link/virtual_radio.h"
 #include "core/records/record_fields.h"
 #include "gui/app/port_menu.h"
+#include "gui/app/transfer_controller.h"
 
 #include <QLabel>
 
@@ -113,7 +114,7 @@ void TestWindowLink::readEndsOnceWithOptionalFunctionsOpen() {
     f.writeParameters(QByteArray("\0\0\0sim", 6));
     MainWindow& w = f.start();
     QVERIFY(w.ports().isOpen());
-    QByteArray memory = encodeImage(EditingState()).toByteArray();
+    QByteArray memory = encodeImage(StateSnapshot{}).toByteArray();
     memory[recordField("priority").offset] = 1;
     w.ports().virtualRadio()->setMemory(memory);
 
@@ -124,7 +125,7 @@ void TestWindowLink::readEndsOnceWithOptionalFunctionsOpen() {
     f.prompter.whileOpen = [&](const QString&) {
         for (int i = 0; i < 3 * LinkSession::timeoutTickLimit; ++i) {
             w.session().onTimeoutTick();
-            w.session().onBlinkTick();
+            w.transfers().onBlinkTick();
         }
     };
 

@@ -7,7 +7,7 @@
 #include "common/link_test_support.h"
 #include "common/window_fixture.h"
 #include "core/i18n/ui_language.h"
-#include "core/link/link_texts.h"
+#include "link_texts/link_texts.h"
 #include "gui/app/function_panel.h"
 #include "gui/app/status_line.h"
 #include "gui/i18n/language_controller.h"

@@ -8,11 +8,15 @@
 #include "core/editor/band_list.h"
 #include "core/i18n/ui_language.h"
 #include "core/link/link_protocol.h"
-#include "core/link/link_texts.h"
-#include "core/link/session_result_text.h"
+#include "link_texts/link_texts.h"
+#include "gui/app/session_result_text.h"
 #include "core/link/write_verify.h"
+#include "core/image/image_codec.h"
+#include "core/project/backup_store.h"
+#include "core/project/project_file.h"
+#include "core/editor/edit_history.h"
 #include "gui/app/about_box.h"
-#include "gui/app/transfer_commands.h"
+#include "gui/app/transfer_controller.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -99,6 +103,8 @@ private slots:
     void differencesShownAreBounded();
     void resultStaysWithItsTime_data();
     void resultStaysWithItsTime();
+    void replacementsAreOneUndoStep_data();
+    void replacementsAreOneUndoStep();
 };
 
 void TestWindowTransfers::cancelAtMoments_data() {
@@ -253,14 +259,14 @@ void TestWindowTransfers::commandsStayOffUntilTheCheckEnds() {
     // back; a write and verify keeps them off until its verdict.
     ScriptedWindow s;
     MainWindow& w = s.start();
-    w.session().setManualTimers(true);
+    w.transfers().setManualTimers(true);
     begin(w, Run::Verify);
     s.line->pump();
     QTRY_VERIFY(!w.transfers().writeVerify().readSession().inactive());
-    for (int tick = 0; tick < LinkSession::blinkTickLimit + 1; ++tick) {
-        w.session().onBlinkTick();
+    for (int tick = 0; tick < TransferController::blinkTickLimit + 1; ++tick) {
+        w.transfers().onBlinkTick();
     }
-    QVERIFY(w.session().commandsEnabled());
+    QVERIFY(w.transfers().verifying());
     QVERIFY(!command(w, "mnureadFre")->isEnabled());
     QVERIFY(!command(w, "mnuWriteVerify")->isEnabled());
     QVERIFY(cancelButton(w)->isVisible());
@@ -386,7 +392,7 @@ void TestWindowTransfers::resultStaysWithItsTime() {
     ScriptedWindow s;
     MainWindow& w = s.start();
     QVERIFY(s.line);
-    w.session().setManualTimers(true);
+    w.transfers().setManualTimers(true);
     QLabel* time = w.findChild<QLabel*>(u"statusTime"_s);
     QVERIFY(time);
     const QTime before = QTime::currentTime();
@@ -403,6 +409,8 @@ void TestWindowTransfers::resultStaysWithItsTime() {
     case Ending::Complete:
     case Ending::OtherBandDeclined:
         s.line->pump();
+        // The band question opens once the received bytes have been handled.
+        QTRY_VERIFY(!w.session().running());
         if (Run(run) == Run::Verify) {
             QTRY_VERIFY(!w.transfers().writeVerify().readSession().inactive());
             s.line->pump();
@@ -423,10 +431,10 @@ void TestWindowTransfers::resultStaysWithItsTime() {
         }
         break;
     }
-    for (int tick = 0; tick < LinkSession::blinkTickLimit + 1; ++tick) {
-        w.session().onBlinkTick();
+    for (int tick = 0; tick < TransferController::blinkTickLimit + 1; ++tick) {
+        w.transfers().onBlinkTick();
     }
-    QVERIFY(!w.session().busy());
+    QVERIFY(!w.transfers().busy());
     QVERIFY(!w.transfers().running());
     const QStringList minutes{before.toString(u"HH:mm"_s), QTime::currentTime().toString(u"HH:mm"_s)};
     QCOMPARE(statusLine(w)->text(), result);
@@ -435,8 +443,8 @@ void TestWindowTransfers::resultStaysWithItsTime() {
     QVERIFY2(minutes.contains(time->text()), qPrintable(time->text()));
 
     // Later ticks, the commands coming back and an edit leave it there.
-    for (int tick = 0; tick < 3 * LinkSession::blinkTickLimit; ++tick) {
-        w.session().onBlinkTick();
+    for (int tick = 0; tick < 3 * TransferController::blinkTickLimit; ++tick) {
+        w.transfers().onBlinkTick();
         w.session().onTimeoutTick();
     }
     enterFrequency(w.grid(), 5, 1, u"446.1"_s);
@@ -449,9 +457,73 @@ void TestWindowTransfers::resultStaysWithItsTime() {
     s.line->open = true;                   // the cable is back
     s.f.prompter.answers = {ButtonId::No}; // do not save first
     command(w, "mnureadFre")->trigger();
-    QVERIFY(w.session().busy());
+    QVERIFY(w.transfers().busy());
     QCOMPARE(statusLine(w)->text(), LinkTexts::communicating());
     QVERIFY(!time->isVisible());
+}
+
+// A read, an open, an import and an opened backup replace the editing state as
+// one ordinary undo step: undo brings back the state before, edits included;
+// a read, an open and a backup clear the calibration lock, an import keeps it.
+void TestWindowTransfers::replacementsAreOneUndoStep_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("lockKept");
+    QTest::newRow("read") << u"read"_s << false;
+    QTest::newRow("open") << u"open"_s << false;
+    QTest::newRow("import") << u"import"_s << true;
+    QTest::newRow("backup") << u"backup"_s << false;
+}
+
+void TestWindowTransfers::replacementsAreOneUndoStep() {
+    QFETCH(QString, how);
+    QFETCH(bool, lockKept);
+    ScriptedWindow s;
+    MainWindow& w = s.start();
+    QVERIFY(s.line);
+    enterFrequency(w.grid(), 5, 1, u"446.1"_s);
+    const StateSnapshot before = w.editingState().snapshot();
+    const int steps = w.history().stack().count();
+    QVERIFY(steps > 0);
+    w.editingState().setCalibrationUnlocked(true);
+    // What replaces the state: the pattern's values in band 0.
+    StateSnapshot values = decodeImage(patternImage(6));
+    fitFrequenciesToBand(values);
+    values.functionSettings.model = 0;
+    values.functionSettings.confirmedModelIndex = 0;
+    const CodeplugImage image = encodeImage(values);
+    s.f.prompter.answers = {ButtonId::No}; // do not save the edit first
+    if (how == u"read"_s) {
+        s.line->radio.setMemory(image.toByteArray() + QByteArray(1024 - CodeplugImage::size, '\xFF'));
+        command(w, "mnureadFre")->trigger();
+        s.line->pump();
+        QTRY_VERIFY(!w.session().running());
+    } else if (how == u"open"_s) {
+        const QString path = s.f.path(u"replacement.DAT"_s);
+        QVERIFY(!ProjectFile::write(path, image));
+        QVERIFY(w.openFile(path));
+    } else if (how == u"import"_s) {
+        const QString path = s.f.path(u"replacement.csv"_s);
+        QFile csv(path);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("Location,Name,Frequency,Duplex,Offset\r\n1,,460.125000,,0.000000\r\n");
+        csv.close();
+        QVERIFY(w.openFile(path));
+    } else {
+        const BackupStore::SaveResult kept = BackupStore(s.f.backupFolder()).save(image, 0);
+        QVERIFY(kept.error.isEmpty());
+        QVERIFY(w.openBackup(kept.path));
+    }
+    QVERIFY(w.editingState().snapshot() != before);
+    if (how != u"import"_s) {
+        QCOMPARE(w.editingState().snapshot(), values);
+    }
+    QCOMPARE(w.history().stack().count(), steps + 1);
+    QCOMPARE(w.editingState().calibrationUnlocked(), lockKept);
+    // What a read, an open or a backup brings counts as saved; an import is a change.
+    QCOMPARE(w.hasUnsavedChanges(), how == u"import"_s);
+    command(w, "mnuUndo")->trigger();
+    QCOMPARE(w.editingState().snapshot(), before);
+    QCOMPARE(w.history().stack().index(), steps);
 }
 
 QTEST_MAIN(TestWindowTransfers)

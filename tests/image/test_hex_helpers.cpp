@@ -140,7 +140,7 @@ private slots:
         QFETCH(QString, hex);
         EditingState state;
         state.optionalFunctions.scanReceiveDelayTime = QString::number(value);
-        const CodeplugImage image = encodeImage(state);
+        const CodeplugImage image = encodeImage(state.snapshot());
         const quint8* at = image.bytes().data() + recordField("scanReceiveDelayTime").offset;
         const QByteArray expected = bytesOf(hex);
         QCOMPARE(at[0], static_cast<quint8>(expected[1]));

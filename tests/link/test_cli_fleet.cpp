@@ -7,7 +7,7 @@
 #include "core/editor/editing_state.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
-#include "core/link/link_texts.h"
+#include "link_texts/link_texts.h"
 #include "core/project/project_file.h"
 
 #include <QDir>
@@ -101,8 +101,7 @@ void TestCliFleet::initTestCase() {
     QVERIFY(QFileInfo::exists(cliProgram()));
     QVERIFY(dir_.isValid());
     QVERIFY(!ProjectFile::write(path(QStringLiteral("radio.DAT")), patternImage(11)));
-    EditingState state;
-    decodeImage(patternImage(77), state);
+    StateSnapshot state = decodeImage(patternImage(77));
     fitFrequenciesToBand(state);
     state.functionSettings.model = 0;
     fileImage_ = encodeImage(state).toByteArray();

@@ -188,8 +188,7 @@ void TestCliLink::initTestCase() {
     radioImage_ = patternImage(11).toByteArray();
     QVERIFY(!ProjectFile::write(path(QStringLiteral("radio.DAT")), patternImage(11)));
     {
-        EditingState state;
-        decodeImage(patternImage(77), state);
+        StateSnapshot state = decodeImage(patternImage(77));
         fitFrequenciesToBand(state); // inside the bands of the radios below but one
         state.functionSettings.model = 0;
         fileImage_ = encodeImage(state).toByteArray();
@@ -279,8 +278,7 @@ void TestCliLink::run() {
             QCOMPARE(out.readAll().toHex(), (QByteArray("KPL48") + radioImage_).toHex());
         }
         if (succeeded && c.cliArguments().contains(QStringLiteral("--json"))) {
-            EditingState expected;
-            decodeImage(QByteArrayView(radioImage_), expected);
+            StateSnapshot expected = decodeImage(QByteArrayView(radioImage_));
             const int band = c.simArguments().contains(QStringLiteral("6")) ? 6 : 0;
             expected.functionSettings.model = band;
             expected.functionSettings.confirmedModelIndex = band;

@@ -8,9 +8,11 @@
 #include "core/image/image_codec.h"
 #include "core/link/link_protocol.h"
 #include "core/link/link_session.h"
-#include "core/link/link_texts.h"
+#include "link_texts/link_texts.h"
 #include "core/project/state_document.h"
+#include "common/image_fixtures.h"
 #include "common/link_test_support.h"
+#include "common/transfer_bench.h"
 
 #include <QtTest>
 #include <QRandomGenerator>
@@ -25,36 +27,8 @@ Q_DECLARE_METATYPE(mzc::SessionCommand)
 
 namespace {
 
-struct Bench {
-    EditingState state;
-    ScriptedPrompter prompter;
-    ScriptedLine line;
-    RecordingObserver observer;
-    LinkSession session{state, prompter};
-
-    Bench() {
-        session.setManualTimers(true);
-        session.setTransport(&line);
-        session.setObserver(&observer);
-    }
-
-    // Starts a session and lets the radio answer until the line is quiet.
-    void run(SessionCommand command, int floodChunks = 0) {
-        QVERIFY(session.startSession(command));
-        line.pump(floodChunks);
-    }
-
-    // Timer1 ticks until the session ends; the number of ticks it took.
-    int tickUntilEnd(int limit = 20) {
-        for (int n = 1; n <= limit; ++n) {
-            session.onTimeoutTick();
-            if (!observer.results.isEmpty()) {
-                return n;
-            }
-        }
-        return -1;
-    }
-};
+// The session with the desktop's controller that words its results.
+struct Bench : TransferBench {};
 
 QByteArray bytes(std::initializer_list<int> values) {
     QByteArray out;
@@ -134,6 +108,10 @@ private slots:
     void deviceLostEndsSessionAtOnce();
     void cancelTexts_data();
     void cancelTexts();
+    void bandQuestionWaitsForTheByteHandler();
+    void failuresAreTyped_data();
+    void failuresAreTyped();
+    void outcomesAreTyped();
 };
 
 void TestLinkSession::startWithoutOpenPort_data() {
@@ -149,7 +127,7 @@ void TestLinkSession::startWithoutOpenPort() {
     if (!withTransport) {
         b.session.setTransport(nullptr);
     }
-    QVERIFY(!b.session.startSession(SessionCommand::Read));
+    QVERIFY(!b.start(SessionCommand::Read));
     QCOMPARE(b.prompter.shown.size(), 1);
     QCOMPARE(b.prompter.shown[0].text,
              QStringLiteral("No communication port is open. Choose the radio's port in the menu "
@@ -157,9 +135,9 @@ void TestLinkSession::startWithoutOpenPort() {
     QCOMPARE(b.prompter.shown[0].type, MessageType::Information);
     QVERIFY(b.prompter.shown[0].title.isEmpty());
     QVERIFY(b.line.writes.isEmpty());
-    QVERIFY(b.session.commandsEnabled());
-    QVERIFY(!b.session.busy());
-    QVERIFY(b.observer.commandsEnabled.isEmpty());
+    QVERIFY(b.commandsOn());
+    QVERIFY(!b.transfers->busy());
+    QVERIFY(b.commandsEnabled.isEmpty());
     QCOMPARE(b.observer.started, 0);
 }
 
@@ -199,8 +177,12 @@ void TestLinkSession::readSession() {
 
     b.run(SessionCommand::Read);
 
-    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::Success});
-    QVERIFY(b.prompter.shown.isEmpty());
+    QCOMPARE(b.observer.results, QList<Ended>{Ended::Success});
+    // Nothing is asked; the channels the pattern puts outside the band are told once.
+    QVERIFY2(b.prompter.shown.size() <= 1, qPrintable(b.prompter.texts().join(u'|')));
+    for (const auto& shown : std::as_const(b.prompter.shown)) {
+        QVERIFY2(shown.text.startsWith(u"Channels read from the radio lie outside its band"_s), qPrintable(shown.text));
+    }
     // Bytes on the line: wake-up, 0x02, 0x06, then 16 requests each followed by 0x06, then 'E'.
     QCOMPARE(b.line.writes.first(), QByteArray("QV-PROG"));
     QCOMPARE(b.line.writes.at(1), bytes({0x02}));
@@ -217,30 +199,30 @@ void TestLinkSession::readSession() {
     QCOMPARE(b.line.count(endFrame), 1);
 
     // The image exactly as sent, 1024 bytes.
-    QCOMPARE(b.session.readImage().size(), 1024);
-    QCOMPARE(b.session.readImage(), memory);
+    QCOMPARE(b.session.readMemory().size(), 1024);
+    QCOMPARE(b.session.readMemory(), memory);
 
     // Decoded into the editor, the radio's band taken without a question.
-    EditingState expected;
-    decodeImage(QByteArrayView(memory), expected);
+    StateSnapshot expected = decodeImage(QByteArrayView(memory), EditingState().snapshot());
     expected.functionSettings.model = expectedBand;
     expected.functionSettings.confirmedModelIndex = expectedBand;
     QCOMPARE(b.state.functionSettings, expected.functionSettings);
-    QCOMPARE(toStateDocument(b.state), toStateDocument(expected));
+    QCOMPARE(toStateDocument(b.state.snapshot()), toStateDocument(expected));
     QCOMPARE(b.session.radioBand(), expectedBand);
     QVERIFY(!b.state.calibrationUnlocked());
 
-    // Progress: 17 steps of 25 up to 425, then the bar is hidden.
+    // Progress: from 0, 17 steps of 25 up to 425, then the bar is hidden.
     QCOMPARE(b.observer.progressMaximum, 460);
-    QCOMPARE(b.observer.progressValues.size(), 17);
+    QCOMPARE(b.observer.progressValues.size(), 18);
+    QCOMPARE(b.observer.progressValues.constFirst(), 0);
     QCOMPARE(b.observer.progressValues.constLast(), 425);
-    QCOMPARE(b.observer.progressVisible, (QList<bool>{true, false}));
-    QCOMPARE(b.session.statusText(), QStringLiteral("The radio was read successfully."));
-    QVERIFY(b.session.resultShown());
+    QCOMPARE(b.progress->visibleChanges, (QList<bool>{true, false}));
+    QCOMPARE(b.transfers->statusText(), QStringLiteral("The radio was read successfully."));
+    QVERIFY(b.transfers->resultShown());
     QVERIFY(b.session.inactive());
     QVERIFY(!b.session.timeoutTimerEnabled());
-    QVERIFY(b.session.blinkTimerEnabled());
-    QVERIFY(!b.session.commandsEnabled());
+    QVERIFY(b.transfers->blinkTimerEnabled());
+    QVERIFY(!b.commandsOn());
 }
 
 void TestLinkSession::readKeepsBandForUnknownCode() {
@@ -248,14 +230,14 @@ void TestLinkSession::readKeepsBandForUnknownCode() {
     Bench b;
     b.line.radio.setBandCode(0x43);
     b.run(SessionCommand::Read);
-    for (int i = 0; i < LinkSession::blinkTickLimit; ++i) {
-        b.session.onBlinkTick();
+    for (int i = 0; i < TransferController::blinkTickLimit; ++i) {
+        b.transfers->onBlinkTick();
     }
     QCOMPARE(b.state.functionSettings.model, 2);
     b.line.radio.setBandCode(0x99);
     b.run(SessionCommand::Read);
     QCOMPARE(b.observer.results.size(), 2);
-    QCOMPARE(b.observer.results.constLast(), SessionResult::Success);
+    QCOMPARE(b.observer.results.constLast(), Ended::Success);
     QCOMPARE(b.session.radioBand(), 2);
     QCOMPARE(b.state.functionSettings.model, 2);
     QCOMPARE(b.state.functionSettings.confirmedModelIndex, 2);
@@ -278,18 +260,18 @@ void TestLinkSession::writeSession() {
     QFETCH(VirtualRadio::Faults, radioFaults);
 
     Bench b;
-    decodeImage(patternImage(1), b.state);
+    decodeInto(patternImage(1), b.state);
     fitFrequenciesToBand(b.state);
     b.state.functionSettings.model = 0;
     b.state.setCalibrationUnlocked(calibration);
     const QByteArray before = patternMemory(5);
     b.line.radio.setMemory(before);
     b.line.radio.setFaults(radioFaults);
-    const QByteArray image = encodeImage(b.state).toByteArray();
+    const QByteArray image = encodeImage(b.state.snapshot()).toByteArray();
 
     b.run(SessionCommand::Write);
 
-    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::Success});
+    QCOMPARE(b.observer.results, QList<Ended>{Ended::Success});
     QVERIFY(b.prompter.shown.isEmpty());
     const QList<int> addresses = expectedWriteAddresses(calibration);
     QCOMPARE(addresses.size(), calibration ? 47 : 46);
@@ -307,11 +289,12 @@ void TestLinkSession::writeSession() {
     }
     QCOMPARE(b.line.radio.memory(), expected);
 
-    // Progress: 46 steps of 10 reach 460; a 47th acknowledgement adds nothing.
+    // Progress: from 0, 46 steps of 10 reach 460; a 47th acknowledgement adds nothing.
     QCOMPARE(b.observer.progressValues.constLast(), 460);
-    QCOMPARE(b.observer.progressValues.size(), 46);
-    QCOMPARE(b.session.statusText(), QStringLiteral("The radio was written successfully."));
-    QCOMPARE(b.observer.progressVisible, (QList<bool>{true, false}));
+    QCOMPARE(b.observer.progressValues.size(), 47);
+    QCOMPARE(b.observer.progressValues.constFirst(), 0);
+    QCOMPARE(b.transfers->statusText(), QStringLiteral("The radio was written successfully."));
+    QCOMPARE(b.progress->visibleChanges, (QList<bool>{true, false}));
 }
 
 // A project file may hold a fixed scan priority on an empty channel: the radio
@@ -339,14 +322,14 @@ void TestLinkSession::writeKeepsFixedPriorityOnProgrammedChannel() {
     b.state.optionalFunctions.priority = 1;
     b.state.optionalFunctions.preferredChannel = 2; // channel 3, empty
     b.run(SessionCommand::Write);
-    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::Success});
-    EditingState radio;
-    decodeImage(QByteArrayView(b.line.radio.memory()), radio);
+    QCOMPARE(b.observer.results, QList<Ended>{Ended::Success});
+    const StateSnapshot radio = decodeImage(QByteArrayView(b.line.radio.memory()));
     QCOMPARE(radio.optionalFunctions.priority, priority);
     QCOMPARE(radio.optionalFunctions.preferredChannel, preferred);
-    // The editor holds what the radio got.
-    QCOMPARE(b.state.optionalFunctions.priority, priority);
-    QCOMPARE(b.state.optionalFunctions.preferredChannel, preferred);
+    // The write takes the editor's values as they are: it never changes the
+    // editor (the window moves the priority as a step of its own, with a message).
+    QCOMPARE(b.state.optionalFunctions.priority, 1);
+    QCOMPARE(b.state.optionalFunctions.preferredChannel, 2);
 }
 
 void TestLinkSession::timeoutEndsSession_data() {
@@ -402,14 +385,14 @@ void TestLinkSession::timeoutEndsSession() {
     Bench b;
     b.line.radio.setMemory(patternMemory(9));
     b.line.radio.setFaults(radioFaults);
-    const QByteArray stateBefore = toStateDocument(b.state);
+    const QByteArray stateBefore = toStateDocument(b.state.snapshot());
     b.run(command, 4);
-    QVERIFY(!b.session.commandsEnabled());
+    QVERIFY(!b.commandsOn());
     QVERIFY(b.observer.results.isEmpty());
 
     // Five ticks pass; the sixth ends the session.
     QCOMPARE(b.tickUntilEnd(), LinkSession::timeoutTickLimit);
-    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::CommunicationError});
+    QCOMPARE(b.observer.results, QList<Ended>{Ended::TimedOut});
     QCOMPARE(b.prompter.shown.size(), 1);
     QCOMPARE(b.prompter.shown[0].text,
              QStringLiteral("The radio did not answer. Check the cable, the port and that the radio is an "
@@ -417,15 +400,15 @@ void TestLinkSession::timeoutEndsSession() {
     QCOMPARE(b.prompter.shown[0].type, MessageType::Critical);
     QCOMPARE(b.line.lastWrite(), endFrame);
     QCOMPARE(b.line.count(endFrame), 1);
-    QCOMPARE(int(b.session.lastFailure().step), step);
-    QCOMPARE(b.session.lastFailure().address, address);
+    QCOMPARE(int(b.observer.failures.constLast().timeOut.step), step);
+    QCOMPARE(b.observer.failures.constLast().timeOut.address, address);
 
     // The commands come back at once; nothing blinks; the editor is unchanged.
-    QVERIFY(b.session.commandsEnabled());
-    QVERIFY(!b.session.busy());
-    QVERIFY(!b.session.statusVisible());
-    QVERIFY(!b.session.progressVisible());
-    QCOMPARE(toStateDocument(b.state), stateBefore);
+    QVERIFY(b.commandsOn());
+    QVERIFY(!b.transfers->busy());
+    QVERIFY(!b.transfers->statusVisible());
+    QVERIFY(!b.progressVisible());
+    QCOMPARE(toStateDocument(b.state.snapshot()), stateBefore);
 
     // Late answers of that session are ignored.
     const qsizetype written = b.line.writes.size();
@@ -460,7 +443,7 @@ void TestLinkSession::identificationMatch() {
 
     Bench b;
     b.line.radioAnswers = false;
-    QVERIFY(b.session.startSession(SessionCommand::Read));
+    QVERIFY(b.start(SessionCommand::Read));
     b.line.inject(bytes({0x06}));
     QCOMPARE(b.line.lastWrite(), bytes({0x02}));
     for (const QByteArray& batch : batches) {
@@ -483,7 +466,7 @@ void TestLinkSession::answerOutOfTurnIsNotTaken() {
     QFETCH(bool, blockFirst);
     Bench b;
     b.line.radioAnswers = false;
-    QVERIFY(b.session.startSession(SessionCommand::Read));
+    QVERIFY(b.start(SessionCommand::Read));
     b.line.inject(bytes({0x06}));
     b.line.inject(b.line.radio.identification());
     b.line.inject(bytes({0x06}));
@@ -496,9 +479,9 @@ void TestLinkSession::answerOutOfTurnIsNotTaken() {
     const qsizetype written = b.line.writes.size();
     b.line.inject(blockFirst ? block : bytes({0x06}));
     QCOMPARE(b.line.writes.size(), written);
-    QCOMPARE(b.session.readImage().size(), blockFirst ? 64 : 0);
+    QCOMPARE(b.session.readMemory().size(), blockFirst ? 64 : 0);
     QCOMPARE(b.tickUntilEnd(), LinkSession::timeoutTickLimit);
-    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::CommunicationError});
+    QCOMPARE(b.observer.results, QList<Ended>{Ended::TimedOut});
 }
 
 void TestLinkSession::breakDropsItsOwnByte_data() {
@@ -532,7 +515,7 @@ void TestLinkSession::breakDropsItsOwnByte() {
 
     Bench b;
     b.line.radioAnswers = false;
-    QVERIFY(b.session.startSession(SessionCommand::Read));
+    QVERIFY(b.start(SessionCommand::Read));
     qsizetype written = b.line.writes.size();
     for (const QByteArray& event : events) {
         written = b.line.writes.size();
@@ -562,13 +545,13 @@ void TestLinkSession::bandQuestion_data() {
     QTest::addColumn<int>("result");
 
     QTest::newRow("same band: no question")
-        << 3 << 3 << int(ButtonId::No) << 0 << int(SessionResult::Success);
+        << 3 << 3 << int(ButtonId::No) << 0 << int(Ended::Success);
     QTest::newRow("600-720MHz radio, same band")
-        << 6 << 6 << int(ButtonId::No) << 0 << int(SessionResult::Success);
-    QTest::newRow("other band, Yes") << 1 << 0 << int(ButtonId::Yes) << 1 << int(SessionResult::Success);
-    QTest::newRow("other band, No") << 1 << 0 << int(ButtonId::No) << 1 << int(SessionResult::BandRefused);
+        << 6 << 6 << int(ButtonId::No) << 0 << int(Ended::Success);
+    QTest::newRow("other band, Yes") << 1 << 0 << int(ButtonId::Yes) << 1 << int(Ended::Success);
+    QTest::newRow("other band, No") << 1 << 0 << int(ButtonId::No) << 1 << int(Ended::BandRefused);
     QTest::newRow("600-720MHz radio, other band, No")
-        << 6 << 5 << int(ButtonId::No) << 1 << int(SessionResult::BandRefused);
+        << 6 << 5 << int(ButtonId::No) << 1 << int(Ended::BandRefused);
 }
 
 void TestLinkSession::bandQuestion() {
@@ -592,18 +575,18 @@ void TestLinkSession::bandQuestion() {
         // No is the default button.
         QCOMPARE(b.prompter.shown[0].type, MessageType::YesNoInformation + MessageType::SecondButtonDefault);
     }
-    QCOMPARE(b.observer.results, QList<SessionResult>{static_cast<SessionResult>(result)});
+    QCOMPARE(b.observer.results, QList<Ended>{static_cast<Ended>(result)});
     QCOMPARE(b.line.lastWrite(), endFrame);
     QCOMPARE(b.session.radioBand(), chosenBand);
-    if (result == int(SessionResult::BandRefused)) {
+    if (result == int(Ended::BandRefused)) {
         // Nothing was written; the question stays in the status line as the result.
         QVERIFY(b.line.frameAddresses('W').isEmpty());
         QCOMPARE(b.line.radio.memory(), before);
-        QCOMPARE(b.session.statusText(), b.prompter.shown[0].text);
-        QVERIFY(!b.session.progressVisible());
-        QVERIFY(b.session.resultShown());
-        QVERIFY(!b.session.commandsEnabled());
-        QCOMPARE(b.observer.progressValues, QList<int>{10});
+        QCOMPARE(b.transfers->statusText(), b.prompter.shown[0].text);
+        QVERIFY(!b.progressVisible());
+        QVERIFY(b.transfers->resultShown());
+        QVERIFY(!b.commandsOn());
+        QCOMPARE(b.observer.progressValues, (QList<int>{0, 10}));
     } else {
         QCOMPARE(b.line.frameAddresses('W').size(), 46);
     }
@@ -625,7 +608,7 @@ void TestLinkSession::timeoutSuspendedWhileQuestionOpen() {
     };
     b.run(SessionCommand::Write);
     QCOMPARE(b.prompter.shown.size(), 1);
-    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::Success});
+    QCOMPARE(b.observer.results, QList<Ended>{Ended::Success});
     QCOMPARE(b.line.frameAddresses('W'), expectedWriteAddresses(false));
 }
 
@@ -751,7 +734,7 @@ void TestLinkSession::writeRefusedOutsideRadioBand() {
     b.run(SessionCommand::Write);
 
     if (message.isEmpty()) {
-        QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::Success});
+        QCOMPARE(b.observer.results, QList<Ended>{Ended::Success});
         QCOMPARE(b.line.frameAddresses('W').size(), 46);
         return;
     }
@@ -760,18 +743,18 @@ void TestLinkSession::writeRefusedOutsideRadioBand() {
     QCOMPARE(b.line.radio.memory(), before);
     QCOMPARE(b.prompter.texts(), QStringList{message});
     QCOMPARE(b.prompter.shown[0].type, MessageType::Critical);
-    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::OutOfBand});
-    QCOMPARE(b.session.refusalText(), message);
-    QCOMPARE(b.session.statusText(), LinkTexts::outOfBandWriteStatus());
-    QVERIFY(!b.session.progressVisible());
+    QCOMPARE(b.observer.results, QList<Ended>{Ended::OutOfBand});
+    QCOMPARE(LinkTexts::sessionFailureMessage(b.observer.failures.constLast()), message);
+    QCOMPARE(b.transfers->statusText(), LinkTexts::outOfBandWriteStatus());
+    QVERIFY(!b.progressVisible());
     QVERIFY(b.session.inactive());
     QVERIFY(!b.session.timeoutTimerEnabled());
     // The refusal blinks like any other result, then the commands come back.
-    for (int i = 0; i < LinkSession::blinkTickLimit; ++i) {
-        QVERIFY(!b.session.commandsEnabled());
-        b.session.onBlinkTick();
+    for (int i = 0; i < TransferController::blinkTickLimit; ++i) {
+        QVERIFY(!b.commandsOn());
+        b.transfers->onBlinkTick();
     }
-    QVERIFY(b.session.commandsEnabled());
+    QVERIFY(b.commandsOn());
     QCOMPARE(b.observer.results.size(), 1);
 }
 
@@ -793,36 +776,41 @@ void TestLinkSession::readEndsOnceWhileAViewAsks() {
         bandSeen = b.state.functionSettings.confirmedModelIndex;
         b.prompter.localMessageBox(QStringLiteral("a view asks"), MessageType::Plain, {});
     });
-    b.prompter.whileOpen = [&](const QString&) {
+    b.prompter.whileOpen = [&](const QString& text) {
+        if (text != u"a view asks"_s) {
+            return; // the notice of channels outside the band, once the read has ended
+        }
         QVERIFY(b.session.inactive());
         QVERIFY(!b.session.timeoutTimerEnabled());
-        QVERIFY(b.session.busy());
+        QVERIFY(b.transfers->busy());
         for (int i = 0; i < 3 * LinkSession::timeoutTickLimit; ++i) {
             b.session.onTimeoutTick();
-            b.session.onBlinkTick();
+            b.transfers->onBlinkTick();
         }
         const qsizetype written = b.line.writes.size();
         b.line.inject(bytes({0x06}));
-        QVERIFY(!b.session.startSession(SessionCommand::Read));
+        QVERIFY(!b.start(SessionCommand::Read));
         QCOMPARE(b.line.writes.size(), written);
-        QVERIFY(b.observer.results.isEmpty());
+        // The session had ended with its one result before the editor changed.
+        QCOMPARE(b.observer.results, QList<Ended>{Ended::Success});
         checkedWhileOpen = true;
     };
     b.run(SessionCommand::Read);
 
     QVERIFY(checkedWhileOpen);
     QCOMPARE(announcements, 1);
-    QCOMPARE(b.prompter.texts(), QStringList{QStringLiteral("a view asks")});
-    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::Success});
+    QCOMPARE(b.prompter.texts().constFirst(), QStringLiteral("a view asks"));
+    QVERIFY(b.prompter.texts().size() <= 2);
+    QCOMPARE(b.observer.results, QList<Ended>{Ended::Success});
     QCOMPARE(b.line.count(endFrame), 1);
     QCOMPARE(b.line.lastWrite(), endFrame);
-    QCOMPARE(b.session.statusText(), QStringLiteral("The radio was read successfully."));
+    QCOMPARE(b.transfers->statusText(), QStringLiteral("The radio was read successfully."));
     // The view saw the radio's band already.
     QCOMPARE(bandSeen, 1);
     // The result blinks its two seconds from here.
-    QVERIFY(b.session.blinkTimerEnabled());
-    QVERIFY(b.session.resultShown());
-    QCOMPARE(b.session.blinkTicks(), 0);
+    QVERIFY(b.transfers->blinkTimerEnabled());
+    QVERIFY(b.transfers->resultShown());
+    QCOMPARE(b.transfers->blinkTicks(), 0);
 }
 
 void TestLinkSession::floodIsBounded() {
@@ -832,8 +820,8 @@ void TestLinkSession::floodIsBounded() {
     QVERIFY(b.session.rxOverflowed());
     QCOMPARE(b.session.rxBytes().size(), LinkSession::receiveLimit);
     QCOMPARE(b.tickUntilEnd(), LinkSession::timeoutTickLimit);
-    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::CommunicationError});
-    QVERIFY(b.session.lastFailure().overflowed);
+    QCOMPARE(b.observer.results, QList<Ended>{Ended::TimedOut});
+    QVERIFY(b.observer.failures.constLast().timeOut.overflowed);
     QCOMPARE(b.line.lastWrite(), endFrame);
     QCOMPARE(b.session.rxBytes().size(), 0);
 }
@@ -860,49 +848,52 @@ void TestLinkSession::blinkingEnd() {
     b.prompter.answers = {ButtonId::No};
     b.run(command);
     QCOMPARE(b.observer.results.size(), 1);
-    QCOMPARE(b.session.statusText(), status);
-    QCOMPARE(b.observer.commandsEnabled, QList<bool>{false});
+    QCOMPARE(b.transfers->statusText(), status);
+    QCOMPARE(b.commandsEnabled, QList<bool>{false});
 
     // The result blinks for ten ticks of 200 ms; the commands stay disabled.
-    for (int i = 1; i < LinkSession::blinkTickLimit; ++i) {
-        const bool visible = b.session.statusVisible();
-        b.session.onBlinkTick();
-        QCOMPARE(b.session.statusVisible(), !visible);
-        QCOMPARE(b.session.blinkTicks(), i);
-        QVERIFY(!b.session.commandsEnabled());
-        QVERIFY(b.session.busy());
+    for (int i = 1; i < TransferController::blinkTickLimit; ++i) {
+        const bool visible = b.transfers->statusVisible();
+        b.transfers->onBlinkTick();
+        QCOMPARE(b.transfers->statusVisible(), !visible);
+        QCOMPARE(b.transfers->blinkTicks(), i);
+        QVERIFY(!b.commandsOn());
+        QVERIFY(b.transfers->busy());
         b.session.onTimeoutTick(); // Timer1 is off: no effect
         QCOMPARE(b.observer.results.size(), 1);
     }
-    b.session.onBlinkTick();
-    QCOMPARE(b.observer.commandsEnabled, (QList<bool>{false, true}));
-    QVERIFY(!b.session.statusVisible());
-    QVERIFY(!b.session.resultShown());
-    QCOMPARE(b.session.blinkTicks(), 0);
-    QVERIFY(!b.session.busy());
+    b.transfers->onBlinkTick();
+    QCOMPARE(b.commandsEnabled, (QList<bool>{false, true}));
+    QVERIFY(!b.transfers->statusVisible());
+    QVERIFY(!b.transfers->resultShown());
+    QCOMPARE(b.transfers->blinkTicks(), 0);
+    QVERIFY(!b.transfers->busy());
     QVERIFY(b.prompter.shown.size() <= 1);
 }
 
 void TestLinkSession::statusBlinksDuringSession() {
     Bench b;
     b.line.radioAnswers = false;
-    QVERIFY(b.session.startSession(SessionCommand::Read));
-    QCOMPARE(b.session.statusText(), QStringLiteral("Communicating with the radio, please wait…"));
+    QVERIFY(b.start(SessionCommand::Read));
+    QCOMPARE(b.transfers->statusText(), QStringLiteral("Communicating with the radio, please wait…"));
     QCOMPARE(b.observer.started, 1);
+    QList<bool> shown;
     for (int i = 0; i < 6; ++i) {
-        b.session.onBlinkTick();
-        QCOMPARE(b.session.statusVisible(), i % 2 == 0);
-        QCOMPARE(b.session.blinkTicks(), 0);
+        b.transfers->onBlinkTick();
+        QCOMPARE(b.transfers->statusVisible(), i % 2 == 0);
+        QCOMPARE(b.transfers->blinkTicks(), 0);
+        shown << !b.statusLine->message()->isHidden();
     }
-    QCOMPARE(b.observer.statusVisible, (QList<bool>{true, false, true, false, true, false}));
+    // The status line shows the text while it is visible.
+    QCOMPARE(shown, (QList<bool>{true, false, true, false, true, false}));
 }
 
 void TestLinkSession::startWhileBusyIsIgnored() {
     Bench b;
     b.line.radioAnswers = false;
-    QVERIFY(b.session.startSession(SessionCommand::Read));
+    QVERIFY(b.start(SessionCommand::Read));
     const qsizetype written = b.line.writes.size();
-    QVERIFY(!b.session.startSession(SessionCommand::Write));
+    QVERIFY(!b.start(SessionCommand::Write));
     QCOMPARE(b.line.writes.size(), written);
     QCOMPARE(b.session.commandLetter(), 'R');
 }
@@ -935,7 +926,7 @@ void TestLinkSession::texts() {
     Bench b;
     b.line.radio.setFaults(faults([](auto& f) { f.silent = true; }));
     b.run(SessionCommand::Read);
-    QCOMPARE(b.session.statusText(), communicating);
+    QCOMPARE(b.transfers->statusText(), communicating);
     b.tickUntilEnd();
     QCOMPARE(b.prompter.texts(), QStringList{error});
 }
@@ -963,33 +954,36 @@ void TestLinkSession::cancelEndsSession() {
 
     Bench b;
     b.line.radio.setMemory(patternMemory(5));
-    decodeImage(patternImage(9), b.state);
+    decodeInto(patternImage(9), b.state);
     fitFrequenciesToBand(b.state);
     b.state.functionSettings.model = 0;
     const StateSnapshot before = b.state.snapshot();
     const QByteArray memoryBefore = b.line.radio.memory();
 
-    QVERIFY(b.session.startSession(command));
+    QVERIFY(b.start(command));
     QCOMPARE(b.line.pumpEvents(answers), answers);
     QVERIFY(b.observer.results.isEmpty());
     QVERIFY(b.session.cancel());
 
-    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::Cancelled});
+    QCOMPARE(b.observer.results, QList<Ended>{Ended::Cancelled});
     QCOMPARE(b.line.lastWrite(), endFrame);
     QCOMPARE(b.line.count(endFrame), 1);
     QVERIFY(b.state.snapshot() == before);
     QVERIFY(b.prompter.shown.isEmpty());
-    QVERIFY(b.session.commandsEnabled());
-    QVERIFY(!b.session.busy());
-    QVERIFY(!b.session.progressVisible());
-    QVERIFY(b.session.readImage().isEmpty());
-    QCOMPARE(b.session.statusText(),
+    QVERIFY(b.commandsOn());
+    QVERIFY(!b.transfers->busy());
+    QVERIFY(!b.progressVisible());
+    QVERIFY(b.session.readMemory().isEmpty());
+    QCOMPARE(b.transfers->statusText(),
              partial ? LinkTexts::writeCancelledPartially() : LinkTexts::transferCancelled());
-    QCOMPARE(!b.session.writtenBlocks().isEmpty(), partial);
+    const QList<int> sentBlocks = b.line.frameAddresses('W');
+    QCOMPARE(!sentBlocks.isEmpty(), partial);
+    QCOMPARE(b.observer.failures.constLast().blocksSent, partial);
+    QCOMPARE(b.observer.failures.constLast().command, command);
     // Only the blocks sent before the cancel reached the radio.
     QByteArray expected = memoryBefore;
-    const QByteArray sent = b.session.writtenImage().toByteArray();
-    for (const int address : b.session.writtenBlocks()) {
+    const QByteArray sent = WriteRequest::of(before, false).image.toByteArray();
+    for (const int address : sentBlocks) {
         expected.replace(address - 0x10, 16, sent.sliced(address - 0x10, 16));
     }
     QCOMPARE(b.line.radio.memory().toHex(), expected.toHex());
@@ -997,14 +991,14 @@ void TestLinkSession::cancelEndsSession() {
     // Late answers change nothing, and the timers are off.
     b.line.pump();
     b.session.onTimeoutTick();
-    b.session.onBlinkTick();
+    b.transfers->onBlinkTick();
     QCOMPARE(b.observer.results.size(), 1);
     QVERIFY(b.state.snapshot() == before);
     QVERIFY(!b.session.cancel());
 
     // A new session works.
     b.run(SessionCommand::Read);
-    QCOMPARE(b.observer.results.constLast(), SessionResult::Success);
+    QCOMPARE(b.observer.results.constLast(), Ended::Success);
 }
 
 void TestLinkSession::cancelWhileBandQuestionOpen() {
@@ -1017,17 +1011,17 @@ void TestLinkSession::cancelWhileBandQuestionOpen() {
     b.run(SessionCommand::Write);
 
     // The answer Yes came after the cancel: nothing was written.
-    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::Cancelled});
+    QCOMPARE(b.observer.results, QList<Ended>{Ended::Cancelled});
     QCOMPARE(b.line.lastWrite(), endFrame);
     QVERIFY(b.line.frameAddresses('W').isEmpty());
     QCOMPARE(b.line.radio.memory(), memoryBefore);
     QVERIFY(b.state.snapshot() == before);
     QVERIFY(!b.session.questionOpen());
-    QCOMPARE(b.session.statusText(), LinkTexts::transferCancelled());
+    QCOMPARE(b.transfers->statusText(), LinkTexts::transferCancelled());
     b.prompter.whileOpen = nullptr;
     b.line.radio.setBandCode(bandList[0].code);
     b.run(SessionCommand::Read);
-    QCOMPARE(b.observer.results.constLast(), SessionResult::Success);
+    QCOMPARE(b.observer.results.constLast(), Ended::Success);
 }
 
 void TestLinkSession::cancelAtRandomMoments() {
@@ -1037,7 +1031,7 @@ void TestLinkSession::cancelAtRandomMoments() {
     Bench b;
     b.line.radio.setFaults(faults([](auto& f) { f.splitPieces = 68; }));
     b.line.radio.setMemory(patternMemory(1));
-    decodeImage(patternImage(4), b.state);
+    decodeInto(patternImage(4), b.state);
     fitFrequenciesToBand(b.state);
     b.state.functionSettings.model = 0;
     const StateSnapshot edited = b.state.snapshot();
@@ -1051,7 +1045,7 @@ void TestLinkSession::cancelAtRandomMoments() {
         // A read takes 1 + 8 + 1 + 16 * (68 + 1) bytes; a write 1 + 8 + 1 + 46.
         const int limit = command == SessionCommand::Read ? 1125 : 60;
         const int answers = static_cast<int>(random.bounded(limit));
-        QVERIFY(b.session.startSession(command));
+        QVERIFY(b.start(command));
         b.line.pumpEvents(answers);
         const bool running = b.observer.results.size() == resultsBefore;
         QCOMPARE(b.session.cancel(), running);
@@ -1060,30 +1054,30 @@ void TestLinkSession::cancelAtRandomMoments() {
         QCOMPARE(b.line.count(endFrame), 1);
         if (running) {
             ++cancelled;
-            QCOMPARE(b.observer.results.constLast(), SessionResult::Cancelled);
+            QCOMPARE(b.observer.results.constLast(), Ended::Cancelled);
             QVERIFY2(b.state.snapshot() == before, qPrintable(QStringLiteral("session %1").arg(n)));
             QByteArray expected = memoryBefore;
-            const QByteArray sent = b.session.writtenImage().toByteArray();
-            for (const int address : b.session.writtenBlocks()) {
+            const QByteArray sent = WriteRequest::of(before, false).image.toByteArray();
+            for (const int address : b.line.frameAddresses('W')) {
                 expected.replace(address - 0x10, 16, sent.sliced(address - 0x10, 16));
             }
             QCOMPARE(b.line.radio.memory(), expected);
         } else {
-            QCOMPARE(b.observer.results.constLast(), SessionResult::Success);
+            QCOMPARE(b.observer.results.constLast(), Ended::Success);
             b.state.restore(edited); // every write sends the same state
         }
         b.line.pump();
         // Idle afterwards: a session that ended normally blinks its result first.
-        for (int tick = 0; tick < LinkSession::blinkTickLimit * 2 && b.session.busy(); ++tick) {
-            b.session.onBlinkTick();
+        for (int tick = 0; tick < TransferController::blinkTickLimit * 2 && b.transfers->busy(); ++tick) {
+            b.transfers->onBlinkTick();
         }
-        QVERIFY(!b.session.busy());
-        QVERIFY(b.session.commandsEnabled());
+        QVERIFY(!b.transfers->busy());
+        QVERIFY(b.commandsOn());
     }
     QVERIFY(cancelled > 150);
     // The radio still answers a whole session.
     b.run(SessionCommand::Read);
-    QCOMPARE(b.observer.results.constLast(), SessionResult::Success);
+    QCOMPARE(b.observer.results.constLast(), Ended::Success);
 }
 
 void TestLinkSession::cancelWithoutSessionDoesNothing() {
@@ -1096,7 +1090,7 @@ void TestLinkSession::cancelWithoutSessionDoesNothing() {
     b.prompter.whileOpen = [&](const QString&) { QVERIFY(!b.session.cancel()); };
     b.run(SessionCommand::Read);
     b.tickUntilEnd();
-    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::CommunicationError});
+    QCOMPARE(b.observer.results, QList<Ended>{Ended::TimedOut});
     QCOMPARE(b.line.count(endFrame), 1);
 }
 
@@ -1113,19 +1107,19 @@ void TestLinkSession::deviceLostEndsSessionAtOnce() {
     QFETCH(int, answers);
     Bench b;
     const StateSnapshot before = b.state.snapshot();
-    QVERIFY(b.session.startSession(command));
+    QVERIFY(b.start(command));
     b.line.pumpEvents(answers);
     b.line.loseDevice();
 
     // No time-out tick was needed.
-    QCOMPARE(b.observer.results, QList<SessionResult>{SessionResult::DeviceLost});
+    QCOMPARE(b.observer.results, QList<Ended>{Ended::DeviceLost});
     QCOMPARE(b.prompter.shown.size(), 1);
     QCOMPARE(b.prompter.shown[0].type, MessageType::Critical);
     QVERIFY2(b.prompter.shown[0].text.contains(QStringLiteral("port scripted")), qPrintable(b.prompter.shown[0].text));
-    QCOMPARE(b.session.statusText(), b.prompter.shown[0].text);
+    QCOMPARE(b.transfers->statusText(), b.prompter.shown[0].text);
     QVERIFY(b.state.snapshot() == before);
-    QVERIFY(b.session.commandsEnabled());
-    QVERIFY(!b.session.busy());
+    QVERIFY(b.commandsOn());
+    QVERIFY(!b.transfers->busy());
     // A second loss, after the session, is not told again.
     b.line.loseDevice();
     QCOMPARE(b.prompter.shown.size(), 1);
@@ -1149,16 +1143,181 @@ void TestLinkSession::cancelTexts() {
     QFETCH(QString, partial);
     setUiLanguage(static_cast<UiLanguage>(language));
     Bench b;
-    QVERIFY(b.session.startSession(SessionCommand::Write));
+    QVERIFY(b.start(SessionCommand::Write));
     b.line.pumpEvents(2);
     b.session.cancel();
-    QCOMPARE(b.session.statusText(), cancelled);
+    QCOMPARE(b.transfers->statusText(), cancelled);
     b.line.pump(); // the answer still on its way
-    QVERIFY(b.session.startSession(SessionCommand::Write));
+    QVERIFY(b.start(SessionCommand::Write));
     b.line.pumpEvents(3);
     b.session.cancel();
-    QCOMPARE(b.session.statusText(), partial);
+    QCOMPARE(b.transfers->statusText(), partial);
 }
 
-QTEST_GUILESS_MAIN(TestLinkSession)
+// The radio's identification arrives inside the line's receive handler; the
+// question is asked only once that handler has returned, and the session waits
+// for the answer without sending a block or counting the time-out.
+void TestLinkSession::bandQuestionWaitsForTheByteHandler() {
+    Bench b;
+    b.line.radio.setBandCode(bandList[1].code);
+    b.prompter.answers = {ButtonId::Yes};
+    bool handlingBytes = false;
+    bool askedWhileHandling = false;
+    QObject::connect(&b.line, &Transport::bytesReceived, &b.line, [&] { handlingBytes = true; });
+    b.prompter.whileOpen = [&](const QString&) { askedWhileHandling = handlingBytes; };
+    QVERIFY(b.start(SessionCommand::Write));
+    for (int round = 0; round < 10 && !b.session.questionOpen(); ++round) {
+        handlingBytes = true;
+        b.line.pumpEvents(1);
+        handlingBytes = false;
+    }
+    QVERIFY(b.session.questionOpen());
+    QCOMPARE(b.observer.bandQuestions, 1);
+    QVERIFY(b.prompter.shown.isEmpty()); // raised, not yet asked
+    QVERIFY(b.line.frameAddresses('W').isEmpty());
+    for (int tick = 0; tick < 3 * LinkSession::timeoutTickLimit; ++tick) {
+        b.session.onTimeoutTick();
+    }
+    QVERIFY(b.observer.results.isEmpty());
+    QCoreApplication::processEvents(); // the handler has returned: now the question
+    QCOMPARE(b.prompter.texts(), QStringList{LinkTexts::bandQuestion()});
+    QVERIFY(!askedWhileHandling);
+    QVERIFY(!b.session.questionOpen());
+    QCOMPARE(b.line.frameAddresses('W'), QList<int>{0x0010});
+    b.settle();
+    QCOMPARE(b.observer.results, QList<Ended>{Ended::Success});
+    QCOMPARE(b.line.frameAddresses('W'), expectedWriteAddresses(false));
+}
+
+// Every way a session fails, as the value it reports: what it waited for after
+// a time-out, the frequencies outside the radio's band, whether a cancelled
+// write had sent blocks, the port of a lost device.
+void TestLinkSession::failuresAreTyped_data() {
+    QTest::addColumn<SessionCommand>("command");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("read times out") << SessionCommand::Read << u"silent"_s << int(SessionFailure::Kind::TimedOut);
+    QTest::newRow("write refused for its band") << SessionCommand::Write << u"outside"_s
+                                               << int(SessionFailure::Kind::OutOfBand);
+    QTest::newRow("write declined for another band")
+        << SessionCommand::Write << u"declined"_s << int(SessionFailure::Kind::BandRefused);
+    QTest::newRow("read cancelled") << SessionCommand::Read << u"cancel"_s << int(SessionFailure::Kind::Cancelled);
+    QTest::newRow("write cancelled after blocks")
+        << SessionCommand::Write << u"cancel"_s << int(SessionFailure::Kind::Cancelled);
+    QTest::newRow("write loses its device") << SessionCommand::Write << u"lost"_s
+                                           << int(SessionFailure::Kind::DeviceLost);
+}
+
+void TestLinkSession::failuresAreTyped() {
+    QFETCH(SessionCommand, command);
+    QFETCH(QString, ending);
+    QFETCH(int, kind);
+    SessionRecorder recorder;
+    ScriptedLine line;
+    LinkSession session;
+    session.setManualTimers(true);
+    session.setTransport(&line);
+    recorder.attach(session);
+    StateSnapshot values;
+    values.channels[2].rxFrequency = u"520.00000"_s;
+    values.channels[2].txFrequency = u"440.00000"_s;
+    values.testFrequencies.pairs[1].txFrequency = u"530.00000"_s;
+    if (ending != u"outside"_s) {
+        values.channels[2].rxFrequency = u"440.00000"_s;
+        values.testFrequencies.pairs[1].txFrequency.clear();
+    }
+    if (ending == u"silent"_s) {
+        line.radioAnswers = false;
+    }
+    if (ending == u"declined"_s) {
+        // Inside both bands: only the band question stands in the way.
+        values.channels[2].rxFrequency = u"460.00000"_s;
+        values.channels[2].txFrequency = u"460.00000"_s;
+        line.radio.setBandCode(bandList[1].code);
+        QObject::connect(&session, &LinkSession::bandQuestionRaised, &session,
+                         [&] { session.answerBandQuestion(false); }, Qt::QueuedConnection);
+    }
+    QVERIFY(command == SessionCommand::Read ? session.startRead()
+                                            : session.startWrite(WriteRequest::of(values, false)));
+    if (ending == u"silent"_s) {
+        for (int tick = 0; tick < LinkSession::timeoutTickLimit; ++tick) {
+            session.onTimeoutTick();
+        }
+    } else if (ending == u"cancel"_s) {
+        line.pumpEvents(command == SessionCommand::Write ? 6 : 3);
+        QVERIFY(session.cancel());
+    } else if (ending == u"lost"_s) {
+        line.pumpEvents(6);
+        line.loseDevice();
+    } else {
+        line.pump();
+        QCoreApplication::processEvents();
+        line.pump();
+    }
+    QCOMPARE(recorder.failures.size(), 1);
+    QVERIFY(recorder.outcomes.isEmpty());
+    const SessionFailure& failure = recorder.failures[0];
+    QCOMPARE(int(failure.kind), kind);
+    QCOMPARE(failure.command, command);
+    QCOMPARE(line.lastWrite(), endFrame);
+    switch (failure.kind) {
+    case SessionFailure::Kind::TimedOut:
+        QCOMPARE(failure.timeOut, (SessionTimeout{command, SessionStep::WakeUp, 0, 0, false}));
+        break;
+    case SessionFailure::Kind::OutOfBand:
+        QCOMPARE(failure.radioBand, 0);
+        QCOMPARE(failure.outside,
+                 (QList<OutOfBandFrequency>{{OutOfBandFrequency::Source::Channel, 3, true, u"520.00000"_s},
+                                            {OutOfBandFrequency::Source::TestPair, 2, false, u"530.00000"_s}}));
+        break;
+    case SessionFailure::Kind::Cancelled:
+        QCOMPARE(failure.blocksSent, command == SessionCommand::Write);
+        QCOMPARE(failure.blocksSent, !line.frameAddresses('W').isEmpty());
+        break;
+    case SessionFailure::Kind::DeviceLost:
+        QCOMPARE(failure.port, u"scripted"_s);
+        break;
+    case SessionFailure::Kind::BandRefused:
+        QVERIFY(line.frameAddresses('W').isEmpty());
+        break;
+    }
+}
+
+// A read delivers the radio's memory as it came and the band it reported; a
+// write the image it sent and the blocks, in order.
+void TestLinkSession::outcomesAreTyped() {
+    SessionRecorder recorder;
+    ScriptedLine line;
+    LinkSession session;
+    session.setTransport(&line);
+    recorder.attach(session);
+    const QByteArray memory = patternMemory(8);
+    line.radio.setMemory(memory);
+    line.radio.setBandCode(bandList[6].code);
+    QVERIFY(session.startRead());
+    line.pump();
+    QCOMPARE(recorder.outcomes.size(), 1);
+    QCOMPARE(recorder.outcomes[0].command, SessionCommand::Read);
+    QCOMPARE(recorder.outcomes[0].radioMemory, memory);
+    QCOMPARE(recorder.outcomes[0].radioBand, 6);
+    QCOMPARE(recorder.outcomes[0].readImage().toByteArray(), memory.first(CodeplugImage::size));
+    const StateSnapshot read = recorder.outcomes[0].readValues(StateSnapshot{});
+    QCOMPARE(read.functionSettings.model, 6);
+    QCOMPARE(read.functionSettings.confirmedModelIndex, 6);
+
+    StateSnapshot values;
+    values.functionSettings.model = 6;
+    values.channels[0].rxFrequency = u"650.00000"_s;
+    const WriteRequest request = WriteRequest::of(values, true);
+    QVERIFY(session.startWrite(request));
+    line.pump();
+    QCOMPARE(recorder.outcomes.size(), 2);
+    QCOMPARE(recorder.outcomes[1].command, SessionCommand::Write);
+    QCOMPARE(recorder.outcomes[1].image, request.image);
+    QCOMPARE(recorder.outcomes[1].writtenBlocks, expectedWriteAddresses(true));
+    QCOMPARE(recorder.outcomes[1].writtenBlocks, line.frameAddresses('W'));
+    QVERIFY(recorder.failures.isEmpty());
+}
+
+QTEST_MAIN(TestLinkSession)
 #include "test_link_session.moc"

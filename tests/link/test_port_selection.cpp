@@ -2,7 +2,7 @@
 
 #include "common/scripted_prompter.h"
 #include "core/i18n/ui_language.h"
-#include "core/link/link_texts.h"
+#include "core/link/port_texts.h"
 #include "core/link/port_device.h"
 #include "core/link/port_opener.h"
 #include "core/link/port_selection.h"

@@ -6,7 +6,7 @@
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "core/link/link_session.h"
-#include "core/link/link_texts.h"
+#include "core/link/port_texts.h"
 #include "core/link/port_opener.h"
 #include "core/link/port_selection.h"
 #include "core/link/serial_open_failure.h"
@@ -34,23 +34,26 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The program's side of a session on a serial transport: an editing state,
-// scripted answers and a recording observer.
+// The program's side of a session on a serial transport: the values a write
+// sends and a recorder of what the session reports. No band question arises
+// (the radio and the values share band 0).
 struct SerialSession {
-    EditingState state;
-    ScriptedPrompter prompter;
-    RecordingObserver observer;
-    LinkSession session{state, prompter};
+    StateSnapshot state;
+    bool calibration = false;
+    SessionRecorder observer;
+    LinkSession session;
 
     explicit SerialSession(Transport* transport) {
         session.setTransport(transport);
-        session.setObserver(&observer);
+        observer.attach(session);
     }
 
     // Runs one session with real timers until its result.
-    std::optional<SessionResult> run(SessionCommand command) {
-        if (!session.startSession(command) ||
-            !QTest::qWaitFor([this] { return !observer.results.isEmpty(); }, 10000)) {
+    std::optional<Ended> run(SessionCommand command) {
+        const bool started = command == SessionCommand::Read
+                                 ? session.startRead()
+                                 : session.startWrite(WriteRequest::of(state, calibration));
+        if (!started || !QTest::qWaitFor([this] { return !observer.results.isEmpty(); }, 10000)) {
             return std::nullopt;
         }
         return observer.results.constFirst();
@@ -129,16 +132,16 @@ void TestSerialLink::fullRead() {
     SerialSession link(opened.transport.get());
     const LinkSession& session = link.session;
 
-    QCOMPARE(link.run(SessionCommand::Read), SessionResult::Success);
+    QCOMPARE(link.run(SessionCommand::Read), Ended::Success);
     QVERIFY(opened.transport->flush());
 
     // Every byte as the radio holds it: the image (FF and 00 bytes included)
     // and FF beyond it.
     const QByteArray image = patternImage(11).toByteArray();
-    QCOMPARE(session.readImage().size(), 1024);
-    QCOMPARE(session.readImage().first(848).toHex(), image.toHex());
-    QCOMPARE(session.readImage().sliced(848), QByteArray(1024 - 848, '\xFF'));
-    QVERIFY(link.prompter.shown.isEmpty());
+    QCOMPARE(session.readMemory().size(), 1024);
+    QCOMPARE(session.readMemory().first(848).toHex(), image.toHex());
+    QCOMPARE(session.readMemory().sliced(848), QByteArray(1024 - 848, '\xFF'));
+    QVERIFY(link.observer.failures.isEmpty());
 
     QVERIFY(sim.stop());
     const QStringList frames = sim.frames();
@@ -163,15 +166,16 @@ void TestSerialLink::fullWrite() {
     auto opened = SerialTransport::open(sim.device, sim.device);
     QVERIFY2(opened.transport, qPrintable(opened.detail));
     SerialSession link(opened.transport.get());
-    decodeImage(patternImage(77), link.state);
+    link.state = decodeImage(patternImage(77));
     fitFrequenciesToBand(link.state);
     link.state.functionSettings.model = 0;
-    link.state.setCalibrationUnlocked(calibration);
+    link.calibration = calibration;
     const QByteArray image = encodeImage(link.state).toByteArray();
 
-    QCOMPARE(link.run(SessionCommand::Write), SessionResult::Success);
+    QCOMPARE(link.run(SessionCommand::Write), Ended::Success);
     QVERIFY(opened.transport->flush());
-    QVERIFY(link.prompter.shown.isEmpty());
+    QCOMPARE(link.observer.bandQuestions, 0);
+    QCOMPARE(link.observer.outcomes.constFirst().image.toByteArray(), image);
     QVERIFY(sim.stop());
 
     // The radio's memory: the written blocks byte for byte, everything else as it was.
@@ -195,11 +199,11 @@ void TestSerialLink::silentRadioTimesOut() {
     SerialSession link(opened.transport.get());
     const QByteArray before = encodeImage(link.state).toByteArray();
 
-    QCOMPARE(link.run(SessionCommand::Read), SessionResult::CommunicationError);
+    QCOMPARE(link.run(SessionCommand::Read), Ended::TimedOut);
     QVERIFY(opened.transport->flush());
-    QCOMPARE(link.prompter.shown.size(), 1);
-    QCOMPARE(link.prompter.shown[0].type, 16);
-    QVERIFY(link.session.commandsEnabled());
+    QCOMPARE(link.observer.failures.size(), 1);
+    QCOMPARE(link.observer.failures[0].timeOut.step, SessionStep::WakeUp);
+    QVERIFY(!link.session.running());
     QCOMPARE(encodeImage(link.state).toByteArray(), before);
     QVERIFY(sim.stop());
     QCOMPARE(sim.frames(), (QStringList{QStringLiteral("wake-up"), QStringLiteral("end")}));
@@ -220,7 +224,7 @@ void TestSerialLink::staleInputIsDropped() {
     auto opened = SerialTransport::open(sim.device, sim.device);
     QVERIFY(opened.transport);
     SerialSession link(opened.transport.get());
-    QCOMPARE(link.run(SessionCommand::Read), SessionResult::Success);
+    QCOMPARE(link.run(SessionCommand::Read), Ended::Success);
     QVERIFY(opened.transport->flush());
     QVERIFY(sim.stop());
     const QStringList frames = sim.frames();
@@ -314,8 +318,8 @@ void TestSerialLink::floodIsBounded() {
     auto opened = SerialTransport::open(device, device);
     QVERIFY(opened.transport);
     SerialSession link(opened.transport.get());
-    QCOMPARE(link.run(SessionCommand::Read), SessionResult::Success);
-    QCOMPARE(link.session.readImage().first(848).toHex(), patternImage(11).toByteArray().toHex());
+    QCOMPARE(link.run(SessionCommand::Read), Ended::Success);
+    QCOMPARE(link.session.readMemory().first(848).toHex(), patternImage(11).toByteArray().toHex());
     QVERIFY(opened.transport->flush());
     opened.transport->close();
 

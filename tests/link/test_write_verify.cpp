@@ -8,9 +8,9 @@
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "core/link/link_protocol.h"
-#include "core/link/link_texts.h"
 #include "core/link/sim_transport.h"
 #include "core/link/write_verify.h"
+#include "link_texts/link_texts.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -40,34 +40,47 @@ QList<int> writeBlocks(bool calibration) {
 
 // An image a write can send: a pattern decoded, its frequencies in band 0.
 CodeplugImage sendableImage(int seed) {
-    EditingState state;
-    decodeImage(patternImage(seed), state);
+    StateSnapshot state = decodeImage(patternImage(seed));
     fitFrequenciesToBand(state);
     state.functionSettings.model = 0;
     return encodeImage(state);
 }
 
+// The verdict in words.
+QString messageOf(const WriteVerifyResult& result) {
+    return LinkTexts::writeVerifyMessage(result);
+}
+
 const QByteArray endFrame(1, 'E');
 
 struct Bench {
-    EditingState state;
+    StateSnapshot state;
     ScriptedPrompter prompter;
     ScriptedLine line;
-    LinkSession session{state, prompter};
+    LinkSession session;
     std::optional<WriteVerify> verify;
     QList<WriteVerifyResult> results;
 
     // quietAfterWrite: the radio stops answering as the write ends (connected
     // before the run's own listener, so before its first wake-up string).
     explicit Bench(bool quietAfterWrite = false) {
-        decodeImage(sendableImage(3), state);
+        state = decodeImage(sendableImage(3), state);
         state.functionSettings.model = 0;
         session.setManualTimers(true);
         session.setTransport(&line);
         if (quietAfterWrite) {
-            QObject::connect(&session, &LinkSession::ended, [this] { line.radioAnswers = false; });
+            QObject::connect(&session, &LinkSession::finished, [this] { line.radioAnswers = false; });
         }
-        verify.emplace(session, prompter);
+        // The band question, asked once the bytes that raised it are handled.
+        QObject::connect(
+            &session, &LinkSession::bandQuestionRaised, &session,
+            [this] {
+                session.answerBandQuestion(prompter.localMessageBox(LinkTexts::bandQuestion(),
+                                                                    MessageType::YesNoInformation, {}) ==
+                                           ButtonId::Yes);
+            },
+            Qt::QueuedConnection);
+        verify.emplace(session);
         verify->setManualTimers(true);
         QObject::connect(&*verify, &WriteVerify::finished,
                          [this](const WriteVerifyResult& r) { results.append(r); });
@@ -144,22 +157,23 @@ void TestWriteVerify::differences() {
         const qsizetype offset = address - 0x10;
         radio[offset] = static_cast<char>(address == 0x0133 ? 0xFF : ~radio[offset]);
     }
-    QCOMPARE(writtenBlockDifferences(sent, radio, writeBlocks(calibration)), expected);
+    QCOMPARE(LinkTexts::verifyDifferenceLines(writtenBlockDifferences(sent, radio, writeBlocks(calibration))),
+             expected);
 }
 
 void TestWriteVerify::verifiedOnScriptedLine() {
     Bench b;
-    const StateSnapshot before = b.state.snapshot();
-    QVERIFY(b.verify->start());
+    const StateSnapshot before = b.state;
+    QVERIFY(b.verify->start(WriteRequest::of(b.state, false)));
     QVERIFY(b.verify->running());
     b.settle();
 
     QCOMPARE(b.results.size(), 1);
     QCOMPARE(b.results[0].outcome, WriteVerifyResult::Outcome::Verified);
-    QCOMPARE(b.results[0].message, LinkTexts::writeVerified());
+    QCOMPARE(messageOf(b.results[0]), LinkTexts::writeVerified());
     QVERIFY(b.results[0].differences.isEmpty());
     QVERIFY(!b.verify->running());
-    QVERIFY(b.state.snapshot() == before);
+    QVERIFY(b.state == before);
     // Write, its end byte, one wake-up closed at once, then a whole read.
     QStringList frames;
     for (const auto& f : b.line.radio.frameLog()) {
@@ -177,8 +191,8 @@ void TestWriteVerify::corruptByteFound() {
     auto radioFaults = b.line.radio.faults();
     radioFaults.corruptAddress = 0x0010; // the first byte of channel 1
     b.line.radio.setFaults(radioFaults);
-    const StateSnapshot before = b.state.snapshot();
-    QVERIFY(b.verify->start());
+    const StateSnapshot before = b.state;
+    QVERIFY(b.verify->start(WriteRequest::of(b.state, false)));
     b.settle();
 
     QCOMPARE(b.results.size(), 1);
@@ -186,30 +200,31 @@ void TestWriteVerify::corruptByteFound() {
     QCOMPARE(r.outcome, WriteVerifyResult::Outcome::Mismatch);
     QVERIFY(!r.verified());
     QCOMPARE(r.differences.size(), 1);
-    QVERIFY2(r.differences[0].startsWith(QStringLiteral("channel 1 rx frequency: sent \"")),
-             qPrintable(r.differences[0]));
-    QCOMPARE(r.message, LinkTexts::verifyMismatch(1));
+    const QString line = LinkTexts::verifyDifferenceLines(r.differences).constFirst();
+    QVERIFY2(line.startsWith(QStringLiteral("channel 1 rx frequency: sent \"")), qPrintable(line));
+    QCOMPARE(messageOf(r), LinkTexts::verifyMismatch(1));
     // The read-back went into a state of its own.
-    QVERIFY(b.state.snapshot() == before);
+    QVERIFY(b.state == before);
 }
 
 void TestWriteVerify::writeFailureEndsRun() {
     Bench b;
     b.line.radio.setBandCode(0x21); // another band: the question is answered No
     b.prompter.answers = {ButtonId::No};
-    QVERIFY(b.verify->start());
+    QVERIFY(b.verify->start(WriteRequest::of(b.state, false)));
     b.settle();
     QCOMPARE(b.results.size(), 1);
     QCOMPARE(b.results[0].outcome, WriteVerifyResult::Outcome::WriteFailed);
-    QCOMPARE(b.results[0].session, SessionResult::BandRefused);
-    QCOMPARE(b.results[0].message, LinkTexts::bandQuestion());
+    QVERIFY(b.results[0].sessionFailure);
+    QCOMPARE(b.results[0].sessionFailure->kind, SessionFailure::Kind::BandRefused);
+    QCOMPARE(messageOf(b.results[0]), LinkTexts::bandQuestion());
     QCOMPARE(b.line.count(LinkProtocol::wakeUp()), 1);
     QCOMPARE(b.line.lastWrite(), endFrame);
 }
 
 void TestWriteVerify::noAnswerAfterWrite() {
     Bench b(true);
-    QVERIFY(b.verify->start());
+    QVERIFY(b.verify->start(WriteRequest::of(b.state, false)));
     b.line.pump();
     const QByteArray wakeUp = LinkProtocol::wakeUp();
     QCOMPARE(b.line.count(wakeUp), 2); // the write's and the first of the run
@@ -222,7 +237,7 @@ void TestWriteVerify::noAnswerAfterWrite() {
     b.verify->onWakeUpTick();
     QCOMPARE(b.results.size(), 1);
     QCOMPARE(b.results[0].outcome, WriteVerifyResult::Outcome::NoAnswer);
-    QCOMPARE(b.results[0].message, LinkTexts::verifyNoAnswer());
+    QCOMPARE(messageOf(b.results[0]), LinkTexts::verifyNoAnswer());
     QCOMPARE(b.line.lastWrite(), endFrame);
     QCOMPARE(b.line.count(wakeUp), 1 + WriteVerify::wakeUpTickLimit);
     b.verify->onWakeUpTick();
@@ -239,8 +254,8 @@ void TestWriteVerify::cancel_data() {
 void TestWriteVerify::cancel() {
     QFETCH(int, phase);
     Bench b(phase == 1); // waking up: the wake-up stays unanswered
-    const StateSnapshot before = b.state.snapshot();
-    QVERIFY(b.verify->start());
+    const StateSnapshot before = b.state;
+    QVERIFY(b.verify->start(WriteRequest::of(b.state, false)));
     runUntilPhase(b, phase);
     QVERIFY(b.results.isEmpty());
     b.verify->cancel();
@@ -249,10 +264,10 @@ void TestWriteVerify::cancel() {
     QCOMPARE(b.results.size(), 1);
     QCOMPARE(b.results[0].outcome, WriteVerifyResult::Outcome::Cancelled);
     // After the last block the radio holds the whole image; only the check is missing.
-    QCOMPARE(b.results[0].message, phase == 0 ? LinkTexts::writeCancelledPartially() : LinkTexts::verifyCancelled());
+    QCOMPARE(messageOf(b.results[0]), phase == 0 ? LinkTexts::writeCancelledPartially() : LinkTexts::verifyCancelled());
     QCOMPARE(b.line.lastWrite(), endFrame);
     QVERIFY(!b.verify->running());
-    QVERIFY(b.state.snapshot() == before);
+    QVERIFY(b.state == before);
     // Nothing runs on: no more frames after the end byte.
     const qsizetype written = b.line.writes.size();
     b.settle();
@@ -265,21 +280,21 @@ void TestWriteVerify::failureAfterTheWrite_data() {
     QTest::addColumn<int>("phase"); // 0 writing, 1 waking up, 2 reading
     QTest::addColumn<bool>("lost"); // the device goes away; otherwise the radio stops answering
     QTest::addColumn<int>("outcome");
-    QTest::addColumn<int>("session");
+    QTest::addColumn<int>("failure"); // the session's failure; -1: none (the wake-up wait)
     QTest::addColumn<QString>("message");
     setUiLanguage(Language::English); // the texts below are made before init()
     using O = WriteVerifyResult::Outcome;
     QTest::newRow("device lost while writing")
-        << 0 << true << int(O::WriteFailed) << int(SessionResult::DeviceLost)
+        << 0 << true << int(O::WriteFailed) << int(SessionFailure::Kind::DeviceLost)
         << LinkTexts::deviceLost(u"scripted"_s);
     QTest::newRow("device lost while waking the radio")
-        << 1 << true << int(O::NoAnswer) << int(SessionResult::DeviceLost)
+        << 1 << true << int(O::NoAnswer) << -1
         << LinkTexts::verifyDeviceLost(u"scripted"_s);
     QTest::newRow("device lost while reading back")
-        << 2 << true << int(O::ReadFailed) << int(SessionResult::DeviceLost)
+        << 2 << true << int(O::ReadFailed) << int(SessionFailure::Kind::DeviceLost)
         << LinkTexts::verifyDeviceLost(u"scripted"_s);
     QTest::newRow("radio silent while reading back")
-        << 2 << false << int(O::ReadFailed) << int(SessionResult::CommunicationError)
+        << 2 << false << int(O::ReadFailed) << int(SessionFailure::Kind::TimedOut)
         << LinkTexts::verifyReadTimedOut();
 }
 
@@ -287,10 +302,10 @@ void TestWriteVerify::failureAfterTheWrite() {
     QFETCH(int, phase);
     QFETCH(bool, lost);
     QFETCH(int, outcome);
-    QFETCH(int, session);
+    QFETCH(int, failure);
     QFETCH(QString, message);
     Bench b(phase == 1);
-    QVERIFY(b.verify->start());
+    QVERIFY(b.verify->start(WriteRequest::of(b.state, false)));
     runUntilPhase(b, phase);
     QVERIFY(b.results.isEmpty());
     if (lost) {
@@ -305,12 +320,12 @@ void TestWriteVerify::failureAfterTheWrite() {
 
     QCOMPARE(b.results.size(), 1);
     QCOMPARE(int(b.results[0].outcome), outcome);
-    QCOMPARE(int(b.results[0].session), session);
-    QCOMPARE(b.results[0].message, message);
+    QCOMPARE(b.results[0].sessionFailure ? int(b.results[0].sessionFailure->kind) : -1, failure);
+    QCOMPARE(b.results[0].lostPort.has_value(), phase == 1);
+    QCOMPARE(messageOf(b.results[0]), message);
     QVERIFY(!b.verify->running());
-    // A session that ended so says it in its message box; the wake-up wait
-    // leaves that to the window.
-    QCOMPARE(b.prompter.texts(), phase == 1 ? QStringList{} : QStringList{message});
+    // The run words nothing itself: the window or the command line does.
+    QVERIFY(b.prompter.shown.isEmpty());
 }
 
 void TestWriteVerify::againstBuiltInRadio_data() {
@@ -336,21 +351,20 @@ void TestWriteVerify::againstBuiltInRadio() {
     radioFaults.corruptAddress = corruptAddress;
     radio->setFaults(radioFaults);
     SimTransport line(radio);
-    EditingState state;
-    decodeImage(sendableImage(8), state);
+    StateSnapshot state = decodeImage(sendableImage(8));
     state.functionSettings.model = 0;
-    state.setCalibrationUnlocked(calibration);
-    ScriptedPrompter prompter;
-    LinkSession session(state, prompter);
+    LinkSession session;
     session.setTransport(&line);
-    WriteVerify verify(session, prompter);
+    int bandQuestions = 0;
+    QObject::connect(&session, &LinkSession::bandQuestionRaised, &session, [&] { ++bandQuestions; });
+    WriteVerify verify(session);
     QSignalSpy finished(&verify, &WriteVerify::finished);
-    QVERIFY(verify.start());
+    QVERIFY(verify.start(WriteRequest::of(state, calibration)));
     QVERIFY(finished.wait(20000));
     const auto result = finished.at(0).at(0).value<WriteVerifyResult>();
     QCOMPARE(int(result.outcome), outcome);
     QCOMPARE(result.differences.isEmpty(), outcome == int(WriteVerifyResult::Outcome::Verified));
-    QVERIFY(prompter.shown.isEmpty());
+    QCOMPARE(bandQuestions, 0);
 }
 
 QTEST_GUILESS_MAIN(TestWriteVerify)

@@ -27,10 +27,10 @@ QString fixture(const char* name) {
 
 // The state of a project file of tests/data.
 StateSnapshot projectState(const char* name) {
-    EditingState state;
+    StateSnapshot state;
     const ProjectFile::ReadResult read = ProjectFile::open(fixture(name), state);
     Q_ASSERT(read.error == ProjectFile::ReadError::None);
-    return state.snapshot();
+    return state;
 }
 
 // As full a state as a page can get: rich.DAT with all sixteen channels in use,

@@ -62,7 +62,7 @@ std::optional<QString> writeWith(Writer writer, const QString& path) {
     case Writer::Plain:
         return writeFileAtomically(path, QByteArray("new"));
     case Writer::ProjectFile:
-        return ProjectFile::write(path, encodeImage(EditingState()));
+        return ProjectFile::write(path, encodeImage(StateSnapshot{}));
     case Writer::ParameterFile:
         return ParameterFile::write(path, Parameters{1, 2, 1, {}});
     }
@@ -123,7 +123,7 @@ private slots:
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("pipe.DAT"));
         QVERIFY(makeNode(target, Node::Fifo));
-        const auto error = ProjectFile::write(target, encodeImage(EditingState()));
+        const auto error = ProjectFile::write(target, encodeImage(StateSnapshot{}));
         QVERIFY(error.has_value());
         QCOMPARE(*error,
                  QStringLiteral("cannot write %1: it exists and is not a regular file (it is a device, "

@@ -29,7 +29,7 @@ CodeplugImage imageWithChannels(int count) {
         rows[static_cast<std::size_t>(i)].txFrequency = rows[static_cast<std::size_t>(i)].rxFrequency;
     }
     state.channels.setRows(rows);
-    return encodeImage(state);
+    return encodeImage(state.snapshot());
 }
 
 const QDateTime noon(QDate(2026, 12, 13), QTime(12, 0, 5), Qt::UTC);

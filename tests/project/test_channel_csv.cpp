@@ -56,7 +56,7 @@ QByteArray csv(std::initializer_list<QByteArray> rows, const QByteArray& head = 
 }
 
 ChannelCsvReadResult import(const QByteArray& text, const ChannelTable& table) {
-    return readChannelsCsv(text, table, band(), ChannelCsvNumbering::byLocation());
+    return readChannelsCsv(text, table.rows(), band(), ChannelCsvNumbering::byLocation());
 }
 
 QList<ChannelCsvNote> refusals(const ChannelCsvReadResult& result) {
@@ -160,7 +160,7 @@ private slots:
         QFETCH(QByteArray, line);
         ChannelTable table;
         table.setRow(3, row);
-        QCOMPARE(writeChannelsCsv(table), csv({line}));
+        QCOMPARE(writeChannelsCsv(table.rows()), csv({line}));
     }
 
     void writeOrderAndSelection() {
@@ -170,7 +170,7 @@ private slots:
         }
         ChannelRow free = channelRow("", "", Signalling::empty(), Signalling::empty());
         table.setRow(7, free);
-        const QByteArray all = writeChannelsCsv(table);
+        const QByteArray all = writeChannelsCsv(table.rows());
         QVERIFY(!all.startsWith("\xEF\xBB\xBF"));
         QCOMPARE(all.count("\r\n"), 4);
         QCOMPARE(all.count('\n'), 4);
@@ -180,12 +180,12 @@ private slots:
         QVERIFY(lines[3].startsWith("16,"));
 
         // A selection: its channels in use, in channel order, each under its own number.
-        const QByteArray some = writeChannelsCsv(table, {16, 7, 2, 2, 0, 17});
+        const QByteArray some = writeChannelsCsv(table.rows(), {16, 7, 2, 2, 0, 17});
         const QList<QByteArray> picked = some.split('\n');
         QCOMPARE(picked.size(), 4); // header, two rows, the empty end
         QVERIFY(picked[1].startsWith("2,"));
         QVERIFY(picked[2].startsWith("16,"));
-        QCOMPARE(writeChannelsCsv(table, {7}), csv({}));
+        QCOMPARE(writeChannelsCsv(table.rows(), {7}), csv({}));
     }
 
     // Every combination the signalling table names, both duplex directions, no
@@ -234,17 +234,17 @@ private slots:
                                static_cast<qint16>((channel / 8) % 2)};
             source.setRow(channel, row);
         }
-        const QByteArray text = writeChannelsCsv(source);
+        const QByteArray text = writeChannelsCsv(source.rows());
         // Read against the source itself, so that every channel keeps its own busy lock.
         const ChannelCsvReadResult result = import(text, source);
         QVERIFY2(result.notes.empty(), qPrintable(channelCsvReport(result).join(u'\n')));
         QCOMPARE(result.accepted.size(), std::size_t{14});
         ChannelTable target;
-        applyChannelCsv(target, result);
+        target.setRows(applyChannelCsv(target.rows(), result));
         for (int channel = 1; channel <= ChannelTable::channelCount; ++channel) {
             QCOMPARE(target.row(channel), source.row(channel));
         }
-        QCOMPARE(writeChannelsCsv(target), text);
+        QCOMPARE(writeChannelsCsv(target.rows()), text);
     }
 
     // One data row read into an empty table: the channel it names and what it becomes.
@@ -579,7 +579,7 @@ private slots:
         QCOMPARE(result.notes.size(), std::size_t{1});
         QCOMPARE(result.notes[0], refused(2, reason));
         QVERIFY(reason.size() < 260); // quotes at most a short excerpt
-        applyChannelCsv(table, result);
+        table.setRows(applyChannelCsv(table.rows(), result));
         QCOMPARE(table.row(1), before);
         const QStringList report = channelCsvReport(result);
         QCOMPARE(report, (QStringList{Texts::lineNote(2, reason), Texts::nothingChanged()}));
@@ -684,7 +684,7 @@ private slots:
                                      "1,,446.300000", "1,,446.400000"});
         const ChannelTable table;
         const ChannelCsvReadResult result =
-            readChannelsCsv(text, table, band(), ChannelCsvNumbering::fromChannel(13));
+            readChannelsCsv(text, table.rows(), band(), ChannelCsvNumbering::fromChannel(13));
         QCOMPARE(acceptedChannels(result), (QList<int>{13, 15, 16}));
         QCOMPARE(result.accepted[0].row.rxFrequency, QStringLiteral("446.00000"));
         QCOMPARE(result.accepted[1].row.rxFrequency, QStringLiteral("446.20000"));
@@ -759,7 +759,7 @@ private slots:
             import(csv({"2,,446.000000", "3,,446.000000,,,,,,,,,,AM"}), table);
         int changes = 0;
         connect(&table, &QAbstractItemModel::dataChanged, this, [&changes] { ++changes; });
-        applyChannelCsv(table, result);
+        table.setRows(applyChannelCsv(table.rows(), result));
         QCOMPARE(changes, 1);
         for (int channel = 1; channel <= ChannelTable::channelCount; ++channel) {
             if (channel == 2) {

@@ -33,7 +33,7 @@ class TestProjectFile : public QObject {
 
 private slots:
     void buildPutsTheHeaderInFront() {
-        EditingState state;
+        StateSnapshot state;
         const QByteArray bytes = ProjectFile::build(encodeImage(state));
         QCOMPARE(bytes.size(), 853);
         QCOMPARE(bytes.left(5), QByteArray("KPL48"));
@@ -58,16 +58,18 @@ private slots:
     void fixturesOpen() {
         QFETCH(QString, path);
         QFETCH(int, error);
-        EditingState state;
-        QSignalSpy records(&state, &EditingState::recordsChanged);
+        // Values that no fixture holds, so that a decode over them shows.
+        StateSnapshot before;
+        before.optionalFunctions.idCode = QStringLiteral("777");
+        StateSnapshot state = before;
         const ProjectFile::ReadResult result = ProjectFile::open(path, state);
         QCOMPARE(int(result.error), error);
         if (result.error == ProjectFile::ReadError::None) {
-            QCOMPARE(records.count(), 1);
+            QCOMPARE(state, decodeImage(result.image, before));
+            QVERIFY(state != before);
         } else {
-            // The state is untouched.
-            QCOMPARE(records.count(), 0);
-            QCOMPARE(mzc::test::firstDifference(state, EditingState()), QString());
+            // The values are untouched.
+            QCOMPARE(state, before);
             QVERIFY(!result.detail.isEmpty());
         }
     }
@@ -173,12 +175,12 @@ private slots:
         QVERIFY(dir.isValid());
         mzc::test::StateGenerator gen(5);
         for (int i = 0; i < 50; ++i) {
-            EditingState source;
+            StateSnapshot source;
             gen.fill(source);
             const QString path = dir.filePath(QStringLiteral("p%1.DAT").arg(i));
             QCOMPARE(ProjectFile::write(path, encodeImage(source)), std::optional<QString>());
             QCOMPARE(readAll(path).size(), 853);
-            EditingState back;
+            StateSnapshot back;
             QCOMPARE(int(ProjectFile::open(path, back).error), int(ProjectFile::ReadError::None));
             QCOMPARE(mzc::test::firstDifference(back, source), QString());
         }
@@ -188,7 +190,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("old.DAT"));
         writeAll(path, QByteArray(4000, 'z'));
-        EditingState state;
+        StateSnapshot state;
         QCOMPARE(ProjectFile::write(path, encodeImage(state)), std::optional<QString>());
         const QByteArray bytes = readAll(path);
         QCOMPARE(bytes.size(), 853);
@@ -207,7 +209,7 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
         writeAll(dir.filePath(QStringLiteral("file.txt")), "text");
         const QString path = dir.filePath(relative);
-        EditingState state;
+        StateSnapshot state;
         const auto error = ProjectFile::write(path, encodeImage(state));
         QVERIFY(error.has_value());
         QVERIFY2(error->contains(path), qPrintable(*error));
@@ -220,7 +222,7 @@ private slots:
         // the file system, decoded when they pass the checks (meaningful under asan).
         QTemporaryDir dir;
         mzc::test::StateGenerator gen(8086);
-        EditingState state;
+        StateSnapshot state;
         for (int i = 0; i < 1000; ++i) {
             const int length = gen.below(1101);
             QByteArray bytes = gen.imageLike(length);
@@ -245,7 +247,7 @@ private slots:
         const QString path = folder + QStringLiteral("/kept.DAT");
         writeAll(path, QByteArray("old content"));
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        EditingState state;
+        StateSnapshot state;
         const auto error = ProjectFile::write(path, encodeImage(state));
         QFile::setPermissions(folder,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -17,7 +17,7 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-Json documentOf(const EditingState& state) {
+Json documentOf(const StateSnapshot& state) {
     const QByteArray bytes = toStateDocument(state);
     return Json::parse(bytes.begin(), bytes.end());
 }
@@ -37,7 +37,7 @@ void collectLeaves(const Json& value, const std::string& path, std::map<std::str
     }
 }
 
-std::map<std::string, Json> leaves(const EditingState& state) {
+std::map<std::string, Json> leaves(const StateSnapshot& state) {
     std::map<std::string, Json> out;
     collectLeaves(documentOf(state), std::string(), out);
     return out;
@@ -56,7 +56,7 @@ QString leafText(const Json& value) {
 // state document (so it is a state the document can hold). A channel not in use in
 // a or b is taken whole from one of them, since its null options cannot go with
 // the texts of a channel in use.
-void mixInto(const EditingState& a, const EditingState& b, StateGenerator& gen, EditingState& out) {
+void mixInto(const StateSnapshot& a, const StateSnapshot& b, StateGenerator& gen, StateSnapshot& out) {
     std::map<std::string, Json> fromB;
     const Json docB = documentOf(b);
     collectLeaves(docB, std::string(), fromB);
@@ -94,16 +94,16 @@ void mixInto(const EditingState& a, const EditingState& b, StateGenerator& gen, 
 }
 
 // The start-up state with channel 3 in use, the base of the named cases.
-void withChannel3(EditingState& state) {
-    auto rows = state.channels.rows();
+void withChannel3(StateSnapshot& state) {
+    auto rows = state.channels;
     rows[2].rxFrequency = QStringLiteral("435.12500");
     rows[2].txFrequency = QStringLiteral("435.12500");
     rows[2].rxQtDqt = Signalling::off();
     rows[2].txQtDqt = Signalling::off();
-    state.channels.setRows(rows);
+    state.channels = rows;
 }
 
-using Change = std::function<void(EditingState&)>;
+using Change = std::function<void(StateSnapshot&)>;
 
 } // namespace
 
@@ -117,11 +117,11 @@ private slots:
         StateGenerator gen(7301);
         int differing = 0;
         for (int i = 0; i < 300; ++i) {
-            EditingState a;
+            StateSnapshot a;
             gen.fill(a);
-            EditingState b;
+            StateSnapshot b;
             gen.fill(b);
-            EditingState mixed;
+            StateSnapshot mixed;
             mixInto(a, b, gen, mixed);
 
             const auto before = leaves(a);
@@ -135,7 +135,7 @@ private slots:
                 }
             }
             std::map<QString, std::pair<QString, QString>> found;
-            for (const FieldDifference& d : stateDifferences(a.snapshot(), mixed.snapshot())) {
+            for (const FieldDifference& d : stateDifferences(a, mixed)) {
                 QVERIFY2(!found.count(d.path), qPrintable(d.path));
                 found[d.path] = {d.oldText, d.newText};
             }
@@ -164,10 +164,10 @@ private slots:
         QTest::addColumn<Change>("change");
         QTest::addColumn<QString>("line");
         const auto row3 = [](const std::function<void(ChannelRow&)>& edit) {
-            return Change([edit](EditingState& s) {
-                auto rows = s.channels.rows();
+            return Change([edit](StateSnapshot& s) {
+                auto rows = s.channels;
                 edit(rows[2]);
-                s.channels.setRows(rows);
+                s.channels = rows;
             });
         };
         QTest::newRow("channel tx frequency")
@@ -179,48 +179,48 @@ private slots:
         QTest::newRow("channel option")
             << row3([](ChannelRow& r) { r.setOption(ChannelOption::Bandwidth, 1); })
             << QStringLiteral("channel 3 bandwidth: 0 -> 1");
-        QTest::newRow("no time-out") << Change([](EditingState& s) { s.functionSettings.timeOut = -1; })
+        QTest::newRow("no time-out") << Change([](StateSnapshot& s) { s.functionSettings.timeOut = -1; })
                                      << QStringLiteral("function settings / transmit time-out: 1 -> none");
-        QTest::newRow("band") << Change([](EditingState& s) { s.functionSettings.model = 5; })
+        QTest::newRow("band") << Change([](StateSnapshot& s) { s.functionSettings.model = 5; })
                               << QStringLiteral("function settings / band: 0 -> 5");
-        QTest::newRow("scan delay") << Change([](EditingState& s) {
+        QTest::newRow("scan delay") << Change([](StateSnapshot& s) {
             s.optionalFunctions.scanReceiveDelayTime = QStringLiteral("12");
         }) << QStringLiteral("optional functions / scan receive delay time: \"\" -> \"12\"");
-        QTest::newRow("memory") << Change([](EditingState& s) {
+        QTest::newRow("memory") << Change([](StateSnapshot& s) {
             s.optionalFunctions.autoDialMemory[2] = QStringLiteral("3*#");
         }) << QStringLiteral("optional functions / auto-dial memory 3: \"3\" -> \"3*#\"");
-        QTest::newRow("check box") << Change([](EditingState& s) {
+        QTest::newRow("check box") << Change([](StateSnapshot& s) {
             s.optionalFunctions.receivedBannedVox = 0;
         }) << QStringLiteral("optional functions / VOX banned while receiving: 1 -> 0");
-        QTest::newRow("key") << Change([](EditingState& s) { s.keySettings.pf1 = 0; })
+        QTest::newRow("key") << Change([](StateSnapshot& s) { s.keySettings.pf1 = 0; })
                              << QStringLiteral("key settings / PF1: 10 -> 0");
         QTest::newRow("Chinese line")
-            << Change([](EditingState& s) { s.embeddedInfo.infoLine1 = QStringLiteral("中文 \"x\""); })
+            << Change([](StateSnapshot& s) { s.embeddedInfo.infoLine1 = QStringLiteral("中文 \"x\""); })
             << QStringLiteral("embedded information / line 1: \"\" -> \"中文 \\\"x\\\"\"");
-        QTest::newRow("test pair") << Change([](EditingState& s) {
+        QTest::newRow("test pair") << Change([](StateSnapshot& s) {
             s.testFrequencies.pairs[1].txFrequency = QStringLiteral("400.00000");
         }) << QStringLiteral("test frequencies / pair 2 tx frequency: \"\" -> \"400.00000\"");
-        QTest::newRow("calibration") << Change([](EditingState& s) { s.powerCalibration.txLowPower = 0; })
+        QTest::newRow("calibration") << Change([](StateSnapshot& s) { s.powerCalibration.txLowPower = 0; })
                                      << QStringLiteral("power calibration / transmit low power: 92 -> 0");
         // What the document does not hold is not compared.
         QTest::newRow("confirmed band only")
-            << Change([](EditingState& s) { s.functionSettings.confirmedModelIndex = 3; }) << QString();
-        QTest::newRow("options of a channel not in use") << Change([](EditingState& s) {
-            auto rows = s.channels.rows();
+            << Change([](StateSnapshot& s) { s.functionSettings.confirmedModelIndex = 3; }) << QString();
+        QTest::newRow("options of a channel not in use") << Change([](StateSnapshot& s) {
+            auto rows = s.channels;
             rows[7].setOption(ChannelOption::Power, 0);
-            s.channels.setRows(rows);
+            s.channels = rows;
         }) << QString();
     }
     void namesAndValues() {
         QFETCH(Change, change);
         QFETCH(QString, line);
-        EditingState before;
+        StateSnapshot before;
         withChannel3(before);
-        EditingState after;
+        StateSnapshot after;
         withChannel3(after);
         change(after);
         QStringList lines;
-        for (const FieldDifference& d : stateDifferences(before.snapshot(), after.snapshot())) {
+        for (const FieldDifference& d : stateDifferences(before, after)) {
             lines << QStringLiteral("%1: %2 -> %3").arg(d.name, d.oldText, d.newText);
         }
         QCOMPARE(lines, line.isEmpty() ? QStringList() : QStringList{line});

@@ -65,21 +65,19 @@ class TestStateDocument : public QObject {
 
 private slots:
     void startupDocumentIsExact() {
-        EditingState state;
+        StateSnapshot state;
         QCOMPARE(toStateDocument(state), mzc::test::startupDocument());
     }
 
     void startupDocumentReadsBack() {
-        EditingState state;
-        QSignalSpy records(&state, &EditingState::recordsChanged);
+        StateSnapshot state;
         QCOMPARE(fromStateDocument(mzc::test::startupDocument(), state), std::optional<QString>());
-        QCOMPARE(records.count(), 1);
-        QCOMPARE(mzc::test::firstDifference(state, EditingState()), QString());
+        QCOMPARE(mzc::test::firstDifference(state, StateSnapshot()), QString());
         QCOMPARE(encodeImage(state).toByteArray(), mzc::test::startupImageBytes());
     }
 
     void richFixtureDumpsAsWrittenByHand() {
-        EditingState state;
+        StateSnapshot state;
         QCOMPARE(int(ProjectFile::open(QStringLiteral(MZC_TEST_DATA "/rich.DAT"), state).error),
                  int(ProjectFile::ReadError::None));
         const QByteArray expected = fixtureBytes("rich.json");
@@ -94,21 +92,21 @@ private slots:
             QCOMPARE(a.size(), e.size());
         }
         // Reading it back gives the same state, and its image the same image again.
-        EditingState again;
+        StateSnapshot again;
         QCOMPARE(fromStateDocument(expected, again), std::optional<QString>());
         QCOMPARE(mzc::test::firstDifference(again, state), QString());
-        EditingState decoded;
-        decodeImage(encodeImage(again), decoded);
+        StateSnapshot decoded;
+        decoded = decodeImage(encodeImage(again), decoded);
         QCOMPARE(encodeImage(decoded), encodeImage(again));
     }
 
     void randomStatesRoundTrip() {
         mzc::test::StateGenerator gen(77);
         for (int i = 0; i < 1000; ++i) {
-            EditingState source;
+            StateSnapshot source;
             gen.fill(source);
             const QByteArray doc = toStateDocument(source);
-            EditingState back;
+            StateSnapshot back;
             const auto error = fromStateDocument(doc, back);
             QVERIFY2(!error, qPrintable(error.value_or(QString())));
             QCOMPARE(mzc::test::firstDifference(back, source), QString());
@@ -163,7 +161,7 @@ private slots:
     }
     void acceptedValues() {
         QFETCH(QByteArray, doc);
-        EditingState state;
+        StateSnapshot state;
         const auto error = fromStateDocument(doc, state);
         QVERIFY2(!error, qPrintable(error.value_or(QString())));
     }
@@ -335,11 +333,10 @@ private slots:
     void refusedValues() {
         QFETCH(QByteArray, doc);
         QFETCH(QString, message);
-        EditingState state;
+        StateSnapshot state;
         StateGenerator(1).fill(state);
         const QByteArray before = toStateDocument(state);
-        QSignalSpy records(&state, &EditingState::recordsChanged);
-        QSignalSpy cells(&state.channels, &ChannelTable::dataChanged);
+        const StateSnapshot values = state;
         const auto error = fromStateDocument(doc, state);
         QVERIFY(error.has_value());
         if (message.endsWith(u' ')) {
@@ -350,8 +347,7 @@ private slots:
         QVERIFY(!error->contains(u'\n'));
         // The state is untouched.
         QCOMPARE(toStateDocument(state), before);
-        QCOMPARE(records.count(), 0);
-        QCOMPARE(cells.count(), 0);
+        QCOMPARE(state, values);
     }
 
     // Untrusted input: every refusal is one short line, whatever the size of the
@@ -411,7 +407,7 @@ private slots:
         QFETCH(QByteArray, doc);
         QFETCH(QString, message);
         QVERIFY(doc.size() > 1000);
-        EditingState state;
+        StateSnapshot state;
         const QByteArray before = toStateDocument(state);
         const auto error = fromStateDocument(doc, state);
         QVERIFY(error.has_value());
@@ -422,7 +418,7 @@ private slots:
     }
 
     void bandSetsTheConfirmedIndex() {
-        EditingState state;
+        StateSnapshot state;
         QCOMPARE(fromStateDocument(startupWith("\"model\": 0", "\"model\": 4"), state),
                  std::optional<QString>());
         QCOMPARE(state.functionSettings.model, 4);
@@ -438,7 +434,7 @@ private slots:
         rows[0].txQtDqt = Signalling::fromCode(QStringLiteral("88.5"));
         state.channels.setRows(rows);
         state.channels.setListTexts(ChannelListTexts::simplifiedChinese());
-        const QByteArray doc = toStateDocument(state);
+        const QByteArray doc = toStateDocument(state.snapshot());
         QVERIFY(doc.contains("\"rxQtDqt\": \"Off\""));
         QVERIFY(!doc.contains("关闭"));
     }

@@ -2,6 +2,7 @@
 // position of every field goes into the image and comes back, while the first
 // position beyond a list is not taken.
 
+#include "common/image_fixtures.h"
 #include "core/editor/editing_state.h"
 #include "core/image/codeplug_image.h"
 #include "core/image/image_codec.h"
@@ -82,7 +83,7 @@ private slots:
             f.positionRef(source) = position;
             EditingState back;
             f.positionRef(back) = position == 0 ? 1 : 0;
-            decodeImage(encodeImage(source), back);
+            mzc::test::decodeInto(encodeImage(source.snapshot()), back);
             QCOMPARE(f.positionOf(back), position);
         }
     }
@@ -107,7 +108,7 @@ private slots:
         EditingState back;
         const int kept = f.count - 1;
         f.positionRef(back) = kept;
-        decodeImage(encodeImage(source), back);
+        mzc::test::decodeInto(encodeImage(source.snapshot()), back);
         QCOMPARE(f.positionOf(back), kept);
     }
 

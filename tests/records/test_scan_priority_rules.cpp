@@ -152,7 +152,7 @@ private slots:
         OptionalFunctions functions;
         functions.priority = priority;
         functions.preferredChannel = preferred;
-        const auto move = ScanPriorityRules::keepFixedOnProgrammedChannel(functions, table);
+        const auto move = ScanPriorityRules::keepFixedOnProgrammedChannel(functions, table.rows());
         QCOMPARE(functions.priority, priorityAfter);
         QCOMPARE(functions.preferredChannel, preferredAfter);
         QCOMPARE(move.has_value(), !message.isEmpty());

@@ -38,6 +38,14 @@ BandChange chooseBand(EditingState& state, int position, Prompter& prompter) {
     return BandChange::Cleared;
 }
 
+void loadBand(StateSnapshot& values, int position) {
+    if (position < 0 || position >= bandCount) {
+        return;
+    }
+    values.functionSettings.confirmedModelIndex = position;
+    values.functionSettings.model = position;
+}
+
 void loadBand(EditingState& state, int position) {
     if (position < 0 || position >= bandCount) {
         return;

@@ -5,6 +5,7 @@
 namespace mzc {
 
 class EditingState;
+struct StateSnapshot;
 class Prompter;
 
 // What choosing a band did to the channel table.
@@ -23,6 +24,8 @@ BandChange chooseBand(EditingState& state, int position, Prompter& prompter);
 // A read or an open set the band: confirmed first, then selected, so nothing is
 // asked and nothing is cleared.
 void loadBand(EditingState& state, int position);
+// The same on values.
+void loadBand(StateSnapshot& values, int position);
 
 // The question asked before the channel table is cleared, and its title.
 QString bandChangeQuestion();

@@ -1,7 +1,6 @@
 #include "core/editor/channel_band_check.h"
 
 #include "core/editor/channel_table.h"
-#include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
 
@@ -74,10 +73,10 @@ bool cellOutsideBand(const ChannelRow& row, int column, BandLimits limits) {
     }
 }
 
-QList<ChannelOutsideBand> channelsOutsideBand(const ChannelTable& table, BandLimits limits) {
+QList<ChannelOutsideBand> channelsOutsideBand(const ChannelRows& rows, BandLimits limits) {
     QList<ChannelOutsideBand> outside;
     for (int channel = 1; channel <= ChannelTable::channelCount; ++channel) {
-        const ChannelRow& row = table.row(channel);
+        const ChannelRow& row = channelRow(rows, channel);
         ChannelOutsideBand found{channel, {}, {}};
         if (cellOutsideBand(row, ChannelTable::RxFrequencyColumn, limits)) {
             found.rxFrequency = row.rxFrequency;
@@ -120,9 +119,9 @@ QString channelsOutsideBandNotice(const QList<ChannelOutsideBand>& channels, Ban
                               "these channels): until then nothing can be written to a radio."));
 }
 
-bool tellChannelsOutsideBand(Prompter& prompter, const EditingState& state, const QString& fileName) {
-    const BandLimits limits = bandLimits(state.functionSettings.model);
-    const QList<ChannelOutsideBand> outside = channelsOutsideBand(state.channels, limits);
+bool tellChannelsOutsideBand(Prompter& prompter, const StateSnapshot& values, const QString& fileName) {
+    const BandLimits limits = bandLimits(values.functionSettings.model);
+    const QList<ChannelOutsideBand> outside = channelsOutsideBand(values.channels, limits);
     if (outside.isEmpty()) {
         return false;
     }

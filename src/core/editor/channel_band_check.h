@@ -1,16 +1,14 @@
 #pragma once
 
 #include "core/editor/band_limits.h"
+#include "core/editor/state_snapshot.h"
 
 #include <QList>
 #include <QString>
 
 namespace mzc {
 
-class ChannelTable;
-class EditingState;
 class Prompter;
-struct ChannelRow;
 
 // Channels whose frequencies lie outside the band of their own table: a file
 // made elsewhere, an old copy or a radio can hold them, though the grid never
@@ -32,7 +30,7 @@ struct ChannelOutsideBand {
 // is outside).
 bool cellOutsideBand(const ChannelRow& row, int column, BandLimits limits);
 // Every channel in use with a frequency outside the band, in channel order.
-QList<ChannelOutsideBand> channelsOutsideBand(const ChannelTable& table, BandLimits limits);
+QList<ChannelOutsideBand> channelsOutsideBand(const ChannelRows& rows, BandLimits limits);
 
 // The tooltip of a marked cell: which frequency, the band, and that a write refuses it.
 QString cellOutsideBandText(int column, const QString& frequency, BandLimits limits);
@@ -41,7 +39,7 @@ QString cellOutsideBandText(int column, const QString& frequency, BandLimits lim
 // the copy that was opened; empty for a read from the radio.
 QString channelsOutsideBandNotice(const QList<ChannelOutsideBand>& channels, BandLimits limits,
                                   const QString& fileName);
-// Shows the notice when a channel of the state lies outside its band; true when it did.
-bool tellChannelsOutsideBand(Prompter& prompter, const EditingState& state, const QString& fileName);
+// Shows the notice when a channel of the values lies outside their band; true when it did.
+bool tellChannelsOutsideBand(Prompter& prompter, const StateSnapshot& values, const QString& fileName);
 
 } // namespace mzc

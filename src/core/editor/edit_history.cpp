@@ -55,9 +55,13 @@ private:
 EditHistory::EditHistory(EditingState& state)
     : state_(state) {}
 
-StateSnapshot EditHistory::snapshot() const { return state_.snapshot(); }
+StateSnapshot EditHistory::snapshot() const {
+    return state_.snapshot();
+}
 
-QString StepName::text() const { return localText(simplified, english); }
+QString StepName::text() const {
+    return localText(simplified, english);
+}
 
 QString EditHistory::undoText() const {
     const auto* step = static_cast<const StateStep*>(stack_.command(stack_.index() - 1));
@@ -69,7 +73,12 @@ QString EditHistory::redoText() const {
     return step ? step->name().text() : QString();
 }
 
-void EditHistory::pushStep(const StepName& name, const StateSnapshot& before, int mergeKey) {
+void EditHistory::replace(const StepName& name, const StateSnapshot& values) {
+    // Every view refreshes, whether or not a value differs.
+    record(name, [&] { state_.restore(values); });
+}
+
+void EditHistory::pushChange(const StepName& name, const StateSnapshot& before, int mergeKey) {
     StateSnapshot after = state_.snapshot();
     if (after == before) {
         return;

@@ -39,8 +39,7 @@ public:
     // Runs change as the step named name ("channel 3 RX frequency"). Nothing is
     // pushed when the state did not change. Steps with the same non-zero mergeKey
     // that follow each other become one (a value stepped up several times).
-    template <typename Change>
-    void record(const StepName& name, Change&& change, int mergeKey = 0) {
+    template <typename Change> void record(const StepName& name, Change&& change, int mergeKey = 0) {
         if (depth_ > 0) {
             std::forward<Change>(change)();
             return;
@@ -52,12 +51,14 @@ public:
             ~Leave() { --depth; }
         } leave{depth_};
         std::forward<Change>(change)();
-        pushStep(name, before, mergeKey);
+        pushChange(name, before, mergeKey);
     }
 
-    // Pushes a step for a change that already happened outside record() (a read
-    // from the radio decodes when the session ends), given the state before it.
-    void pushStep(const StepName& name, const StateSnapshot& before, int mergeKey = 0);
+    // Replaces the whole editing state by values made elsewhere (a read from the
+    // radio, an opened file or backup, an import) as the step named name: undo
+    // brings back the state before. Nothing is pushed when nothing changes.
+    // Inside another change it joins that change's step.
+    void replace(const StepName& name, const StateSnapshot& values);
 
     // The names of the steps undo and redo would take, in the current language;
     // empty when there is none.
@@ -67,6 +68,9 @@ public:
     StateSnapshot snapshot() const;
 
 private:
+    // Pushes the step of a change that has just happened, given the state before it.
+    void pushChange(const StepName& name, const StateSnapshot& before, int mergeKey);
+
     EditingState& state_;
     QUndoStack stack_;
     int depth_ = 0;

@@ -7,11 +7,19 @@
 
 namespace mzc {
 
+// The sixteen channel rows as values, channel n at index n - 1.
+using ChannelRows = std::array<ChannelRow, ChannelTable::channelCount>;
+
+// Channel 1..16 of rows.
+inline const ChannelRow& channelRow(const ChannelRows& rows, int channel) {
+    return rows[static_cast<std::size_t>(channel - 1)];
+}
+
 // Everything the user edits, as values: the channel rows and the setting records.
 // An undo step holds one before and one after. The calibration lock is not part
 // of it: it is a session's permission, not content.
 struct StateSnapshot : SettingRecords {
-    std::array<ChannelRow, ChannelTable::channelCount> channels{};
+    ChannelRows channels{};
 
     friend bool operator==(const StateSnapshot&, const StateSnapshot&) = default;
 };

@@ -1,7 +1,6 @@
 #include "core/image/image_codec.h"
 
 #include "core/editor/band_list.h"
-#include "core/editor/editing_state.h"
 #include "core/image/hex_helpers.h"
 #include "core/image/image_layout.h"
 #include "core/image/record_field_codec.h"
@@ -108,12 +107,12 @@ qint16 scanDelayValue(QStringView text) {
     return static_cast<qint16>(std::clamp<qint64>(leadingNumberUnits(text, 0, 32768), -32768, 32767));
 }
 
-CodeplugImage encodeImage(const EditingState& state) {
+CodeplugImage encodeImage(const StateSnapshot& values) {
     CodeplugImage image; // every byte starts as FF: the fillers
     quint8* out = image.bytes().data();
 
     // Channel records and the scan bitmap.
-    const auto& rows = state.channels.rows();
+    const auto& rows = values.channels;
     quint8 scanBits[2] = {0, 0};
     for (int n = 0; n < channelCount; ++n) {
         const ChannelRow& row = rows[static_cast<std::size_t>(n)];
@@ -139,7 +138,7 @@ CodeplugImage encodeImage(const EditingState& state) {
     out[L::scanBitmap] = scanBits[0];
     out[L::scanBitmap + 1] = scanBits[1];
 
-    encodeRecordFields(state, out);
+    encodeRecordFields(values, out);
 
     // Identification and band.
     out[L::constant00] = 0x00;
@@ -147,7 +146,7 @@ CodeplugImage encodeImage(const EditingState& state) {
     out[L::constantF8FF] = 0xF8;
     out[L::constantF8FF + 1] = 0xFF;
     std::memcpy(out + L::secondModelIdentifier, secondModelId, sizeof secondModelId);
-    out[L::modelCopy] = bandCodeByte(state.functionSettings.model);
+    out[L::modelCopy] = bandCodeByte(values.functionSettings.model);
     std::memcpy(out + L::fixedCode, fixedCodeBytes, sizeof fixedCodeBytes);
     std::memset(out + L::trailer, 0x88, 8);
     return image;
@@ -159,8 +158,8 @@ namespace {
 // record, field or block that the end of the data cuts is not decoded, and neither
 // is anything after it. A channel record counts as one field.
 // rows starts with empty cells and the current option positions; current is the
-// channel table as it is. A row that decoding does not reach is copied from current.
-void decodeFields(const quint8* in, qsizetype size, EditingState& state,
+// base's rows. A row that decoding does not reach is copied from current.
+void decodeFields(const quint8* in, qsizetype size, SettingRecords& records,
                   std::array<ChannelRow, channelCount>& rows,
                   const std::array<ChannelRow, channelCount>& current) {
     const auto have = [size](int offset, int length) { return offset + length <= size; };
@@ -201,7 +200,7 @@ void decodeFields(const quint8* in, qsizetype size, EditingState& state,
         row.setOption(ChannelOption::Power, static_cast<qint16>((rec[13] >> 5) & 1));
     }
 
-    decodeRecordFields(in, size, state);
+    decodeRecordFields(in, size, records);
 
     // Scan bitmap: scan positions of the channels in use.
     if (!have(L::scanBitmap, 2)) {
@@ -219,27 +218,22 @@ void decodeFields(const quint8* in, qsizetype size, EditingState& state,
 
 } // namespace
 
-void decodeImage(QByteArrayView image, EditingState& state) {
-    decodeImageWithoutNotice(image, state);
-    state.notifyRecordsChanged();
-}
-
-void decodeImageWithoutNotice(QByteArrayView image, EditingState& state) {
-    state.setCalibrationUnlocked(false);
-    // The new rows start empty, with the current option positions; the texts that
-    // decoding finds unchanged are shared with the current rows.
-    const std::array<ChannelRow, channelCount>& current = state.channels.rows();
+StateSnapshot decodeImage(QByteArrayView image, StateSnapshot base) {
+    // The new rows start empty, with the base's option positions; the texts that
+    // decoding finds unchanged are shared with the base's rows.
     std::array<ChannelRow, channelCount> rows;
     for (std::size_t n = 0; n < rows.size(); ++n) {
-        rows[n].optionIndex = current[n].optionIndex;
+        rows[n].optionIndex = base.channels[n].optionIndex;
     }
-    decodeFields(reinterpret_cast<const quint8*>(image.data()), image.size(), state, rows, current);
-    state.channels.setRows(rows);
+    decodeFields(reinterpret_cast<const quint8*>(image.data()), image.size(), base, rows, base.channels);
+    base.channels = std::move(rows);
+    return base;
 }
 
-void decodeImage(const CodeplugImage& image, EditingState& state) {
-    decodeImage(QByteArrayView(reinterpret_cast<const char*>(image.bytes().data()), CodeplugImage::size),
-                state);
+StateSnapshot decodeImage(const CodeplugImage& image, StateSnapshot base) {
+    return decodeImage(
+        QByteArrayView(reinterpret_cast<const char*>(image.bytes().data()), CodeplugImage::size),
+        std::move(base));
 }
 
 } // namespace mzc

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editor/state_snapshot.h"
 #include "core/image/codeplug_image.h"
 
 #include <QByteArrayView>
@@ -7,9 +8,7 @@
 
 namespace mzc {
 
-class EditingState;
-
-// Builds the complete image from the editing state; changes nothing.
+// Builds the complete image from the edited values.
 //
 // Choices where the image layout leaves the encoding open (every other byte is
 // fixed by the layout):
@@ -22,16 +21,16 @@ class EditingState;
 // - Text fields: see GbkText::encode (GBK, never split, '?' for a character GBK
 //   cannot hold). Frequencies of another form than "ddd.ddddd": see
 //   encodeFrequencyBytes. Scan delays: scanDelayValue (the box value of ScanDelay).
-CodeplugImage encodeImage(const EditingState& state);
+CodeplugImage encodeImage(const StateSnapshot& values);
 
-// Overwrites the editing state from an image, field by field, each with its own
-// range check (a value out of range leaves its field as it was). Takes raw image
+// The values an image holds, field by field over base, each with its own range
+// check (a value out of range leaves base's value of its field). Takes raw image
 // bytes of any length: a read from the radio hands over 1024 bytes, of which only
 // those before ImageLayout::decodedEnd are looked at; a shorter buffer stops at the
 // first field or block of fields (the field table's DecodeBlock) that lies beyond
-// its end (a channel record counts as one field). Clears the calibration lock
-// first, sets the band by confirmedModelIndex and then model, replaces the channel
-// rows with one ChannelTable::setRows call and calls notifyRecordsChanged at the end.
+// its end (a channel record counts as one field), and everything from there on
+// keeps base's value. A channel's option positions start from base's; texts that
+// decode to what base holds are base's own (shared).
 //
 // Choices where the image layout leaves decoding open:
 // - preferredChannel: a stored byte below the list size is the list position; every
@@ -42,12 +41,9 @@ CodeplugImage encodeImage(const EditingState& state);
 //   decimal text.
 // - Signalling words and odd frequency digits: see decodeToneWord and
 //   decodeFrequencyBytes; text fields: see GbkText::decode.
-void decodeImage(QByteArrayView image, EditingState& state);
-// The same without notifyRecordsChanged, for a caller that changes more of the
-// state before it announces the whole change once (the end of a read).
-void decodeImageWithoutNotice(QByteArrayView image, EditingState& state);
+StateSnapshot decodeImage(QByteArrayView image, StateSnapshot base = {});
 // The same for a whole image.
-void decodeImage(const CodeplugImage& image, EditingState& state);
+StateSnapshot decodeImage(const CodeplugImage& image, StateSnapshot base = {});
 
 // The value of a scan delay box as the image stores it: the number the
 // text starts with (after blanks and tabs: an optional sign, digits with at most one

@@ -1,12 +1,8 @@
 #include "core/link/link_session.h"
 
 #include "core/editor/band_list.h"
-#include "core/editor/editing_state.h"
-#include "core/i18n/prompter.h"
 #include "core/image/image_codec.h"
 #include "core/link/link_protocol.h"
-#include "core/link/link_texts.h"
-#include "core/link/write_band_check.h"
 #include "core/records/scan_priority_rules.h"
 
 #include <algorithm>
@@ -15,17 +11,25 @@ namespace mzc {
 
 namespace P = LinkProtocol;
 
-LinkSession::LinkSession(EditingState& state, Prompter& prompter, QObject* parent)
-    : QObject(parent)
-    , state_(state)
-    , prompter_(prompter) {
+WriteRequest WriteRequest::of(StateSnapshot values, bool sendCalibration) {
+    ScanPriorityRules::keepFixedOnProgrammedChannel(values.optionalFunctions, values.channels);
+    const CodeplugImage image = encodeImage(values);
+    return {std::move(values), image, sendCalibration};
+}
+
+StateSnapshot SessionOutcome::readValues(StateSnapshot base) const {
+    StateSnapshot values = decodeImage(radioMemory, std::move(base));
+    values.functionSettings.confirmedModelIndex = radioBand;
+    values.functionSettings.model = radioBand;
+    return values;
+}
+
+LinkSession::LinkSession(QObject* parent)
+    : QObject(parent) {
     timeoutTimer_.setInterval(timeoutInterval);
-    blinkTimer_.setInterval(blinkInterval);
     // A coarse timer may stretch each tick by 5 %, which adds up over a time-out.
     timeoutTimer_.setTimerType(Qt::PreciseTimer);
-    blinkTimer_.setTimerType(Qt::PreciseTimer);
     connect(&timeoutTimer_, &QTimer::timeout, this, &LinkSession::onTimeoutTick);
-    connect(&blinkTimer_, &QTimer::timeout, this, &LinkSession::onBlinkTick);
 }
 
 LinkSession::~LinkSession() = default;
@@ -50,23 +54,28 @@ void LinkSession::setManualTimers(bool manual) {
     manualTimers_ = manual;
     if (manual) {
         timeoutTimer_.stop();
-        blinkTimer_.stop();
     } else {
         setTimeoutTimerEnabled(timeoutTimerEnabled_);
-        setBlinkTimerEnabled(blinkTimerEnabled_);
     }
 }
 
-bool LinkSession::startSession(SessionCommand command) {
-    if (busy()) {
+bool LinkSession::startRead() {
+    return begin(SessionCommand::Read);
+}
+
+bool LinkSession::startWrite(const WriteRequest& request) {
+    if (!inactive_ || !portOpen()) {
         return false;
     }
-    if (!transport_ || !transport_->isOpen()) {
-        prompter_.localMessageBox(LinkTexts::portNotOpen(), MessageType::Information, {});
+    write_ = request;
+    return begin(SessionCommand::Write);
+}
+
+bool LinkSession::begin(SessionCommand command) {
+    if (!inactive_ || !portOpen()) {
         return false;
     }
     inactive_ = false;
-    setCommandsEnabled(false);
     clearRx();
     commandLetter_ = static_cast<char>(command);
     handshakePending_ = true;
@@ -74,14 +83,12 @@ bool LinkSession::startSession(SessionCommand command) {
     step_ = Step::WakeUp;
     reportedBand_.reset();
     writtenBlocks_.clear();
+    readMemory_.clear();
+    questionOpen_ = false;
     ++sessionNumber_;
-    if (observer_) {
-        observer_->sessionStarted(command);
-    }
+    emit started(command);
     sendFrame(P::wakeUp());
-    setStatusText(LinkTexts::communicating());
     setTimeoutTimerEnabled(true);
-    setBlinkTimerEnabled(true);
     return true;
 }
 
@@ -93,10 +100,11 @@ bool LinkSession::cancel() {
     if (inactive_) {
         return false;
     }
-    const bool partialWrite =
+    SessionFailure failure;
+    failure.kind = SessionFailure::Kind::Cancelled;
+    failure.blocksSent =
         commandLetter_ == static_cast<char>(SessionCommand::Write) && !writtenBlocks_.isEmpty();
-    abandon(partialWrite ? LinkTexts::writeCancelledPartially() : LinkTexts::transferCancelled(),
-            SessionResult::Cancelled);
+    abandon(failure);
     return true;
 }
 
@@ -104,28 +112,26 @@ void LinkSession::onDeviceLost() {
     if (inactive_) {
         return;
     }
-    const QString port = transport_ ? transport_->portName() : QString();
-    abandon(readsBackAWrite_ ? LinkTexts::verifyDeviceLost(port) : LinkTexts::deviceLost(port),
-            SessionResult::DeviceLost);
-    prompter_.localMessageBox(statusText_, MessageType::Critical, {});
+    SessionFailure failure;
+    failure.kind = SessionFailure::Kind::DeviceLost;
+    failure.port = transport_ ? transport_->portName() : QString();
+    abandon(failure);
 }
 
-void LinkSession::abandon(const QString& status, SessionResult result) {
+void LinkSession::abandon(SessionFailure failure) {
     inactive_ = true;
     questionOpen_ = false; // an open band question no longer belongs to a session
     idleTicks_ = 0;
-    blinkTicks_ = 0;
-    resultShown_ = false;
     setTimeoutTimerEnabled(false);
-    setBlinkTimerEnabled(false);
-    setProgressVisible(false);
     sendByte(P::endByte);
-    readImage_.clear();
+    readMemory_.clear();
     clearRx();
-    setStatusText(status);
-    setStatusVisible(true);
-    setCommandsEnabled(true);
-    finished(result);
+    fail(std::move(failure));
+}
+
+void LinkSession::fail(SessionFailure failure) {
+    failure.command = static_cast<SessionCommand>(commandLetter_);
+    emit failed(failure);
 }
 
 void LinkSession::onBytesReceived(QByteArrayView bytes) {
@@ -174,18 +180,9 @@ void LinkSession::handleHandshake() {
         handshakePending_ = false;
         step_ = Step::IdentificationAcknowledge;
         nextAddress_ = P::firstAddress;
-        readImage_.clear();
-        if (commandLetter_ == static_cast<char>(SessionCommand::Write)) {
-            // The radio never gets a fixed scan priority on an empty channel (a
-            // project file may hold one); the editor follows what is sent.
-            ScanPriorityRules::keepFixedOnProgrammedChannel(state_.optionalFunctions, state_.channels);
-        }
-        writeImage_ = encodeImage(state_);
-        if (observer_) {
-            observer_->progressRangeChanged(0, progressMaximum);
-        }
+        readMemory_.clear();
+        progressValue_ = -1;
         setProgressValue(0);
-        setProgressVisible(true);
     }
 }
 
@@ -198,52 +195,75 @@ void LinkSession::handleWriteData() {
     }
     idleTicks_ = 0;
     clearRx();
-    const int chosenBand = state_.functionSettings.model;
+    const int chosenBand = write_.values.functionSettings.model;
     if (step_ == Step::IdentificationAcknowledge) {
         // Before the first block: nothing the radio's band cannot hold is sent.
         // A radio whose band code is unknown is checked against the chosen band.
         const int band = reportedBand_.value_or(chosenBand);
-        const QStringList outside = frequenciesOutsideBand(state_, band);
+        QList<OutOfBandFrequency> outside = frequenciesOutsideBand(write_.values, band);
         if (!outside.isEmpty()) {
-            refuseWrite(band, outside);
+            inactive_ = true;
+            setTimeoutTimerEnabled(false);
+            sendByte(P::endByte);
+            SessionFailure failure;
+            failure.kind = SessionFailure::Kind::OutOfBand;
+            failure.radioBand = band;
+            failure.outside = std::move(outside);
+            fail(std::move(failure));
             return;
         }
     }
     if (radioBand_ != chosenBand) {
+        const int reported = radioBand_;
         radioBand_ = chosenBand;
         // The time-out does not count while the user thinks, and bytes that
-        // arrive meanwhile are only collected. No is the default: going on
-        // gives the radio the band of the editor.
+        // arrive meanwhile are only collected.
         questionOpen_ = true;
-        const quint64 asking = sessionNumber_;
-        const int answer = prompter_.localMessageBox(
-            LinkTexts::bandQuestion(), MessageType::YesNoInformation + MessageType::SecondButtonDefault, {});
-        if (asking != sessionNumber_) {
-            return; // a later session runs now; the answer belongs to none
-        }
-        questionOpen_ = false;
-        if (inactive_) {
-            return; // cancelled while the question was open
-        }
-        if (answer != ButtonId::Yes) {
-            setProgressVisible(false);
-            endWithResult(LinkTexts::bandQuestion(), SessionResult::BandRefused);
-            return;
-        }
-    }
-    if (nextAddress_ == P::writeEndAddress) {
-        setProgressVisible(false);
-        endWithResult(LinkTexts::writeSuccess(), SessionResult::Success);
+        emit bandQuestionRaised(reported, chosenBand);
         return;
     }
-    if ((nextAddress_ == P::calibrationAddress && !state_.calibrationUnlocked()) ||
+    sendNextBlock();
+}
+
+void LinkSession::answerBandQuestion(bool goOn) {
+    if (!questionOpen_ || inactive_) {
+        return; // the session that asked has ended; the answer belongs to none
+    }
+    questionOpen_ = false;
+    if (!goOn) {
+        setTimeoutTimerEnabled(false);
+        inactive_ = true;
+        sendByte(P::endByte);
+        SessionFailure failure;
+        failure.kind = SessionFailure::Kind::BandRefused;
+        fail(std::move(failure));
+        return;
+    }
+    // Bytes that arrived while the question was open answer nothing: the
+    // next block clears them.
+    sendNextBlock();
+}
+
+void LinkSession::sendNextBlock() {
+    if (nextAddress_ == P::writeEndAddress) {
+        setTimeoutTimerEnabled(false);
+        inactive_ = true;
+        sendByte(P::endByte);
+        SessionOutcome outcome;
+        outcome.command = SessionCommand::Write;
+        outcome.image = write_.image;
+        outcome.writtenBlocks = writtenBlocks_;
+        emit finished(outcome);
+        return;
+    }
+    if ((nextAddress_ == P::calibrationAddress && !write_.sendCalibration) ||
         nextAddress_ == P::reservedAddress) {
         nextAddress_ = P::bandBlockAddress;
     } else if (nextAddress_ == P::gapAddress) {
         nextAddress_ = P::upperAreaAddress;
     }
     const int offset = nextAddress_ - P::firstAddress;
-    const QByteArray image = writeImage_.toByteArray();
+    const QByteArray image = write_.image.toByteArray();
     step_ = Step::WriteBlock;
     writtenBlocks_.append(nextAddress_);
     sendFrame(P::dataBlockFrame(nextAddress_, QByteArrayView(image).sliced(offset, P::writeBlockSize)));
@@ -270,7 +290,7 @@ void LinkSession::handleReadData() {
         nextAddress_ += P::readBlockSize;
     } else if (awaitingBlock && rxIsReadReply()) {
         idleTicks_ = 0;
-        readImage_.append(rxBytes_.sliced(P::blockHeaderSize, P::readBlockSize));
+        readMemory_.append(rxBytes_.sliced(P::blockHeaderSize, P::readBlockSize));
         clearRx();
         step_ = Step::BlockAcknowledge;
         sendByte(P::acknowledge);
@@ -278,58 +298,16 @@ void LinkSession::handleReadData() {
 }
 
 void LinkSession::finishRead() {
-    // The session is over before the editor changes: a view that refreshes
-    // from the decoded state may open a message (a visible Optional functions
-    // dialog does), and while it is open neither the time-out nor late bytes
-    // may act, nor may another session start.
+    // The session is over before anyone applies what it read: neither the
+    // time-out nor late bytes act any more, and another session may start.
     inactive_ = true;
     setTimeoutTimerEnabled(false);
-    setBlinkTimerEnabled(false);
     sendByte(P::endByte);
-    setProgressVisible(false);
-    setStatusText(LinkTexts::readSuccess());
-    setStatusVisible(true);
-    finishing_ = true;
-    if (observer_) {
-        observer_->editingStateAboutToBeReplaced();
-    }
-    decodeImageWithoutNotice(readImage_, state_);
-    // The radio's band is taken without the clear-the-channels question.
-    state_.functionSettings.confirmedModelIndex = radioBand_;
-    state_.functionSettings.model = radioBand_;
-    // One announcement of the whole change.
-    state_.notifyRecordsChanged();
-    finishing_ = false;
-    resultShown_ = true;
-    setBlinkTimerEnabled(true);
-    finished(SessionResult::Success);
-}
-
-void LinkSession::refuseWrite(int band, const QStringList& outside) {
-    inactive_ = true;
-    setTimeoutTimerEnabled(false);
-    setBlinkTimerEnabled(false);
-    setProgressVisible(false);
-    // The radio is released before the message waits for the user.
-    sendByte(P::endByte);
-    setStatusText(LinkTexts::outOfBandWriteStatus());
-    setStatusVisible(true);
-    refusalText_ = LinkTexts::outOfBandWrite(bandText(band), outside);
-    finishing_ = true;
-    prompter_.localMessageBox(refusalText_, MessageType::Critical, {});
-    finishing_ = false;
-    resultShown_ = true;
-    setBlinkTimerEnabled(true);
-    finished(SessionResult::OutOfBand);
-}
-
-void LinkSession::endWithResult(const QString& status, SessionResult result) {
-    setStatusText(status);
-    resultShown_ = true;
-    setTimeoutTimerEnabled(false);
-    inactive_ = true;
-    sendByte(P::endByte);
-    finished(result);
+    SessionOutcome outcome;
+    outcome.command = SessionCommand::Read;
+    outcome.radioMemory = readMemory_;
+    outcome.radioBand = radioBand_;
+    emit finished(outcome);
 }
 
 void LinkSession::onTimeoutTick() {
@@ -340,45 +318,22 @@ void LinkSession::onTimeoutTick() {
     if (idleTicks_ < timeoutTickLimit) {
         return;
     }
-    lastFailure_ = {static_cast<SessionCommand>(commandLetter_), step_,
-                    step_ == Step::ReadBlock || step_ == Step::BlockAcknowledge
-                        ? nextAddress_ - P::readBlockSize
-                    : step_ == Step::WriteBlock ? nextAddress_ - P::writeBlockSize
-                                                : 0,
-                    rxBytes_.size(), rxOverflowed_};
+    SessionFailure failure;
+    failure.kind = SessionFailure::Kind::TimedOut;
+    failure.timeOut = {static_cast<SessionCommand>(commandLetter_), step_,
+                       step_ == Step::ReadBlock || step_ == Step::BlockAcknowledge
+                           ? nextAddress_ - P::readBlockSize
+                       : step_ == Step::WriteBlock ? nextAddress_ - P::writeBlockSize
+                                                   : 0,
+                       rxBytes_.size(), rxOverflowed_};
     // From here on the session is over: late answers are only collected.
     inactive_ = true;
     idleTicks_ = 0;
     setTimeoutTimerEnabled(false);
-    setStatusVisible(false);
-    setBlinkTimerEnabled(false);
-    setProgressVisible(false);
-    // The end byte goes out before the message waits for the user, so the
-    // radio is released at once.
+    // The end byte goes out before anyone tells the user, so the radio is
+    // released at once.
     sendFrame(QByteArray(1, P::endByte));
-    prompter_.localMessageBox(readsBackAWrite_ ? LinkTexts::verifyReadTimedOut()
-                                               : LinkTexts::communicationError(),
-                              MessageType::Critical, {});
-    setCommandsEnabled(true);
-    finished(SessionResult::CommunicationError);
-}
-
-void LinkSession::onBlinkTick() {
-    if (!blinkTimerEnabled_) {
-        return;
-    }
-    setStatusVisible(!statusVisible_);
-    if (resultShown_) {
-        blinkTicks_ += 1;
-    }
-    if (blinkTicks_ >= blinkTickLimit) {
-        blinkTicks_ = 0;
-        resultShown_ = false;
-        setStatusVisible(false);
-        setTimeoutTimerEnabled(false);
-        setBlinkTimerEnabled(false);
-        setCommandsEnabled(true);
-    }
+    fail(std::move(failure));
 }
 
 bool LinkSession::rxIs(char byte) const {
@@ -424,70 +379,12 @@ void LinkSession::setTimeoutTimerEnabled(bool enabled) {
     }
 }
 
-void LinkSession::setBlinkTimerEnabled(bool enabled) {
-    blinkTimerEnabled_ = enabled;
-    if (enabled && !manualTimers_) {
-        blinkTimer_.start();
-    } else {
-        blinkTimer_.stop();
-    }
-}
-
-void LinkSession::setStatusText(const QString& text) {
-    if (statusText_ == text) {
-        return;
-    }
-    statusText_ = text;
-    if (observer_) {
-        observer_->statusTextChanged(text);
-    }
-}
-
-void LinkSession::setStatusVisible(bool visible) {
-    if (statusVisible_ == visible) {
-        return;
-    }
-    statusVisible_ = visible;
-    if (observer_) {
-        observer_->statusVisibleChanged(visible);
-    }
-}
-
-void LinkSession::setProgressVisible(bool visible) {
-    if (progressVisible_ == visible) {
-        return;
-    }
-    progressVisible_ = visible;
-    if (observer_) {
-        observer_->progressVisibleChanged(visible);
-    }
-}
-
 void LinkSession::setProgressValue(int value) {
     if (progressValue_ == value) {
         return;
     }
     progressValue_ = value;
-    if (observer_) {
-        observer_->progressValueChanged(value);
-    }
-}
-
-void LinkSession::setCommandsEnabled(bool enabled) {
-    if (commandsEnabled_ == enabled) {
-        return;
-    }
-    commandsEnabled_ = enabled;
-    if (observer_) {
-        observer_->commandsEnabledChanged(enabled);
-    }
-}
-
-void LinkSession::finished(SessionResult result) {
-    if (observer_) {
-        observer_->sessionFinished(result);
-    }
-    emit ended(result);
+    emit progressChanged(value, progressMaximum);
 }
 
 } // namespace mzc

@@ -1,6 +1,6 @@
 #include "core/link/port_opener.h"
 
-#include "core/link/link_texts.h"
+#include "core/link/port_texts.h"
 #include "core/link/serial_open_failure.h"
 #include "core/link/serial_transport.h"
 #include "core/link/sim_transport.h"

@@ -1,7 +1,7 @@
 #include "core/link/port_selection.h"
 
 #include "core/i18n/prompter.h"
-#include "core/link/link_texts.h"
+#include "core/link/port_texts.h"
 #include "core/link/port_opener.h"
 #include "core/link/transport.h"
 #include "core/link/virtual_radio.h"

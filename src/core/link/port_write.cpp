@@ -1,33 +1,31 @@
 #include "core/link/port_write.h"
 
 #include "core/image/image_codec.h"
-#include "core/link/link_texts.h"
 
 namespace mzc {
 
-PortWrite::PortWrite(QString port, std::unique_ptr<Transport> transport, const CodeplugImage& image,
-                     const Options& options, Prompter& prompter)
-    : port_(std::move(port))
-    , ownLine_(std::move(transport))
-    , line_(ownLine_.get())
-    , session_(state_, prompter) {
-    setUp(image, options);
-    if (options.verify) {
-        verify_.emplace(session_, prompter);
-        connect(&*verify_, &WriteVerify::finished, this, &PortWrite::onVerified);
+std::optional<SessionTimeout> PortWrite::Result::timeOut() const {
+    if (verify) {
+        return verify->timeOut();
     }
+    if (sessionFailure && sessionFailure->kind == SessionFailure::Kind::TimedOut) {
+        return sessionFailure->timeOut;
+    }
+    return std::nullopt;
 }
 
-PortWrite::PortWrite(QString port, Transport& line, const CodeplugImage& image, const Options& options,
-                     Prompter& prompter)
+PortWrite::PortWrite(QString port, std::unique_ptr<Transport> transport, const CodeplugImage& image,
+                     const Options& options)
     : port_(std::move(port))
-    , line_(&line)
-    , session_(state_, prompter) {
+    , ownLine_(std::move(transport))
+    , line_(ownLine_.get()) {
     setUp(image, options);
-    if (options.verify) {
-        verify_.emplace(session_, prompter);
-        connect(&*verify_, &WriteVerify::finished, this, &PortWrite::onVerified);
-    }
+}
+
+PortWrite::PortWrite(QString port, Transport& line, const CodeplugImage& image, const Options& options)
+    : port_(std::move(port))
+    , line_(&line) {
+    setUp(image, options);
 }
 
 PortWrite::~PortWrite() {
@@ -36,20 +34,31 @@ PortWrite::~PortWrite() {
 }
 
 void PortWrite::setUp(const CodeplugImage& image, const Options& options) {
-    decodeImage(image, state_);
-    // Decoding closes the calibration lock; the option opens it for this write.
-    state_.setCalibrationUnlocked(options.unlockCalibration);
+    // The image's values, as the radio will get them.
+    request_ = WriteRequest::of(decodeImage(image), options.unlockCalibration);
     verifyRequested_ = options.verify;
     session_.setTransport(line_);
-    if (!options.verify) {
-        session_.setObserver(this);
+    connect(&session_, &LinkSession::bandQuestionRaised, this, &PortWrite::bandQuestionRaised);
+    if (options.verify) {
+        verify_.emplace(session_);
+        connect(&*verify_, &WriteVerify::finished, this, [this](const WriteVerifyResult& verify) {
+            finish({verify.verified() ? Result::Kind::Written : Result::Kind::VerifyFailed, std::nullopt,
+                    verify});
+        });
+        return;
     }
+    connect(&session_, &LinkSession::finished, this, [this](const SessionOutcome&) {
+        finish({Result::Kind::Written, std::nullopt, std::nullopt});
+    });
+    connect(&session_, &LinkSession::failed, this, [this](const SessionFailure& failure) {
+        finish({Result::Kind::Failed, failure, std::nullopt});
+    });
 }
 
 bool PortWrite::start() {
-    const bool started = verify_ ? verify_->start() : session_.startSession(SessionCommand::Write);
+    const bool started = verify_ ? verify_->start(request_) : session_.startWrite(request_);
     if (!started && !done()) {
-        finish(false, LinkTexts::portNotOpen());
+        finish({Result::Kind::NotStarted, std::nullopt, std::nullopt});
     }
     return started;
 }
@@ -65,6 +74,10 @@ void PortWrite::cancel() {
     }
 }
 
+void PortWrite::answerBandQuestion(bool goOn) {
+    session_.answerBandQuestion(goOn);
+}
+
 void PortWrite::flush() {
     if (line_) {
         line_->flush();
@@ -78,48 +91,11 @@ void PortWrite::closeOwnLine() {
     }
 }
 
-void PortWrite::sessionFinished(SessionResult result) {
-    switch (result) {
-    case SessionResult::Success:
-        finish(true, LinkTexts::writeSuccess());
-        return;
-    case SessionResult::CommunicationError:
-        timeOut_ = session_.lastFailure();
-        finish(false, LinkTexts::communicationError());
-        return;
-    case SessionResult::BandRefused:
-        finish(false, LinkTexts::bandQuestion());
-        return;
-    case SessionResult::OutOfBand:
-        finish(false, session_.refusalText());
-        return;
-    case SessionResult::Cancelled:
-    case SessionResult::DeviceLost:
-        finish(false, session_.statusText());
-        return;
-    }
-}
-
-void PortWrite::onVerified(const WriteVerifyResult& result) {
-    if (result.verified()) {
-        finish(true, result.message);
-        return;
-    }
-    differences_ = result.differences;
-    const bool sessionFailed = result.outcome == WriteVerifyResult::Outcome::WriteFailed ||
-                               result.outcome == WriteVerifyResult::Outcome::ReadFailed;
-    if (sessionFailed && result.session == SessionResult::CommunicationError) {
-        timeOut_ = result.failure;
-    }
-    finish(false, result.message);
-}
-
-void PortWrite::finish(bool ok, const QString& message) {
+void PortWrite::finish(Result result) {
     if (done()) {
         return;
     }
-    outcome_ = ok;
-    message_ = message;
+    result_ = std::move(result);
     emit finished();
 }
 

@@ -1,27 +1,23 @@
 #pragma once
 
-#include "core/editor/editing_state.h"
 #include "core/image/codeplug_image.h"
 #include "core/link/link_session.h"
-#include "core/link/session_observer.h"
+#include "core/link/session_outcome.h"
 #include "core/link/transport.h"
 #include "core/link/write_verify.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
 #include <memory>
 #include <optional>
 
 namespace mzc {
 
-class Prompter;
-
 // The write of one image to one port, optionally verified, on the event loop
-// of the thread it lives on, beside writes to other ports. It has an editing
-// state and a session of its own; questions (the band question) go to the
-// prompter given, which must outlive it.
-class PortWrite : public QObject, private SessionObserver {
+// of the thread it lives on, beside writes to other ports. It has a session of
+// its own; whoever starts it answers its band question (bandQuestionRaised,
+// then answerBandQuestion).
+class PortWrite : public QObject {
     Q_OBJECT
 
 public:
@@ -30,33 +26,46 @@ public:
         bool verify = false;            // read the radio back and compare
     };
 
+    // How the write ended.
+    struct Result {
+        enum class Kind {
+            Written,      // the radio holds the image (verified when asked for)
+            NotStarted,   // the port was not open
+            Failed,       // the write session failed: sessionFailure
+            VerifyFailed, // the write and verify run did not verify: verify
+        };
+        Kind kind = Kind::NotStarted;
+        std::optional<SessionFailure> sessionFailure;
+        std::optional<WriteVerifyResult> verify; // every result of a verified write
+
+        bool succeeded() const { return kind == Kind::Written; }
+        // What the session waited for when it ended in its time-out.
+        std::optional<SessionTimeout> timeOut() const;
+    };
+
     // Writes over a line of its own, closed when the write is destroyed.
     PortWrite(QString port, std::unique_ptr<Transport> transport, const CodeplugImage& image,
-              const Options& options, Prompter& prompter);
+              const Options& options);
     // Writes over a line someone else keeps open (a window's own port); the
     // line must stay open until the write is done.
-    PortWrite(QString port, Transport& line, const CodeplugImage& image, const Options& options,
-              Prompter& prompter);
+    PortWrite(QString port, Transport& line, const CodeplugImage& image, const Options& options);
     ~PortWrite() override;
 
     // Starts the write; false (done, with its result) when it could not start.
     bool start();
     // Ends the write at once (the end byte sent).
     void cancel();
+    // The answer to bandQuestionRaised.
+    void answerBandQuestion(bool goOn);
 
     const QString& port() const { return port_; }
-    bool done() const { return outcome_.has_value(); }
-    bool succeeded() const { return outcome_.value_or(false); }
+    bool done() const { return result_.has_value(); }
+    bool succeeded() const { return result_ && result_->succeeded(); }
     // Succeeded and read back: the radio holds what was sent.
     bool verified() const { return succeeded() && verifyRequested_; }
-    // The result in the interface language: the session's success text, or
-    // why the write did not succeed (the session's own message).
-    const QString& message() const { return message_; }
-    // What the session waited for when it ended in its time-out; nothing for
-    // any other result.
-    const std::optional<LinkSession::Failure>& timeOut() const { return timeOut_; }
-    // After a verify that found differences, one line each.
-    const QStringList& differences() const { return differences_; }
+    bool verifyRequested() const { return verifyRequested_; }
+    // The result once done.
+    const std::optional<Result>& result() const { return result_; }
     // Waits until the last bytes have left the program.
     void flush();
     // After the write: sends what is left and closes a line of its own at once
@@ -65,25 +74,22 @@ public:
     void closeOwnLine();
 
 signals:
+    // The radio reports another band than the image's; the write waits for answerBandQuestion.
+    void bandQuestionRaised(int radioBand, int imageBand);
     void finished();
 
 private:
     void setUp(const CodeplugImage& image, const Options& options);
-    void sessionFinished(SessionResult result) override;
-    void onVerified(const WriteVerifyResult& result);
-    void finish(bool ok, const QString& message);
+    void finish(Result result);
 
     QString port_;
     std::unique_ptr<Transport> ownLine_;
     QPointer<Transport> line_;
-    EditingState state_;
     LinkSession session_;
+    WriteRequest request_;
     std::optional<WriteVerify> verify_;
     bool verifyRequested_ = false;
-    std::optional<bool> outcome_;
-    QString message_;
-    std::optional<LinkSession::Failure> timeOut_;
-    QStringList differences_;
+    std::optional<Result> result_;
 };
 
 } // namespace mzc

@@ -1,43 +1,30 @@
 #include "core/link/write_band_check.h"
 
 #include "core/editor/band_limits.h"
-#include "core/editor/editing_state.h"
-#include "core/link/link_texts.h"
+#include "core/editor/state_snapshot.h"
 
 namespace mzc {
 
-namespace {
-
-// Longest frequency text quoted in the message; a longer one is cut with "…".
-constexpr qsizetype quotedLength = 12;
-
-QString quoted(const QString& text) {
-    return text.size() <= quotedLength ? text : text.left(quotedLength) + QStringLiteral("…");
-}
-
-} // namespace
-
-QStringList frequenciesOutsideBand(const EditingState& state, int band) {
+QList<OutOfBandFrequency> frequenciesOutsideBand(const StateSnapshot& values, int band) {
     const BandLimits limits = bandLimits(band);
-    QStringList outside;
-    const auto check = [&](const QString& text, int number, QString (*entry)(int, const QString&)) {
+    QList<OutOfBandFrequency> outside;
+    const auto check = [&](const QString& text, OutOfBandFrequency::Source source, int number, bool receive) {
         if (!text.isEmpty() && !frequencyTextInBand(text, limits)) {
-            outside.append(entry(number, quoted(text)));
+            outside.append({source, number, receive, text});
         }
     };
-    const auto& rows = state.channels.rows();
-    for (std::size_t n = 0; n < rows.size(); ++n) {
-        const ChannelRow& row = rows[n];
+    for (std::size_t n = 0; n < values.channels.size(); ++n) {
+        const ChannelRow& row = values.channels[n];
         if (!row.isProgrammed()) {
             continue;
         }
-        check(row.rxFrequency, static_cast<int>(n) + 1, &LinkTexts::channelReceiveEntry);
-        check(row.txFrequency, static_cast<int>(n) + 1, &LinkTexts::channelTransmitEntry);
+        check(row.rxFrequency, OutOfBandFrequency::Source::Channel, static_cast<int>(n) + 1, true);
+        check(row.txFrequency, OutOfBandFrequency::Source::Channel, static_cast<int>(n) + 1, false);
     }
-    const auto& pairs = state.testFrequencies.pairs;
+    const auto& pairs = values.testFrequencies.pairs;
     for (std::size_t n = 0; n < pairs.size(); ++n) {
-        check(pairs[n].rxFrequency, static_cast<int>(n) + 1, &LinkTexts::testReceiveEntry);
-        check(pairs[n].txFrequency, static_cast<int>(n) + 1, &LinkTexts::testTransmitEntry);
+        check(pairs[n].rxFrequency, OutOfBandFrequency::Source::TestPair, static_cast<int>(n) + 1, true);
+        check(pairs[n].txFrequency, OutOfBandFrequency::Source::TestPair, static_cast<int>(n) + 1, false);
     }
     return outside;
 }

@@ -2,28 +2,27 @@
 
 #include "core/image/image_codec.h"
 #include "core/link/link_protocol.h"
-#include "core/link/link_texts.h"
 #include "core/project/state_difference.h"
 
 namespace mzc {
 
 namespace P = LinkProtocol;
 
-namespace {
+using Outcome = WriteVerifyResult::Outcome;
 
-StateSnapshot decodedSnapshot(QByteArrayView image) {
-    EditingState state;
-    decodeImage(image, state);
-    return state.snapshot();
+std::optional<SessionTimeout> WriteVerifyResult::timeOut() const {
+    const bool sessionFailed = outcome == Outcome::WriteFailed || outcome == Outcome::ReadFailed;
+    if (sessionFailed && sessionFailure && sessionFailure->kind == SessionFailure::Kind::TimedOut) {
+        return sessionFailure->timeOut;
+    }
+    return std::nullopt;
 }
 
-} // namespace
-
-QStringList writtenBlockDifferences(const CodeplugImage& sent, QByteArrayView radioMemory,
-                                    const QList<int>& blockAddresses) {
+QList<VerifyDifference> writtenBlockDifferences(const CodeplugImage& sent, QByteArrayView radioMemory,
+                                                const QList<int>& blockAddresses) {
     const QByteArray sentBytes = sent.toByteArray();
     // The image sent, with the bytes of the written blocks as the radio holds
-    // them: every difference of the decoded states lies in those blocks.
+    // them: every difference of the decoded values lies in those blocks.
     QByteArray held = sentBytes;
     QList<qsizetype> changed;
     for (const int address : blockAddresses) {
@@ -42,35 +41,39 @@ QStringList writtenBlockDifferences(const CodeplugImage& sent, QByteArrayView ra
     if (changed.isEmpty()) {
         return {};
     }
-    const StateSnapshot sentState = decodedSnapshot(sentBytes);
-    QStringList lines;
-    for (const FieldDifference& d : stateDifferences(sentState, decodedSnapshot(held))) {
-        lines << LinkTexts::verifyFieldLine(d.name, d.oldText, d.newText);
+    const StateSnapshot sentValues = decodeImage(sentBytes);
+    QList<VerifyDifference> differences;
+    for (const FieldDifference& d : stateDifferences(sentValues, decodeImage(held))) {
+        differences.append({VerifyDifference::Kind::Field, d.name, d.oldText, d.newText, 0, 0, 0});
     }
     // A byte whose change alone shows in no field (unused bytes, or a value
     // decoding does not take) is given by its address.
     for (const qsizetype offset : std::as_const(changed)) {
         QByteArray single = sentBytes;
         single[offset] = held[offset];
-        if (stateDifferences(sentState, decodedSnapshot(single)).isEmpty()) {
-            lines << LinkTexts::verifyByteLine(static_cast<int>(offset) + P::firstAddress,
-                                               static_cast<quint8>(sentBytes[offset]),
-                                               static_cast<quint8>(held[offset]));
+        if (stateDifferences(sentValues, decodeImage(single)).isEmpty()) {
+            differences.append({VerifyDifference::Kind::Byte,
+                                {},
+                                {},
+                                {},
+                                static_cast<int>(offset) + P::firstAddress,
+                                static_cast<quint8>(sentBytes[offset]),
+                                static_cast<quint8>(held[offset])});
         }
     }
-    return lines;
+    return differences;
 }
 
-WriteVerify::WriteVerify(LinkSession& writer, Prompter& prompter, QObject* parent)
+WriteVerify::WriteVerify(LinkSession& writer, QObject* parent)
     : QObject(parent)
-    , writer_(writer)
-    , reader_(readState_, prompter) {
-    reader_.setReadsBackAWrite(true);
+    , writer_(writer) {
     wakeUpTimer_.setInterval(wakeUpInterval);
     wakeUpTimer_.setTimerType(Qt::PreciseTimer);
     connect(&wakeUpTimer_, &QTimer::timeout, this, &WriteVerify::onWakeUpTick);
-    connect(&writer_, &LinkSession::ended, this, &WriteVerify::onWriteEnded);
-    connect(&reader_, &LinkSession::ended, this, &WriteVerify::onReadEnded);
+    connect(&writer_, &LinkSession::finished, this, &WriteVerify::onWriteFinished);
+    connect(&writer_, &LinkSession::failed, this, &WriteVerify::onWriteFailed);
+    connect(&reader_, &LinkSession::finished, this, &WriteVerify::onReadFinished);
+    connect(&reader_, &LinkSession::failed, this, &WriteVerify::onReadFailed);
 }
 
 WriteVerify::~WriteVerify() {
@@ -87,12 +90,12 @@ void WriteVerify::setManualTimers(bool manual) {
     }
 }
 
-bool WriteVerify::start() {
+bool WriteVerify::start(const WriteRequest& request) {
     if (running()) {
         return false;
     }
     phase_ = Phase::Writing;
-    if (!writer_.startSession(SessionCommand::Write)) {
+    if (!writer_.startWrite(request)) {
         phase_ = Phase::Idle;
         return false;
     }
@@ -104,15 +107,11 @@ void WriteVerify::cancel() {
     case Phase::Idle:
         return;
     case Phase::Writing:
-        writer_.cancel(); // ends in onWriteEnded
+        writer_.cancel(); // ends in onWriteFailed
         return;
     case Phase::Reading:
-        if (!reader_.cancel()) { // ends in onReadEnded once the read runs
-            finish({WriteVerifyResult::Outcome::Cancelled,
-                    SessionResult::Cancelled,
-                    {},
-                    LinkTexts::verifyCancelled(),
-                    {}});
+        if (!reader_.cancel()) { // ends in onReadFailed once the read runs
+            finish({Outcome::Cancelled, {}, {}, {}});
         }
         return;
     case Phase::WakingUp:
@@ -120,54 +119,30 @@ void WriteVerify::cancel() {
         if (Transport* line = writer_.transport()) {
             line->writeBytes(QByteArrayView(&P::endByte, 1));
         }
-        finish({WriteVerifyResult::Outcome::Cancelled,
-                SessionResult::Cancelled,
-                {},
-                LinkTexts::verifyCancelled(),
-                {}});
+        finish({Outcome::Cancelled, {}, {}, {}});
         return;
     }
 }
 
-WriteVerifyResult WriteVerify::sessionFailure(WriteVerifyResult::Outcome outcome, const LinkSession& session,
-                                              SessionResult result) const {
-    WriteVerifyResult r{outcome, result, session.lastFailure(), {}, {}};
-    switch (result) {
-    case SessionResult::CommunicationError:
-        r.message = outcome == WriteVerifyResult::Outcome::ReadFailed ? LinkTexts::verifyReadTimedOut()
-                                                                      : LinkTexts::communicationError();
-        break;
-    case SessionResult::BandRefused:
-        r.message = LinkTexts::bandQuestion();
-        break;
-    case SessionResult::OutOfBand:
-        r.message = session.refusalText();
-        break;
-    case SessionResult::Cancelled:
-        r.outcome = WriteVerifyResult::Outcome::Cancelled;
-        r.message = session.statusText();
-        break;
-    case SessionResult::DeviceLost:
-    case SessionResult::Success:
-        r.message = session.statusText();
-        break;
-    }
-    return r;
-}
-
-void WriteVerify::onWriteEnded(SessionResult result) {
+void WriteVerify::onWriteFailed(const SessionFailure& failure) {
     if (phase_ != Phase::Writing) {
         return;
     }
-    if (result != SessionResult::Success) {
-        finish(sessionFailure(WriteVerifyResult::Outcome::WriteFailed, writer_, result));
+    finish({failure.kind == SessionFailure::Kind::Cancelled ? Outcome::Cancelled : Outcome::WriteFailed,
+            failure,
+            {},
+            {}});
+}
+
+void WriteVerify::onWriteFinished(const SessionOutcome& outcome) {
+    if (phase_ != Phase::Writing) {
         return;
     }
-    sent_ = writer_.writtenImage();
-    blocks_ = writer_.writtenBlocks();
+    sent_ = outcome.image;
+    blocks_ = outcome.writtenBlocks;
     Transport* line = writer_.transport();
     if (!line || !line->isOpen()) {
-        finish({WriteVerifyResult::Outcome::NoAnswer, result, {}, LinkTexts::verifyNoAnswer(), {}});
+        finish({Outcome::NoAnswer, {}, {}, {}});
         return;
     }
     // The radio may take a moment before it answers again after a write.
@@ -199,11 +174,7 @@ void WriteVerify::onLineLostWhileWakingUp() {
     }
     stopWakeUp();
     const Transport* line = writer_.transport();
-    finish({WriteVerifyResult::Outcome::NoAnswer,
-            SessionResult::DeviceLost,
-            {},
-            LinkTexts::verifyDeviceLost(line ? line->portName() : QString()),
-            {}});
+    finish({Outcome::NoAnswer, {}, line ? line->portName() : QString(), {}});
 }
 
 void WriteVerify::onWakeUpTick() {
@@ -216,11 +187,7 @@ void WriteVerify::onWakeUpTick() {
         if (Transport* line = writer_.transport()) {
             line->writeBytes(QByteArrayView(&P::endByte, 1));
         }
-        finish({WriteVerifyResult::Outcome::NoAnswer,
-                SessionResult::CommunicationError,
-                {},
-                LinkTexts::verifyNoAnswer(),
-                {}});
+        finish({Outcome::NoAnswer, {}, {}, {}});
         return;
     }
     sendWakeUp();
@@ -241,39 +208,34 @@ void WriteVerify::onWakeUpAnswer(const QByteArray& bytes) {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (phase_ == Phase::Reading && !reader_.startSession(SessionCommand::Read)) {
-                finish({WriteVerifyResult::Outcome::ReadFailed,
-                        SessionResult::CommunicationError,
-                        {},
-                        LinkTexts::portNotOpen(),
-                        {}});
+            if (phase_ == Phase::Reading && !reader_.startRead()) {
+                finish({Outcome::ReadFailed, {}, {}, {}});
             }
         },
         Qt::QueuedConnection);
 }
 
-void WriteVerify::onReadEnded(SessionResult result) {
+void WriteVerify::onReadFailed(const SessionFailure& failure) {
     if (phase_ != Phase::Reading) {
         return;
     }
-    if (result == SessionResult::Cancelled) {
+    if (failure.kind == SessionFailure::Kind::Cancelled) {
         // The write itself had ended: the radio holds the whole new image.
-        finish({WriteVerifyResult::Outcome::Cancelled, result, {}, LinkTexts::verifyCancelled(), {}});
+        finish({Outcome::Cancelled, {}, {}, {}});
         return;
     }
-    if (result != SessionResult::Success) {
-        finish(sessionFailure(WriteVerifyResult::Outcome::ReadFailed, reader_, result));
+    finish({Outcome::ReadFailed, failure, {}, {}});
+}
+
+void WriteVerify::onReadFinished(const SessionOutcome& outcome) {
+    if (phase_ != Phase::Reading) {
         return;
     }
-    const QStringList differences = writtenBlockDifferences(sent_, reader_.readImage(), blocks_);
+    QList<VerifyDifference> differences = writtenBlockDifferences(sent_, outcome.radioMemory, blocks_);
     if (differences.isEmpty()) {
-        finish({WriteVerifyResult::Outcome::Verified, result, {}, LinkTexts::writeVerified(), {}});
+        finish({Outcome::Verified, {}, {}, {}});
     } else {
-        finish({WriteVerifyResult::Outcome::Mismatch,
-                result,
-                {},
-                LinkTexts::verifyMismatch(static_cast<int>(differences.size())),
-                differences});
+        finish({Outcome::Mismatch, {}, {}, std::move(differences)});
     }
 }
 

@@ -1,54 +1,65 @@
 #pragma once
 
-#include "core/editor/editing_state.h"
 #include "core/image/codeplug_image.h"
 #include "core/link/link_session.h"
-#include "core/link/session_observer.h"
+#include "core/link/session_outcome.h"
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QObject>
-#include <QStringList>
 #include <QTimer>
+#include <optional>
 
 namespace mzc {
 
-class Prompter;
+// One place where the radio holds something else than a write sent: a field
+// that differs (its name and the two values as the state document writes them),
+// or a byte no field shows (its radio address and the two byte values).
+struct VerifyDifference {
+    enum class Kind { Field, Byte };
+    Kind kind = Kind::Field;
+    QString field;
+    QString sent;
+    QString held;
+    int address = 0;
+    int sentByte = 0;
+    int heldByte = 0;
+
+    friend bool operator==(const VerifyDifference&, const VerifyDifference&) = default;
+};
 
 // What the radio holds against what a write sent, over exactly the blocks the
-// write sent (start addresses, 16 bytes each). Fields that differ are named
-// (the field-by-field comparison of the two decoded states); a differing byte
-// that changes no field is given by its radio address. One line each, in the
-// interface language; empty when the radio holds what was sent. radioMemory is
+// write sent (start addresses, 16 bytes each): the fields that differ (the
+// field-by-field comparison of the two decoded images), then the differing bytes
+// that change no field. Empty when the radio holds what was sent. radioMemory is
 // the memory from address 0x0010 on, as a read returns it.
-QStringList writtenBlockDifferences(const CodeplugImage& sent, QByteArrayView radioMemory,
-                                    const QList<int>& blockAddresses);
+QList<VerifyDifference> writtenBlockDifferences(const CodeplugImage& sent, QByteArrayView radioMemory,
+                                                const QList<int>& blockAddresses);
 
 struct WriteVerifyResult {
     enum class Outcome {
         Verified,    // the radio holds what was sent
         Mismatch,    // it holds something else: see differences
-        WriteFailed, // the write session did not succeed (session says how)
+        WriteFailed, // the write session failed: see sessionFailure
         NoAnswer,    // the radio did not answer the wake-up string after the write, or its line went away
-        ReadFailed,  // the read-back session did not succeed
-        Cancelled,   // cancel() during any part
+                     // (lostPort)
+        ReadFailed,  // the read-back failed (sessionFailure), or could not start (none)
+        Cancelled,   // cancel() during any part; sessionFailure when it came during the write
     };
     Outcome outcome = Outcome::WriteFailed;
-    SessionResult session = SessionResult::Success; // the result of the last session run
-    LinkSession::Failure failure;                   // of that session, after a time-out
-    QString message;                                // one line, in the interface language
-    QStringList differences;                        // after Mismatch, one line each
+    std::optional<SessionFailure> sessionFailure;
+    std::optional<QString> lostPort; // NoAnswer: the device of this port went away
+    QList<VerifyDifference> differences;
 
     bool verified() const { return outcome == Outcome::Verified; }
+    // The session's time-out, when the write or the read-back ended in one.
+    std::optional<SessionTimeout> timeOut() const;
 };
 
-// Write and verify: runs the write session of the given LinkSession (the
-// editing state and its observer, as a plain write), then wakes the radio
+// Write and verify: runs a write on the given LinkSession, then wakes the radio
 // again (the wake-up string every 500 ms for up to 5 s; the answer is closed
-// with the end byte), reads it back with a session of its own into a separate
-// state, and compares the blocks written. The editing state is never touched
-// by the read-back.
+// with the end byte), reads it back with a session of its own, and compares the
+// blocks written.
 class WriteVerify : public QObject {
     Q_OBJECT
 
@@ -56,15 +67,17 @@ public:
     static constexpr int wakeUpInterval = 500; // ms between wake-up strings
     static constexpr int wakeUpTickLimit = 10; // 5 s in all
 
-    WriteVerify(LinkSession& writer, Prompter& prompter, QObject* parent = nullptr);
+    explicit WriteVerify(LinkSession& writer, QObject* parent = nullptr);
     ~WriteVerify() override;
 
     // Starts the write; false when it could not start (no open port, busy).
-    bool start();
+    bool start(const WriteRequest& request);
     // Ends whatever part runs: a session is cancelled (its end byte sent), a
     // wake-up wait ends with the end byte. The result is Cancelled.
     void cancel();
     bool running() const { return phase_ != Phase::Idle; }
+    // The read-back runs (its session's progress is the run's).
+    bool readingBack() const { return phase_ == Phase::Reading; }
 
     // The read-back session, for a window that shows its progress.
     LinkSession& readSession() { return reader_; }
@@ -78,18 +91,17 @@ signals:
 private:
     enum class Phase { Idle, Writing, WakingUp, Reading };
 
-    void onWriteEnded(SessionResult result);
+    void onWriteFinished(const SessionOutcome& outcome);
+    void onWriteFailed(const SessionFailure& failure);
     void onWakeUpAnswer(const QByteArray& bytes);
     void onLineLostWhileWakingUp();
-    void onReadEnded(SessionResult result);
+    void onReadFinished(const SessionOutcome& outcome);
+    void onReadFailed(const SessionFailure& failure);
     void sendWakeUp();
     void stopWakeUp();
     void finish(WriteVerifyResult result);
-    WriteVerifyResult sessionFailure(WriteVerifyResult::Outcome outcome, const LinkSession& session,
-                                     SessionResult result) const;
 
     LinkSession& writer_;
-    EditingState readState_;
     LinkSession reader_;
     QTimer wakeUpTimer_;
     bool manualTimers_ = false;

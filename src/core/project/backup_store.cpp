@@ -1,7 +1,6 @@
 #include "core/project/backup_store.h"
 
 #include "core/editor/band_list.h"
-#include "core/editor/editing_state.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "core/project/atomic_file_writer.h"
@@ -186,9 +185,7 @@ QList<BackupEntry> BackupStore::list() const {
         if (!image) {
             continue;
         }
-        EditingState state;
-        decodeImage(*image, state);
-        const auto& rows = state.channels.rows();
+        const ChannelRows rows = decodeImage(*image).channels;
         const int inUse = static_cast<int>(std::count_if(
             rows.cbegin(), rows.cend(), [](const ChannelRow& row) { return row.isProgrammed(); }));
         entries.append({path, parsed->time, parsed->band, inUse});

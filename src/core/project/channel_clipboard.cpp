@@ -14,13 +14,13 @@ const QString forbidColumn = QStringLiteral("Forbid");
 
 } // namespace
 
-QByteArray writeChannelClipboard(const ChannelTable& table, QList<int> channels) {
+QByteArray writeChannelClipboard(const ChannelRows& rows, QList<int> channels) {
     std::sort(channels.begin(), channels.end());
     channels.erase(std::unique(channels.begin(), channels.end()), channels.end());
-    const QStringList lines = QString::fromUtf8(writeChannelsCsv(table, channels)).split(QStringLiteral("\r\n"));
+    const QStringList lines = QString::fromUtf8(writeChannelsCsv(rows, channels)).split(QStringLiteral("\r\n"));
     QList<int> inUse;
     for (const int channel : channels) {
-        if (channel >= 1 && channel <= ChannelTable::channelCount && table.row(channel).isProgrammed()) {
+        if (channel >= 1 && channel <= ChannelTable::channelCount && channelRow(rows, channel).isProgrammed()) {
             inUse << channel;
         }
     }
@@ -30,19 +30,19 @@ QByteArray writeChannelClipboard(const ChannelTable& table, QList<int> channels)
             continue;
         }
         const QString extra = i == 0 ? forbidColumn
-                                     : QString::number(table.row(inUse.value(i - 1)).option(ChannelOption::Forbid));
+                                     : QString::number(channelRow(rows, inUse.value(i - 1)).option(ChannelOption::Forbid));
         out += lines[i] + QLatin1Char(',') + extra + QStringLiteral("\r\n");
     }
     return out.toUtf8();
 }
 
 ChannelCsvReadResult readChannelClipboard(QByteArrayView privateForm, QByteArrayView text,
-                                          const ChannelTable& table, BandLimits band, int firstChannel) {
+                                          const ChannelRows& rows, BandLimits band, int firstChannel) {
     const auto numbering = ChannelCsvNumbering::fromChannel(firstChannel);
     if (privateForm.isEmpty()) {
-        return readChannelsCsv(text, table, band, numbering);
+        return readChannelsCsv(text, rows, band, numbering);
     }
-    ChannelCsvReadResult result = readChannelsCsv(privateForm, table, band, numbering);
+    ChannelCsvReadResult result = readChannelsCsv(privateForm, rows, band, numbering);
     if (!result.error.isEmpty()) {
         return result;
     }

@@ -8,8 +8,6 @@
 
 namespace mzc {
 
-class ChannelTable;
-
 // Channel rows on the clipboard: the CSV text of the channels (for spreadsheets
 // and other programs) and a private form with the exact values, which is the
 // same CSV with one more column, "Forbid" (0 or 1): the busy lock, which the
@@ -17,12 +15,12 @@ class ChannelTable;
 inline constexpr char channelRowsMimeType[] = "application/x-mzc216-channels";
 
 // The private form of the given channels (those in use among them).
-QByteArray writeChannelClipboard(const ChannelTable& table, QList<int> channels);
+QByteArray writeChannelClipboard(const ChannelRows& rows, QList<int> channels);
 
 // Reads pasted rows into the channels from firstChannel on, by the rules of
 // typed entry: the private form when there is one (its busy locks kept),
 // otherwise the text.
 ChannelCsvReadResult readChannelClipboard(QByteArrayView privateForm, QByteArrayView text,
-                                          const ChannelTable& table, BandLimits band, int firstChannel);
+                                          const ChannelRows& rows, BandLimits band, int firstChannel);
 
 } // namespace mzc

@@ -5,14 +5,13 @@
 
 namespace mzc {
 
-void applyChannelCsv(ChannelTable& table, const ChannelCsvReadResult& result) {
-    auto rows = table.rows();
+ChannelRows applyChannelCsv(ChannelRows rows, const ChannelCsvReadResult& result) {
     for (const ChannelCsvAccepted& accepted : result.accepted) {
         if (accepted.channel >= 1 && accepted.channel <= ChannelTable::channelCount) {
             rows[static_cast<std::size_t>(accepted.channel - 1)] = accepted.row;
         }
     }
-    table.setRows(rows);
+    return rows;
 }
 
 QStringList channelCsvReport(const ChannelCsvReadResult& result) {

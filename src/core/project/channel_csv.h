@@ -2,6 +2,7 @@
 
 #include "core/editor/band_limits.h"
 #include "core/editor/channel_row.h"
+#include "core/editor/state_snapshot.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace mzc {
-
-class ChannelTable;
 
 // Channels as comma-separated values: the plain-text form of the channel
 // clipboard and of channel export and import, in the column layout that radio
@@ -26,8 +25,8 @@ inline constexpr qsizetype channelCsvMaxFields = 256; // fields of one row
 // The header and one row per channel in use, in channel order, as UTF-8 without
 // a byte-order mark, lines ended by CR LF. With a list of channels (a selection),
 // only those of them that are in use, each under its own channel number.
-QByteArray writeChannelsCsv(const ChannelTable& table);
-QByteArray writeChannelsCsv(const ChannelTable& table, const QList<int>& channels);
+QByteArray writeChannelsCsv(const ChannelRows& rows);
+QByteArray writeChannelsCsv(const ChannelRows& rows, const QList<int>& channels);
 
 // Where the rows of a text go.
 struct ChannelCsvNumbering {
@@ -77,12 +76,11 @@ struct ChannelCsvReadResult {
 // grid for the band `band`. A row keeps the busy lock of the channel it replaces
 // when that channel is in use, and gets a new channel's lock otherwise. Two rows
 // for one channel: the later is accepted, the earlier reported.
-ChannelCsvReadResult readChannelsCsv(QByteArrayView utf8, const ChannelTable& table, BandLimits band,
+ChannelCsvReadResult readChannelsCsv(QByteArrayView utf8, const ChannelRows& rows, BandLimits band,
                                      ChannelCsvNumbering numbering);
 
-// Replaces the channels that the accepted rows name, and no other, in one change
-// of the table.
-void applyChannelCsv(ChannelTable& table, const ChannelCsvReadResult& result);
+// The rows with the channels that the accepted rows name replaced, and no other.
+ChannelRows applyChannelCsv(ChannelRows rows, const ChannelCsvReadResult& result);
 
 // What to tell the user about a read: the error of a refused text, otherwise one
 // "Line n: reason" per note, and a last line saying that nothing changed when

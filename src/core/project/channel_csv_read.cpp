@@ -81,8 +81,8 @@ std::optional<int> locationNumber(const QString& text) {
 // value by the rules of typed entry in the grid.
 class RowReader {
 public:
-    RowReader(const ChannelTable& table, BandLimits band)
-        : table_(table)
+    RowReader(const ChannelRows& rows, BandLimits band)
+        : rows_(rows)
         , band_(band) {}
 
     // The row for channel, with what was adjusted; nothing and the reason when refused.
@@ -115,7 +115,7 @@ public:
         if (!readOptions(fields, row, refusal)) {
             return std::nullopt;
         }
-        const ChannelRow& replaced = table_.row(channel);
+        const ChannelRow& replaced = channelRow(rows_, channel);
         if (replaced.isProgrammed()) {
             row.setOption(ChannelOption::Forbid, replaced.option(ChannelOption::Forbid));
         }
@@ -234,7 +234,7 @@ private:
         return *watts < DecimalNumber::fromInteger(3) ? 0 : 1;
     }
 
-    const ChannelTable& table_;
+    const ChannelRows& rows_;
     BandLimits band_;
     ChannelTable scratch_;
     QuietPrompter prompter_;
@@ -274,7 +274,7 @@ std::optional<CsvReadResult> readRecords(QByteArrayView utf8, QString& error) {
 
 } // namespace
 
-ChannelCsvReadResult readChannelsCsv(QByteArrayView utf8, const ChannelTable& table, BandLimits band,
+ChannelCsvReadResult readChannelsCsv(QByteArrayView utf8, const ChannelRows& rows, BandLimits band,
                                      ChannelCsvNumbering numbering) {
     ChannelCsvReadResult result;
     const auto csv = readRecords(utf8, result.error);
@@ -293,21 +293,21 @@ ChannelCsvReadResult readChannelsCsv(QByteArrayView utf8, const ChannelTable& ta
         return result;
     }
 
-    const auto rows = std::span(csv->records).subspan(1);
+    const auto dataRecords = std::span(csv->records).subspan(1);
     const auto readable = [](const CsvRecord& r) { return !r.unterminatedQuote && !r.tooManyFields; };
     // Import: when any row has Location 0, every location counts from 0.
     const bool fromZero =
         numbering.kind == ChannelCsvNumbering::Kind::ByLocation &&
-        std::any_of(rows.begin(), rows.end(), [&](const CsvRecord& r) {
+        std::any_of(dataRecords.begin(), dataRecords.end(), [&](const CsvRecord& r) {
             return readable(r) && locationNumber(fieldsOf(r, positions)[Col::Location]) == 0;
         });
 
-    RowReader reader(table, band);
+    RowReader reader(rows, band);
     const auto refuse = [&result](int line, const QString& reason) {
         result.notes.push_back({ChannelCsvNote::Kind::Refused, line, reason});
     };
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const CsvRecord& record = rows[k];
+    for (std::size_t k = 0; k < dataRecords.size(); ++k) {
+        const CsvRecord& record = dataRecords[k];
         if (record.unterminatedQuote) {
             refuse(record.line, Texts::unterminatedQuote());
             continue;

@@ -73,28 +73,28 @@ std::optional<QStringList> rowFields(int channel, const ChannelRow& row) {
 
 } // namespace
 
-QByteArray writeChannelsCsv(const ChannelTable& table, const QList<int>& channels) {
+QByteArray writeChannelsCsv(const ChannelRows& rows, const QList<int>& channels) {
     QList<int> order = channels;
     std::sort(order.begin(), order.end());
     order.erase(std::unique(order.begin(), order.end()), order.end());
     QString text = csvLine(headerFields());
     for (const int channel : order) {
-        if (channel < 1 || channel > ChannelTable::channelCount || !table.row(channel).isProgrammed()) {
+        if (channel < 1 || channel > ChannelTable::channelCount || !channelRow(rows, channel).isProgrammed()) {
             continue;
         }
-        if (const auto fields = rowFields(channel, table.row(channel))) {
+        if (const auto fields = rowFields(channel, channelRow(rows, channel))) {
             text += csvLine(*fields);
         }
     }
     return text.toUtf8();
 }
 
-QByteArray writeChannelsCsv(const ChannelTable& table) {
+QByteArray writeChannelsCsv(const ChannelRows& rows) {
     QList<int> all;
     for (int channel = 1; channel <= ChannelTable::channelCount; ++channel) {
         all.append(channel);
     }
-    return writeChannelsCsv(table, all);
+    return writeChannelsCsv(rows, all);
 }
 
 } // namespace mzc

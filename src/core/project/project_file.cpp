@@ -105,10 +105,10 @@ QString readFailureText(const QString& path, const ReadResult& result) {
     return {};
 }
 
-ReadResult open(const QString& path, EditingState& state) {
+ReadResult open(const QString& path, StateSnapshot& values) {
     ReadResult result = read(path);
     if (result.error == ReadError::None) {
-        decodeImage(result.image, state);
+        values = decodeImage(result.image, std::move(values));
     }
     return result;
 }

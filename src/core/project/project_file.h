@@ -8,7 +8,7 @@
 
 namespace mzc {
 
-class EditingState;
+struct StateSnapshot;
 
 // A project file: the 5-byte header "KPL48" and the 848-byte image, 853 bytes.
 namespace ProjectFile {
@@ -44,8 +44,8 @@ QString readFailureText(const QString& path, const ReadResult& result);
 // Writes the file atomically, and only over a regular file (AtomicFileWriter); on
 // failure returns "cannot write FILE: cause".
 std::optional<QString> write(const QString& path, const CodeplugImage& image);
-// Reads and decodes a project file into the state; the state is untouched on error.
-ReadResult open(const QString& path, EditingState& state);
+// Reads a project file and decodes it over the values; they are untouched on error.
+ReadResult open(const QString& path, StateSnapshot& values);
 } // namespace ProjectFile
 
 } // namespace mzc

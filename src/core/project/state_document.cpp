@@ -1,7 +1,7 @@
 #include "core/project/state_document.h"
 
 #include "core/editor/band_list.h"
-#include "core/editor/editing_state.h"
+#include "core/editor/state_snapshot.h"
 #include "core/editor/tone_entry.h"
 #include "core/image/gbk_text.h"
 #include "core/project/channel_document_fields.h"
@@ -481,13 +481,13 @@ QString readerMessage(const char* what) {
 
 } // namespace
 
-QByteArray toStateDocument(const EditingState& state) {
+QByteArray toStateDocument(const StateSnapshot& state) {
     Json doc;
     doc["format"] = formatName;
     doc["version"] = formatVersion;
 
     Json channels = Json::array();
-    for (const ChannelRow& row : state.channels.rows()) {
+    for (const ChannelRow& row : state.channels) {
         Json c;
         for (const ChannelDocumentField& field : channelDocumentFields) {
             const ChannelDocumentValue value = channelDocumentValue(field, row);
@@ -526,7 +526,7 @@ QByteArray toStateDocument(const EditingState& state) {
     return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
-std::optional<QString> fromStateDocument(QByteArrayView json, EditingState& state) {
+std::optional<QString> fromStateDocument(QByteArrayView json, StateSnapshot& values) {
     if (json.size() > maxStateDocumentSize) {
         return QStringLiteral("document: larger than %1 bytes (1 MiB), more than any state document takes")
             .arg(maxStateDocumentSize);
@@ -546,7 +546,7 @@ std::optional<QString> fromStateDocument(QByteArrayView json, EditingState& stat
     }
 
     // Everything the document holds is read into a snapshot before anything is applied.
-    StateSnapshot s = state.snapshot();
+    StateSnapshot s = values;
     try {
         if (!doc.is_object()) {
             throw Failure{
@@ -574,7 +574,7 @@ std::optional<QString> fromStateDocument(QByteArrayView json, EditingState& stat
         return QStringLiteral("document: %1").arg(readerMessage(e.what()));
     }
 
-    state.restore(s);
+    values = std::move(s);
     return std::nullopt;
 }
 

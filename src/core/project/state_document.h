@@ -7,7 +7,7 @@
 
 namespace mzc {
 
-class EditingState;
+struct StateSnapshot;
 
 // Input bounds of the state document: a larger input is refused before it is parsed,
 // and parsing stops at the first array or object nested deeper (the document itself
@@ -17,19 +17,19 @@ inline constexpr int maxStateDocumentDepth = 8;
 
 // The state document (format "mzc216-state", version 1):
 // UTF-8, two-space indent, keys in a fixed order, one trailing newline.
-QByteArray toStateDocument(const EditingState& state);
+QByteArray toStateDocument(const StateSnapshot& values);
 
-// Reads a state document into the state. Strict: an input beyond the bounds above,
+// Reads a state document into the values. Strict: an input beyond the bounds above,
 // any error of the JSON reader, an unknown, missing or duplicate key, a wrong type, a
 // value outside its list, a malformed frequency or signalling text, or a value the
 // image cannot hold is refused with one line naming the field, e.g.
 // `channels[3].rxQtDqt: "D99N" is not a signalling value` (array positions count
 // from 0). Nothing is ever shortened or replaced; messages quote at most
-// excerptLength characters of a value. On error the state is untouched; on success
-// every field is replaced (the band also sets confirmedModelIndex, as loading does)
-// and notifyRecordsChanged is called. Reading starts from what the state holds, so
-// the caller passes a fresh EditingState (start-up values); the fields of a channel
-// not in use are ignored and such a channel keeps its option positions.
+// excerptLength characters of a value. On error the values are untouched; on success
+// every field is replaced (the band also sets confirmedModelIndex, as loading does).
+// Reading starts from what the values hold, so the caller passes start-up values
+// (EditingState().snapshot()); the fields of a channel not in use are ignored and
+// such a channel keeps its option positions.
 //
 // Accepted values:
 // - frequencies: "" or three characters, ".", five characters, each "0".."9" or
@@ -45,6 +45,6 @@ QByteArray toStateDocument(const EditingState& state);
 // - codes, memories and lines: only characters with a GBK code, and no more bytes
 //   in GBK (one per ASCII character, two per other character) than the field's width
 //   in the field table.
-std::optional<QString> fromStateDocument(QByteArrayView json, EditingState& state);
+std::optional<QString> fromStateDocument(QByteArrayView json, StateSnapshot& values);
 
 } // namespace mzc

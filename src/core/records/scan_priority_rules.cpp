@@ -63,12 +63,12 @@ ScanPriorityRules::Choice ScanPriorityRules::preferredChannelChosen(int preferre
 }
 
 std::optional<FixedPriorityMove> ScanPriorityRules::keepFixedOnProgrammedChannel(Choice& choice,
-                                                                                const ChannelTable& channels) {
+                                                                                const ChannelRows& channels) {
     if (choice.priority != fixedPriority) {
         return std::nullopt;
     }
     const auto programmed = [&channels](int channel) {
-        return channel >= 1 && channel <= ChannelTable::channelCount && channels.row(channel).isProgrammed();
+        return channel >= 1 && channel <= ChannelTable::channelCount && channelRow(channels, channel).isProgrammed();
     };
     const int preferred = choice.preferredChannel + 1;
     if (programmed(preferred)) {
@@ -85,7 +85,7 @@ std::optional<FixedPriorityMove> ScanPriorityRules::keepFixedOnProgrammedChannel
 }
 
 std::optional<FixedPriorityMove> ScanPriorityRules::keepFixedOnProgrammedChannel(OptionalFunctions& functions,
-                                                                                const ChannelTable& channels) {
+                                                                                const ChannelRows& channels) {
     Choice choice{functions.priority, functions.preferredChannel};
     const auto move = keepFixedOnProgrammedChannel(choice, channels);
     functions.priority = choice.priority;

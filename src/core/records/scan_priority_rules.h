@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/editor/state_snapshot.h"
+
 #include <QString>
 #include <optional>
 
@@ -60,10 +62,10 @@ public:
     // channel, or, with none left, the priority becomes No, as the choices above
     // would set it. Asks nothing; nothing changes when the choice is sound.
     static std::optional<FixedPriorityMove> keepFixedOnProgrammedChannel(Choice& choice,
-                                                                         const ChannelTable& channels);
+                                                                         const ChannelRows& channels);
     // The same for the record.
     static std::optional<FixedPriorityMove> keepFixedOnProgrammedChannel(OptionalFunctions& functions,
-                                                                         const ChannelTable& channels);
+                                                                         const ChannelRows& channels);
     // Tells the user what a move did, in the interface language.
     static QString moveText(const FixedPriorityMove& move);
 

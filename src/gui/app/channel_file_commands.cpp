@@ -7,6 +7,7 @@
 #include "core/i18n/ui_language.h"
 #include "core/project/bounded_file_read.h"
 #include "core/project/channel_csv.h"
+#include "core/records/scan_priority_rules.h"
 #include "gui/app/file_dialogs.h"
 #include "gui/app/project_commands.h"
 
@@ -65,8 +66,8 @@ bool ChannelFileCommands::importChannelsFrom(const QString& path, Target target)
         return false;
     }
     // A new project's rows replace free channels: a row keeps no lock of a channel before it.
-    const ChannelTable freeChannels;
-    const ChannelTable& over = target == Target::NewProject ? freeChannels : state_.channels;
+    const ChannelRows freeChannels{};
+    const ChannelRows& over = target == Target::NewProject ? freeChannels : state_.channels.rows();
     const ChannelCsvReadResult result = readChannelsCsv(file.bytes, over, bandLimits(state_.functionSettings.model),
                                                         ChannelCsvNumbering::byLocation());
     const QStringList report = channelCsvReport(result);
@@ -89,13 +90,27 @@ bool ChannelFileCommands::importChannelsFrom(const QString& path, Target target)
             return false;
         }
     }
-    history_.record(StepName{QStringLiteral("导入 %1"), QStringLiteral("Import %1")}.arg(QFileInfo(path).fileName()),
-                    [&] {
-                        if (target == Target::NewProject) {
-                            state_.channels.clearGrid1();
-                        }
-                        applyChannelCsv(state_.channels, result);
-                    });
+    StateSnapshot values = history_.snapshot();
+    std::optional<FixedPriorityMove> move;
+    if (target == Target::NewProject) {
+        // A new project: every channel in use is emptied (keeping its option
+        // positions) before the rows go in, and a fixed scan priority then
+        // names a channel the file holds.
+        for (ChannelRow& row : values.channels) {
+            if (row.isProgrammed()) {
+                row.clearCells();
+            }
+        }
+        values.channels = applyChannelCsv(values.channels, result);
+        move = ScanPriorityRules::keepFixedOnProgrammedChannel(values.optionalFunctions, values.channels);
+    } else {
+        values.channels = applyChannelCsv(values.channels, result);
+    }
+    history_.replace(StepName{QStringLiteral("导入 %1"), QStringLiteral("Import %1")}.arg(QFileInfo(path).fileName()),
+                     values);
+    if (move) {
+        prompter_.localMessageBox(ScanPriorityRules::moveText(*move), MessageType::Information, QString());
+    }
     if (target == Target::NewProject) {
         project_.forgetFile();
     }
@@ -115,7 +130,7 @@ bool ChannelFileCommands::exportChannels() {
     if (path.isEmpty()) {
         return false;
     }
-    return saveFile(prompter_, path, writeChannelsCsv(state_.channels));
+    return saveFile(prompter_, path, writeChannelsCsv(state_.channels.rows()));
 }
 
 } // namespace mzc

@@ -35,9 +35,9 @@ void ChannelRowCommands::copy() {
         return;
     }
     auto* copied = new QMimeData;
-    copied->setText(QString::fromUtf8(writeChannelsCsv(state_.channels, channels)));
+    copied->setText(QString::fromUtf8(writeChannelsCsv(state_.channels.rows(), channels)));
     copied->setData(QString::fromLatin1(channelRowsMimeType),
-                    writeChannelClipboard(state_.channels, channels));
+                    writeChannelClipboard(state_.channels.rows(), channels));
     QGuiApplication::clipboard()->setMimeData(copied);
 }
 
@@ -57,11 +57,11 @@ void ChannelRowCommands::paste() {
     }
     const ChannelCsvReadResult result =
         readChannelClipboard(pasted->data(QString::fromLatin1(channelRowsMimeType)), pasted->text().toUtf8(),
-                             state_.channels, bandLimits(state_.functionSettings.model), first);
+                             state_.channels.rows(), bandLimits(state_.functionSettings.model), first);
     if (!result.accepted.empty()) {
         history_.record(
             StepName{QStringLiteral("粘贴到信道%1"), QStringLiteral("paste into channel %1")}.arg(first),
-            [&] { applyChannelCsv(state_.channels, result); });
+            [&] { state_.channels.setRows(applyChannelCsv(state_.channels.rows(), result)); });
     }
     // What was refused or adjusted, in one message; a long list is cut short.
     QStringList report = channelCsvReport(result);

@@ -5,11 +5,9 @@
 #include "core/editor/channel_band_check.h"
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
-#include "core/image/image_codec.h"
 #include "core/link/link_session.h"
-#include "core/link/link_texts.h"
-#include "core/link/session_result_text.h"
-#include "core/link/write_band_check.h"
+#include "core/link/port_selection.h"
+#include "core/project/atomic_file_writer.h"
 #include "core/project/backup_store.h"
 #include "core/project/parameter_file.h"
 #include "core/project/recent_file_list.h"
@@ -31,7 +29,7 @@
 #include "gui/app/project_commands.h"
 #include "gui/app/recent_files_menu.h"
 #include "gui/app/status_line.h"
-#include "gui/app/transfer_commands.h"
+#include "gui/app/transfer_controller.h"
 #include "gui/app/undo_commands.h"
 #include "gui/app/window_settings.h"
 #include "gui/dialogs/backups_dialog.h"
@@ -83,8 +81,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
         services.portLister ? services.portLister : SerialPortLister(&availableSerialPorts));
     backupFolder_ = services.backupFolder.isEmpty() ? BackupStore::defaultFolder() : services.backupFolder;
 
-    session_ = std::make_unique<LinkSession>(state_, *prompter_);
-    session_->setObserver(this);
+    session_ = std::make_unique<LinkSession>();
     ports_ = std::make_unique<PortSelection>(*prompter_);
     if (services.portOpener) {
         ports_->setOpener(services.portOpener);
@@ -110,8 +107,6 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-    // The session talks to the observer (this window) until it is gone.
-    session_->setObserver(nullptr);
     // Running transfers end before the ports and the prompter they use.
     delete fleetDialog_;
     transfers_.reset();
@@ -177,11 +172,25 @@ void MainWindow::buildWindow() {
     dialogs_->setHistory(&history_);
     // A dialog made on first use takes the window's language as it joins.
     dialogs_->setCreationHook([this](QWidget* dialog) { languages_->addWindow(dialog); });
-    transfers_ = std::make_unique<TransferCommands>(*session_, *prompter_, *this, this, cancelButton_);
-    connect(transfers_.get(), &TransferCommands::verifyingChanged, this,
-            [this] { applyCommandsEnabled(session_->commandsEnabled()); });
-    connect(transfers_.get(), &TransferCommands::verdictReached, this,
-            [this](const QString& verdict) { statusLine_->keep(verdict, QTime::currentTime()); });
+    TransferParts parts;
+    parts.state = &state_;
+    parts.history = &history_;
+    parts.project = project_.get();
+    parts.prompter = prompter_;
+    parts.statusLine = statusLine_;
+    parts.progressBar = progressBar_;
+    parts.cancelButton = cancelButton_;
+    parts.window = this;
+    parts.focusOnStart = bandFrame_->bandList();
+    parts.backupFolder = backupFolder_;
+    transfers_ = std::make_unique<TransferController>(*session_, parts);
+    connect(transfers_.get(), &TransferController::busyChanged, this,
+            [this](bool busy) { applyCommandsEnabled(!busy); });
+    connect(transfers_.get(), &TransferController::backupKept, this, [this] {
+        if (backupsDialog_ && backupsDialog_->isVisible()) {
+            backupsDialog_->refresh();
+        }
+    });
 }
 
 AboutBox* MainWindow::aboutBox() {
@@ -197,7 +206,7 @@ FleetWriteDialog* MainWindow::fleetWriteDialog() {
     // Made on first use, as the about box.
     if (!fleetDialog_) {
         fleetDialog_ = new FleetWriteDialog(
-            *ports_, *prompter_, [this] { return fleetWriteSource(); }, this);
+            *ports_, *prompter_, [this] { return transfers_->fleetWriteSource(); }, this);
         languages_->addWindow(fleetDialog_);
     }
     return fleetDialog_;
@@ -220,7 +229,7 @@ void MainWindow::showBackups() {
 bool MainWindow::openBackup(const QString& path) {
     grid_->finishEdit();
     // A write sends the image it began with: the window must keep showing it.
-    if (session_->busy() || transfers_->running()) {
+    if (transfers_->busy()) {
         prompter_->localMessageBox(
             localText(
                 QStringLiteral("正在与对讲机通信。请等传输结束（或按 Esc 取消）后再打开备份。"),
@@ -348,7 +357,7 @@ void MainWindow::keepScanPriorityOnProgrammedChannel() {
     // Part of the step that emptied the channels (a step of its own before a write).
     std::optional<FixedPriorityMove> move;
     history_.record(StepName{QStringLiteral("扫描优先"), QStringLiteral("scan priority")}, [&] {
-        move = ScanPriorityRules::keepFixedOnProgrammedChannel(state_.optionalFunctions, state_.channels);
+        move = ScanPriorityRules::keepFixedOnProgrammedChannel(state_.optionalFunctions, state_.channels.rows());
     });
     // An open Optional function dialog may show a fixed channel not yet stored.
     OptionalFunctionsDialog* optional = dialogs_->existingOptionalFunctions();
@@ -422,20 +431,20 @@ QString droppedFile(const QMimeData* data) {
 } // namespace
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!droppedFile(event->mimeData()).isEmpty() && !session_->busy()) {
+    if (!droppedFile(event->mimeData()).isEmpty() && !transfers_->busy()) {
         event->acceptProposedAction();
     }
 }
 
 void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
-    if (!droppedFile(event->mimeData()).isEmpty() && !session_->busy()) {
+    if (!droppedFile(event->mimeData()).isEmpty() && !transfers_->busy()) {
         event->acceptProposedAction();
     }
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
     const QString path = droppedFile(event->mimeData());
-    if (path.isEmpty() || session_->busy()) {
+    if (path.isEmpty() || transfers_->busy()) {
         return;
     }
     event->acceptProposedAction();
@@ -449,19 +458,19 @@ void MainWindow::readRadio() {
     if (!project_->confirmDiscardChanges()) {
         return;
     }
-    session_->startSession(SessionCommand::Read);
+    transfers_->readRadio();
 }
 
 void MainWindow::writeRadio() {
     grid_->finishEdit();
     // Said before the write rather than changed quietly by the session.
     keepScanPriorityOnProgrammedChannel();
-    session_->startSession(SessionCommand::Write);
+    transfers_->writeRadio();
 }
 
 void MainWindow::writeAndVerify() {
     grid_->finishEdit();
-    if (session_->busy()) {
+    if (transfers_->busy()) {
         return;
     }
     keepScanPriorityOnProgrammedChannel();
@@ -470,24 +479,11 @@ void MainWindow::writeAndVerify() {
 
 void MainWindow::writeToSeveralRadios() {
     grid_->finishEdit();
-    if (session_->busy() || transfers_->running()) {
+    if (transfers_->busy()) {
         return;
     }
     keepScanPriorityOnProgrammedChannel();
     fleetWriteDialog()->present();
-}
-
-std::optional<FleetWriteSource> MainWindow::fleetWriteSource() {
-    // The rule of a write, checked once for every radio: nothing the chosen
-    // band cannot hold is written (each radio's own band is checked again).
-    const int band = state_.functionSettings.model;
-    const QStringList outside = frequenciesOutsideBand(state_, band);
-    if (!outside.isEmpty()) {
-        prompter_->localMessageBox(LinkTexts::outOfBandWrite(bandText(band), outside), MessageType::Critical,
-                                   {});
-        return std::nullopt;
-    }
-    return FleetWriteSource{encodeImage(state_), state_.calibrationUnlocked()};
 }
 
 void MainWindow::cancelTransfer() {
@@ -498,118 +494,11 @@ void MainWindow::showHelp() {
     openHelp(*prompter_);
 }
 
-void MainWindow::statusTextChanged(const QString& text) {
-    statusLine_->setTransferText(text);
-}
-
-void MainWindow::statusVisibleChanged(bool visible) {
-    statusLine_->setTransferVisible(visible);
-}
-
-void MainWindow::progressVisibleChanged(bool visible) {
-    progressBar_->setVisible(visible);
-}
-
-void MainWindow::progressRangeChanged(int minimum, int maximum) {
-    progressBar_->setRange(minimum, maximum);
-}
-
-void MainWindow::progressValueChanged(int value) {
-    progressBar_->setValue(value);
-}
-
-void MainWindow::commandsEnabledChanged(bool enabled) {
-    applyCommandsEnabled(enabled);
-    // The commands come back once the result has blinked its while.
-    if (enabled && !session_->busy()) {
-        keepSessionResult();
-    }
-}
-
-void MainWindow::keepSessionResult() {
-    if (sessionResult_) {
-        statusLine_->keep(sessionResult_->text, sessionResult_->at);
-        sessionResult_.reset();
-    }
-}
-
 void MainWindow::applyCommandsEnabled(bool enabled) {
-    // A write and verify keeps them off between its write and its read-back.
-    enabled = enabled && !(transfers_ && transfers_->verifying());
     sessionCommandsEnabled_ = enabled;
     toolBar_->setEnabled(enabled);
     commands_->menu(QStringLiteral("mnupro"))->menuAction()->setEnabled(enabled);
     commands_->refresh();
-}
-
-void MainWindow::sessionStarted(SessionCommand command) {
-    lastCommand_ = command;
-    sessionResult_.reset();
-    statusLine_->beginTransfer();
-    // The line shows this session's own text from here on, whatever a write
-    // and verify's read-back showed in between.
-    statusLine_->setTransferText(session_->statusText());
-    statusLine_->setTransferVisible(session_->statusVisible());
-    transfers_->sessionStarted();
-    // The band list takes the focus, so that no cell editor stays open during the
-    // session; a locked window keeps its band frame disabled.
-    if (bandFrame_->isEnabled()) {
-        bandFrame_->bandList()->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-void MainWindow::editingStateAboutToBeReplaced() {
-    stateBeforeRead_ = history_.snapshot();
-}
-
-void MainWindow::sessionFinished(SessionResult result) {
-    // The result stays in the status line, with its time, once the session
-    // has ended its blinking; a write and verify keeps its own verdict instead.
-    if (!transfers_->verifying()) {
-        sessionResult_ = KeptLine{sessionResultText(result, session_->statusText()), QTime::currentTime()};
-    }
-    transfers_->sessionEnded();
-    // The decoded records have refreshed every view already.
-    if (lastCommand_ == SessionCommand::Read && result == SessionResult::Success) {
-        if (stateBeforeRead_) {
-            history_.pushStep(StepName{QStringLiteral("读频"), QStringLiteral("Read")}, *stateBeforeRead_);
-            stateBeforeRead_.reset();
-        }
-        // What was read is in the radio, not in the file that was open: a Save asks for a name.
-        project_->forgetFile();
-        project_->markSaved();
-        keepReadAsBackup();
-        // Said once the session has ended, like every message after a read.
-        QTimer::singleShot(0, this, [this] { tellChannelsOutsideBand(*prompter_, state_, QString()); });
-    }
-    if (!session_->busy()) {
-        keepSessionResult();
-    }
-}
-
-void MainWindow::keepReadAsBackup() {
-    // The image exactly as the radio sent it, not re-encoded.
-    const BackupStore::SaveResult backup =
-        BackupStore(backupFolder_)
-            .save(CodeplugImage::fromBytes(session_->readImage()), session_->radioBand());
-    if (backup.error.isEmpty()) {
-        if (backupsDialog_ && backupsDialog_->isVisible()) {
-            backupsDialog_->refresh();
-        }
-        return;
-    }
-    // The read itself succeeded; the user learns that no copy was kept, once the session has ended.
-    QTimer::singleShot(0, this, [this, cause = backup.error] {
-        prompter_->localMessageBox(
-            localText(
-                QStringLiteral(
-                    "读频成功，但未能保存备份：%1。\n请检查备份文件夹“%2”是否可写，或用“另存为”自行保存。"),
-                QStringLiteral(
-                    "The radio was read, but no backup was kept: %1.\nCheck that the backup folder "
-                    "\"%2\" can be written to, or save the project with Save as."))
-                .arg(cause, QDir::toNativeSeparators(backupFolder_)),
-            MessageType::Warning, {});
-    });
 }
 
 void MainWindow::tellSavedPortFailure(const PortSelection::SavedPortFailure& failure) {
@@ -620,7 +509,7 @@ void MainWindow::tellSavedPortFailure(const PortSelection::SavedPortFailure& fai
         connect(
             ports_.get(), &PortSelection::transportChanged, statusLine_,
             [this, note = failure.text](Transport* transport) {
-                if (transport && !session_->busy() && statusLine_->keptText() == note) {
+                if (transport && !transfers_->busy() && statusLine_->keptText() == note) {
                     statusLine_->release();
                 }
             },

@@ -4,10 +4,8 @@
 #include "core/editor/editing_state.h"
 #include "core/link/port_selection.h"
 #include "core/link/serial_port_list.h"
-#include "core/link/session_observer.h"
 
 #include <QMainWindow>
-#include <QTime>
 #include <memory>
 #include <optional>
 
@@ -40,7 +38,7 @@ class ProjectCommands;
 class Prompter;
 class FleetWriteDialog;
 struct FleetWriteSource;
-class TransferCommands;
+class TransferController;
 class UndoCommands;
 class WindowSettings;
 
@@ -63,7 +61,7 @@ struct MainWindowServices {
 // successful read as a backup, and saves them
 // when it closes. A USB cable is remembered by what it is (its serial number or
 // stable name), so the next start finds it on whatever socket it is plugged into.
-class MainWindow : public QMainWindow, public SessionObserver {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -107,7 +105,7 @@ public:
     void writeToSeveralRadios();
     // Ends the running read, write or write and verify (Cancel, Escape).
     void cancelTransfer();
-    TransferCommands& transfers() { return *transfers_; }
+    TransferController& transfers() { return *transfers_; }
     // The dialog of Write to several radios, made when first asked for.
     FleetWriteDialog* fleetWriteDialog();
     // File → Backups…: the reads kept as backups.
@@ -128,17 +126,6 @@ public:
     // (after a read, an open or a loaded document).
     void refreshSettings();
 
-    // SessionObserver
-    void statusTextChanged(const QString& text) override;
-    void statusVisibleChanged(bool visible) override;
-    void progressVisibleChanged(bool visible) override;
-    void progressRangeChanged(int minimum, int maximum) override;
-    void progressValueChanged(int value) override;
-    void commandsEnabledChanged(bool enabled) override;
-    void sessionStarted(SessionCommand command) override;
-    void sessionFinished(SessionResult result) override;
-    void editingStateAboutToBeReplaced() override;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -152,16 +139,10 @@ private:
     void startUp();
     void chooseBand(int position);
     void keepScanPriorityOnProgrammedChannel();
-    // The image the fleet dialog writes, or nothing after saying why it cannot be written.
-    std::optional<FleetWriteSource> fleetWriteSource();
-    // Puts the finished session's result into the status line, once.
-    void keepSessionResult();
-    // The read and write commands on, unless a write and verify still runs.
+    // The read and write commands on while no transfer is busy.
     void applyCommandsEnabled(bool enabled);
     void writeParameters();
     void tellSavedPortFailure(const PortSelection::SavedPortFailure& failure);
-    // Keeps what a read brought as a backup; a failure is said.
-    void keepReadAsBackup();
     // The title: the project's file name (or Untitled), then the program's title,
     // with the modified mark while there are unsaved changes.
     void updateWindowTitle();
@@ -170,8 +151,6 @@ private:
 
     EditingState state_;
     EditHistory history_{state_};
-    // The state before a read, for the read's undo step.
-    std::optional<StateSnapshot> stateBeforeRead_;
     std::unique_ptr<Prompter> ownPrompter_;
     Prompter* prompter_ = nullptr;
     std::unique_ptr<FileDialogs> ownFileDialogs_;
@@ -205,16 +184,9 @@ private:
     // The lock outlives the dialogs that use it; both go before the editing state.
     std::unique_ptr<CalibrationLock> calibrationLock_;
     std::unique_ptr<DialogSet> dialogs_;
-    std::unique_ptr<TransferCommands> transfers_;
+    std::unique_ptr<TransferController> transfers_;
     FleetWriteDialog* fleetDialog_ = nullptr;
     BackupsDialog* backupsDialog_ = nullptr;
-    SessionCommand lastCommand_ = SessionCommand::Read;
-    // The result of the session that ended, kept once its blinking is over.
-    struct KeptLine {
-        QString text;
-        QTime at;
-    };
-    std::optional<KeptLine> sessionResult_;
 };
 
 } // namespace mzc

@@ -26,12 +26,12 @@ ProjectCommands::ProjectCommands(EditingState& state, EditHistory& history, Prom
     , prompter_(prompter)
     , dialogs_(dialogs)
     , window_(window)
-    , savedImage_(encodeImage(state))
+    , savedImage_(encodeImage(state.snapshot()))
     , recentListPath_(std::move(recentListPath))
     , recentFiles_(RecentFileList::read(recentListPath_)) {}
 
 void ProjectCommands::markSaved() {
-    savedImage_ = encodeImage(state_);
+    savedImage_ = encodeImage(state_.snapshot());
     history_.stack().setClean();
     emit documentChanged();
 }
@@ -44,7 +44,7 @@ QString ProjectCommands::displayName() const {
 }
 
 bool ProjectCommands::hasUnsavedChanges() const {
-    return !history_.stack().isClean() || encodeImage(state_) != savedImage_;
+    return !history_.stack().isClean() || encodeImage(state_.snapshot()) != savedImage_;
 }
 
 void ProjectCommands::newProject() {
@@ -90,7 +90,7 @@ bool ProjectCommands::openFile(const QString& path) {
     setFilePath(path);
     markSaved();
     remember(path);
-    tellChannelsOutsideBand(prompter_, state_, path);
+    tellChannelsOutsideBand(prompter_, state_.snapshot(), path);
     return true;
 }
 
@@ -100,15 +100,18 @@ bool ProjectCommands::openCopy(const QString& path) {
     }
     forgetFile();
     markSaved();
-    tellChannelsOutsideBand(prompter_, state_, path);
+    tellChannelsOutsideBand(prompter_, state_.snapshot(), path);
     return true;
 }
 
 bool ProjectCommands::load(const QString& path) {
-    ProjectFile::ReadResult result;
-    history_.record(StepName{QStringLiteral("打开 %1"), QStringLiteral("Open %1")}.arg(QFileInfo(path).fileName()),
-                    [&] { result = ProjectFile::open(path, state_); });
+    const ProjectFile::ReadResult result = ProjectFile::read(path);
     if (result.error == ProjectFile::ReadError::None) {
+        // An open clears the calibration lock; the file's contents replace the
+        // editing state as one step.
+        state_.setCalibrationUnlocked(false);
+        history_.replace(StepName{QStringLiteral("打开 %1"), QStringLiteral("Open %1")}.arg(QFileInfo(path).fileName()),
+                         decodeImage(result.image, history_.snapshot()));
         return true;
     }
     // Another kind of file is plain news; a damaged project file or one that cannot
@@ -134,7 +137,7 @@ bool ProjectCommands::saveProjectAs() {
 }
 
 bool ProjectCommands::writeTo(const QString& path) {
-    if (!saveFile(prompter_, path, ProjectFile::build(encodeImage(state_)))) {
+    if (!saveFile(prompter_, path, ProjectFile::build(encodeImage(state_.snapshot())))) {
         return false;
     }
     setFilePath(path);

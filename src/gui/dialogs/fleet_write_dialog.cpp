@@ -2,7 +2,8 @@
 
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
-#include "core/link/link_texts.h"
+#include "core/link/port_texts.h"
+#include "link_texts/link_texts.h"
 #include "core/link/port_device.h"
 #include "core/link/port_name.h"
 #include "core/link/port_opener.h"
@@ -49,28 +50,11 @@ bool samePort(const QString& a, const QString& b) {
 
 // Passes the band question on to the window's prompter; a message that only
 // tells something is answered at once, since the write's result line says it.
-class FleetWriteDialog::QuestionsOnly : public Prompter {
-public:
-    explicit QuestionsOnly(Prompter& window)
-        : window_(window) {}
-
-    int localMessageBox(const QString& text, int type, const QString& title) override {
-        if (MessageType::buttonGroup(type) == MessageType::YesNoButtons) {
-            return window_.localMessageBox(text, type, title);
-        }
-        return ButtonId::Ok;
-    }
-
-private:
-    Prompter& window_;
-};
-
 FleetWriteDialog::FleetWriteDialog(PortSelection& ports, Prompter& prompter, SourceProvider source,
                                    QWidget* parent)
     : QDialog(parent)
     , ports_(ports)
     , prompter_(prompter)
-    , questions_(std::make_unique<QuestionsOnly>(prompter))
     , source_(std::move(source)) {
     setObjectName(windowName);
     setWindowTitle(designedTitle(windowName));
@@ -289,8 +273,7 @@ void FleetWriteDialog::startWrite(const QString& name, const FleetWriteSource& s
     Transport* windowLine = ports_.transport();
     if (ports_.checkedPort() == port && windowLine && windowLine->isOpen()) {
         // The window's own port is written over the window's line.
-        write =
-            std::make_unique<PortWrite>(port->displayName(), *windowLine, source.image, options, *questions_);
+        write = std::make_unique<PortWrite>(port->displayName(), *windowLine, source.image, options);
     } else {
         PortOpenResult opened = ports_.openBeside(*port);
         if (!opened.transport || !opened.transport->isOpen()) {
@@ -298,12 +281,31 @@ void FleetWriteDialog::startWrite(const QString& name, const FleetWriteSource& s
             return;
         }
         write = std::make_unique<PortWrite>(port->displayName(), std::move(opened.transport), source.image,
-                                            options, *questions_);
+                                            options);
     }
     PortWrite* started = write.get();
     writes_.push_back(std::move(write));
     connect(started, &PortWrite::finished, this, [this, started] { onWriteFinished(started); });
+    // The band question is asked once the received bytes have been handled.
+    connect(started, &PortWrite::bandQuestionRaised, this, [this, started] { askBandQuestion(started); },
+            Qt::QueuedConnection);
     started->start();
+}
+
+void FleetWriteDialog::askBandQuestion(PortWrite* write) {
+    const auto running = [this, write] {
+        return std::any_of(writes_.cbegin(), writes_.cend(),
+                           [write](const std::unique_ptr<PortWrite>& w) { return w.get() == write; });
+    };
+    if (!running() || write->done()) {
+        return;
+    }
+    const int answer = prompter_.localMessageBox(
+        LinkTexts::bandQuestion(), MessageType::YesNoInformation + MessageType::SecondButtonDefault, {});
+    // A write that ended while the question was open takes no answer.
+    if (running() && !write->done()) {
+        write->answerBandQuestion(answer == ButtonId::Yes);
+    }
 }
 
 void FleetWriteDialog::onWriteFinished(PortWrite* write) {
@@ -313,7 +315,11 @@ void FleetWriteDialog::onWriteFinished(PortWrite* write) {
     if (found == writes_.end()) {
         return;
     }
-    addResult(write->port(), write->succeeded(), write->message(), write->differences());
+    const auto& result = write->result();
+    addResult(write->port(), write->succeeded(),
+              result ? LinkTexts::portWriteMessage(*result, write->verifyRequested()) : QString(),
+              result && result->verify ? LinkTexts::verifyDifferenceLines(result->verify->differences)
+                                       : QStringList());
     // The end byte leaves before the port closes; the port is free at once,
     // and the write goes once its signal has returned.
     write->closeOwnLine();

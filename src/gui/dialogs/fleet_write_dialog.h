@@ -80,17 +80,16 @@ private:
         QString name; // as PortName::parse takes it
         QString text; // as the list shows it
     };
-    class QuestionsOnly;
 
     void listPorts();
     void startWrite(const QString& name, const FleetWriteSource& source, bool verify);
+    void askBandQuestion(PortWrite* write);
     void onWriteFinished(PortWrite* write);
     void addResult(const QString& port, bool ok, const QString& text, const QStringList& details = {});
     void updateState();
 
     PortSelection& ports_;
     Prompter& prompter_;
-    std::unique_ptr<QuestionsOnly> questions_;
     SourceProvider source_;
     QStringList addedPorts_;
     QStringList tickedPorts_;

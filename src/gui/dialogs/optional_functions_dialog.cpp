@@ -244,7 +244,7 @@ std::optional<FixedPriorityMove> OptionalFunctionsDialog::keepShownPriorityOnPro
         return std::nullopt;
     }
     ScanPriorityRules::Choice choice = shown_;
-    const auto move = ScanPriorityRules::keepFixedOnProgrammedChannel(choice, state().channels);
+    const auto move = ScanPriorityRules::keepFixedOnProgrammedChannel(choice, state().channels.rows());
     if (move) {
         showChoice(choice);
     }

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "core/link/port_write.h"
+#include "core/link/session_outcome.h"
+#include "core/link/write_band_check.h"
+#include "core/link/write_verify.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace mzc::LinkTexts {
 
-// The messages and status texts of the radio link, in the current interface
-// language (localText).
+// The messages and status texts of the transfers with the radio, in the current
+// interface language (localText): the desktop program and the command-line tool
+// word the link's typed results with them.
 
 // Asked to start a session while no port is open.
 QString portNotOpen();
@@ -43,24 +49,6 @@ QString verifyFieldLine(const QString& field, const QString& sent, const QString
 // One byte no field shows: its radio address and the two byte values, in hex.
 QString verifyByteLine(int address, int sent, int held);
 
-// Why a port could not be opened. The label is the port number 1..8 or the
-// name of any other port; the device is the system device tried (shown beside a
-// label that differs from it).
-// The device is not there (unplugged, a pseudo-terminal closed) or no device
-// answers behind it.
-QString portNotFound(const QString& portLabel, const QString& device);
-// Another program holds the port (its lock or the device itself); holder names
-// it ("mzc216-cli, process 1234") when it is known.
-QString portInUse(const QString& portLabel, const QString& device, const QString& holder);
-// The user may not open the device. group and owner own the device file (empty
-// when unknown); the advice to join the group is given only for a group other
-// than root, otherwise the message says who owns the device.
-QString portPermissionDenied(const QString& portLabel, const QString& device, const QString& group,
-                             const QString& owner = {});
-// Any other failure, with the system's own words.
-QString portOpenFailed(const QString& portLabel, const QString& device, const QString& detail);
-// The status line at start-up when the port remembered from the last run is not there.
-QString savedPortMissing(const QString& portLabel, const QString& device);
 // Two ports of one write to several radios lead to the same device (a link and
 // its target); nothing was written.
 QString samePortDevice(const QString& first, const QString& second);
@@ -77,5 +65,22 @@ QString channelReceiveEntry(int number, const QString& frequency);
 QString channelTransmitEntry(int number, const QString& frequency);
 QString testReceiveEntry(int number, const QString& frequency);
 QString testTransmitEntry(int number, const QString& frequency);
+
+// Typed results in words.
+
+// One frequency of a refused write ("channel 3: RX 520.00000"); a frequency text
+// longer than twelve characters is cut with "…".
+QString outOfBandEntry(const OutOfBandFrequency& frequency);
+// The refusal of a write for frequencies outside the band (a position of the band list).
+QString outOfBandWrite(int band, const QList<OutOfBandFrequency>& outside);
+// What a failed session says: its message, and its status text after a
+// cancel, a refusal or a lost device.
+QString sessionFailureMessage(const SessionFailure& failure);
+// One line per difference of a write and verify that found the radio holding something else.
+QStringList verifyDifferenceLines(const QList<VerifyDifference>& differences);
+// The one-line verdict of a write and verify.
+QString writeVerifyMessage(const WriteVerifyResult& result);
+// The result of one port's write: the success text or why it did not succeed.
+QString portWriteMessage(const PortWrite::Result& result, bool verifyRequested);
 
 } // namespace mzc::LinkTexts
