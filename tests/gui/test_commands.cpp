@@ -4,6 +4,7 @@
 #include "common/window_fixture.h"
 #include "core/editor/edit_history.h"
 #include "core/i18n/ui_language.h"
+#include "gui/app/transfer_controller.h"
 #include "gui/editor/channel_grid.h"
 
 #include <QClipboard>
@@ -197,9 +198,9 @@ private slots:
         QVERIFY(action->toolTip() != action->text());
         QCOMPARE(action->isEnabled(), w.commands().action(item)->isEnabled());
         // The read and write buttons go off with their items while a session runs.
-        w.commandsEnabledChanged(false);
+        emit w.transfers().busyChanged(true);
         QCOMPARE(action->isEnabled(), w.commands().action(item)->isEnabled());
-        w.commandsEnabledChanged(true);
+        emit w.transfers().busyChanged(false);
         QVERIFY(action->isEnabled());
     }
 
