@@ -8,21 +8,39 @@
 
 namespace mzc {
 
+namespace {
+// The texts of the channel cells' lists and the grid's headers, as source texts of
+// the interface catalogues; a language's texts are their translations.
+QString source(const char* text) {
+    return QString::fromUtf8(text);
+}
+} // namespace
+
 ChannelListTexts ChannelListTexts::simplifiedChinese() {
     ChannelListTexts t;
-    t.off = QStringLiteral("关闭");
-    t.options = {{{QStringLiteral("低"), QStringLiteral("高")},
-                  {QStringLiteral("关闭"), QStringLiteral("载波")},
-                  {QStringLiteral("窄带"), QStringLiteral("宽带")},
-                  {QStringLiteral("无"), QStringLiteral("有")}}};
+    t.off = source(QT_TRANSLATE_NOOP("mzc::ChannelTable", "关闭"));
+    t.options = {{{source(QT_TRANSLATE_NOOP("mzc::ChannelTable", "低")),
+                   source(QT_TRANSLATE_NOOP("mzc::ChannelTable", "高"))},
+                  {source(QT_TRANSLATE_NOOP("mzc::ChannelTable", "关闭")),
+                   source(QT_TRANSLATE_NOOP("mzc::ChannelTable", "载波"))},
+                  {source(QT_TRANSLATE_NOOP("mzc::ChannelTable", "窄带")),
+                   source(QT_TRANSLATE_NOOP("mzc::ChannelTable", "宽带"))},
+                  {source(QT_TRANSLATE_NOOP("mzc::ChannelTable", "无")),
+                   source(QT_TRANSLATE_NOOP("mzc::ChannelTable", "有"))}}};
     return t;
 }
 
 const std::array<QString, ChannelTable::ColumnCount>& ChannelTable::simplifiedChineseHeaders() {
     static const std::array<QString, ColumnCount> headers{
-        QStringLiteral("信道"),     QStringLiteral("接收频率"), QStringLiteral("亚音频"),
-        QStringLiteral("发射频率"), QStringLiteral("亚音频"),   QStringLiteral("功率"),
-        QStringLiteral("禁发"),     QStringLiteral("宽\\窄带"), QStringLiteral("扫描添加")};
+        source(QT_TRANSLATE_NOOP("mzc::ChannelTable", "信道")),
+        source(QT_TRANSLATE_NOOP("mzc::ChannelTable", "接收频率")),
+        source(QT_TRANSLATE_NOOP("mzc::ChannelTable", "亚音频")),
+        source(QT_TRANSLATE_NOOP("mzc::ChannelTable", "发射频率")),
+        source(QT_TRANSLATE_NOOP("mzc::ChannelTable", "亚音频")),
+        source(QT_TRANSLATE_NOOP("mzc::ChannelTable", "功率")),
+        source(QT_TRANSLATE_NOOP("mzc::ChannelTable", "禁发")),
+        source(QT_TRANSLATE_NOOP("mzc::ChannelTable", "宽\\窄带")),
+        source(QT_TRANSLATE_NOOP("mzc::ChannelTable", "扫描添加"))};
     return headers;
 }
 
@@ -147,9 +165,13 @@ QString ChannelTable::headerText(int column) const {
     return headers_[static_cast<std::size_t>(column)];
 }
 
-int ChannelTable::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : channelCount; }
+int ChannelTable::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : channelCount;
+}
 
-int ChannelTable::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+int ChannelTable::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
 
 QVariant ChannelTable::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() < 0 || index.row() >= channelCount) {
