@@ -49,6 +49,21 @@
     </message>
 </context>
 <context>
+    <name>mzc::AtomicFileWriter</name>
+    <message>
+        <source>它是符号链接的循环，不指向任何文件，因此不写入；请删除这些链接或另选一个文件名</source>
+        <translation>it is a loop of symbolic links that leads to no file, so nothing is written there; remove the links or choose another file name</translation>
+    </message>
+    <message>
+        <source>它已存在，且不是普通文件（而是设备、文件夹或管道等），不能被替换；请另选一个文件名</source>
+        <translation>it exists and is not a regular file (it is a device, folder, pipe or the like), so it is not replaced; choose another file name</translation>
+    </message>
+    <message>
+        <source>文件是只读的，因此不替换它；请先取消只读，或另选一个文件名</source>
+        <translation>the file is read-only, so it is not replaced; make it writable or choose another file name</translation>
+    </message>
+</context>
+<context>
     <name>mzc::BackupsDialog</name>
     <message>
         <source>备份</source>
@@ -85,6 +100,94 @@
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::BandChoice</name>
+    <message>
+        <source>改变频段将清除频道列表，确定吗？</source>
+        <translation>Changing the band clears the channel list. Continue?</translation>
+    </message>
+    <message>
+        <source>注意！</source>
+        <translation>Caution</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::BoundedFileRead</name>
+    <message>
+        <source>文件大于 %1 字节</source>
+        <translation>the file is larger than %1 bytes</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::CalibrationLock</name>
+    <message>
+        <source>密码错误，请与管理员联系！</source>
+        <translation>Wrong password. Ask your administrator for it.</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ChannelBandCheck</name>
+    <message>
+        <source>%1-%2MHz（含 %1MHz，不含 %2MHz）</source>
+        <translation>%1-%2 MHz (%1 MHz included, %2 MHz not)</translation>
+    </message>
+    <message>
+        <source>接收 %1</source>
+        <translation>receive %1</translation>
+    </message>
+    <message>
+        <source>发射 %1</source>
+        <translation>transmit %1</translation>
+    </message>
+    <message>
+        <source>信道%1（%2）</source>
+        <translation>channel %1 (%2)</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>，另有 1 个信道</source>
+        <translation>; and 1 more channel</translation>
+    </message>
+    <message>
+        <source>，另有 %1 个信道</source>
+        <translation>; and %1 more channels</translation>
+    </message>
+    <message>
+        <source>%1 %2 超出频段 %3。改正之前不能写频。</source>
+        <translation>The %1 %2 lies outside the band %3. Nothing can be written to a radio until it is corrected.</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>receive frequency</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>transmit frequency</translation>
+    </message>
+    <message>
+        <source>从对讲机读出的信道中，有频率超出频段 %1：
+%2。</source>
+        <translation>Channels read from the radio lie outside its band %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>文件“%1”中，有信道的频率超出它的频段 %2：
+%3。</source>
+        <translation>Channels of &quot;%1&quot; lie outside its band %2:
+%3.</translation>
+    </message>
+    <message>
+        <source>这些频率在表中以红色标出。请改正这些频率（或删除这些信道），否则不能写频。</source>
+        <translation>They are marked in red in the table. Correct these frequencies (or delete these channels): until then nothing can be written to a radio.</translation>
     </message>
 </context>
 <context>
@@ -210,6 +313,13 @@
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::FrequencyEntry</name>
+    <message>
+        <source>超出频段范围 %1-%2MHz（含 %1MHz，不含 %2MHz），请更正频率</source>
+        <translation>The frequency is outside the band %1-%2 MHz. Enter a frequency of at least %1 MHz and below %2 MHz.</translation>
     </message>
 </context>
 <context>
@@ -892,6 +1002,86 @@
     </message>
 </context>
 <context>
+    <name>mzc::ProjectFile</name>
+    <message>
+        <source>无法打开文件“%1”：%2</source>
+        <translation>Cannot open the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>文件“%1”是空的，不是本程序的工程文件，无法打开。</source>
+        <translation>The file &quot;%1&quot; is empty: it is not a project file of this program and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>文件“%1”不是本程序的工程文件（开头不是 KPL48），无法打开。请选择本程序保存的 .DAT 文件。</source>
+        <translation>The file &quot;%1&quot; is not a project file of this program (it does not start with KPL48) and cannot be opened. Choose a .DAT file saved by this program.</translation>
+    </message>
+    <message>
+        <source>文件“%1”是本程序的工程文件，但已损坏：它只有 %2 字节，完整的工程文件有 %3 字节（文件被截断）。请打开完整的副本或读频备份。</source>
+        <translation>The file &quot;%1&quot; is a project file of this program, but it is damaged: it holds %2 bytes where a whole one has %3 (it was cut short). Open a whole copy or a backup of a read.</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::RegularFileOpen</name>
+    <message>
+        <source>它是管道（FIFO），不是普通文件，因此不读取</source>
+        <translation>it is a pipe (FIFO), not a regular file, so it is not read</translation>
+    </message>
+    <message>
+        <source>它是文件夹，不是普通文件，因此不读取</source>
+        <translation>it is a folder, not a regular file, so it is not read</translation>
+    </message>
+    <message>
+        <source>它是设备，不是普通文件，因此不读取</source>
+        <translation>it is a device, not a regular file, so it is not read</translation>
+    </message>
+    <message>
+        <source>它是套接字，不是普通文件，因此不读取</source>
+        <translation>it is a socket, not a regular file, so it is not read</translation>
+    </message>
+    <message>
+        <source>这不是普通文件，因此不读取</source>
+        <translation>it is not a regular file, so it is not read</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>它是符号链接的循环，不指向任何文件</source>
+        <translation>it is a loop of symbolic links that leads to no file</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ScanDelay</name>
+    <message>
+        <source>%1：只能是 %2 到 %3 秒。请改正后再按“确定”。</source>
+        <translation>%1: only %2 to %3 seconds can be stored. Correct it, then press OK.</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ScanPriorityRules</name>
+    <message>
+        <source>当设定为‘固定’时信道不可为空，请重设！</source>
+        <translation>A fixed priority needs a programmed channel, and every channel is empty. Program a channel first.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>不可选择空信道，请重新选择！</source>
+        <translation>That channel is empty. Choose a programmed channel.</translation>
+    </message>
+    <message>
+        <source>信道%1是固定的扫描优先信道，现已为空，且没有其他信道：扫描优先改为“无”。</source>
+        <translation>Channel %1 was the fixed scan priority channel and is now empty. No channel is left, so the scan priority is now None.</translation>
+    </message>
+    <message>
+        <source>信道%1是固定的扫描优先信道，现已为空：优先信道改为信道%2。</source>
+        <translation>Channel %1 was the fixed scan priority channel and is now empty. The priority channel is now channel %2.</translation>
+    </message>
+</context>
+<context>
     <name>mzc::SettingLists</name>
     <message>
         <source>%1 秒</source>
@@ -931,6 +1121,93 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::TextEntry</name>
+    <message>
+        <source>“%1”</source>
+        <comment>one quoted character</comment>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between quoted characters</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>此栏不能输入%1；只能输入 0–9、A–D、* 和 #。</source>
+        <comment>one character</comment>
+        <translation>The character %1 is not allowed here; allowed: 0–9, A–D, *, #.</translation>
+    </message>
+    <message>
+        <source>此栏不能输入%1；只能输入 0–9、A–D、* 和 #。</source>
+        <comment>several characters</comment>
+        <translation>The characters %1 are not allowed here; allowed: 0–9, A–D, *, #.</translation>
+    </message>
+    <message>
+        <source>此栏不能输入%1；只能输入 0–9 和小数点。</source>
+        <comment>one character</comment>
+        <translation>The character %1 is not allowed here; allowed: 0–9 and the decimal point.</translation>
+    </message>
+    <message>
+        <source>此栏不能输入%1；只能输入 0–9 和小数点。</source>
+        <comment>several characters</comment>
+        <translation>The characters %1 are not allowed here; allowed: 0–9 and the decimal point.</translation>
+    </message>
+    <message>
+        <source>%1无法存入对讲机（GBK 编码中没有这个字符），未输入。</source>
+        <translation>The radio cannot store %1 (GBK has no such character); it was not entered.</translation>
+    </message>
+    <message>
+        <source>%1无法存入对讲机（GBK 编码中没有这些字符），未输入。</source>
+        <translation>The radio cannot store %1 (GBK has no such characters); they were not entered.</translation>
+    </message>
+    <message>
+        <source>此栏最多 %1 位，加上这次输入将有 %2 位，因此未输入。</source>
+        <translation>This box holds at most %1 characters; with this entry it would hold %2, so it was not entered.</translation>
+    </message>
+    <message>
+        <source>此栏最多 %1 个字符（ddd.ddddd），加上这次输入将有 %2 个，因此未输入。</source>
+        <translation>This box holds at most %1 characters (ddd.ddddd); with this entry it would hold %2, so it was not entered.</translation>
+    </message>
+    <message>
+        <source>此栏最多 %1 个字节（一个汉字占 2 个字节），加上这次输入将占 %2 个字节，因此未输入。</source>
+        <translation>This box holds at most %1 bytes (a Chinese character takes 2); with this entry it would take %2, so it was not entered.</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>two sentences of one message</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ToneEntry</name>
+    <message>
+        <source>DCS 代码只有八进制数字 0～7</source>
+        <translation>a DCS code has octal digits only, 0 to 7</translation>
+    </message>
+    <message>
+        <source>DCS 代码后面要加 N 或 I</source>
+        <translation>a DCS code ends in N (normal) or I (inverted)</translation>
+    </message>
+    <message>
+        <source>D 后面缺少代码数字</source>
+        <translation>the digits of the DCS code are missing</translation>
+    </message>
+    <message>
+        <source>CTCSS 亚音频在 %1 到 %2 之间</source>
+        <translation>a CTCSS tone lies between %1 and %2</translation>
+    </message>
+    <message>
+        <source>它既不是 CTCSS 亚音频，也不是 DCS 代码</source>
+        <translation>it is neither a CTCSS tone nor a DCS code</translation>
+    </message>
+    <message>
+        <source>亚音频“%1”无效：%2。
+请输入列表中的 CTCSS 亚音频（如 88.5），或 DCS 代码：D、列表中的八进制代码、N 或 I（如 D023N）。按 Esc 键放弃修改。</source>
+        <translation>&quot;%1&quot; is not a QT/DQT value: %2.
+Enter a CTCSS tone from the list (such as 88.5), or a DCS code: D, an octal code from the list, then N or I (such as D023N). Press Escape to leave the cell as it was.</translation>
     </message>
 </context>
 </TS>

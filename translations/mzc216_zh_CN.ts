@@ -49,6 +49,21 @@
     </message>
 </context>
 <context>
+    <name>mzc::AtomicFileWriter</name>
+    <message>
+        <source>它是符号链接的循环，不指向任何文件，因此不写入；请删除这些链接或另选一个文件名</source>
+        <translation>它是符号链接的循环，不指向任何文件，因此不写入；请删除这些链接或另选一个文件名</translation>
+    </message>
+    <message>
+        <source>它已存在，且不是普通文件（而是设备、文件夹或管道等），不能被替换；请另选一个文件名</source>
+        <translation>它已存在，且不是普通文件（而是设备、文件夹或管道等），不能被替换；请另选一个文件名</translation>
+    </message>
+    <message>
+        <source>文件是只读的，因此不替换它；请先取消只读，或另选一个文件名</source>
+        <translation>文件是只读的，因此不替换它；请先取消只读，或另选一个文件名</translation>
+    </message>
+</context>
+<context>
     <name>mzc::BackupsDialog</name>
     <message>
         <source>备份</source>
@@ -85,6 +100,94 @@
     <message>
         <source>关闭</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::BandChoice</name>
+    <message>
+        <source>改变频段将清除频道列表，确定吗？</source>
+        <translation>改变频段将清除频道列表，确定吗？</translation>
+    </message>
+    <message>
+        <source>注意！</source>
+        <translation>注意！</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::BoundedFileRead</name>
+    <message>
+        <source>文件大于 %1 字节</source>
+        <translation>文件大于 %1 字节</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::CalibrationLock</name>
+    <message>
+        <source>密码错误，请与管理员联系！</source>
+        <translation>密码错误，请与管理员联系！</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ChannelBandCheck</name>
+    <message>
+        <source>%1-%2MHz（含 %1MHz，不含 %2MHz）</source>
+        <translation>%1-%2MHz（含 %1MHz，不含 %2MHz）</translation>
+    </message>
+    <message>
+        <source>接收 %1</source>
+        <translation>接收 %1</translation>
+    </message>
+    <message>
+        <source>发射 %1</source>
+        <translation>发射 %1</translation>
+    </message>
+    <message>
+        <source>信道%1（%2）</source>
+        <translation>信道%1（%2）</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>，另有 1 个信道</source>
+        <translation>，另有 1 个信道</translation>
+    </message>
+    <message>
+        <source>，另有 %1 个信道</source>
+        <translation>，另有 %1 个信道</translation>
+    </message>
+    <message>
+        <source>%1 %2 超出频段 %3。改正之前不能写频。</source>
+        <translation>%1 %2 超出频段 %3。改正之前不能写频。</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>从对讲机读出的信道中，有频率超出频段 %1：
+%2。</source>
+        <translation>从对讲机读出的信道中，有频率超出频段 %1：
+%2。</translation>
+    </message>
+    <message>
+        <source>文件“%1”中，有信道的频率超出它的频段 %2：
+%3。</source>
+        <translation>文件“%1”中，有信道的频率超出它的频段 %2：
+%3。</translation>
+    </message>
+    <message>
+        <source>这些频率在表中以红色标出。请改正这些频率（或删除这些信道），否则不能写频。</source>
+        <translation>这些频率在表中以红色标出。请改正这些频率（或删除这些信道），否则不能写频。</translation>
     </message>
 </context>
 <context>
@@ -210,6 +313,13 @@
     <message>
         <source>关闭</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::FrequencyEntry</name>
+    <message>
+        <source>超出频段范围 %1-%2MHz（含 %1MHz，不含 %2MHz），请更正频率</source>
+        <translation>超出频段范围 %1-%2MHz（含 %1MHz，不含 %2MHz），请更正频率</translation>
     </message>
 </context>
 <context>
@@ -892,6 +1002,86 @@
     </message>
 </context>
 <context>
+    <name>mzc::ProjectFile</name>
+    <message>
+        <source>无法打开文件“%1”：%2</source>
+        <translation>无法打开文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>文件“%1”是空的，不是本程序的工程文件，无法打开。</source>
+        <translation>文件“%1”是空的，不是本程序的工程文件，无法打开。</translation>
+    </message>
+    <message>
+        <source>文件“%1”不是本程序的工程文件（开头不是 KPL48），无法打开。请选择本程序保存的 .DAT 文件。</source>
+        <translation>文件“%1”不是本程序的工程文件（开头不是 KPL48），无法打开。请选择本程序保存的 .DAT 文件。</translation>
+    </message>
+    <message>
+        <source>文件“%1”是本程序的工程文件，但已损坏：它只有 %2 字节，完整的工程文件有 %3 字节（文件被截断）。请打开完整的副本或读频备份。</source>
+        <translation>文件“%1”是本程序的工程文件，但已损坏：它只有 %2 字节，完整的工程文件有 %3 字节（文件被截断）。请打开完整的副本或读频备份。</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::RegularFileOpen</name>
+    <message>
+        <source>它是管道（FIFO），不是普通文件，因此不读取</source>
+        <translation>它是管道（FIFO），不是普通文件，因此不读取</translation>
+    </message>
+    <message>
+        <source>它是文件夹，不是普通文件，因此不读取</source>
+        <translation>它是文件夹，不是普通文件，因此不读取</translation>
+    </message>
+    <message>
+        <source>它是设备，不是普通文件，因此不读取</source>
+        <translation>它是设备，不是普通文件，因此不读取</translation>
+    </message>
+    <message>
+        <source>它是套接字，不是普通文件，因此不读取</source>
+        <translation>它是套接字，不是普通文件，因此不读取</translation>
+    </message>
+    <message>
+        <source>这不是普通文件，因此不读取</source>
+        <translation>这不是普通文件，因此不读取</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>它是符号链接的循环，不指向任何文件</source>
+        <translation>它是符号链接的循环，不指向任何文件</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ScanDelay</name>
+    <message>
+        <source>%1：只能是 %2 到 %3 秒。请改正后再按“确定”。</source>
+        <translation>%1：只能是 %2 到 %3 秒。请改正后再按“确定”。</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ScanPriorityRules</name>
+    <message>
+        <source>当设定为‘固定’时信道不可为空，请重设！</source>
+        <translation>当设定为‘固定’时信道不可为空，请重设！</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>不可选择空信道，请重新选择！</source>
+        <translation>不可选择空信道，请重新选择！</translation>
+    </message>
+    <message>
+        <source>信道%1是固定的扫描优先信道，现已为空，且没有其他信道：扫描优先改为“无”。</source>
+        <translation>信道%1是固定的扫描优先信道，现已为空，且没有其他信道：扫描优先改为“无”。</translation>
+    </message>
+    <message>
+        <source>信道%1是固定的扫描优先信道，现已为空：优先信道改为信道%2。</source>
+        <translation>信道%1是固定的扫描优先信道，现已为空：优先信道改为信道%2。</translation>
+    </message>
+</context>
+<context>
     <name>mzc::SettingLists</name>
     <message>
         <source>%1 秒</source>
@@ -931,6 +1121,93 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::TextEntry</name>
+    <message>
+        <source>“%1”</source>
+        <comment>one quoted character</comment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between quoted characters</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>此栏不能输入%1；只能输入 0–9、A–D、* 和 #。</source>
+        <comment>one character</comment>
+        <translation>此栏不能输入%1；只能输入 0–9、A–D、* 和 #。</translation>
+    </message>
+    <message>
+        <source>此栏不能输入%1；只能输入 0–9、A–D、* 和 #。</source>
+        <comment>several characters</comment>
+        <translation>此栏不能输入%1；只能输入 0–9、A–D、* 和 #。</translation>
+    </message>
+    <message>
+        <source>此栏不能输入%1；只能输入 0–9 和小数点。</source>
+        <comment>one character</comment>
+        <translation>此栏不能输入%1；只能输入 0–9 和小数点。</translation>
+    </message>
+    <message>
+        <source>此栏不能输入%1；只能输入 0–9 和小数点。</source>
+        <comment>several characters</comment>
+        <translation>此栏不能输入%1；只能输入 0–9 和小数点。</translation>
+    </message>
+    <message>
+        <source>%1无法存入对讲机（GBK 编码中没有这个字符），未输入。</source>
+        <translation>%1无法存入对讲机（GBK 编码中没有这个字符），未输入。</translation>
+    </message>
+    <message>
+        <source>%1无法存入对讲机（GBK 编码中没有这些字符），未输入。</source>
+        <translation>%1无法存入对讲机（GBK 编码中没有这些字符），未输入。</translation>
+    </message>
+    <message>
+        <source>此栏最多 %1 位，加上这次输入将有 %2 位，因此未输入。</source>
+        <translation>此栏最多 %1 位，加上这次输入将有 %2 位，因此未输入。</translation>
+    </message>
+    <message>
+        <source>此栏最多 %1 个字符（ddd.ddddd），加上这次输入将有 %2 个，因此未输入。</source>
+        <translation>此栏最多 %1 个字符（ddd.ddddd），加上这次输入将有 %2 个，因此未输入。</translation>
+    </message>
+    <message>
+        <source>此栏最多 %1 个字节（一个汉字占 2 个字节），加上这次输入将占 %2 个字节，因此未输入。</source>
+        <translation>此栏最多 %1 个字节（一个汉字占 2 个字节），加上这次输入将占 %2 个字节，因此未输入。</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>two sentences of one message</comment>
+        <translation>%1%2</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ToneEntry</name>
+    <message>
+        <source>DCS 代码只有八进制数字 0～7</source>
+        <translation>DCS 代码只有八进制数字 0～7</translation>
+    </message>
+    <message>
+        <source>DCS 代码后面要加 N 或 I</source>
+        <translation>DCS 代码后面要加 N 或 I</translation>
+    </message>
+    <message>
+        <source>D 后面缺少代码数字</source>
+        <translation>D 后面缺少代码数字</translation>
+    </message>
+    <message>
+        <source>CTCSS 亚音频在 %1 到 %2 之间</source>
+        <translation>CTCSS 亚音频在 %1 到 %2 之间</translation>
+    </message>
+    <message>
+        <source>它既不是 CTCSS 亚音频，也不是 DCS 代码</source>
+        <translation>它既不是 CTCSS 亚音频，也不是 DCS 代码</translation>
+    </message>
+    <message>
+        <source>亚音频“%1”无效：%2。
+请输入列表中的 CTCSS 亚音频（如 88.5），或 DCS 代码：D、列表中的八进制代码、N 或 I（如 D023N）。按 Esc 键放弃修改。</source>
+        <translation>亚音频“%1”无效：%2。
+请输入列表中的 CTCSS 亚音频（如 88.5），或 DCS 代码：D、列表中的八进制代码、N 或 I（如 D023N）。按 Esc 键放弃修改。</translation>
     </message>
 </context>
 </TS>

@@ -55,9 +55,13 @@ private:
 EditHistory::EditHistory(EditingState& state)
     : state_(state) {}
 
-StateSnapshot EditHistory::snapshot() const { return state_.snapshot(); }
+StateSnapshot EditHistory::snapshot() const {
+    return state_.snapshot();
+}
 
-QString StepName::text() const { return localText(simplified, english); }
+QString StepName::text() const {
+    return localText(simplified, english);
+}
 
 QString EditHistory::undoText() const {
     const auto* step = static_cast<const StateStep*>(stack_.command(stack_.index() - 1));
