@@ -191,6 +191,93 @@
     </message>
 </context>
 <context>
+    <name>mzc::ChannelPlan</name>
+    <message>
+        <source>MZ-C216 对讲机编程软件 V%1</source>
+        <translation>MZ-C216 Radio Programming Software V%1</translation>
+    </message>
+    <message>
+        <source>没有使用中的信道。</source>
+        <translation>No channel is in use.</translation>
+    </message>
+    <message>
+        <source>频道</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>RX frequency</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>TX frequency</translation>
+    </message>
+    <message>
+        <source>信道计划</source>
+        <translation>Channel plan</translation>
+    </message>
+    <message>
+        <source>（未保存）</source>
+        <translation>(not saved)</translation>
+    </message>
+    <message>
+        <source>（有未保存的更改）</source>
+        <translation> (unsaved changes)</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>频段</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>信道（全部 16 个）</source>
+        <translation>Channels (all 16)</translation>
+    </message>
+    <message>
+        <source>信道（使用中）</source>
+        <translation>Channels in use</translation>
+    </message>
+    <message>
+        <source>功能设置</source>
+        <translation>Functions</translation>
+    </message>
+    <message>
+        <source>可选功能（与初始值不同的项）</source>
+        <translation>Optional functions that differ from their start-up values</translation>
+    </message>
+    <message>
+        <source>无：各项可选功能均为初始值。</source>
+        <translation>None: every optional function has its start-up value.</translation>
+    </message>
+    <message>
+        <source>嵌入信息</source>
+        <translation>Embedded information</translation>
+    </message>
+    <message>
+        <source>测试频率</source>
+        <translation>Test frequencies</translation>
+    </message>
+    <message>
+        <source>自动拨号存储 %1</source>
+        <translation>Auto-dial memory %1</translation>
+    </message>
+    <message>
+        <source>，信道 %1</source>
+        <translation>, channel %1</translation>
+    </message>
+    <message>
+        <source>第 %1 行</source>
+        <translation>Line %1</translation>
+    </message>
+</context>
+<context>
     <name>mzc::ChannelTable</name>
     <message>
         <source>关闭</source>
@@ -320,6 +407,61 @@
     <message>
         <source>超出频段范围 %1-%2MHz（含 %1MHz，不含 %2MHz），请更正频率</source>
         <translation>The frequency is outside the band %1-%2 MHz. Enter a frequency of at least %1 MHz and below %2 MHz.</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::FunctionPanel</name>
+    <message>
+        <source>频段</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>语言通知</source>
+        <translation>Voice prompts</translation>
+    </message>
+    <message>
+        <source>发射超时</source>
+        <translation>TX time-out</translation>
+    </message>
+    <message>
+        <source>发射超时预警</source>
+        <translation>Time-out alert</translation>
+    </message>
+    <message>
+        <source>静噪等级</source>
+        <translation>Squelch level</translation>
+    </message>
+    <message>
+        <source>省电</source>
+        <translation>Battery saver</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>Beep</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>禁止</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>使能</source>
+        <translation>On</translation>
     </message>
 </context>
 <context>
@@ -649,58 +791,6 @@
     <message>
         <source>功能设置</source>
         <translation>Functions</translation>
-    </message>
-    <message>
-        <source>频段</source>
-        <translation>Band</translation>
-    </message>
-    <message>
-        <source>语言通知</source>
-        <translation>Voice prompts</translation>
-    </message>
-    <message>
-        <source>发射超时</source>
-        <translation>TX time-out</translation>
-    </message>
-    <message>
-        <source>发射超时预警</source>
-        <translation>Time-out alert</translation>
-    </message>
-    <message>
-        <source>静噪等级</source>
-        <translation>Squelch level</translation>
-    </message>
-    <message>
-        <source>省电</source>
-        <translation>Battery saver</translation>
-    </message>
-    <message>
-        <source>提示音</source>
-        <translation>Beep</translation>
-    </message>
-    <message>
-        <source>关</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>中文</source>
-        <translation>Chinese</translation>
-    </message>
-    <message>
-        <source>英文</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>禁止</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>使能</source>
-        <translation>On</translation>
     </message>
 </context>
 <context>

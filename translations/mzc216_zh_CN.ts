@@ -191,6 +191,93 @@
     </message>
 </context>
 <context>
+    <name>mzc::ChannelPlan</name>
+    <message>
+        <source>MZ-C216 对讲机编程软件 V%1</source>
+        <translation>MZ-C216 对讲机编程软件 V%1</translation>
+    </message>
+    <message>
+        <source>没有使用中的信道。</source>
+        <translation>没有使用中的信道。</translation>
+    </message>
+    <message>
+        <source>频道</source>
+        <translation>频道</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>信道计划</source>
+        <translation>信道计划</translation>
+    </message>
+    <message>
+        <source>（未保存）</source>
+        <translation>（未保存）</translation>
+    </message>
+    <message>
+        <source>（有未保存的更改）</source>
+        <translation>（有未保存的更改）</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>频段</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>信道（全部 16 个）</source>
+        <translation>信道（全部 16 个）</translation>
+    </message>
+    <message>
+        <source>信道（使用中）</source>
+        <translation>信道（使用中）</translation>
+    </message>
+    <message>
+        <source>功能设置</source>
+        <translation>功能设置</translation>
+    </message>
+    <message>
+        <source>可选功能（与初始值不同的项）</source>
+        <translation>可选功能（与初始值不同的项）</translation>
+    </message>
+    <message>
+        <source>无：各项可选功能均为初始值。</source>
+        <translation>无：各项可选功能均为初始值。</translation>
+    </message>
+    <message>
+        <source>嵌入信息</source>
+        <translation>嵌入信息</translation>
+    </message>
+    <message>
+        <source>测试频率</source>
+        <translation>测试频率</translation>
+    </message>
+    <message>
+        <source>自动拨号存储 %1</source>
+        <translation>自动拨号存储 %1</translation>
+    </message>
+    <message>
+        <source>，信道 %1</source>
+        <translation>，信道 %1</translation>
+    </message>
+    <message>
+        <source>第 %1 行</source>
+        <translation>第 %1 行</translation>
+    </message>
+</context>
+<context>
     <name>mzc::ChannelTable</name>
     <message>
         <source>关闭</source>
@@ -320,6 +407,61 @@
     <message>
         <source>超出频段范围 %1-%2MHz（含 %1MHz，不含 %2MHz），请更正频率</source>
         <translation>超出频段范围 %1-%2MHz（含 %1MHz，不含 %2MHz），请更正频率</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::FunctionPanel</name>
+    <message>
+        <source>频段</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>语言通知</source>
+        <translation>语言通知</translation>
+    </message>
+    <message>
+        <source>发射超时</source>
+        <translation>发射超时</translation>
+    </message>
+    <message>
+        <source>发射超时预警</source>
+        <translation>发射超时预警</translation>
+    </message>
+    <message>
+        <source>静噪等级</source>
+        <translation>静噪等级</translation>
+    </message>
+    <message>
+        <source>省电</source>
+        <translation>省电</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>禁止</source>
+        <translation>禁止</translation>
+    </message>
+    <message>
+        <source>使能</source>
+        <translation>使能</translation>
     </message>
 </context>
 <context>
@@ -649,58 +791,6 @@
     <message>
         <source>功能设置</source>
         <translation>功能设置</translation>
-    </message>
-    <message>
-        <source>频段</source>
-        <translation>频段</translation>
-    </message>
-    <message>
-        <source>语言通知</source>
-        <translation>语言通知</translation>
-    </message>
-    <message>
-        <source>发射超时</source>
-        <translation>发射超时</translation>
-    </message>
-    <message>
-        <source>发射超时预警</source>
-        <translation>发射超时预警</translation>
-    </message>
-    <message>
-        <source>静噪等级</source>
-        <translation>静噪等级</translation>
-    </message>
-    <message>
-        <source>省电</source>
-        <translation>省电</translation>
-    </message>
-    <message>
-        <source>提示音</source>
-        <translation>提示音</translation>
-    </message>
-    <message>
-        <source>关</source>
-        <translation>关</translation>
-    </message>
-    <message>
-        <source>中文</source>
-        <translation>中文</translation>
-    </message>
-    <message>
-        <source>英文</source>
-        <translation>英文</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>禁止</source>
-        <translation>禁止</translation>
-    </message>
-    <message>
-        <source>使能</source>
-        <translation>使能</translation>
     </message>
 </context>
 <context>

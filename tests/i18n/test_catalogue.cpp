@@ -1,6 +1,7 @@
 // The caption catalogue: its content, and that every row finds its control in
 // every window of the program.
 #include "common/scripted_prompter.h"
+#include "core/i18n/message_buttons.h"
 #include "core/i18n/traditional.h"
 #include "core/records/calibration_lock.h"
 #include "gui/app/main_window.h"

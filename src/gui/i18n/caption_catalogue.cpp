@@ -1,8 +1,7 @@
 #include "gui/i18n/caption_catalogue.h"
 
 #include "core/i18n/interface_texts.h"
-#include "core/records/key_functions.h"
-#include "core/records/record_fields.h"
+#include "core/records/field_texts.h"
 #include "mzc216_version.h"
 
 #include <QHash>
@@ -118,27 +117,10 @@ constexpr Row rows[] = {
     {"Form1", "Frame1", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::MainWindow", "机型选择")},
     {"Form1", "Frame2", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::MainWindow", "功能设置")},
     {"Form1", "Label2", -1, P::Text, -1, ownerLine},
-    {"Form1", "Label3", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::MainWindow", "频段")},
-    {"Form1", "Label4", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::MainWindow", "语言通知")},
-    {"Form1", "Label5", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::MainWindow", "发射超时")},
-    {"Form1", "Label1", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::MainWindow", "发射超时预警")},
-    {"Form1", "Label6", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::MainWindow", "静噪等级")},
-    {"Form1", "Label7", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::MainWindow", "省电")},
-    {"Form1", "Label8", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::MainWindow", "提示音")},
     // The main window's lists.
-    {"Form1", "Combo2", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::MainWindow", "关")},
-    {"Form1", "Combo2", -1, P::ListItem, 1, QT_TRANSLATE_NOOP("mzc::MainWindow", "中文")},
-    {"Form1", "Combo2", -1, P::ListItem, 2, QT_TRANSLATE_NOOP("mzc::MainWindow", "英文")},
-    {"Form1", "Combo4", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::MainWindow", "关闭")},
-    {"Form1", "Combo6", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::MainWindow", "禁止")},
-    {"Form1", "Combo6", -1, P::ListItem, 1, QT_TRANSLATE_NOOP("mzc::MainWindow", "使能")},
-    {"Form1", "Combo7", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::MainWindow", "禁止")},
-    {"Form1", "Combo7", -1, P::ListItem, 1, QT_TRANSLATE_NOOP("mzc::MainWindow", "使能")},
     // Power calibration.
     {"Form2", "", -1, P::WindowTitle, -1, QT_TRANSLATE_NOOP("mzc::PowerCalibrationDialog", "调试")},
     {"Form2", "cmdPassword", -1, P::ToolTip, -1, QT_TRANSLATE_NOOP("mzc::PowerCalibrationDialog", "密码")},
-    {"Form2", "Frame1", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::PowerCalibrationDialog", "发射高功率")},
-    {"Form2", "Frame2", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::PowerCalibrationDialog", "发射低功率")},
     {"Form2", "Label3", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::PowerCalibrationDialog", "最小")},
     {"Form2", "Label6", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::PowerCalibrationDialog", "最小")},
     {"Form2", "Label7", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::PowerCalibrationDialog", "最大")},
@@ -160,89 +142,13 @@ constexpr Row rows[] = {
     // Optional functions.
     {"Form5", "", -1, P::WindowTitle, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "可选功能")},
     {"Form5", "Frame2", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "扫描")},
-    {"Form5", "Check3", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "取消操作")},
-    {"Form5", "Check4", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "接收时禁止VOX")},
-    {"Form5", "Label8", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "VOX功能")},
-    {"Form5", "Label10", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "VOX增益电平")},
-    {"Form5", "Label9", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "VOX延迟时间")},
-    {"Form5", "Label7", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "VOX可进行音调")},
-    {"Form5", "Label4", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "PTT ID")},
-    {"Form5", "Label11", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "开机提示音")},
-    {"Form5", "Label14", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "优先")},
-    {"Form5", "Label15", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "优先信道")},
-    {"Form5", "Label17", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "回扫时间A")},
-    {"Form5", "Label16", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "回扫时间B")},
-    {"Form5", "Label18", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "返回信道")},
-    {"Form5", "Label19", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "扫描接收恢复延时时间(秒)")},
-    {"Form5", "Label20", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "扫描发射恢复延时时间(秒)")},
     {"Form5", "Command1", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "确定")},
     {"Form5", "Command2", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "取消")},
-    {"Form5", "Combo4", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "发射开始")},
-    {"Form5", "Combo4", -1, P::ListItem, 1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "发射结束")},
-    {"Form5", "Combo4", -1, P::ListItem, 2, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "两者")},
-    {"Form5", "Combo6", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "禁止")},
-    {"Form5", "Combo6", -1, P::ListItem, 1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "使能")},
-    {"Form5", "Combo7", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "关闭")},
-    {"Form5", "Combo9", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "禁止")},
-    {"Form5", "Combo9", -1, P::ListItem, 1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "使能")},
-    {"Form5", "Combo10", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "禁止")},
-    {"Form5", "Combo10", -1, P::ListItem, 1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "使能")},
-    {"Form5", "Combo11", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "无")},
-    {"Form5", "Combo11", -1, P::ListItem, 1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "固定")},
-    {"Form5", "Combo11", -1, P::ListItem, 2, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "选定")},
-    {"Form5", "Combo13", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "空")},
-    {"Form5", "Combo14", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "空")},
-    {"Form5", "Combo15", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "选定")},
-    {"Form5", "Combo15", -1, P::ListItem, 1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "选定+当前")},
-    {"Form5", "Combo15", -1, P::ListItem, 2, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "优先")},
-    {"Form5", "Combo15", -1, P::ListItem, 3, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "优先+当前")},
-    {"Form5", "Combo8", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "0.3 秒")},
-    {"Form5", "Combo8", -1, P::ListItem, 1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "0.5 秒")},
-    {"Form5", "Combo8", -1, P::ListItem, 2, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "1 秒")},
-    {"Form5", "Combo8", -1, P::ListItem, 3, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "1.5 秒")},
-    {"Form5", "Combo8", -1, P::ListItem, 4, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "2 秒")},
-    {"Form5", "Combo8", -1, P::ListItem, 5, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "3 秒")},
     // The codes, the DTMF frame and the auto-dial memories.
-    {"Form5", "Label12", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "发射开始(16位)")},
-    {"Form5", "Label13", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "发射结束(16位)")},
-    {"Form5", "Label1", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "ID码")},
-    {"Form5", "Label21", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "DTMF 速率")},
-    {"Form5", "Label22", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "首位数码时间")},
-    {"Form5", "Label23", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "首位数码延迟")},
-    {"Form5", "Label24", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "*和#音")},
-    {"Form5", "Label25", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "D键设定")},
-    {"Form5", "Label26", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "DTMF 侧音")},
-    {"Form5", "Label27", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "组呼码")},
-    {"Form5", "Label28", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "自动复位定时器")},
-    {"Form5", "Combo0", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "6 位/秒")},
-    {"Form5", "Combo0", -1, P::ListItem, 1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "8 位/秒")},
-    {"Form5", "Combo0", -1, P::ListItem, 2, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "10 位/秒")},
-    {"Form5", "Combo0", -1, P::ListItem, 3, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "15 位/秒")},
-    {"Form5", "Combo16", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "OFF")},
-    {"Form5", "Combo16", -1, P::ListItem, 1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "100 毫秒")},
-    {"Form5", "Combo16", -1, P::ListItem, 2, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "500 毫秒")},
-    {"Form5", "Combo16", -1, P::ListItem, 3, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "1000 毫秒")},
-    {"Form5", "Combo17", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "OFF")},
-    {"Form5", "Combo17", -1, P::ListItem, 1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "100 毫秒")},
-    {"Form5", "Combo17", -1, P::ListItem, 2, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "500 毫秒")},
-    {"Form5", "Combo17", -1, P::ListItem, 3, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "1000 毫秒")},
-    {"Form5", "Combo19", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "D码")},
-    {"Form5", "Combo20", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "禁止")},
-    {"Form5", "Combo20", -1, P::ListItem, 1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "使能")},
-    {"Form5", "Combo21", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "关闭")},
-    {"Form5", "Combo22", -1, P::ListItem, 0, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "关闭")},
-    {"Form5", "Combo22", -1, P::ListItem, 1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "*")},
-    {"Form5", "Combo22", -1, P::ListItem, 2, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "#")},
-    {"Form5", "Combo22", -1, P::ListItem, 3, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "A")},
-    {"Form5", "Combo22", -1, P::ListItem, 4, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "B")},
-    {"Form5", "Combo22", -1, P::ListItem, 5, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "C")},
-    {"Form5", "Combo22", -1, P::ListItem, 6, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "D")},
     {"Form5", "mfgrid1", -1, P::Header, 0, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "编号")},
     {"Form5", "mfgrid1", -1, P::Header, 1, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "自动拨号存储器")},
     // Key settings.
     {"Form6", "", -1, P::WindowTitle, -1, QT_TRANSLATE_NOOP("mzc::KeySettingsDialog", "键设定")},
-    {"Form6", "Label1", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::KeySettingsDialog", "PF1")},
-    {"Form6", "Label2", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::KeySettingsDialog", "PF2")},
     {"Form6", "Command1", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::KeySettingsDialog", "确定")},
     {"Form6", "Command2", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::KeySettingsDialog", "取消")},
     // Embedded information.
@@ -281,79 +187,7 @@ constexpr Row rows[] = {
     {"frmBackups", "cmdClose", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::BackupsDialog", "关闭")},
 };
 
-// The functions of the two programmable keys; both key lists of the key settings
-// dialog carry the same entries.
-constexpr const char* keyFunctions[] = {
-    QT_TRANSLATE_NOOP("mzc::KeySettingsDialog", "自动拨号"),
-    QT_TRANSLATE_NOOP("mzc::KeySettingsDialog", "OFF"),
-    QT_TRANSLATE_NOOP("mzc::KeySettingsDialog", "按键锁定"),
-    QT_TRANSLATE_NOOP("mzc::KeySettingsDialog", "按键锁定及备份"),
-    QT_TRANSLATE_NOOP("mzc::KeySettingsDialog", "监听"),
-    QT_TRANSLATE_NOOP("mzc::KeySettingsDialog", "监听瞬时"),
-    QT_TRANSLATE_NOOP("mzc::KeySettingsDialog", "扫描"),
-    QT_TRANSLATE_NOOP("mzc::KeySettingsDialog", "扫描+暂时删除"),
-    QT_TRANSLATE_NOOP("mzc::KeySettingsDialog", "照明灯开关"),
-    QT_TRANSLATE_NOOP("mzc::KeySettingsDialog", "取消静噪"),
-    QT_TRANSLATE_NOOP("mzc::KeySettingsDialog", "瞬时取消静噪"),
-    QT_TRANSLATE_NOOP("mzc::KeySettingsDialog", "暂时删除"),
-};
-static_assert(std::size(keyFunctions) == KeyFunctions::count);
-
-// Lists whose items are numbers: from the list position firstIndex to the end of
-// the field's list, firstNumber, firstNumber + step, ... in units of 10^-decimals,
-// written with at least `digits` digits (leading zeros), into the pattern (a bare
-// number when there is none).
-struct NumberedList {
-    const char* field; // the field's key: its window, list and list size
-    int firstIndex;
-    int firstNumber;
-    int step;
-    int decimals;
-    int digits;
-    const char* pattern;
-};
-
-constexpr const char* seconds = QT_TRANSLATE_NOOP("mzc::SettingLists", "%1 秒");
-constexpr const char* milliseconds = QT_TRANSLATE_NOOP("mzc::SettingLists", "%1 毫秒");
-constexpr const char* squelchLevel = QT_TRANSLATE_NOOP("mzc::SettingLists", "%1 级");
-
-constexpr NumberedList numberedLists[] = {
-    {"timeOut",          0, 15,  15, 0, 1, seconds},      // transmit time-out 15..600 s
-    {"timeOutWarn",      1, 1,   1,  0, 1, seconds},      // time-out pre-alert 1..10 s
-    {"squelchGrade",     0, 0,   1,  0, 1, squelchLevel}, // squelch grade 0..9
-    {"voxGbin",          1, 1,   1,  0, 1, nullptr},      // gain level 1..10
-    {"preferredChannel", 0, 1,   1,  0, 2, nullptr},      // channels "01".."16"
-    {"retraceTimeA",     1, 50,  5,  2, 1, seconds},      // 0.50..5.00 s
-    {"retraceTimeB",     1, 50,  5,  2, 1, seconds},
-    {"firstDigitDelay",  0, FirstDigitDelay::firstMs, FirstDigitDelay::stepMs, 0, 1, milliseconds},
-    {"dKeySetting",      1, 1,   1,  0, 1, seconds},      // 1..16 s
-    {"autoResetTimer",   1, 1,   1,  0, 1, seconds},      // 1..15 s
-};
 // clang-format on
-
-// The field of a key of the table; every key of numberedLists is one.
-const RecordField& fieldByKey(const char* key) {
-    for (const RecordField& field : recordFields) {
-        if (qstrcmp(field.key, key) == 0) {
-            return field;
-        }
-    }
-    Q_UNREACHABLE();
-}
-
-// A count of units of 10^-decimals as a decimal number with at least `digits`
-// digits before the point.
-QString numberText(int units, int decimals, int digits) {
-    int scale = 1;
-    for (int i = 0; i < decimals; ++i) {
-        scale *= 10;
-    }
-    QString text = QStringLiteral("%1").arg(units / scale, digits, 10, QLatin1Char('0'));
-    if (decimals > 0) {
-        text += QStringLiteral(".%1").arg(units % scale, decimals, 10, QLatin1Char('0'));
-    }
-    return text;
-}
 
 // A text with "{version}" replaced by the program's version and %1 by the argument.
 QString finished(QString text, const QString& argument) {
@@ -381,42 +215,23 @@ QList<CatalogueEntry> buildCatalogue() {
                            r.property, r.index, contextOf(r.window), r.source));
     }
     const char* channelContext = "mzc::ChannelTable";
-    const auto& headers = ChannelTable::simplifiedChineseHeaders();
     for (int column = 0; column < ChannelTable::ColumnCount; ++column) {
         table.append(entry(QStringLiteral("Form1"), QStringLiteral("Grid1"), -1, P::Header, column,
-                           channelContext, headers[static_cast<std::size_t>(column)].toUtf8().constData()));
+                           channelContext, ChannelTable::headerSource(column)));
     }
-    const ChannelListTexts channelTexts = ChannelListTexts::simplifiedChinese();
     table.append(entry(QStringLiteral("Form1"), QStringLiteral("Combo8"), -1, P::ListItem, 0, channelContext,
-                       channelTexts.off.toUtf8().constData()));
+                       ChannelListTexts::offSource()));
     for (int option = 0; option < channelOptionCount; ++option) {
         for (int position = 0; position < 2; ++position) {
-            const auto o = static_cast<std::size_t>(option);
-            const auto p = static_cast<std::size_t>(position);
             table.append(entry(QStringLiteral("Form1"), QStringLiteral("Combo5"),
                                ChannelTable::PowerColumn + option, P::ListItem, position, channelContext,
-                               channelTexts.options[o][p].toUtf8().constData()));
+                               ChannelListTexts::optionSource(option, position)));
         }
     }
-    for (const RecordField& key : recordFields) {
-        if (key.section != RecordSection::KeySettings) {
-            continue;
-        }
-        for (int i = 0; i < KeyFunctions::count; ++i) {
-            table.append(entry(QString::fromLatin1(key.widget.window),
-                               QString::fromLatin1(key.widget.control), -1, P::ListItem, i,
-                               contextOf(key.widget.window), keyFunctions[i]));
-        }
-    }
-    for (const NumberedList& list : numberedLists) {
-        const RecordField& field = fieldByKey(list.field);
-        for (int position = list.firstIndex; position < field.count; ++position) {
-            const int units = list.firstNumber + (position - list.firstIndex) * list.step;
-            const QString number = numberText(units, list.decimals, list.digits);
-            table.append(entry(QString::fromLatin1(field.widget.window),
-                               QString::fromLatin1(field.widget.control), -1, P::ListItem, position,
-                               "mzc::SettingLists", list.pattern ? list.pattern : "%1", number));
-        }
+    // The setting fields' captions and lists.
+    for (const FieldText& t : fieldTexts()) {
+        table.append(entry(t.window, t.control, -1, t.position < 0 ? P::Text : P::ListItem, t.position,
+                           t.context, t.source, t.argument));
     }
     return table;
 }
@@ -519,35 +334,7 @@ QStringList designedListItems(const QString& window, const QString& control, int
 }
 
 ChannelListTexts channelListTexts(UiLanguage language) {
-    const QString form1 = QStringLiteral("Form1");
-    ChannelListTexts texts;
-    texts.off = catalogueText(form1, QStringLiteral("Combo8"), -1, P::ListItem, 0, language);
-    for (int option = 0; option < channelOptionCount; ++option) {
-        for (int position = 0; position < 2; ++position) {
-            texts.options[static_cast<std::size_t>(option)][static_cast<std::size_t>(position)] =
-                catalogueText(form1, QStringLiteral("Combo5"), ChannelTable::PowerColumn + option,
-                              P::ListItem, position, language);
-        }
-    }
-    return texts;
-}
-
-std::optional<QString> buttonCaption(int buttonId, UiLanguage language) {
-    if (language != Language::Simplified && language != Language::English &&
-        language != Language::Traditional) {
-        return std::nullopt;
-    }
-    // The captions by button id 1..7.
-    static constexpr std::array<const char*, 7> captions{
-        QT_TRANSLATE_NOOP("mzc::LocalMessageBox", "确定"), QT_TRANSLATE_NOOP("mzc::LocalMessageBox", "取消"),
-        QT_TRANSLATE_NOOP("mzc::LocalMessageBox", "放弃"), QT_TRANSLATE_NOOP("mzc::LocalMessageBox", "重试"),
-        QT_TRANSLATE_NOOP("mzc::LocalMessageBox", "忽略"), QT_TRANSLATE_NOOP("mzc::LocalMessageBox", "是"),
-        QT_TRANSLATE_NOOP("mzc::LocalMessageBox", "否"),
-    };
-    if (buttonId < 1 || buttonId > static_cast<int>(captions.size())) {
-        return std::nullopt;
-    }
-    return translatedText(language, "mzc::LocalMessageBox", captions[static_cast<std::size_t>(buttonId - 1)]);
+    return ChannelListTexts::inLanguage(language);
 }
 
 QString makerWebAddress() {

@@ -72,10 +72,6 @@ QStringList designedListItems(const QString& window, const QString& control, int
 // The Off entry of the tone list and the option texts of the channel table in a language.
 ChannelListTexts channelListTexts(UiLanguage language);
 
-// Captions of message box buttons by button id in a language; nothing for a
-// language other than 0..2, where the buttons keep the platform's captions.
-std::optional<QString> buttonCaption(int buttonId, UiLanguage language);
-
 // The maker's web page that the owner line of the main window and the about box open.
 QString makerWebAddress();
 
