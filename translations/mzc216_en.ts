@@ -12,11 +12,6 @@
         <translation>MZ-C216 Radio Programming Software</translation>
     </message>
     <message>
-        <source>简体中文版 V{version}</source>
-        <translation>English version V{version}</translation>
-        <extra-traditional>繁体中文版 V{version}</extra-traditional>
-    </message>
-    <message>
         <source>发布：2012.05</source>
         <translation>Released: 2012.05</translation>
     </message>
@@ -27,6 +22,11 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>简体中文版 V%1</source>
+        <translation>English version V%1</translation>
+        <extra-traditional>繁体中文版 V%1</extra-traditional>
     </message>
 </context>
 <context>

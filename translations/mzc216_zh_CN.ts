@@ -12,11 +12,6 @@
         <translation>MZ-C216 对讲机编程软件</translation>
     </message>
     <message>
-        <source>简体中文版 V{version}</source>
-        <translation>简体中文版 V{version}</translation>
-        <extra-traditional>繁体中文版 V{version}</extra-traditional>
-    </message>
-    <message>
         <source>发布：2012.05</source>
         <translation>发布：2012.05</translation>
     </message>
@@ -27,6 +22,11 @@
     <message>
         <source>确定</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>简体中文版 V%1</source>
+        <translation>简体中文版 V%1</translation>
+        <extra-traditional>繁体中文版 V%1</extra-traditional>
     </message>
 </context>
 <context>

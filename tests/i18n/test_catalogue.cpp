@@ -131,8 +131,8 @@ private slots:
         // Form6: title, buttons, the two key captions, 2 x 12 key functions.
         QTest::newRow("Form6") << "Form6" << 3 + 2 + 24;
         QTest::newRow("Form7") << "Form7" << 3;
-        // The about box: five captions and the licence.
-        QTest::newRow("frmAbout") << "frmAbout" << 5 + 1;
+        // The about box retranslates itself (tr()).
+        QTest::newRow("frmAbout: sets its own texts") << "frmAbout" << 0;
         // The title, the two modes, the added port's label and button, Verify,
         // the results' label and the three buttons.
         QTest::newRow("frmFleetWrite") << "frmFleetWrite" << 1 + 2 + 2 + 1 + 1 + 3;

@@ -38,7 +38,6 @@ constexpr WindowContext windowContexts[] = {
     {"Form5", "mzc::OptionalFunctionsDialog"},
     {"Form6", "mzc::KeySettingsDialog"},
     {"Form7", "mzc::EmbeddedInfoDialog"},
-    {"frmAbout", "mzc::AboutBox"},
     {"frmFleetWrite", "mzc::FleetWriteDialog"},
     {"frmBackups", "mzc::BackupsDialog"},
 };
@@ -52,10 +51,9 @@ const char* contextOf(const char* window) {
     Q_UNREACHABLE();
 }
 
-// The owner line of the main window and the developer line of the about box.
+// The owner line of the main window.
 constexpr const char* ownerLine =
     QT_TRANSLATE_NOOP("mzc::MainWindow", "本软件版权归明泽通信所有  www.example.com/mz-c216");
-constexpr const char* developerLine = QT_TRANSLATE_NOOP("mzc::AboutBox", "明泽通信软件部开发");
 
 // clang-format off
 constexpr Row rows[] = {
@@ -155,15 +153,6 @@ constexpr Row rows[] = {
     {"Form7", "", -1, P::WindowTitle, -1, QT_TRANSLATE_NOOP("mzc::EmbeddedInfoDialog", "嵌入信息")},
     {"Form7", "Command1", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::EmbeddedInfoDialog", "确定")},
     {"Form7", "Command2", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::EmbeddedInfoDialog", "取消")},
-    // About box.
-    {"frmAbout", "lblTitle", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::AboutBox", "MZ-C216 对讲机编程软件")},
-    // The Traditional edition names itself, rather than the Simplified one converted.
-    //~ traditional 繁体中文版 V{version}
-    {"frmAbout", "lblVersion", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::AboutBox", "简体中文版 V{version}")},
-    {"frmAbout", "Label2", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::AboutBox", "发布：2012.05")},
-    {"frmAbout", "lblDescription", -1, P::Text, -1, developerLine},
-    {"frmAbout", "lblLicence", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::AboutBox", "本程序按 GNU 通用公共许可证第 3 版或更新版本授权")},
-    {"frmAbout", "cmdOK", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::AboutBox", "确定")},
     // Writing the current image to several radios.
     {"frmFleetWrite", "", -1, P::WindowTitle, -1, QT_TRANSLATE_NOOP("mzc::FleetWriteDialog", "批量写频")},
     {"frmFleetWrite", "optChosenPort", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::FleetWriteDialog", "逐台写入所选端口（每按一次回车写一台）")},
