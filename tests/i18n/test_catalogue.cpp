@@ -1,6 +1,7 @@
 // The caption catalogue: its content, and that every row finds its control in
 // every window of the program.
 #include "common/scripted_prompter.h"
+#include "core/i18n/message_buttons.h"
 #include "core/i18n/traditional.h"
 #include "core/records/calibration_lock.h"
 #include "gui/app/main_window.h"
@@ -23,7 +24,8 @@ using namespace mzc;
 
 namespace {
 
-QStringList listItems(const QString& window, const QString& control, UiLanguage language, int controlIndex = -1) {
+QStringList listItems(const QString& window, const QString& control, UiLanguage language,
+                      int controlIndex = -1) {
     QMap<int, QString> items;
     for (const CatalogueEntry& e : catalogue()) {
         if (e.window == window && e.control == control && e.controlIndex == controlIndex &&
@@ -87,7 +89,7 @@ private slots:
         // Every row has its English text, the owner and developer lines too.
         QStringList emptyEnglish;
         for (const CatalogueEntry& e : catalogue()) {
-            if (e.english.isEmpty()) {
+            if (e.text(Language::English).isEmpty()) {
                 emptyEnglish << describeEntry(e);
             }
         }
@@ -99,12 +101,13 @@ private slots:
     void englishColumnIsEnglish() {
         for (const CatalogueEntry& e : catalogue()) {
             const QString key = describeEntry(e);
-            for (const QChar c : e.english) {
+            const QString english = e.text(Language::English);
+            for (const QChar c : english) {
                 QVERIFY2(!(c.unicode() >= 0x2E80 && c.unicode() <= 0x9FFF) && !(c.unicode() >= 0xFF00),
-                         qPrintable(key + QStringLiteral(": ") + e.english));
+                         qPrintable(key + QStringLiteral(": ") + english));
             }
-            QVERIFY2(e.english == e.english.trimmed(), qPrintable(key));
-            QVERIFY2(!e.english.endsWith(u'"') && !e.english.startsWith(u'"'), qPrintable(key));
+            QVERIFY2(english == english.trimmed(), qPrintable(key));
+            QVERIFY2(!english.endsWith(u'"') && !english.startsWith(u'"'), qPrintable(key));
         }
     }
 
@@ -128,8 +131,8 @@ private slots:
         // Form6: title, buttons, the two key captions, 2 x 12 key functions.
         QTest::newRow("Form6") << "Form6" << 3 + 2 + 24;
         QTest::newRow("Form7") << "Form7" << 3;
-        // The about box: five captions and the licence.
-        QTest::newRow("frmAbout") << "frmAbout" << 5 + 1;
+        // The about box retranslates itself (tr()).
+        QTest::newRow("frmAbout: sets its own texts") << "frmAbout" << 0;
         // The title, the two modes, the added port's label and button, Verify,
         // the results' label and the three buttons.
         QTest::newRow("frmFleetWrite") << "frmFleetWrite" << 1 + 2 + 2 + 1 + 1 + 3;
@@ -211,14 +214,35 @@ private slots:
                                            << "1000 毫秒"
                                            << "100 ms"
                                            << "1000 ms";
-        QTest::newRow("D key") << "Form5" << "Combo19" << -1 << 17 << "D码" << "16 秒" << "D code" << "16 s";
-        QTest::newRow("auto reset") << "Form5" << "Combo21" << -1 << 16 << "关闭" << "15 秒" << "Off" << "15 s";
-        QTest::newRow("VOX gain") << "Form5" << "Combo7" << -1 << 11 << "关闭" << "10" << "Off" << "10";
-        QTest::newRow("scan mode") << "Form5" << "Combo15" << -1 << 4 << "选定" << "优先+当前" << "Selected"
+        QTest::newRow("D key") << "Form5"
+                               << "Combo19" << -1 << 17 << "D码"
+                               << "16 秒"
+                               << "D code"
+                               << "16 s";
+        QTest::newRow("auto reset") << "Form5"
+                                    << "Combo21" << -1 << 16 << "关闭"
+                                    << "15 秒"
+                                    << "Off"
+                                    << "15 s";
+        QTest::newRow("VOX gain") << "Form5"
+                                  << "Combo7" << -1 << 11 << "关闭"
+                                  << "10"
+                                  << "Off"
+                                  << "10";
+        QTest::newRow("scan mode") << "Form5"
+                                   << "Combo15" << -1 << 4 << "选定"
+                                   << "优先+当前"
+                                   << "Selected"
                                    << "Priority + current";
-        QTest::newRow("PF1") << "Form6" << "Combo1" << -1 << 12 << "自动拨号" << "暂时删除" << "Auto dial"
+        QTest::newRow("PF1") << "Form6"
+                             << "Combo1" << -1 << 12 << "自动拨号"
+                             << "暂时删除"
+                             << "Auto dial"
                              << "Nuisance delete";
-        QTest::newRow("PF2") << "Form6" << "Combo2" << -1 << 12 << "自动拨号" << "暂时删除" << "Auto dial"
+        QTest::newRow("PF2") << "Form6"
+                             << "Combo2" << -1 << 12 << "自动拨号"
+                             << "暂时删除"
+                             << "Auto dial"
                              << "Nuisance delete";
     }
     void lists() {
@@ -313,7 +337,8 @@ private slots:
         // The fixed Traditional captions are what the converter makes of the Simplified ones.
         if (language == Language::Traditional) {
             for (int id = ButtonId::Ok; id <= ButtonId::No; ++id) {
-                QCOMPARE(*buttonCaption(id, Language::Traditional), toTraditional(*buttonCaption(id, Language::Simplified)));
+                QCOMPARE(*buttonCaption(id, Language::Traditional),
+                         toTraditional(*buttonCaption(id, Language::Simplified)));
             }
         }
         QVERIFY(!buttonCaption(ButtonId::Ok, 3).has_value());
@@ -324,7 +349,12 @@ private slots:
     void everyRowFindsItsControl() {
         QTemporaryDir dir;
         test::ScriptedPrompter prompter;
-        MainWindow window({&prompter, nullptr, dir.filePath(QStringLiteral("parameter")), {}, {}, dir.filePath(QStringLiteral("backups"))});
+        MainWindow window({&prompter,
+                           nullptr,
+                           dir.filePath(QStringLiteral("parameter")),
+                           {},
+                           {},
+                           dir.filePath(QStringLiteral("backups"))});
         CalibrationLock lock(window.editingState());
         DialogSet dialogs(window.editingState(), lock, prompter, &window);
         for (QWidget* dialog : dialogs.windows()) {
@@ -346,7 +376,8 @@ private slots:
             }
         }
         if (!notBuilt.isEmpty()) {
-            qWarning("catalogue windows not built, rows not checked: %s", qPrintable(notBuilt.join(QStringLiteral(", "))));
+            qWarning("catalogue windows not built, rows not checked: %s",
+                     qPrintable(notBuilt.join(QStringLiteral(", "))));
         }
         QCOMPARE(applyCaptions(windows, Language::English), QStringList());
         QCOMPARE(applyCaptions(windows, Language::Simplified), QStringList());
@@ -368,7 +399,12 @@ private slots:
     void dialogsAreBuiltWithTheirDesignedTexts() {
         QTemporaryDir dir;
         test::ScriptedPrompter prompter;
-        MainWindow window({&prompter, nullptr, dir.filePath(QStringLiteral("parameter")), {}, {}, dir.filePath(QStringLiteral("backups"))});
+        MainWindow window({&prompter,
+                           nullptr,
+                           dir.filePath(QStringLiteral("parameter")),
+                           {},
+                           {},
+                           dir.filePath(QStringLiteral("backups"))});
         CalibrationLock lock(window.editingState());
         DialogSet dialogs(window.editingState(), lock, prompter, &window);
         int checked = 0;

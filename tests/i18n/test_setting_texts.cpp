@@ -3,7 +3,7 @@
 
 #include "core/editor/editing_state.h"
 #include "core/records/record_fields.h"
-#include "gui/i18n/setting_texts.h"
+#include "core/records/field_texts.h"
 
 #include <QtTest>
 #include <functional>

@@ -3,16 +3,18 @@
 #include "core/editor/band_list.h"
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"
-#include "core/i18n/ui_language.h"
+
+#include <QCoreApplication>
 
 namespace mzc {
 
 QString bandChangeQuestion() {
-    return localText(QStringLiteral("改变频段将清除频道列表，确定吗？"),
-                     QStringLiteral("Changing the band clears the channel list. Continue?"));
+    return QCoreApplication::translate("mzc::BandChoice", "改变频段将清除频道列表，确定吗？");
 }
 
-QString bandChangeTitle() { return localText(QStringLiteral("注意！"), QStringLiteral("Caution")); }
+QString bandChangeTitle() {
+    return QCoreApplication::translate("mzc::BandChoice", "注意！");
+}
 
 BandChange chooseBand(EditingState& state, int position, Prompter& prompter) {
     if (position < 0 || position >= bandCount) {

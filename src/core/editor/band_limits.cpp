@@ -31,7 +31,8 @@ BandLimits bandLimits(int model) {
 }
 
 bool inBand(const DecimalNumber& frequency, BandLimits limits) {
-    return frequency >= DecimalNumber::fromInteger(limits.low) && frequency < DecimalNumber::fromInteger(limits.high);
+    return frequency >= DecimalNumber::fromInteger(limits.low) &&
+           frequency < DecimalNumber::fromInteger(limits.high);
 }
 
 bool frequencyTextInBand(const QString& text, BandLimits limits) {

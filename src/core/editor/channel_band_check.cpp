@@ -2,8 +2,8 @@
 
 #include "core/editor/channel_table.h"
 #include "core/i18n/prompter.h"
-#include "core/i18n/ui_language.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace mzc {
@@ -18,8 +18,7 @@ QString quoted(const QString& text) {
 }
 
 QString bandText(BandLimits limits) {
-    return localText(QStringLiteral("%1-%2MHz（含 %1MHz，不含 %2MHz）"),
-                     QStringLiteral("%1-%2 MHz (%1 MHz included, %2 MHz not)"))
+    return QCoreApplication::translate("mzc::ChannelBandCheck", "%1-%2MHz（含 %1MHz，不含 %2MHz）")
         .arg(limits.low)
         .arg(limits.high);
 }
@@ -28,16 +27,16 @@ QString bandText(BandLimits limits) {
 QString channelEntry(const ChannelOutsideBand& channel) {
     QStringList frequencies;
     if (!channel.rxFrequency.isEmpty()) {
-        frequencies << localText(QStringLiteral("接收 %1"), QStringLiteral("receive %1"))
+        frequencies << QCoreApplication::translate("mzc::ChannelBandCheck", "接收 %1")
                            .arg(quoted(channel.rxFrequency));
     }
     if (!channel.txFrequency.isEmpty()) {
-        frequencies << localText(QStringLiteral("发射 %1"), QStringLiteral("transmit %1"))
+        frequencies << QCoreApplication::translate("mzc::ChannelBandCheck", "发射 %1")
                            .arg(quoted(channel.txFrequency));
     }
-    return localText(QStringLiteral("信道%1（%2）"), QStringLiteral("channel %1 (%2)"))
+    return QCoreApplication::translate("mzc::ChannelBandCheck", "信道%1（%2）")
         .arg(QString::number(channel.channel),
-             frequencies.join(localText(QStringLiteral("，"), QStringLiteral(", "))));
+             frequencies.join(QCoreApplication::translate("mzc::ChannelBandCheck", "，")));
 }
 
 QString channelList(const QList<ChannelOutsideBand>& channels) {
@@ -46,13 +45,12 @@ QString channelList(const QList<ChannelOutsideBand>& channels) {
          channels.first(std::min<qsizetype>(channels.size(), outOfBandListedLimit))) {
         entries << channelEntry(channel);
     }
-    QString list = entries.join(localText(QStringLiteral("、"), QStringLiteral("; ")));
+    QString list = entries.join(QCoreApplication::translate("mzc::ChannelBandCheck", "、"));
     const qsizetype more = channels.size() - entries.size();
     if (more > 0) {
         list += more == 1
-                    ? localText(QStringLiteral("，另有 1 个信道"), QStringLiteral("; and 1 more channel"))
-                    : localText(QStringLiteral("，另有 %1 个信道"), QStringLiteral("; and %1 more channels"))
-                          .arg(more);
+                    ? QCoreApplication::translate("mzc::ChannelBandCheck", "，另有 1 个信道")
+                    : QCoreApplication::translate("mzc::ChannelBandCheck", "，另有 %1 个信道").arg(more);
     }
     return list;
 }
@@ -93,30 +91,26 @@ QList<ChannelOutsideBand> channelsOutsideBand(const ChannelRows& rows, BandLimit
 
 QString cellOutsideBandText(int column, const QString& frequency, BandLimits limits) {
     const bool receive = column == ChannelTable::RxFrequencyColumn;
-    return localText(QStringLiteral("%1 %2 超出频段 %3。改正之前不能写频。"),
-                     QStringLiteral("The %1 %2 lies outside the band %3. Nothing can be written to a radio "
-                                    "until it is corrected."))
-        .arg(receive ? localText(QStringLiteral("接收频率"), QStringLiteral("receive frequency"))
-                     : localText(QStringLiteral("发射频率"), QStringLiteral("transmit frequency")),
+    return QCoreApplication::translate("mzc::ChannelBandCheck", "%1 %2 超出频段 %3。改正之前不能写频。")
+        .arg(receive ? QCoreApplication::translate("mzc::ChannelBandCheck", "接收频率")
+                     : QCoreApplication::translate("mzc::ChannelBandCheck", "发射频率"),
              quoted(frequency), bandText(limits));
 }
 
 QString channelsOutsideBandNotice(const QList<ChannelOutsideBand>& channels, BandLimits limits,
                                   const QString& fileName) {
     const QString list = channelList(channels);
-    const QString found =
-        fileName.isEmpty()
-            ? localText(QStringLiteral("从对讲机读出的信道中，有频率超出频段 %1：\n%2。"),
-                        QStringLiteral("Channels read from the radio lie outside its band %1:\n%2."))
-                  .arg(bandText(limits), list)
-            : localText(QStringLiteral("文件“%1”中，有信道的频率超出它的频段 %2：\n%3。"),
-                        QStringLiteral("Channels of \"%1\" lie outside its band %2:\n%3."))
-                  .arg(QDir::toNativeSeparators(fileName), bandText(limits), list);
+    const QString found = fileName.isEmpty()
+                              ? QCoreApplication::translate("mzc::ChannelBandCheck",
+                                                            "从对讲机读出的信道中，有频率超出频段 %1：\n%2。")
+                                    .arg(bandText(limits), list)
+                              : QCoreApplication::translate("mzc::ChannelBandCheck",
+                                                            "文件“%1”中，有信道的频率超出它的频段 %2：\n%3。")
+                                    .arg(QDir::toNativeSeparators(fileName), bandText(limits), list);
     return found + QLatin1Char('\n') +
-           localText(
-               QStringLiteral("这些频率在表中以红色标出。请改正这些频率（或删除这些信道），否则不能写频。"),
-               QStringLiteral("They are marked in red in the table. Correct these frequencies (or delete "
-                              "these channels): until then nothing can be written to a radio."));
+           QCoreApplication::translate(
+               "mzc::ChannelBandCheck",
+               "这些频率在表中以红色标出。请改正这些频率（或删除这些信道），否则不能写频。");
 }
 
 bool tellChannelsOutsideBand(Prompter& prompter, const StateSnapshot& values, const QString& fileName) {

@@ -16,7 +16,9 @@ void followPreferredChannel(EditingState& state, int from, int to) {
     }
 }
 
-bool validChannel(int channel) { return channel >= 1 && channel <= lastChannel; }
+bool validChannel(int channel) {
+    return channel >= 1 && channel <= lastChannel;
+}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "core/editor/channel_table.h"
 
 #include "core/editor/channel_band_check.h"
+#include "core/i18n/interface_texts.h"
 
 #include <QBrush>
 #include <QtGlobal>
@@ -8,21 +9,75 @@
 
 namespace mzc {
 
-ChannelListTexts ChannelListTexts::simplifiedChinese() {
+namespace {
+
+// The texts of the channel cells' lists and the grid's headers, as source texts of
+// the interface catalogues; a language's texts are their translations.
+constexpr const char* textContext = "mzc::ChannelTable";
+constexpr const char* offSourceText = QT_TRANSLATE_NOOP("mzc::ChannelTable", "关闭");
+constexpr std::array<std::array<const char*, 2>, channelOptionCount> optionSources{{
+    {QT_TRANSLATE_NOOP("mzc::ChannelTable", "低"), QT_TRANSLATE_NOOP("mzc::ChannelTable", "高")},
+    {QT_TRANSLATE_NOOP("mzc::ChannelTable", "关闭"), QT_TRANSLATE_NOOP("mzc::ChannelTable", "载波")},
+    {QT_TRANSLATE_NOOP("mzc::ChannelTable", "窄带"), QT_TRANSLATE_NOOP("mzc::ChannelTable", "宽带")},
+    {QT_TRANSLATE_NOOP("mzc::ChannelTable", "无"), QT_TRANSLATE_NOOP("mzc::ChannelTable", "有")},
+}};
+constexpr std::array<const char*, ChannelTable::ColumnCount> headerSources{
+    QT_TRANSLATE_NOOP("mzc::ChannelTable", "信道"),    QT_TRANSLATE_NOOP("mzc::ChannelTable", "接收频率"),
+    QT_TRANSLATE_NOOP("mzc::ChannelTable", "亚音频"),  QT_TRANSLATE_NOOP("mzc::ChannelTable", "发射频率"),
+    QT_TRANSLATE_NOOP("mzc::ChannelTable", "亚音频"),  QT_TRANSLATE_NOOP("mzc::ChannelTable", "功率"),
+    QT_TRANSLATE_NOOP("mzc::ChannelTable", "禁发"),    QT_TRANSLATE_NOOP("mzc::ChannelTable", "宽\\窄带"),
+    QT_TRANSLATE_NOOP("mzc::ChannelTable", "扫描添加")};
+
+} // namespace
+
+const char* ChannelListTexts::offSource() {
+    return offSourceText;
+}
+
+const char* ChannelListTexts::optionSource(int option, int position) {
+    return optionSources.at(static_cast<std::size_t>(option)).at(static_cast<std::size_t>(position));
+}
+
+ChannelListTexts ChannelListTexts::inLanguage(UiLanguage language) {
     ChannelListTexts t;
-    t.off = QStringLiteral("关闭");
-    t.options = {{{QStringLiteral("低"), QStringLiteral("高")},
-                  {QStringLiteral("关闭"), QStringLiteral("载波")},
-                  {QStringLiteral("窄带"), QStringLiteral("宽带")},
-                  {QStringLiteral("无"), QStringLiteral("有")}}};
+    t.off = translatedText(language, textContext, offSourceText);
+    for (int option = 0; option < channelOptionCount; ++option) {
+        for (int position = 0; position < 2; ++position) {
+            t.options[static_cast<std::size_t>(option)][static_cast<std::size_t>(position)] =
+                translatedText(language, textContext, optionSource(option, position));
+        }
+    }
     return t;
 }
 
+ChannelListTexts ChannelListTexts::simplifiedChinese() {
+    ChannelListTexts t;
+    t.off = QString::fromUtf8(offSourceText);
+    for (int option = 0; option < channelOptionCount; ++option) {
+        for (int position = 0; position < 2; ++position) {
+            t.options[static_cast<std::size_t>(option)][static_cast<std::size_t>(position)] =
+                QString::fromUtf8(optionSource(option, position));
+        }
+    }
+    return t;
+}
+
+const char* ChannelTable::headerSource(int column) {
+    return headerSources.at(static_cast<std::size_t>(column));
+}
+
+QString ChannelTable::headerIn(int column, UiLanguage language) {
+    return translatedText(language, textContext, headerSource(column));
+}
+
 const std::array<QString, ChannelTable::ColumnCount>& ChannelTable::simplifiedChineseHeaders() {
-    static const std::array<QString, ColumnCount> headers{
-        QStringLiteral("信道"),     QStringLiteral("接收频率"), QStringLiteral("亚音频"),
-        QStringLiteral("发射频率"), QStringLiteral("亚音频"),   QStringLiteral("功率"),
-        QStringLiteral("禁发"),     QStringLiteral("宽\\窄带"), QStringLiteral("扫描添加")};
+    static const std::array<QString, ColumnCount> headers = [] {
+        std::array<QString, ColumnCount> out;
+        for (int column = 0; column < ColumnCount; ++column) {
+            out[static_cast<std::size_t>(column)] = QString::fromUtf8(headerSource(column));
+        }
+        return out;
+    }();
     return headers;
 }
 
@@ -147,9 +202,13 @@ QString ChannelTable::headerText(int column) const {
     return headers_[static_cast<std::size_t>(column)];
 }
 
-int ChannelTable::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : channelCount; }
+int ChannelTable::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : channelCount;
+}
 
-int ChannelTable::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+int ChannelTable::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
 
 QVariant ChannelTable::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() < 0 || index.row() >= channelCount) {

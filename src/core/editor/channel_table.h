@@ -2,6 +2,7 @@
 
 #include "core/editor/band_limits.h"
 #include "core/editor/channel_row.h"
+#include "core/i18n/ui_language.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -13,13 +14,18 @@ namespace mzc {
 
 // Texts of the language-dependent list entries that channel cells show: the
 // Off entry of the tone list and the two entries of each option column. The
-// Simplified Chinese texts are the designed ones; the caption catalogue reads
-// them from here and supplies every language through setListTexts.
+// Simplified Chinese texts are the designed ones, the source texts of the
+// interface catalogues; a table shows a language's texts through setListTexts.
 struct ChannelListTexts {
     QString off;
     std::array<std::array<QString, 2>, channelOptionCount> options;
 
     static ChannelListTexts simplifiedChinese();
+    // The texts in a language, from its catalogue.
+    static ChannelListTexts inLanguage(UiLanguage language);
+    // The source texts (option 0..3, position 0..1).
+    static const char* offSource();
+    static const char* optionSource(int option, int position);
     friend bool operator==(const ChannelListTexts&, const ChannelListTexts&) = default;
 };
 
@@ -51,6 +57,9 @@ public:
     // caption catalogue reads them from here and supplies every language through
     // setHeaderText.
     static const std::array<QString, ColumnCount>& simplifiedChineseHeaders();
+    // A column's header as a source text of the catalogues, and in a language.
+    static const char* headerSource(int column);
+    static QString headerIn(int column, UiLanguage language);
 
     // Channel numbers are 1..16.
     const ChannelRow& row(int channel) const;
@@ -87,7 +96,9 @@ public:
 
     static QString channelNumberText(int channel);
     static bool isOptionColumn(int column) { return column >= PowerColumn && column <= ScanColumn; }
-    static ChannelOption optionForColumn(int column) { return static_cast<ChannelOption>(column - PowerColumn); }
+    static ChannelOption optionForColumn(int column) {
+        return static_cast<ChannelOption>(column - PowerColumn);
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -6,7 +6,9 @@ namespace mzc {
 
 namespace {
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 QString trimmedLeadingZeros(QStringView digits) {
     qsizetype i = 0;

@@ -3,7 +3,8 @@
 #include "core/editor/channel_table.h"
 #include "core/editor/decimal_number.h"
 #include "core/i18n/prompter.h"
-#include "core/i18n/ui_language.h"
+
+#include <QCoreApplication>
 
 namespace mzc {
 
@@ -32,7 +33,9 @@ std::optional<Frequency> parseFrequency(const QString& text) {
     return number->scaled(frequencyDecimals);
 }
 
-QString formatFrequency(Frequency frequency) { return formatScaled(frequency, frequencyDecimals); }
+QString formatFrequency(Frequency frequency) {
+    return formatScaled(frequency, frequencyDecimals);
+}
 
 Frequency snapFrequency(Frequency frequency) {
     // The last four digits are the frequency within its 0.1 MHz block; 10000 is a
@@ -47,13 +50,13 @@ Frequency snapFrequency(Frequency frequency) {
 }
 
 bool frequencyKeyAllowed(QChar c) {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c.category() == QChar::Other_Control;
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
+           c.category() == QChar::Other_Control;
 }
 
 QString outOfBandText(BandLimits limits) {
-    return localText(QStringLiteral("超出频段范围 %1-%2MHz（含 %1MHz，不含 %2MHz），请更正频率"),
-                     QStringLiteral("The frequency is outside the band %1-%2 MHz. Enter a frequency of at "
-                                    "least %1 MHz and below %2 MHz."))
+    return QCoreApplication::translate("mzc::FrequencyEntry",
+                                       "超出频段范围 %1-%2MHz（含 %1MHz，不含 %2MHz），请更正频率")
         .arg(limits.low)
         .arg(limits.high);
 }

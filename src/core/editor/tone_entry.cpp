@@ -3,8 +3,8 @@
 #include "core/editor/channel_table.h"
 #include "core/editor/decimal_number.h"
 #include "core/i18n/prompter.h"
-#include "core/i18n/ui_language.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -112,23 +112,18 @@ ToneRefusal refusalOf(const QString& text) {
 QString refusalCause(ToneRefusal refusal) {
     switch (refusal) {
     case ToneRefusal::NotOctal:
-        return localText(QStringLiteral("DCS 代码只有八进制数字 0～7"),
-                         QStringLiteral("a DCS code has octal digits only, 0 to 7"));
+        return QCoreApplication::translate("mzc::ToneEntry", "DCS 代码只有八进制数字 0～7");
     case ToneRefusal::NoPolarity:
-        return localText(QStringLiteral("DCS 代码后面要加 N 或 I"),
-                         QStringLiteral("a DCS code ends in N (normal) or I (inverted)"));
+        return QCoreApplication::translate("mzc::ToneEntry", "DCS 代码后面要加 N 或 I");
     case ToneRefusal::NoCode:
-        return localText(QStringLiteral("D 后面缺少代码数字"),
-                         QStringLiteral("the digits of the DCS code are missing"));
+        return QCoreApplication::translate("mzc::ToneEntry", "D 后面缺少代码数字");
     case ToneRefusal::OutsideCtcss:
-        return localText(QStringLiteral("CTCSS 亚音频在 %1 到 %2 之间"),
-                         QStringLiteral("a CTCSS tone lies between %1 and %2"))
+        return QCoreApplication::translate("mzc::ToneEntry", "CTCSS 亚音频在 %1 到 %2 之间")
             .arg(QString::fromLatin1(ctcssTones.front()), QString::fromLatin1(ctcssTones.back()));
     case ToneRefusal::Unreadable:
         break;
     }
-    return localText(QStringLiteral("它既不是 CTCSS 亚音频，也不是 DCS 代码"),
-                     QStringLiteral("it is neither a CTCSS tone nor a DCS code"));
+    return QCoreApplication::translate("mzc::ToneEntry", "它既不是 CTCSS 亚音频，也不是 DCS 代码");
 }
 
 } // namespace
@@ -155,7 +150,8 @@ QStringList toneList(const QString& offText) {
 }
 
 std::optional<QChar> toneKeyFilter(QChar c) {
-    if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c.category() == QChar::Other_Control) {
+    if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
+        c.category() == QChar::Other_Control) {
         return c;
     }
     switch (c.unicode()) {
@@ -197,12 +193,9 @@ std::optional<Signalling> endToneEdit(const QString& text, std::optional<int> li
 
 QString toneRefusedText(const QString& typed) {
     const QString text = typed.trimmed().toUpper();
-    return localText(
-               QStringLiteral("亚音频“%1”无效：%2。\n请输入列表中的 CTCSS 亚音频（如 88.5），或 DCS 代码：D、"
-                              "列表中的八进制代码、N 或 I（如 D023N）。按 Esc 键放弃修改。"),
-               QStringLiteral("\"%1\" is not a QT/DQT value: %2.\nEnter a CTCSS tone from the list (such as "
-                              "88.5), or a DCS code: D, an octal code from the list, then N or I (such as "
-                              "D023N). Press Escape to leave the cell as it was."))
+    return QCoreApplication::translate("mzc::ToneEntry",
+                                       "亚音频“%1”无效：%2。\n请输入列表中的 CTCSS 亚音频（如 88.5），或 DCS "
+                                       "代码：D、列表中的八进制代码、N 或 I（如 D023N）。按 Esc 键放弃修改。")
         .arg(text, refusalCause(refusalOf(text)));
 }
 

@@ -1,5 +1,6 @@
 #include "core/i18n/ui_language.h"
 
+#include "core/i18n/interface_texts.h"
 #include "core/i18n/traditional.h"
 
 namespace mzc {
@@ -8,9 +9,14 @@ namespace {
 UiLanguage currentLanguage = Language::Simplified;
 }
 
-UiLanguage uiLanguage() { return currentLanguage; }
+UiLanguage uiLanguage() {
+    return currentLanguage;
+}
 
-void setUiLanguage(UiLanguage language) { currentLanguage = language; }
+void setUiLanguage(UiLanguage language) {
+    currentLanguage = language;
+    installInterfaceTexts(language);
+}
 
 QString localText(const QString& simplified, const QString& english) {
     switch (currentLanguage) {

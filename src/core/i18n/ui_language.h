@@ -14,15 +14,20 @@ inline constexpr UiLanguage English = 1;
 inline constexpr UiLanguage Traditional = 2;
 } // namespace Language
 
-// The program-wide interface language.
+// The program-wide interface language. Setting it installs the language's catalogue
+// of interface texts on the application (interface_texts.h): every text shown through
+// tr() or QCoreApplication::translate follows, and every window is told at once.
 UiLanguage uiLanguage();
 void setUiLanguage(UiLanguage language);
 
 // The text of the current language: Simplified for 0, Simplified converted to
-// Traditional for 2, English for anything else.
+// Traditional for 2, English for anything else. The older way of writing a text in
+// both languages; new texts go through the catalogues (tr()).
 QString localText(const QString& simplified, const QString& english);
 
 // The product name shown as the title of messages without a title of their own.
-inline QString applicationTitle() { return QStringLiteral("MZ-C216"); }
+inline QString applicationTitle() {
+    return QStringLiteral("MZ-C216");
+}
 
 } // namespace mzc

@@ -1,7 +1,7 @@
 #include "core/project/atomic_file_writer.h"
 
-#include "core/i18n/ui_language.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -56,25 +56,20 @@ std::optional<QString> refusedWriteTarget(const QString& path, ReadOnlyTarget re
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
         if (errno == ELOOP) {
-            return localText(
-                QStringLiteral(
-                    "它是符号链接的循环，不指向任何文件，因此不写入；请删除这些链接或另选一个文件名"),
-                QStringLiteral("it is a loop of symbolic links that leads to no file, so nothing is "
-                               "written there; remove the links or choose another file name"));
+            return QCoreApplication::translate(
+                "mzc::AtomicFileWriter",
+                "它是符号链接的循环，不指向任何文件，因此不写入；请删除这些链接或另选一个文件名");
         }
         return std::nullopt; // nothing there yet (or the folder is missing: the write says so)
     }
     if (!S_ISREG(status.st_mode)) {
-        return localText(
-            QStringLiteral(
-                "它已存在，且不是普通文件（而是设备、文件夹或管道等），不能被替换；请另选一个文件名"),
-            QStringLiteral("it exists and is not a regular file (it is a device, folder, pipe or the "
-                           "like), so it is not replaced; choose another file name"));
+        return QCoreApplication::translate(
+            "mzc::AtomicFileWriter",
+            "它已存在，且不是普通文件（而是设备、文件夹或管道等），不能被替换；请另选一个文件名");
     }
     if (readOnly == ReadOnlyTarget::Refuse && isReadOnlyFile(path)) {
-        return localText(QStringLiteral("文件是只读的，因此不替换它；请先取消只读，或另选一个文件名"),
-                         QStringLiteral("the file is read-only, so it is not replaced; make it writable or "
-                                        "choose another file name"));
+        return QCoreApplication::translate("mzc::AtomicFileWriter",
+                                           "文件是只读的，因此不替换它；请先取消只读，或另选一个文件名");
     }
     return std::nullopt;
 }

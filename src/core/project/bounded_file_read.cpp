@@ -1,8 +1,8 @@
 #include "core/project/bounded_file_read.h"
 
-#include "core/i18n/ui_language.h"
 #include "core/project/regular_file_open.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace mzc {
@@ -27,9 +27,7 @@ BoundedFileRead readFileWithin(const QString& path, qsizetype limit) {
         result.bytes.clear();
     } else if (result.bytes.size() > limit) {
         result.tooLarge = true;
-        result.error =
-            localText(QStringLiteral("文件大于 %1 字节"), QStringLiteral("the file is larger than %1 bytes"))
-                .arg(limit);
+        result.error = QCoreApplication::translate("mzc::BoundedFileRead", "文件大于 %1 字节").arg(limit);
         result.bytes.clear();
     }
     return result;

@@ -1,10 +1,10 @@
 #include "core/project/project_file.h"
 
-#include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/regular_file_open.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -75,29 +75,21 @@ QString readFailureText(const QString& path, const ReadResult& result) {
     case ReadError::None:
         break;
     case ReadError::CannotOpen:
-        return localText(QStringLiteral("无法打开文件“%1”：%2"),
-                         QStringLiteral("Cannot open the file \"%1\": %2"))
+        return QCoreApplication::translate("mzc::ProjectFile", "无法打开文件“%1”：%2")
             .arg(name, result.detail);
     case ReadError::WrongType:
         return (result.length == 0
-                    ? localText(QStringLiteral("文件“%1”是空的，不是本程序的工程文件，无法打开。"),
-                                QStringLiteral("The file \"%1\" is empty: it is not a project file of this "
-                                               "program and cannot be opened."))
-                    : localText(
-                          QStringLiteral(
-                              "文件“%1”不是本程序的工程文件（开头不是 KPL48），无法打开。请选择本程序保存的 "
-                              ".DAT 文件。"),
-                          QStringLiteral("The file \"%1\" is not a project file of this program (it does not "
-                                         "start with KPL48) and cannot be opened. Choose a .DAT file saved "
-                                         "by this program.")))
+                    ? QCoreApplication::translate("mzc::ProjectFile",
+                                                  "文件“%1”是空的，不是本程序的工程文件，无法打开。")
+                    : QCoreApplication::translate("mzc::ProjectFile",
+                                                  "文件“%1”不是本程序的工程文件（开头不是 "
+                                                  "KPL48），无法打开。请选择本程序保存的 .DAT 文件。"))
             .arg(name);
     case ReadError::Damaged:
-        return localText(
-                   QStringLiteral("文件“%1”是本程序的工程文件，但已损坏：它只有 %2 字节，完整的工程文件有 %3 "
-                                  "字节（文件被截断）。请打开完整的副本或读频备份。"),
-                   QStringLiteral("The file \"%1\" is a project file of this program, but it is damaged: it "
-                                  "holds %2 bytes where a whole one has %3 (it was cut short). Open a whole "
-                                  "copy or a backup of a read."))
+        return QCoreApplication::translate(
+                   "mzc::ProjectFile",
+                   "文件“%1”是本程序的工程文件，但已损坏：它只有 %2 字节，完整的工程文件有 %3 "
+                   "字节（文件被截断）。请打开完整的副本或读频备份。")
             .arg(name)
             .arg(result.length)
             .arg(fileSize);

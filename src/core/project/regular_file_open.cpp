@@ -1,7 +1,7 @@
 #include "core/project/regular_file_open.h"
 
-#include "core/i18n/ui_language.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -19,23 +19,19 @@ std::optional<QString> refusedKind(mode_t mode) {
         return std::nullopt;
     }
     if (S_ISFIFO(mode)) {
-        return localText(QStringLiteral("它是管道（FIFO），不是普通文件，因此不读取"),
-                         QStringLiteral("it is a pipe (FIFO), not a regular file, so it is not read"));
+        return QCoreApplication::translate("mzc::RegularFileOpen",
+                                           "它是管道（FIFO），不是普通文件，因此不读取");
     }
     if (S_ISDIR(mode)) {
-        return localText(QStringLiteral("它是文件夹，不是普通文件，因此不读取"),
-                         QStringLiteral("it is a folder, not a regular file, so it is not read"));
+        return QCoreApplication::translate("mzc::RegularFileOpen", "它是文件夹，不是普通文件，因此不读取");
     }
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return localText(QStringLiteral("它是设备，不是普通文件，因此不读取"),
-                         QStringLiteral("it is a device, not a regular file, so it is not read"));
+        return QCoreApplication::translate("mzc::RegularFileOpen", "它是设备，不是普通文件，因此不读取");
     }
     if (S_ISSOCK(mode)) {
-        return localText(QStringLiteral("它是套接字，不是普通文件，因此不读取"),
-                         QStringLiteral("it is a socket, not a regular file, so it is not read"));
+        return QCoreApplication::translate("mzc::RegularFileOpen", "它是套接字，不是普通文件，因此不读取");
     }
-    return localText(QStringLiteral("这不是普通文件，因此不读取"),
-                     QStringLiteral("it is not a regular file, so it is not read"));
+    return QCoreApplication::translate("mzc::RegularFileOpen", "这不是普通文件，因此不读取");
 }
 
 // The cause of a failed system call on path, in the interface language where the
@@ -43,10 +39,9 @@ std::optional<QString> refusedKind(mode_t mode) {
 QString systemCause(int error) {
     switch (error) {
     case ENOENT:
-        return localText(QStringLiteral("文件不存在"), QStringLiteral("the file does not exist"));
+        return QCoreApplication::translate("mzc::RegularFileOpen", "文件不存在");
     case ELOOP:
-        return localText(QStringLiteral("它是符号链接的循环，不指向任何文件"),
-                         QStringLiteral("it is a loop of symbolic links that leads to no file"));
+        return QCoreApplication::translate("mzc::RegularFileOpen", "它是符号链接的循环，不指向任何文件");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }

@@ -2,8 +2,8 @@
 
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"
-#include "core/i18n/ui_language.h"
 
+#include <QCoreApplication>
 #include <chrono>
 
 namespace mzc {
@@ -28,7 +28,9 @@ CalibrationLock::CalibrationLock(EditingState& state, QObject* parent)
     });
 }
 
-bool CalibrationLock::isOpen() const { return state_.calibrationUnlocked(); }
+bool CalibrationLock::isOpen() const {
+    return state_.calibrationUnlocked();
+}
 
 bool CalibrationLock::knockPending(int label) const {
     return label >= 0 && label < knockLabelCount && knockPending_[static_cast<std::size_t>(label)];
@@ -83,9 +85,9 @@ bool CalibrationLock::enterAccessCode(const QString& code, Prompter& prompter) {
         state_.setCalibrationUnlocked(true);
         return true;
     }
-    prompter.localMessageBox(localText(QStringLiteral("密码错误，请与管理员联系！"),
-                                       QStringLiteral("Wrong password. Ask your administrator for it.")),
-                             MessageType::Critical, QString());
+    prompter.localMessageBox(
+        QCoreApplication::translate("mzc::CalibrationLock", "密码错误，请与管理员联系！"),
+        MessageType::Critical, QString());
     return false;
 }
 

@@ -10,9 +10,13 @@ struct NumberSpan {
     QStringView fractionDigits;
 };
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
-int digitValue(QChar c) { return c.unicode() - u'0'; }
+int digitValue(QChar c) {
+    return c.unicode() - u'0';
+}
 
 // Splits the leading number of a text into its parts; false when there is none.
 bool findNumber(QStringView text, NumberSpan& span) {

@@ -1,8 +1,8 @@
 #include "core/records/scan_delay.h"
 
-#include "core/i18n/ui_language.h"
 #include "core/records/leading_number.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
@@ -18,8 +18,7 @@ bool withinRange(QStringView text) {
 }
 
 QString outOfRangeText(const QString& caption) {
-    return localText(QStringLiteral("%1：只能是 %2 到 %3 秒。请改正后再按“确定”。"),
-                     QStringLiteral("%1: only %2 to %3 seconds can be stored. Correct it, then press OK."))
+    return QCoreApplication::translate("mzc::ScanDelay", "%1：只能是 %2 到 %3 秒。请改正后再按“确定”。")
         .arg(caption)
         .arg(minimum)
         .arg(maximum);

@@ -2,8 +2,9 @@
 
 #include "core/editor/channel_table.h"
 #include "core/i18n/prompter.h"
-#include "core/i18n/ui_language.h"
 #include "core/records/optional_functions.h"
+
+#include <QCoreApplication>
 
 namespace mzc {
 
@@ -31,10 +32,8 @@ ScanPriorityRules::Choice ScanPriorityRules::priorityChosen(int priority, Choice
     const int channel = lowestProgrammedChannel();
     if (channel == 0) {
         prompter_.localMessageBox(
-            localText(QStringLiteral("当设定为‘固定’时信道不可为空，请重设！"),
-                      QStringLiteral("A fixed priority needs a programmed channel, and every channel is empty. "
-                                     "Program a channel first.")),
-            MessageType::Plain, localText(QStringLiteral("提示"), QStringLiteral("Note")));
+            QCoreApplication::translate("mzc::ScanPriorityRules", "当设定为‘固定’时信道不可为空，请重设！"),
+            MessageType::Plain, QCoreApplication::translate("mzc::ScanPriorityRules", "提示"));
         return {noPriority, current.preferredChannel};
     }
     fixedChannel_ = channel;
@@ -46,9 +45,9 @@ ScanPriorityRules::Choice ScanPriorityRules::preferredChannelChosen(int preferre
     if (current.priority != fixedPriority || isProgrammed(preferredChannel + 1)) {
         return {current.priority, preferredChannel};
     }
-    prompter_.localMessageBox(localText(QStringLiteral("不可选择空信道，请重新选择！"),
-                                        QStringLiteral("That channel is empty. Choose a programmed channel.")),
-                              MessageType::Plain, QString());
+    prompter_.localMessageBox(
+        QCoreApplication::translate("mzc::ScanPriorityRules", "不可选择空信道，请重新选择！"),
+        MessageType::Plain, QString());
     // Back to the fixed channel. Should that channel have been emptied in the
     // meantime, the lowest programmed channel takes its place, so the list never
     // lands on an empty channel; with none programmed the list stays where it was.
@@ -95,14 +94,13 @@ std::optional<FixedPriorityMove> ScanPriorityRules::keepFixedOnProgrammedChannel
 
 QString ScanPriorityRules::moveText(const FixedPriorityMove& move) {
     if (move.newChannel == 0) {
-        return localText(QStringLiteral("信道%1是固定的扫描优先信道，现已为空，且没有其他信道：扫描优先改为“无”。"),
-                         QStringLiteral("Channel %1 was the fixed scan priority channel and is now empty. No "
-                                        "channel is left, so the scan priority is now None."))
+        return QCoreApplication::translate(
+                   "mzc::ScanPriorityRules",
+                   "信道%1是固定的扫描优先信道，现已为空，且没有其他信道：扫描优先改为“无”。")
             .arg(move.emptiedChannel);
     }
-    return localText(QStringLiteral("信道%1是固定的扫描优先信道，现已为空：优先信道改为信道%2。"),
-                     QStringLiteral("Channel %1 was the fixed scan priority channel and is now empty. The "
-                                    "priority channel is now channel %2."))
+    return QCoreApplication::translate("mzc::ScanPriorityRules",
+                                       "信道%1是固定的扫描优先信道，现已为空：优先信道改为信道%2。")
         .arg(move.emptiedChannel)
         .arg(move.newChannel);
 }

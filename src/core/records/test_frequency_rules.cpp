@@ -36,7 +36,9 @@ bool roundsToWhole(Units fraction, Units step, int decimals) {
 
 } // namespace
 
-Units cellValue(QStringView text) { return leadingNumberUnits(text, 8, valueLimit); }
+Units cellValue(QStringView text) {
+    return leadingNumberUnits(text, 8, valueLimit);
+}
 
 Units rasterRemainder(Units v, Units step) {
     Q_ASSERT(step > 0);
@@ -55,9 +57,8 @@ QString formatFrequency(Units v) {
     const bool negative = v < 0;
     const Units magnitude = negative ? -v : v;
     const Units tenHertz = (magnitude + 500) / 1000;
-    const QString digits = QStringLiteral("%1.%2")
-                               .arg(tenHertz / 100'000)
-                               .arg(tenHertz % 100'000, 5, 10, QLatin1Char('0'));
+    const QString digits =
+        QStringLiteral("%1.%2").arg(tenHertz / 100'000).arg(tenHertz % 100'000, 5, 10, QLatin1Char('0'));
     return negative && tenHertz != 0 ? QLatin1Char('-') + digits : digits;
 }
 
@@ -110,8 +111,7 @@ EditEnd endTransmitEdit(const TestFrequencyPair& row, const QString& typed, Band
     if (const auto refused = refusal(typed, band)) {
         return {row, *refused};
     }
-    const Units step =
-        rasterRemainder(cellValue(row.rxFrequency), step6250Hz) == 0 ? step6250Hz : step5kHz;
+    const Units step = rasterRemainder(cellValue(row.rxFrequency), step6250Hz) == 0 ? step6250Hz : step5kHz;
     const Units v = cellValue(typed);
     return {{row.rxFrequency, formatFrequency(v - rasterRemainder(v, step))}, FrequencyEditResult::Written};
 }

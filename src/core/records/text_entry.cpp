@@ -1,7 +1,8 @@
 #include "core/records/text_entry.h"
 
-#include "core/i18n/ui_language.h"
 #include "core/image/gbk_text.h"
+
+#include <QCoreApplication>
 
 namespace mzc {
 
@@ -27,16 +28,15 @@ QString shownCharacter(const QString& character) {
 
 // The refused characters, each in quotes, joined in the interface language.
 QString quotedCharacters(const QStringList& characters) {
-    const bool chinese = uiLanguage() == Language::Simplified || uiLanguage() == Language::Traditional;
     QStringList quoted;
     for (qsizetype i = 0; i < characters.size() && i < namedCharactersShown; ++i) {
         const QString c = shownCharacter(characters.at(i));
-        quoted << (chinese ? QStringLiteral("“%1”").arg(c) : QStringLiteral("\"%1\"").arg(c));
+        quoted << QCoreApplication::translate("mzc::TextEntry", "“%1”", "one quoted character").arg(c);
     }
     if (characters.size() > namedCharactersShown) {
         quoted << QStringLiteral("…");
     }
-    return quoted.join(chinese ? QStringLiteral("、") : QStringLiteral(", "));
+    return quoted.join(QCoreApplication::translate("mzc::TextEntry", "、", "between quoted characters"));
 }
 
 QString leftOutText(const TextField& field, const QStringList& characters) {
@@ -44,29 +44,23 @@ QString leftOutText(const TextField& field, const QStringList& characters) {
     const bool one = characters.size() == 1;
     switch (field.characters) {
     case TextField::Characters::Dtmf:
-        return localText(
-                   QStringLiteral("此栏不能输入%1；只能输入 0–9、A–D、* 和 #。"),
-                   one ? QStringLiteral("The character %1 is not allowed here; allowed: 0–9, A–D, *, #.")
-                       : QStringLiteral("The characters %1 are not allowed here; allowed: 0–9, A–D, *, #."))
+        return (one ? QCoreApplication::translate(
+                          "mzc::TextEntry", "此栏不能输入%1；只能输入 0–9、A–D、* 和 #。", "one character")
+                    : QCoreApplication::translate("mzc::TextEntry",
+                                                  "此栏不能输入%1；只能输入 0–9、A–D、* 和 #。",
+                                                  "several characters"))
             .arg(names);
     case TextField::Characters::FrequencyDigits:
-        return localText(
-                   QStringLiteral("此栏不能输入%1；只能输入 0–9 和小数点。"),
-                   one ? QStringLiteral("The character %1 is not allowed here; allowed: 0–9 and the decimal "
-                                        "point.")
-                       : QStringLiteral(
-                             "The characters %1 are not allowed here; allowed: 0–9 and the decimal "
-                             "point."))
+        return (one ? QCoreApplication::translate("mzc::TextEntry", "此栏不能输入%1；只能输入 0–9 和小数点。",
+                                                  "one character")
+                    : QCoreApplication::translate("mzc::TextEntry", "此栏不能输入%1；只能输入 0–9 和小数点。",
+                                                  "several characters"))
             .arg(names);
     case TextField::Characters::Gbk:
-        return (one ? localText(
-                          QStringLiteral("%1无法存入对讲机（GBK 编码中没有这个字符），未输入。"),
-                          QStringLiteral("The radio cannot store %1 (GBK has no such character); it was not "
-                                         "entered."))
-                    : localText(
-                          QStringLiteral("%1无法存入对讲机（GBK 编码中没有这些字符），未输入。"),
-                          QStringLiteral("The radio cannot store %1 (GBK has no such characters); they were "
-                                         "not entered.")))
+        return (one ? QCoreApplication::translate("mzc::TextEntry",
+                                                  "%1无法存入对讲机（GBK 编码中没有这个字符），未输入。")
+                    : QCoreApplication::translate("mzc::TextEntry",
+                                                  "%1无法存入对讲机（GBK 编码中没有这些字符），未输入。"))
             .arg(names);
     }
     return QString();
@@ -75,25 +69,19 @@ QString leftOutText(const TextField& field, const QStringList& characters) {
 QString tooLongText(const TextField& field, int lengthWith) {
     switch (field.characters) {
     case TextField::Characters::Dtmf:
-        return localText(
-                   QStringLiteral("此栏最多 %1 位，加上这次输入将有 %2 位，因此未输入。"),
-                   QStringLiteral("This box holds at most %1 characters; with this entry it would hold %2, "
-                                  "so it was not entered."))
+        return QCoreApplication::translate("mzc::TextEntry",
+                                           "此栏最多 %1 位，加上这次输入将有 %2 位，因此未输入。")
             .arg(field.width)
             .arg(lengthWith);
     case TextField::Characters::FrequencyDigits:
-        return localText(
-                   QStringLiteral("此栏最多 %1 个字符（ddd.ddddd），加上这次输入将有 %2 个，因此未输入。"),
-                   QStringLiteral("This box holds at most %1 characters (ddd.ddddd); with this entry it "
-                                  "would hold %2, so it was not entered."))
+        return QCoreApplication::translate(
+                   "mzc::TextEntry", "此栏最多 %1 个字符（ddd.ddddd），加上这次输入将有 %2 个，因此未输入。")
             .arg(field.width)
             .arg(lengthWith);
     case TextField::Characters::Gbk:
-        return localText(
-                   QStringLiteral("此栏最多 %1 个字节（一个汉字占 2 个字节），加上这次输入将占 %2 个字节，"
-                                  "因此未输入。"),
-                   QStringLiteral("This box holds at most %1 bytes (a Chinese character takes 2); with this "
-                                  "entry it would take %2, so it was not entered."))
+        return QCoreApplication::translate(
+                   "mzc::TextEntry",
+                   "此栏最多 %1 个字节（一个汉字占 2 个字节），加上这次输入将占 %2 个字节，因此未输入。")
             .arg(field.width)
             .arg(lengthWith);
     }
@@ -164,8 +152,13 @@ QString refusalText(const TextField& field, const TextEntry& entry) {
     if (entry.tooLong) {
         parts << tooLongText(field, entry.lengthWith);
     }
-    const bool chinese = uiLanguage() == Language::Simplified || uiLanguage() == Language::Traditional;
-    return parts.join(chinese ? QString() : QStringLiteral(" "));
+    // Chinese sentences follow each other without a space; a translation may want one.
+    QString text = parts.value(0);
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        text = QCoreApplication::translate("mzc::TextEntry", "%1%2", "two sentences of one message")
+                   .arg(text, parts.at(i));
+    }
+    return text;
 }
 
 } // namespace mzc

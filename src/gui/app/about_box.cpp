@@ -1,9 +1,11 @@
 #include "gui/app/about_box.h"
 
+#include "core/i18n/ui_language.h"
 #include "gui/app/desktop_links.h"
 #include "gui/app/link_label.h"
-#include "gui/i18n/caption_catalogue.h"
+#include "mzc216_version.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,16 +35,17 @@ AboutBox::AboutBox(QWidget* parent)
     image1->setFixedSize(48, 48);
     auto* image2 = label("Image2", this);
     image2->setFixedSize(32, 32);
-    auto* title = label("lblTitle", this);
+    auto* title = title_ = label("lblTitle", this);
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
     title->setFont(big);
-    auto* version = label("lblVersion", this);
-    auto* issue = label("Label2", this);
+    auto* version = version_ = label("lblVersion", this);
+    auto* issue = released_ = label("Label2", this);
     auto* description = new LinkLabel(this);
+    description_ = description;
     description->setObjectName(QStringLiteral("lblDescription"));
-    auto* licence = label("lblLicence", this);
+    auto* licence = licence_ = label("lblLicence", this);
     auto* empty = label("Label1", this);
     ok_ = new QPushButton(this);
     ok_->setObjectName(QStringLiteral("cmdOK"));
@@ -53,16 +56,7 @@ AboutBox::AboutBox(QWidget* parent)
     ok_->setMinimumWidth(90);
     auto* ok = ok_;
 
-    // Designed texts: the Simplified catalogue.
-    for (const CatalogueEntry& e : catalogueOf(objectName())) {
-        if (e.property == CaptionProperty::Text) {
-            if (auto* w = findChild<QLabel*>(e.control)) {
-                w->setText(e.simplified);
-            } else if (e.control == ok->objectName()) {
-                ok->setText(e.simplified);
-            }
-        }
-    }
+    retranslateUi();
 
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -86,11 +80,31 @@ AboutBox::AboutBox(QWidget* parent)
     connect(description, &LinkLabel::clicked, this, &openMakerPage);
 }
 
+void AboutBox::retranslateUi() {
+    title_->setText(tr("MZ-C216 对讲机编程软件"));
+    // The Traditional edition names itself, rather than the Simplified one converted.
+    //~ traditional 繁体中文版 V%1
+    version_->setText(tr("简体中文版 V%1").arg(QLatin1String(programVersion)));
+    released_->setText(tr("发布：2012.05"));
+    description_->setText(tr("明泽通信软件部开发"));
+    licence_->setText(tr("本程序按 GNU 通用公共许可证第 3 版或更新版本授权"));
+    ok_->setText(tr("确定"));
+}
+
+void AboutBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+    }
+    QDialog::changeEvent(event);
+}
+
 void AboutBox::showEvent(QShowEvent* event) {
     if (!picturesLoaded_) {
         picturesLoaded_ = true;
-        findChild<QLabel*>(QStringLiteral("Image1"))->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
-        findChild<QLabel*>(QStringLiteral("Image2"))->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(32, 32));
+        findChild<QLabel*>(QStringLiteral("Image1"))
+            ->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
+        findChild<QLabel*>(QStringLiteral("Image2"))
+            ->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(32, 32));
     }
     QDialog::showEvent(event);
 }

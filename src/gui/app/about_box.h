@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 
 namespace mzc {
@@ -19,9 +20,18 @@ public:
     void present();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Sets every text in the installed language.
+    void retranslateUi();
+
+    QLabel* title_;
+    QLabel* version_;
+    QLabel* released_;
+    QLabel* description_;
+    QLabel* licence_;
     QPushButton* ok_;
     bool picturesLoaded_ = false;
 };

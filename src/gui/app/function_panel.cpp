@@ -4,7 +4,7 @@
 #include "core/editor/function_settings.h"
 #include "core/records/record_fields.h"
 #include "gui/i18n/caption_catalogue.h"
-#include "gui/i18n/setting_texts.h"
+#include "core/records/field_texts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

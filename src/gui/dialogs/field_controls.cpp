@@ -3,7 +3,7 @@
 #include "core/records/record_fields.h"
 #include "gui/dialogs/dialog_controls.h"
 #include "gui/i18n/caption_catalogue.h"
-#include "gui/i18n/setting_texts.h"
+#include "core/records/field_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

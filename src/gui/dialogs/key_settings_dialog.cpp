@@ -8,7 +8,7 @@
 #include "gui/dialogs/radio_side_view.h"
 #include "gui/dialogs/twips.h"
 #include "gui/i18n/caption_catalogue.h"
-#include "gui/i18n/setting_texts.h"
+#include "core/records/field_texts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

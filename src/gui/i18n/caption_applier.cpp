@@ -9,9 +9,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMultiHash>
 #include <QToolBar>
 #include <QWidget>
-#include <QMultiHash>
 
 namespace mzc {
 
@@ -137,7 +137,8 @@ QObject* catalogueTarget(QWidget* window, const CatalogueEntry& entry) {
 }
 
 QString describeEntry(const CatalogueEntry& entry) {
-    QString name = entry.window + QLatin1Char('/') + (entry.control.isEmpty() ? QStringLiteral("(window)") : entry.control);
+    QString name = entry.window + QLatin1Char('/') +
+                   (entry.control.isEmpty() ? QStringLiteral("(window)") : entry.control);
     if (entry.controlIndex >= 0) {
         name += QStringLiteral("[%1]").arg(entry.controlIndex);
     }

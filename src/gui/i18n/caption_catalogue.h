@@ -20,21 +20,22 @@ enum class CaptionProperty : quint8 {
     ListItem,    // item of a list; index = item position
 };
 
-// One caption of one control in the two stored languages. Traditional Chinese is
-// never stored: it is made from the Simplified text when it is needed.
+// One caption of one control. Its text is a source text of the interface
+// catalogues (the product's Simplified Chinese) in the context of the class that
+// shows the window; English and Traditional Chinese are its translations.
 struct CatalogueEntry {
     QString window;        // objectName of the top-level window ("Form1", "frmAbout")
     QString control;       // objectName of the control; empty for the window itself
     int controlIndex = -1; // position in a control array ("Combo5" 5..8), -1 when none
     CaptionProperty property = CaptionProperty::Text;
-    int index = -1; // list item, header column or tool bar button; -1 when unused
-    QString simplified;
-    QString english;
+    int index = -1;     // list item, header column or tool bar button; -1 when unused
+    QByteArray context; // the translation context
+    QByteArray source;  // the source text as the catalogues hold it ("{version}", "%1")
+    QString argument;   // fills %1 of the text (the number of a numbered list); empty when none
+    QString simplified; // the designed text: the source with its version and argument
 
-    // The text applyCaptions sets: Simplified for language 0, English for anything else.
-    const QString& text(UiLanguage language) const {
-        return language == Language::Simplified ? simplified : english;
-    }
+    // The text in a language, from that language's catalogue.
+    QString text(UiLanguage language) const;
 };
 
 // Controls that form an array share one objectName and carry their position in
@@ -52,8 +53,7 @@ QList<CatalogueEntry> catalogueOf(const QString& window);
 std::optional<CatalogueEntry> catalogueEntry(const QString& window, const QString& control, int controlIndex,
                                              CaptionProperty property, int index);
 
-// The text of one entry in the given language, Traditional converted from Simplified;
-// empty when the catalogue has no such entry.
+// The text of one entry in the given language; empty when the catalogue has no such entry.
 QString catalogueText(const QString& window, const QString& control, int controlIndex,
                       CaptionProperty property, int index, UiLanguage language);
 
@@ -69,13 +69,8 @@ QString designedTitle(const QString& window);
 // the catalogue has no entry for.
 QStringList designedListItems(const QString& window, const QString& control, int controlIndex = -1);
 
-// The Off entry of the tone list and the option texts of the channel table in a
-// language (Traditional converted from Simplified).
+// The Off entry of the tone list and the option texts of the channel table in a language.
 ChannelListTexts channelListTexts(UiLanguage language);
-
-// Captions of message box buttons by button id in a language; nothing for a
-// language other than 0..2, where the buttons keep the platform's captions.
-std::optional<QString> buttonCaption(int buttonId, UiLanguage language);
 
 // The maker's web page that the owner line of the main window and the about box open.
 QString makerWebAddress();

@@ -1,20 +1,13 @@
 #include "gui/i18n/language_controller.h"
 
-#include "mzc216_version.h"
-
 #include "core/editor/channel_table.h"
-#include "core/i18n/traditional.h"
 #include "gui/i18n/caption_applier.h"
 #include "gui/i18n/caption_catalogue.h"
-#include "gui/i18n/window_converter.h"
 
-#include <QLabel>
+#include <QCoreApplication>
+#include <QEvent>
 
 namespace mzc {
-
-namespace {
-const QString aboutWindow = QStringLiteral("frmAbout");
-}
 
 LanguageController::LanguageController(ChannelTable& table, QObject* parent)
     : QObject(parent)
@@ -35,110 +28,59 @@ void LanguageController::addWindow(QWidget* window) {
         return;
     }
     windows_.append(window);
-    if (!applied_) {
-        return;
-    }
-    const UiLanguage language = uiLanguage();
-    applyCaptions({window}, language == Language::Traditional ? Language::Simplified : language);
-    if (language == Language::Traditional) {
-        convertWindow(window);
-        if (window->objectName() == aboutWindow) {
-            setTraditionalAboutTexts();
-        }
+    window->installEventFilter(this);
+    if (applied_) {
+        applyCaptions({window}, uiLanguage());
     }
 }
 
-void LanguageController::applyStored(UiLanguage language) {
-    if (converted_) {
-        for (QWidget* w : windows()) {
-            restoreDesignedTexts(w);
+bool LanguageController::eventFilter(QObject* watched, QEvent* event) {
+    // A window's catalogue captions follow every change of the installed catalogue.
+    if (event->type() == QEvent::LanguageChange && applied_) {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window && windows().contains(window)) {
+            applyCaptions({window}, uiLanguage());
         }
-        converted_ = false;
     }
-    applyCaptions(windows(), language);
-}
-
-void LanguageController::convertAll() {
-    for (QWidget* w : windows()) {
-        convertWindow(w);
-    }
-    converted_ = true;
+    return QObject::eventFilter(watched, event);
 }
 
 void LanguageController::finishChange() {
-    table_.setListTexts(channelListTexts(uiLanguage()));
     qtTexts_.follow(uiLanguage());
+    // Qt's own catalogue posts one more language change: every window has taken it
+    // before the texts composed from the language (a window's title) follow the signal.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    table_.setListTexts(channelListTexts(uiLanguage()));
     emit languageChanged(uiLanguage());
-}
-
-void LanguageController::setAboutText(const char* control, const QString& simplified) {
-    for (QWidget* w : windows()) {
-        if (w->objectName() == aboutWindow) {
-            if (auto* label = w->findChild<QLabel*>(QString::fromLatin1(control))) {
-                label->setText(toTraditional(simplified));
-            }
-        }
-    }
-}
-
-namespace {
-// The about box's version line in Traditional Chinese, before conversion.
-QString traditionalVersionText() {
-    return QStringLiteral("繁体中文版 V") + QLatin1String(programVersion);
-}
-} // namespace
-
-void LanguageController::setTraditionalAboutTexts() {
-    setAboutText("lblTitle", designedText(aboutWindow, QStringLiteral("lblTitle")));
-    setAboutText("lblVersion", traditionalVersionText());
 }
 
 void LanguageController::applyAtStartUp(UiLanguage language) {
     applied_ = true;
-    if (language == Language::Traditional) {
-        setUiLanguage(Language::Simplified);
-        applyStored(Language::Simplified);
-        convertAll();
-        setTraditionalAboutTexts();
-        setUiLanguage(Language::Traditional);
-    } else {
-        setUiLanguage(language);
-        applyStored(language);
+    setUiLanguage(language);
+    // The catalogue may have been installed already (then no window was told).
+    applyCaptions(windows(), language);
+    finishChange();
+}
+
+void LanguageController::choose(UiLanguage language) {
+    if (uiLanguage() == language) {
+        return;
     }
+    // Installing the language's catalogue tells every window, which retranslates itself.
+    setUiLanguage(language);
     finishChange();
 }
 
 void LanguageController::chooseSimplified() {
-    if (uiLanguage() == Language::Simplified) {
-        return;
-    }
-    setUiLanguage(Language::Simplified);
-    applyStored(Language::Simplified);
-    finishChange();
+    choose(Language::Simplified);
 }
 
 void LanguageController::chooseEnglish() {
-    if (uiLanguage() == Language::English) {
-        return;
-    }
-    setUiLanguage(Language::English);
-    applyStored(Language::English);
-    finishChange();
+    choose(Language::English);
 }
 
 void LanguageController::chooseTraditional() {
-    if (uiLanguage() == Language::Traditional) {
-        return;
-    }
-    // The windows must hold the Simplified texts before they are converted.
-    if (uiLanguage() != Language::Simplified) {
-        setUiLanguage(Language::Simplified);
-        applyStored(Language::Simplified);
-    }
-    setUiLanguage(Language::Traditional);
-    convertAll();
-    setAboutText("lblVersion", traditionalVersionText());
-    finishChange();
+    choose(Language::Traditional);
 }
 
 } // namespace mzc

@@ -12,11 +12,12 @@ namespace mzc {
 
 class ChannelTable;
 
-// Switches the interface language of every window of the program at run time.
-// Simplified Chinese and English come from the catalogue; Traditional Chinese is
-// the Simplified catalogue converted window by window. Qt's own dialogs follow
-// through the system's Qt translations. A window joins with one
-// call to addWindow; windows are matched to the catalogue by their objectName.
+// Switches the interface language of every window of the program at run time:
+// choosing a language installs its catalogue of interface texts (setUiLanguage),
+// which sends every window a language change; each window retranslates itself.
+// The windows that still take captions from the caption catalogue join with one
+// call to addWindow and are matched to it by their objectName. Qt's own dialogs
+// follow through the system's Qt translations.
 class LanguageController : public QObject {
     Q_OBJECT
 
@@ -27,8 +28,7 @@ public:
     void addWindow(QWidget* window);
     QList<QWidget*> windows() const;
 
-    // Applies the language read at start-up. For Traditional Chinese the about
-    // box shows the converted title and "繁体中文版" with the program's version.
+    // Applies the language read at start-up.
     void applyAtStartUp(UiLanguage language);
 
     // The three language menu items; choosing the active language does nothing.
@@ -40,21 +40,17 @@ signals:
     // The language changed (the menu's check marks follow it).
     void languageChanged(mzc::UiLanguage language);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    // Sets the stored captions of a language (0, or English for anything else),
-    // undoing a conversion first.
-    void applyStored(UiLanguage language);
-    void convertAll();
-    // After the captions: the channel table's list texts, Qt's own texts, the signal.
+    void choose(UiLanguage language);
+    // After the catalogue: the channel table's list texts, Qt's own texts, the signal.
     void finishChange();
-    void setAboutText(const char* control, const QString& simplified);
-    // The about box's title and version line of the Traditional edition.
-    void setTraditionalAboutTexts();
 
     ChannelTable& table_;
     QtTranslations qtTexts_;
     QList<QPointer<QWidget>> windows_;
-    bool converted_ = false;
     bool applied_ = false; // the start-up language has been applied
 };
 

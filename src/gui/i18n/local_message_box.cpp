@@ -1,7 +1,7 @@
 #include "gui/i18n/local_message_box.h"
 
+#include "core/i18n/message_buttons.h"
 #include "core/i18n/ui_language.h"
-#include "gui/i18n/caption_catalogue.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -85,7 +85,8 @@ QWidget* LocalMessageBox::askingWindow() const {
     return window;
 }
 
-std::unique_ptr<QMessageBox> LocalMessageBox::build(const QString& text, int type, const QString& title) const {
+std::unique_ptr<QMessageBox> LocalMessageBox::build(const QString& text, int type,
+                                                    const QString& title) const {
     // Over the window the user is working in: a message from a setting dialog
     // belongs to the dialog, and the keyboard goes back there afterwards.
     auto box = std::make_unique<QMessageBox>(askingWindow());
@@ -101,7 +102,8 @@ std::unique_ptr<QMessageBox> LocalMessageBox::build(const QString& text, int typ
         if (const auto caption = buttonCaption(id, uiLanguage())) {
             button->setText(*caption);
         }
-        if (id == ButtonId::Cancel || (id == ButtonId::No && !ids.contains(ButtonId::Cancel)) || ids.size() == 1) {
+        if (id == ButtonId::Cancel || (id == ButtonId::No && !ids.contains(ButtonId::Cancel)) ||
+            ids.size() == 1) {
             escape = button;
         }
     }

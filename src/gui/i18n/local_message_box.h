@@ -18,7 +18,8 @@ namespace mzc {
 // the icon in the next, the default button in the third.
 class LocalMessageBox : public Prompter {
 public:
-    explicit LocalMessageBox(QWidget* owner) : owner_(owner) {}
+    explicit LocalMessageBox(QWidget* owner)
+        : owner_(owner) {}
 
     // Shows the box modally and returns the id of the button pressed.
     int localMessageBox(const QString& text, int type, const QString& title) override;

@@ -2,7 +2,6 @@
 
 #include "core/editor/band_list.h"
 #include "core/editor/channel_table.h"
-#include "gui/i18n/caption_catalogue.h"
 #include "gui/print/page_text.h"
 #include "gui/print/plan_settings.h"
 #include "mzc216_version.h"
@@ -18,6 +17,7 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 #include <algorithm>
+#include <array>
 
 namespace mzc {
 
@@ -36,7 +36,8 @@ QString escaped(const QString& text) {
 
 // The program's title as the main window's caption shows it, with its version.
 QString programTitle(UiLanguage language) {
-    return catalogueText(QStringLiteral("Form1"), QString(), -1, CaptionProperty::WindowTitle, -1, language);
+    return pageText(language, QT_TRANSLATE_NOOP("mzc::ChannelPlan", "MZ-C216 对讲机编程软件 V%1"))
+        .arg(QLatin1String(programVersion));
 }
 
 QString channelTableHtml(const StateSnapshot& state, const ChannelPlanPage& page) {
@@ -44,13 +45,11 @@ QString channelTableHtml(const StateSnapshot& state, const ChannelPlanPage& page
     // texts of the page's language.
     ChannelTable table;
     table.setRows(state.channels);
-    table.setListTexts(channelListTexts(page.language));
+    table.setListTexts(ChannelListTexts::inLanguage(page.language));
     QString html =
         QStringLiteral("<table class=\"channels\" width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">\n<tr>");
     for (int column = 0; column < ChannelTable::ColumnCount; ++column) {
-        html += QStringLiteral("<th>%1</th>")
-                    .arg(escaped(catalogueText(QStringLiteral("Form1"), QStringLiteral("Grid1"), -1,
-                                               CaptionProperty::Header, column, page.language)));
+        html += QStringLiteral("<th>%1</th>").arg(escaped(ChannelTable::headerIn(column, page.language)));
     }
     html += QStringLiteral("</tr>\n");
     int shown = 0;
@@ -68,7 +67,8 @@ QString channelTableHtml(const StateSnapshot& state, const ChannelPlanPage& page
     html += QStringLiteral("</table>\n");
     if (shown == 0) {
         html += QStringLiteral("<p>%1</p>\n")
-                    .arg(escaped(pageText(page.language, "没有使用中的信道。", "No channel is in use.")));
+                    .arg(escaped(pageText(page.language,
+                                          QT_TRANSLATE_NOOP("mzc::ChannelPlan", "没有使用中的信道。"))));
     }
     return html;
 }
@@ -104,8 +104,10 @@ QString settingsHtml(const QList<PlanSetting>& settings) {
 // on the left, 7 to 12 in the middle and 13 to 16 on the right.
 QString testFrequencyHtml(const QList<PlanTestFrequency>& pairs, UiLanguage language) {
     const auto header = [language](int column) {
-        return escaped(catalogueText(QStringLiteral("Form4"), QStringLiteral("mfgrid1"), -1,
-                                     CaptionProperty::Header, column, language));
+        static constexpr std::array<const char*, 3> headers{
+            QT_TRANSLATE_NOOP("mzc::ChannelPlan", "频道"), QT_TRANSLATE_NOOP("mzc::ChannelPlan", "接收频率"),
+            QT_TRANSLATE_NOOP("mzc::ChannelPlan", "发射频率")};
+        return escaped(pageText(language, headers.at(static_cast<std::size_t>(column))));
     };
     const auto cells = [](const PlanTestFrequency& pair) {
         return QStringLiteral("<td>%1</td><td>%2</td><td>%3</td>")
@@ -166,15 +168,17 @@ struct PointLayout {
 QString channelPlanHtml(const StateSnapshot& state, const ChannelPlanPage& page) {
     const UiLanguage language = page.language;
     const QString title = programTitle(language);
-    const QString heading = pageText(language, "信道计划", "Channel plan");
+    const QString heading = pageText(language, QT_TRANSLATE_NOOP("mzc::ChannelPlan", "信道计划"));
     const QString lang = language == Language::Simplified    ? QStringLiteral("zh-Hans")
                          : language == Language::Traditional ? QStringLiteral("zh-Hant")
                                                              : QStringLiteral("en");
-    const QString fileName = page.fileName.isEmpty() ? pageText(language, "（未保存）", "(not saved)")
-                                                     : QFileInfo(page.fileName).fileName();
+    const QString fileName = page.fileName.isEmpty()
+                                 ? pageText(language, QT_TRANSLATE_NOOP("mzc::ChannelPlan", "（未保存）"))
+                                 : QFileInfo(page.fileName).fileName();
     // The page shows the window's state, which may be ahead of the file it names.
     const QString unsavedMark =
-        page.unsavedChanges ? pageText(language, "（有未保存的更改）", " (unsaved changes)") : QString();
+        page.unsavedChanges ? pageText(language, QT_TRANSLATE_NOOP("mzc::ChannelPlan", "（有未保存的更改）"))
+                            : QString();
 
     QString html;
     html += QStringLiteral("<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -206,27 +210,28 @@ QString channelPlanHtml(const StateSnapshot& state, const ChannelPlanPage& page)
     html +=
         QStringLiteral(
             "<p class=\"meta\">%1: <b>%2</b>%3 &nbsp;&nbsp; %4: <b>%5</b> &nbsp;&nbsp; %6: <b>%7</b></p>\n")
-            .arg(escaped(pageText(language, "文件", "File")), escaped(fileName), escaped(unsavedMark),
-                 escaped(pageText(language, "日期", "Date")), page.date.toString(Qt::ISODate),
-                 escaped(pageText(language, "频段", "Band")), escaped(band));
+            .arg(escaped(pageText(language, QT_TRANSLATE_NOOP("mzc::ChannelPlan", "文件"))),
+                 escaped(fileName), escaped(unsavedMark),
+                 escaped(pageText(language, QT_TRANSLATE_NOOP("mzc::ChannelPlan", "日期"))),
+                 page.date.toString(Qt::ISODate),
+                 escaped(pageText(language, QT_TRANSLATE_NOOP("mzc::ChannelPlan", "频段"))), escaped(band));
 
-    const QString channelsHeading = page.allChannels
-                                        ? pageText(language, "信道（全部 16 个）", "Channels (all 16)")
-                                        : pageText(language, "信道（使用中）", "Channels in use");
+    const QString channelsHeading =
+        page.allChannels ? pageText(language, QT_TRANSLATE_NOOP("mzc::ChannelPlan", "信道（全部 16 个）"))
+                         : pageText(language, QT_TRANSLATE_NOOP("mzc::ChannelPlan", "信道（使用中）"));
     html += sectionHeadingHtml(channelsHeading);
     html += channelTableHtml(state, page);
 
-    html += sectionHeadingHtml(catalogueText(QStringLiteral("Form1"), QStringLiteral("Frame2"), -1,
-                                             CaptionProperty::Text, -1, language));
+    html += sectionHeadingHtml(pageText(language, QT_TRANSLATE_NOOP("mzc::ChannelPlan", "功能设置")));
     html += settingsHtml(functionSettingTexts(state, language));
 
-    html += sectionHeadingHtml(pageText(language, "可选功能（与初始值不同的项）",
-                                        "Optional functions that differ from their start-up values"));
+    html += sectionHeadingHtml(
+        pageText(language, QT_TRANSLATE_NOOP("mzc::ChannelPlan", "可选功能（与初始值不同的项）")));
     const QList<PlanSetting> changed = changedOptionalFunctionTexts(state, language);
     if (changed.isEmpty()) {
         html += QStringLiteral("<p>%1</p>\n")
-                    .arg(escaped(pageText(language, "无：各项可选功能均为初始值。",
-                                          "None: every optional function has its start-up value.")));
+                    .arg(escaped(pageText(
+                        language, QT_TRANSLATE_NOOP("mzc::ChannelPlan", "无：各项可选功能均为初始值。"))));
     } else {
         html += settingsHtml(changed);
     }
@@ -234,14 +239,12 @@ QString channelPlanHtml(const StateSnapshot& state, const ChannelPlanPage& page)
     // Embedded information and test frequencies only where the state has them.
     const QList<PlanSetting> infoLines = embeddedInfoTexts(state, language);
     if (!infoLines.isEmpty()) {
-        html += sectionHeadingHtml(catalogueText(QStringLiteral("Form7"), QString(), -1,
-                                                 CaptionProperty::WindowTitle, -1, language));
+        html += sectionHeadingHtml(pageText(language, QT_TRANSLATE_NOOP("mzc::ChannelPlan", "嵌入信息")));
         html += settingsHtml(infoLines);
     }
     const QList<PlanTestFrequency> pairs = testFrequenciesInUse(state);
     if (!pairs.isEmpty()) {
-        html += sectionHeadingHtml(catalogueText(QStringLiteral("Form4"), QString(), -1,
-                                                 CaptionProperty::WindowTitle, -1, language));
+        html += sectionHeadingHtml(pageText(language, QT_TRANSLATE_NOOP("mzc::ChannelPlan", "测试频率")));
         html += testFrequencyHtml(pairs, language);
     }
     html += QStringLiteral("</body>\n</html>\n");

@@ -6,9 +6,9 @@
 
 namespace mzc {
 
-// A text of the printed page itself (not of a window) in the page's language:
-// Traditional is converted from Simplified, any language but the two Chinese ones
-// is English. Both texts are UTF-8.
-QString pageText(UiLanguage language, const char* simplified, const char* english);
+// A text of the printed page itself (not of a window) in the page's language: the
+// translation of a source text of the context "mzc::ChannelPlan", marked where it
+// is written with QT_TRANSLATE_NOOP("mzc::ChannelPlan", "…").
+QString pageText(UiLanguage language, const char* source);
 
 } // namespace mzc

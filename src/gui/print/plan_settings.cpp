@@ -1,8 +1,8 @@
 #include "gui/print/plan_settings.h"
 
+#include "core/records/field_texts.h"
 #include "core/records/record_fields.h"
 #include "core/records/scan_priority_rules.h"
-#include "gui/i18n/setting_texts.h"
 #include "gui/print/page_text.h"
 
 #include <array>
@@ -25,7 +25,7 @@ QString captionOf(const RecordField& field, UiLanguage language) {
 
 // "Auto-dial memory n": the memories are cells of a grid that no caption names.
 QString memoryCaption(int memory, UiLanguage language) {
-    return pageText(language, "自动拨号存储 %1", "Auto-dial memory %1").arg(memory);
+    return pageText(language, QT_TRANSLATE_NOOP("mzc::ChannelPlan", "自动拨号存储 %1")).arg(memory);
 }
 
 // The scan priority as the page shows it: a fixed priority with the channel it is
@@ -36,7 +36,7 @@ QString priorityText(const RecordField& field, const SettingRecords& records, Ui
         return priority;
     }
     const int channel = records.optionalFunctions.preferredChannel + 1; // position n is channel n + 1
-    return priority + pageText(language, "，信道 %1", ", channel %1").arg(channel);
+    return priority + pageText(language, QT_TRANSLATE_NOOP("mzc::ChannelPlan", "，信道 %1")).arg(channel);
 }
 
 } // namespace
@@ -98,7 +98,8 @@ QList<PlanSetting> embeddedInfoTexts(const StateSnapshot& state, UiLanguage lang
     QList<PlanSetting> settings;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (!lines[k]->trimmed().isEmpty()) {
-            settings.append({pageText(language, "第 %1 行", "Line %1").arg(k + 1), *lines[k]});
+            settings.append({pageText(language, QT_TRANSLATE_NOOP("mzc::ChannelPlan", "第 %1 行")).arg(k + 1),
+                             *lines[k]});
         }
     }
     return settings;

@@ -1,0 +1,1303 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>mzc::AboutBox</name>
+    <message>
+        <source>明泽通信软件部开发</source>
+        <translation>明泽通信软件部开发</translation>
+    </message>
+    <message>
+        <source>MZ-C216 对讲机编程软件</source>
+        <translation>MZ-C216 对讲机编程软件</translation>
+    </message>
+    <message>
+        <source>发布：2012.05</source>
+        <translation>发布：2012.05</translation>
+    </message>
+    <message>
+        <source>本程序按 GNU 通用公共许可证第 3 版或更新版本授权</source>
+        <translation>本程序按 GNU 通用公共许可证第 3 版或更新版本授权</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>简体中文版 V%1</source>
+        <translation>简体中文版 V%1</translation>
+        <extra-traditional>繁体中文版 V%1</extra-traditional>
+    </message>
+</context>
+<context>
+    <name>mzc::AccessCodeDialog</name>
+    <message>
+        <source>密码</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::AtomicFileWriter</name>
+    <message>
+        <source>它是符号链接的循环，不指向任何文件，因此不写入；请删除这些链接或另选一个文件名</source>
+        <translation>它是符号链接的循环，不指向任何文件，因此不写入；请删除这些链接或另选一个文件名</translation>
+    </message>
+    <message>
+        <source>它已存在，且不是普通文件（而是设备、文件夹或管道等），不能被替换；请另选一个文件名</source>
+        <translation>它已存在，且不是普通文件（而是设备、文件夹或管道等），不能被替换；请另选一个文件名</translation>
+    </message>
+    <message>
+        <source>文件是只读的，因此不替换它；请先取消只读，或另选一个文件名</source>
+        <translation>文件是只读的，因此不替换它；请先取消只读，或另选一个文件名</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::BackupsDialog</name>
+    <message>
+        <source>备份</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>备份文件夹：</source>
+        <translation>备份文件夹：</translation>
+    </message>
+    <message>
+        <source>读频时间</source>
+        <translation>读频时间</translation>
+    </message>
+    <message>
+        <source>频段</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>已用信道</source>
+        <translation>已用信道</translation>
+    </message>
+    <message>
+        <source>还没有备份。每次从对讲机读频成功后，都会在这里自动保存一份。</source>
+        <translation>还没有备份。每次从对讲机读频成功后，都会在这里自动保存一份。</translation>
+    </message>
+    <message>
+        <source>打开文件夹(&amp;F)</source>
+        <translation>打开文件夹(&amp;F)</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::BandChoice</name>
+    <message>
+        <source>改变频段将清除频道列表，确定吗？</source>
+        <translation>改变频段将清除频道列表，确定吗？</translation>
+    </message>
+    <message>
+        <source>注意！</source>
+        <translation>注意！</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::BoundedFileRead</name>
+    <message>
+        <source>文件大于 %1 字节</source>
+        <translation>文件大于 %1 字节</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::CalibrationLock</name>
+    <message>
+        <source>密码错误，请与管理员联系！</source>
+        <translation>密码错误，请与管理员联系！</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ChannelBandCheck</name>
+    <message>
+        <source>%1-%2MHz（含 %1MHz，不含 %2MHz）</source>
+        <translation>%1-%2MHz（含 %1MHz，不含 %2MHz）</translation>
+    </message>
+    <message>
+        <source>接收 %1</source>
+        <translation>接收 %1</translation>
+    </message>
+    <message>
+        <source>发射 %1</source>
+        <translation>发射 %1</translation>
+    </message>
+    <message>
+        <source>信道%1（%2）</source>
+        <translation>信道%1（%2）</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>，另有 1 个信道</source>
+        <translation>，另有 1 个信道</translation>
+    </message>
+    <message>
+        <source>，另有 %1 个信道</source>
+        <translation>，另有 %1 个信道</translation>
+    </message>
+    <message>
+        <source>%1 %2 超出频段 %3。改正之前不能写频。</source>
+        <translation>%1 %2 超出频段 %3。改正之前不能写频。</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>从对讲机读出的信道中，有频率超出频段 %1：
+%2。</source>
+        <translation>从对讲机读出的信道中，有频率超出频段 %1：
+%2。</translation>
+    </message>
+    <message>
+        <source>文件“%1”中，有信道的频率超出它的频段 %2：
+%3。</source>
+        <translation>文件“%1”中，有信道的频率超出它的频段 %2：
+%3。</translation>
+    </message>
+    <message>
+        <source>这些频率在表中以红色标出。请改正这些频率（或删除这些信道），否则不能写频。</source>
+        <translation>这些频率在表中以红色标出。请改正这些频率（或删除这些信道），否则不能写频。</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ChannelPlan</name>
+    <message>
+        <source>MZ-C216 对讲机编程软件 V%1</source>
+        <translation>MZ-C216 对讲机编程软件 V%1</translation>
+    </message>
+    <message>
+        <source>没有使用中的信道。</source>
+        <translation>没有使用中的信道。</translation>
+    </message>
+    <message>
+        <source>频道</source>
+        <translation>频道</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>信道计划</source>
+        <translation>信道计划</translation>
+    </message>
+    <message>
+        <source>（未保存）</source>
+        <translation>（未保存）</translation>
+    </message>
+    <message>
+        <source>（有未保存的更改）</source>
+        <translation>（有未保存的更改）</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>频段</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>信道（全部 16 个）</source>
+        <translation>信道（全部 16 个）</translation>
+    </message>
+    <message>
+        <source>信道（使用中）</source>
+        <translation>信道（使用中）</translation>
+    </message>
+    <message>
+        <source>功能设置</source>
+        <translation>功能设置</translation>
+    </message>
+    <message>
+        <source>可选功能（与初始值不同的项）</source>
+        <translation>可选功能（与初始值不同的项）</translation>
+    </message>
+    <message>
+        <source>无：各项可选功能均为初始值。</source>
+        <translation>无：各项可选功能均为初始值。</translation>
+    </message>
+    <message>
+        <source>嵌入信息</source>
+        <translation>嵌入信息</translation>
+    </message>
+    <message>
+        <source>测试频率</source>
+        <translation>测试频率</translation>
+    </message>
+    <message>
+        <source>自动拨号存储 %1</source>
+        <translation>自动拨号存储 %1</translation>
+    </message>
+    <message>
+        <source>，信道 %1</source>
+        <translation>，信道 %1</translation>
+    </message>
+    <message>
+        <source>第 %1 行</source>
+        <translation>第 %1 行</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ChannelTable</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>载波</source>
+        <translation>载波</translation>
+    </message>
+    <message>
+        <source>窄带</source>
+        <translation>窄带</translation>
+    </message>
+    <message>
+        <source>宽带</source>
+        <translation>宽带</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>有</source>
+        <translation>有</translation>
+    </message>
+    <message>
+        <source>信道</source>
+        <translation>信道</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>亚音频</source>
+        <translation>亚音频</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>禁发</source>
+        <translation>禁发</translation>
+    </message>
+    <message>
+        <source>宽\窄带</source>
+        <translation>宽\窄带</translation>
+    </message>
+    <message>
+        <source>扫描添加</source>
+        <translation>扫描添加</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::EmbeddedInfoDialog</name>
+    <message>
+        <source>嵌入信息</source>
+        <translation>嵌入信息</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::FleetWriteDialog</name>
+    <message>
+        <source>批量写频</source>
+        <translation>批量写频</translation>
+    </message>
+    <message>
+        <source>逐台写入所选端口（每按一次回车写一台）</source>
+        <translation>逐台写入所选端口（每按一次回车写一台）</translation>
+    </message>
+    <message>
+        <source>同时写入所有勾选的端口</source>
+        <translation>同时写入所有勾选的端口</translation>
+    </message>
+    <message>
+        <source>其他端口：</source>
+        <translation>其他端口：</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>写入后读回校验</source>
+        <translation>写入后读回校验</translation>
+    </message>
+    <message>
+        <source>结果：</source>
+        <translation>结果：</translation>
+    </message>
+    <message>
+        <source>写频</source>
+        <translation>写频</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::FrequencyEntry</name>
+    <message>
+        <source>超出频段范围 %1-%2MHz（含 %1MHz，不含 %2MHz），请更正频率</source>
+        <translation>超出频段范围 %1-%2MHz（含 %1MHz，不含 %2MHz），请更正频率</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::FunctionPanel</name>
+    <message>
+        <source>频段</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>语言通知</source>
+        <translation>语言通知</translation>
+    </message>
+    <message>
+        <source>发射超时</source>
+        <translation>发射超时</translation>
+    </message>
+    <message>
+        <source>发射超时预警</source>
+        <translation>发射超时预警</translation>
+    </message>
+    <message>
+        <source>静噪等级</source>
+        <translation>静噪等级</translation>
+    </message>
+    <message>
+        <source>省电</source>
+        <translation>省电</translation>
+    </message>
+    <message>
+        <source>提示音</source>
+        <translation>提示音</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>禁止</source>
+        <translation>禁止</translation>
+    </message>
+    <message>
+        <source>使能</source>
+        <translation>使能</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::KeySettingsDialog</name>
+    <message>
+        <source>键设定</source>
+        <translation>键设定</translation>
+    </message>
+    <message>
+        <source>PF1</source>
+        <translation>PF1</translation>
+    </message>
+    <message>
+        <source>PF2</source>
+        <translation>PF2</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>自动拨号</source>
+        <translation>自动拨号</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>按键锁定</source>
+        <translation>按键锁定</translation>
+    </message>
+    <message>
+        <source>按键锁定及备份</source>
+        <translation>按键锁定及备份</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>监听</translation>
+    </message>
+    <message>
+        <source>监听瞬时</source>
+        <translation>监听瞬时</translation>
+    </message>
+    <message>
+        <source>扫描</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>扫描+暂时删除</source>
+        <translation>扫描+暂时删除</translation>
+    </message>
+    <message>
+        <source>照明灯开关</source>
+        <translation>照明灯开关</translation>
+    </message>
+    <message>
+        <source>取消静噪</source>
+        <translation>取消静噪</translation>
+    </message>
+    <message>
+        <source>瞬时取消静噪</source>
+        <translation>瞬时取消静噪</translation>
+    </message>
+    <message>
+        <source>暂时删除</source>
+        <translation>暂时删除</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::LocalMessageBox</name>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>忽略</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::MainWindow</name>
+    <message>
+        <source>本软件版权归明泽通信所有  www.example.com/mz-c216</source>
+        <translation>本软件版权归明泽通信所有  www.example.com/mz-c216</translation>
+    </message>
+    <message>
+        <source>MZ-C216 对讲机编程软件 V{version}</source>
+        <translation>MZ-C216 对讲机编程软件 V{version}</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>新建(&amp;N)</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>最近打开的文件</source>
+        <translation>最近打开的文件</translation>
+    </message>
+    <message>
+        <source>清除列表</source>
+        <translation>清除列表</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;A)…</source>
+        <translation>另存为(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>备份(&amp;B)…</source>
+        <translation>备份(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>导入信道(&amp;I)…</source>
+        <translation>导入信道(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>导出信道(&amp;E)…</source>
+        <translation>导出信道(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>打印(&amp;P)…</source>
+        <translation>打印(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>导出为 PDF(&amp;D)…</source>
+        <translation>导出为 PDF(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>打印全部信道（含空信道）</source>
+        <translation>打印全部信道（含空信道）</translation>
+    </message>
+    <message>
+        <source>退出(&amp;Q)</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>清空信道</source>
+        <translation>清空信道</translation>
+    </message>
+    <message>
+        <source>插入信道</source>
+        <translation>插入信道</translation>
+    </message>
+    <message>
+        <source>删除信道</source>
+        <translation>删除信道</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>编程(&amp;P)</source>
+        <translation>编程(&amp;P)</translation>
+    </message>
+    <message>
+        <source>读频(&amp;R)</source>
+        <translation>读频(&amp;R)</translation>
+    </message>
+    <message>
+        <source>写频(&amp;W)</source>
+        <translation>写频(&amp;W)</translation>
+    </message>
+    <message>
+        <source>写频并校验(&amp;V)</source>
+        <translation>写频并校验(&amp;V)</translation>
+    </message>
+    <message>
+        <source>批量写频(&amp;M)…</source>
+        <translation>批量写频(&amp;M)…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>可选功能</source>
+        <translation>可选功能</translation>
+    </message>
+    <message>
+        <source>键设定</source>
+        <translation>键设定</translation>
+    </message>
+    <message>
+        <source>嵌入信息</source>
+        <translation>嵌入信息</translation>
+    </message>
+    <message>
+        <source>调试(&amp;D)</source>
+        <translation>调试(&amp;D)</translation>
+    </message>
+    <message>
+        <source>测试频率</source>
+        <translation>测试频率</translation>
+    </message>
+    <message>
+        <source>设置(&amp;S)</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>锁定(&amp;L)</source>
+        <translation>锁定(&amp;L)</translation>
+    </message>
+    <message>
+        <source>通信端口(&amp;V)</source>
+        <translation>通信端口(&amp;V)</translation>
+    </message>
+    <message>
+        <source>语言选择(&amp;L)</source>
+        <translation>语言选择(&amp;L)</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>繁体中文</source>
+        <translation>繁体中文</translation>
+    </message>
+    <message>
+        <source>English (英文)</source>
+        <translation>English (英文)</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>帮助主题  F1</source>
+        <translation>帮助主题  F1</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation>读频</translation>
+    </message>
+    <message>
+        <source>写频</source>
+        <translation>写频</translation>
+    </message>
+    <message>
+        <source>机型选择</source>
+        <translation>机型选择</translation>
+    </message>
+    <message>
+        <source>功能设置</source>
+        <translation>功能设置</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::OptionalFunctionsDialog</name>
+    <message>
+        <source>可选功能</source>
+        <translation>可选功能</translation>
+    </message>
+    <message>
+        <source>扫描</source>
+        <translation>扫描</translation>
+    </message>
+    <message>
+        <source>取消操作</source>
+        <translation>取消操作</translation>
+    </message>
+    <message>
+        <source>接收时禁止VOX</source>
+        <translation>接收时禁止VOX</translation>
+    </message>
+    <message>
+        <source>VOX功能</source>
+        <translation>VOX功能</translation>
+    </message>
+    <message>
+        <source>VOX增益电平</source>
+        <translation>VOX增益电平</translation>
+    </message>
+    <message>
+        <source>VOX延迟时间</source>
+        <translation>VOX延迟时间</translation>
+    </message>
+    <message>
+        <source>VOX可进行音调</source>
+        <translation>VOX可进行音调</translation>
+    </message>
+    <message>
+        <source>PTT ID</source>
+        <translation>PTT ID</translation>
+    </message>
+    <message>
+        <source>开机提示音</source>
+        <translation>开机提示音</translation>
+    </message>
+    <message>
+        <source>优先</source>
+        <translation>优先</translation>
+    </message>
+    <message>
+        <source>优先信道</source>
+        <translation>优先信道</translation>
+    </message>
+    <message>
+        <source>回扫时间A</source>
+        <translation>回扫时间A</translation>
+    </message>
+    <message>
+        <source>回扫时间B</source>
+        <translation>回扫时间B</translation>
+    </message>
+    <message>
+        <source>返回信道</source>
+        <translation>返回信道</translation>
+    </message>
+    <message>
+        <source>扫描接收恢复延时时间(秒)</source>
+        <translation>扫描接收恢复延时时间(秒)</translation>
+    </message>
+    <message>
+        <source>扫描发射恢复延时时间(秒)</source>
+        <translation>扫描发射恢复延时时间(秒)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>发射开始</source>
+        <translation>发射开始</translation>
+    </message>
+    <message>
+        <source>发射结束</source>
+        <translation>发射结束</translation>
+    </message>
+    <message>
+        <source>两者</source>
+        <translation>两者</translation>
+    </message>
+    <message>
+        <source>禁止</source>
+        <translation>禁止</translation>
+    </message>
+    <message>
+        <source>使能</source>
+        <translation>使能</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>固定</source>
+        <translation>固定</translation>
+    </message>
+    <message>
+        <source>选定</source>
+        <translation>选定</translation>
+    </message>
+    <message>
+        <source>空</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>选定+当前</source>
+        <translation>选定+当前</translation>
+    </message>
+    <message>
+        <source>优先+当前</source>
+        <translation>优先+当前</translation>
+    </message>
+    <message>
+        <source>0.3 秒</source>
+        <translation>0.3 秒</translation>
+    </message>
+    <message>
+        <source>0.5 秒</source>
+        <translation>0.5 秒</translation>
+    </message>
+    <message>
+        <source>1 秒</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <source>1.5 秒</source>
+        <translation>1.5 秒</translation>
+    </message>
+    <message>
+        <source>2 秒</source>
+        <translation>2 秒</translation>
+    </message>
+    <message>
+        <source>3 秒</source>
+        <translation>3 秒</translation>
+    </message>
+    <message>
+        <source>发射开始(16位)</source>
+        <translation>发射开始(16位)</translation>
+    </message>
+    <message>
+        <source>发射结束(16位)</source>
+        <translation>发射结束(16位)</translation>
+    </message>
+    <message>
+        <source>ID码</source>
+        <translation>ID码</translation>
+    </message>
+    <message>
+        <source>DTMF 速率</source>
+        <translation>DTMF 速率</translation>
+    </message>
+    <message>
+        <source>首位数码时间</source>
+        <translation>首位数码时间</translation>
+    </message>
+    <message>
+        <source>首位数码延迟</source>
+        <translation>首位数码延迟</translation>
+    </message>
+    <message>
+        <source>*和#音</source>
+        <translation>*和#音</translation>
+    </message>
+    <message>
+        <source>D键设定</source>
+        <translation>D键设定</translation>
+    </message>
+    <message>
+        <source>DTMF 侧音</source>
+        <translation>DTMF 侧音</translation>
+    </message>
+    <message>
+        <source>组呼码</source>
+        <translation>组呼码</translation>
+    </message>
+    <message>
+        <source>自动复位定时器</source>
+        <translation>自动复位定时器</translation>
+    </message>
+    <message>
+        <source>6 位/秒</source>
+        <translation>6 位/秒</translation>
+    </message>
+    <message>
+        <source>8 位/秒</source>
+        <translation>8 位/秒</translation>
+    </message>
+    <message>
+        <source>10 位/秒</source>
+        <translation>10 位/秒</translation>
+    </message>
+    <message>
+        <source>15 位/秒</source>
+        <translation>15 位/秒</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>100 毫秒</source>
+        <translation>100 毫秒</translation>
+    </message>
+    <message>
+        <source>500 毫秒</source>
+        <translation>500 毫秒</translation>
+    </message>
+    <message>
+        <source>1000 毫秒</source>
+        <translation>1000 毫秒</translation>
+    </message>
+    <message>
+        <source>D码</source>
+        <translation>D码</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>自动拨号存储器</source>
+        <translation>自动拨号存储器</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::PowerCalibrationDialog</name>
+    <message>
+        <source>调试</source>
+        <translation>调试</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>发射高功率</source>
+        <translation>发射高功率</translation>
+    </message>
+    <message>
+        <source>发射低功率</source>
+        <translation>发射低功率</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ProjectFile</name>
+    <message>
+        <source>无法打开文件“%1”：%2</source>
+        <translation>无法打开文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>文件“%1”是空的，不是本程序的工程文件，无法打开。</source>
+        <translation>文件“%1”是空的，不是本程序的工程文件，无法打开。</translation>
+    </message>
+    <message>
+        <source>文件“%1”不是本程序的工程文件（开头不是 KPL48），无法打开。请选择本程序保存的 .DAT 文件。</source>
+        <translation>文件“%1”不是本程序的工程文件（开头不是 KPL48），无法打开。请选择本程序保存的 .DAT 文件。</translation>
+    </message>
+    <message>
+        <source>文件“%1”是本程序的工程文件，但已损坏：它只有 %2 字节，完整的工程文件有 %3 字节（文件被截断）。请打开完整的副本或读频备份。</source>
+        <translation>文件“%1”是本程序的工程文件，但已损坏：它只有 %2 字节，完整的工程文件有 %3 字节（文件被截断）。请打开完整的副本或读频备份。</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::RegularFileOpen</name>
+    <message>
+        <source>它是管道（FIFO），不是普通文件，因此不读取</source>
+        <translation>它是管道（FIFO），不是普通文件，因此不读取</translation>
+    </message>
+    <message>
+        <source>它是文件夹，不是普通文件，因此不读取</source>
+        <translation>它是文件夹，不是普通文件，因此不读取</translation>
+    </message>
+    <message>
+        <source>它是设备，不是普通文件，因此不读取</source>
+        <translation>它是设备，不是普通文件，因此不读取</translation>
+    </message>
+    <message>
+        <source>它是套接字，不是普通文件，因此不读取</source>
+        <translation>它是套接字，不是普通文件，因此不读取</translation>
+    </message>
+    <message>
+        <source>这不是普通文件，因此不读取</source>
+        <translation>这不是普通文件，因此不读取</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>它是符号链接的循环，不指向任何文件</source>
+        <translation>它是符号链接的循环，不指向任何文件</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ScanDelay</name>
+    <message>
+        <source>%1：只能是 %2 到 %3 秒。请改正后再按“确定”。</source>
+        <translation>%1：只能是 %2 到 %3 秒。请改正后再按“确定”。</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ScanPriorityRules</name>
+    <message>
+        <source>当设定为‘固定’时信道不可为空，请重设！</source>
+        <translation>当设定为‘固定’时信道不可为空，请重设！</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>不可选择空信道，请重新选择！</source>
+        <translation>不可选择空信道，请重新选择！</translation>
+    </message>
+    <message>
+        <source>信道%1是固定的扫描优先信道，现已为空，且没有其他信道：扫描优先改为“无”。</source>
+        <translation>信道%1是固定的扫描优先信道，现已为空，且没有其他信道：扫描优先改为“无”。</translation>
+    </message>
+    <message>
+        <source>信道%1是固定的扫描优先信道，现已为空：优先信道改为信道%2。</source>
+        <translation>信道%1是固定的扫描优先信道，现已为空：优先信道改为信道%2。</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::SettingLists</name>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 毫秒</source>
+        <translation>%1 毫秒</translation>
+    </message>
+    <message>
+        <source>%1 级</source>
+        <translation>%1 级</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::TestFrequencyDialog</name>
+    <message>
+        <source>测试频率</source>
+        <translation>测试频率</translation>
+    </message>
+    <message>
+        <source>频道</source>
+        <translation>频道</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::TextEntry</name>
+    <message>
+        <source>“%1”</source>
+        <comment>one quoted character</comment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between quoted characters</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>此栏不能输入%1；只能输入 0–9、A–D、* 和 #。</source>
+        <comment>one character</comment>
+        <translation>此栏不能输入%1；只能输入 0–9、A–D、* 和 #。</translation>
+    </message>
+    <message>
+        <source>此栏不能输入%1；只能输入 0–9、A–D、* 和 #。</source>
+        <comment>several characters</comment>
+        <translation>此栏不能输入%1；只能输入 0–9、A–D、* 和 #。</translation>
+    </message>
+    <message>
+        <source>此栏不能输入%1；只能输入 0–9 和小数点。</source>
+        <comment>one character</comment>
+        <translation>此栏不能输入%1；只能输入 0–9 和小数点。</translation>
+    </message>
+    <message>
+        <source>此栏不能输入%1；只能输入 0–9 和小数点。</source>
+        <comment>several characters</comment>
+        <translation>此栏不能输入%1；只能输入 0–9 和小数点。</translation>
+    </message>
+    <message>
+        <source>%1无法存入对讲机（GBK 编码中没有这个字符），未输入。</source>
+        <translation>%1无法存入对讲机（GBK 编码中没有这个字符），未输入。</translation>
+    </message>
+    <message>
+        <source>%1无法存入对讲机（GBK 编码中没有这些字符），未输入。</source>
+        <translation>%1无法存入对讲机（GBK 编码中没有这些字符），未输入。</translation>
+    </message>
+    <message>
+        <source>此栏最多 %1 位，加上这次输入将有 %2 位，因此未输入。</source>
+        <translation>此栏最多 %1 位，加上这次输入将有 %2 位，因此未输入。</translation>
+    </message>
+    <message>
+        <source>此栏最多 %1 个字符（ddd.ddddd），加上这次输入将有 %2 个，因此未输入。</source>
+        <translation>此栏最多 %1 个字符（ddd.ddddd），加上这次输入将有 %2 个，因此未输入。</translation>
+    </message>
+    <message>
+        <source>此栏最多 %1 个字节（一个汉字占 2 个字节），加上这次输入将占 %2 个字节，因此未输入。</source>
+        <translation>此栏最多 %1 个字节（一个汉字占 2 个字节），加上这次输入将占 %2 个字节，因此未输入。</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>two sentences of one message</comment>
+        <translation>%1%2</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ToneEntry</name>
+    <message>
+        <source>DCS 代码只有八进制数字 0～7</source>
+        <translation>DCS 代码只有八进制数字 0～7</translation>
+    </message>
+    <message>
+        <source>DCS 代码后面要加 N 或 I</source>
+        <translation>DCS 代码后面要加 N 或 I</translation>
+    </message>
+    <message>
+        <source>D 后面缺少代码数字</source>
+        <translation>D 后面缺少代码数字</translation>
+    </message>
+    <message>
+        <source>CTCSS 亚音频在 %1 到 %2 之间</source>
+        <translation>CTCSS 亚音频在 %1 到 %2 之间</translation>
+    </message>
+    <message>
+        <source>它既不是 CTCSS 亚音频，也不是 DCS 代码</source>
+        <translation>它既不是 CTCSS 亚音频，也不是 DCS 代码</translation>
+    </message>
+    <message>
+        <source>亚音频“%1”无效：%2。
+请输入列表中的 CTCSS 亚音频（如 88.5），或 DCS 代码：D、列表中的八进制代码、N 或 I（如 D023N）。按 Esc 键放弃修改。</source>
+        <translation>亚音频“%1”无效：%2。
+请输入列表中的 CTCSS 亚音频（如 88.5），或 DCS 代码：D、列表中的八进制代码、N 或 I（如 D023N）。按 Esc 键放弃修改。</translation>
+    </message>
+</context>
+</TS>
