@@ -4,7 +4,7 @@
 // notes come in line order; and whatever is accepted, once applied, writes as a
 // text that reads back to the same channels with nothing refused.
 
-#include "core/editor/band_limits.h"
+#include "core/records/band_limits.h"
 #include "core/editor/channel_table.h"
 #include "core/project/channel_csv.h"
 

@@ -1,6 +1,6 @@
 #include "link_run.h"
 
-#include "core/editor/band_list.h"
+#include "core/records/band_list.h"
 #include "core/image/codeplug_image.h"
 #include "core/image/image_codec.h"
 #include "core/link/link_protocol.h"

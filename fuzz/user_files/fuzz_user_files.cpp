@@ -5,7 +5,7 @@
 // the library's writers) to a file that reads back the same, and writes again
 // to the same bytes.
 
-#include "core/editor/band_list.h"
+#include "core/records/band_list.h"
 #include "core/editor/channel_table.h"
 #include "core/link/remembered_cable.h"
 #include "core/project/backup_store.h"

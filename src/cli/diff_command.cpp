@@ -2,7 +2,7 @@
 
 #include "cli/command_registry.h"
 #include "cli/command_support.h"
-#include "core/editor/state_snapshot.h"
+#include "core/records/state_snapshot.h"
 #include "core/project/state_difference.h"
 
 #include <QCommandLineParser>

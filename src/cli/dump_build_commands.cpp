@@ -2,7 +2,7 @@
 
 #include "cli/command_registry.h"
 #include "cli/command_support.h"
-#include "core/editor/state_snapshot.h"
+#include "core/records/state_snapshot.h"
 #include "core/image/image_codec.h"
 #include "core/project/project_file.h"
 #include "core/project/state_document.h"

@@ -5,7 +5,7 @@
 #include "cli/command_support.h"
 #include "cli/link_support.h"
 #include "core/link/port_write.h"
-#include "core/editor/state_snapshot.h"
+#include "core/records/state_snapshot.h"
 #include "core/i18n/ui_language.h"
 #include "core/link/link_session.h"
 #include "core/link/serial_port_list.h"

@@ -2,10 +2,10 @@
 
 #include "cli/command_registry.h"
 #include "cli/command_support.h"
-#include "core/editor/state_snapshot.h"
+#include "core/records/state_snapshot.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/text_excerpt.h"
-#include "gui/print/channel_plan.h"
+#include "core/plan/channel_plan.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

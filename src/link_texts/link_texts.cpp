@@ -1,7 +1,7 @@
 #include "link_texts/link_texts.h"
 
-#include "core/editor/band_limits.h"
-#include "core/editor/band_list.h"
+#include "core/records/band_limits.h"
+#include "core/records/band_list.h"
 #include "core/i18n/ui_language.h"
 
 namespace mzc::LinkTexts {

@@ -1,6 +1,6 @@
 // mzc216-sim: the virtual radio on a pseudo-terminal.
 
-#include "core/editor/state_snapshot.h"
+#include "core/records/state_snapshot.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "core/project/atomic_file_writer.h"

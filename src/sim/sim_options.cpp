@@ -1,6 +1,6 @@
 #include "sim/sim_options.h"
 
-#include "core/editor/band_list.h"
+#include "core/records/band_list.h"
 
 #include <QCommandLineParser>
 

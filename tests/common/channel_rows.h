@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editor/channel_row.h"
+#include "core/records/channel_row.h"
 
 #include <QString>
 

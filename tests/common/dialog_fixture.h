@@ -2,7 +2,7 @@
 
 #include "common/scripted_prompter.h"
 #include "core/editor/editing_state.h"
-#include "core/records/calibration_lock.h"
+#include "core/editor/calibration_lock.h"
 #include "gui/dialogs/dialog_set.h"
 
 namespace mzc::test {

@@ -6,7 +6,7 @@
 // comparison that names the first field that differs.
 
 #include "core/editor/editing_state.h"
-#include "core/editor/state_snapshot.h"
+#include "core/records/state_snapshot.h"
 #include "core/image/image_codec.h"
 
 #include <QByteArray>

@@ -2,8 +2,8 @@
 // its band test, new-channel defaults and channel deletion.
 #include "common/scripted_prompter.h"
 #include "core/editor/channel_table.h"
-#include "core/editor/decimal_number.h"
-#include "core/editor/frequency_entry.h"
+#include "core/records/decimal_number.h"
+#include "core/editor/frequency_cell_edit.h"
 #include "core/i18n/ui_language.h"
 
 #include <QLocale>

@@ -2,7 +2,7 @@
 // CTCSS tones and DCS codes at the end of an edit.
 #include "common/scripted_prompter.h"
 #include "core/editor/channel_table.h"
-#include "core/editor/tone_entry.h"
+#include "core/editor/tone_cell_edit.h"
 #include "core/i18n/ui_language.h"
 
 #include <QtTest>

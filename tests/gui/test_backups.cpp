@@ -6,7 +6,7 @@
 #include "common/link_test_support.h"
 #include "common/url_recorder.h"
 #include "common/window_fixture.h"
-#include "core/editor/band_list.h"
+#include "core/records/band_list.h"
 #include "core/image/image_codec.h"
 #include "core/link/remembered_cable.h"
 #include "core/project/backup_store.h"

@@ -6,7 +6,7 @@
 
 #include "core/editor/channel_band_check.h"
 #include "core/editor/editing_state.h"
-#include "core/editor/tone_entry.h"
+#include "core/records/tone_entry.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "core/link/write_band_check.h"

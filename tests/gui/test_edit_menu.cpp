@@ -3,7 +3,7 @@
 #include "common/channel_rows.h"
 #include "common/window_fixture.h"
 
-#include "core/editor/band_limits.h"
+#include "core/records/band_limits.h"
 #include "core/image/image_codec.h"
 #include "core/project/channel_csv.h"
 #include "core/project/project_file.h"

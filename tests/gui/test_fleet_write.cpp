@@ -4,7 +4,7 @@
 // the results, ends every write on Escape and refuses what cannot be written.
 #include "common/sim_process.h"
 #include "common/window_fixture.h"
-#include "core/editor/band_list.h"
+#include "core/records/band_list.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "link_texts/link_texts.h"

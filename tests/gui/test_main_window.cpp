@@ -13,7 +13,7 @@
 #include "core/link/sim_transport.h"
 #include "core/link/virtual_radio.h"
 #include "core/project/project_file.h"
-#include "core/records/calibration_lock.h"
+#include "core/editor/calibration_lock.h"
 #include "gui/app/about_box.h"
 #include "gui/app/band_frame.h"
 #include "gui/app/desktop_links.h"

@@ -5,7 +5,7 @@
 #include "common/link_test_support.h"
 #include "common/sim_process.h"
 #include "common/window_fixture.h"
-#include "core/editor/band_list.h"
+#include "core/records/band_list.h"
 #include "core/i18n/ui_language.h"
 #include "core/link/link_protocol.h"
 #include "link_texts/link_texts.h"

@@ -3,7 +3,7 @@
 #include "common/scripted_prompter.h"
 #include "core/i18n/message_buttons.h"
 #include "core/i18n/traditional.h"
-#include "core/records/calibration_lock.h"
+#include "core/editor/calibration_lock.h"
 #include "gui/app/main_window.h"
 #include "gui/dialogs/dialog_set.h"
 #include "gui/i18n/caption_applier.h"

@@ -2,7 +2,7 @@
 
 #include "core/editor/editing_state.h"
 #include "core/image/codeplug_image.h"
-#include "core/image/gbk_text.h"
+#include "core/records/gbk_text.h"
 #include "core/image/hex_helpers.h"
 #include "core/image/image_codec.h"
 #include "core/records/record_fields.h"

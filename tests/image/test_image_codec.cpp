@@ -1,7 +1,7 @@
 // encodeImage and decodeImage: the image layout, its edge cases,
 // the range checks, round trips over random states and decoding of random buffers.
 
-#include "core/editor/band_list.h"
+#include "core/records/band_list.h"
 #include "core/editor/editing_state.h"
 #include "core/image/image_codec.h"
 #include "core/project/project_file.h"

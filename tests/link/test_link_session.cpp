@@ -2,7 +2,7 @@
 // hand-driven line, with hand-driven timer ticks.
 
 #include "common/scripted_prompter.h"
-#include "core/editor/band_list.h"
+#include "core/records/band_list.h"
 #include "core/editor/editing_state.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"

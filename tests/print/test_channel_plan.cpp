@@ -4,7 +4,7 @@
 
 #include "core/editor/editing_state.h"
 #include "core/project/project_file.h"
-#include "gui/print/channel_plan.h"
+#include "core/plan/channel_plan.h"
 
 #include <QGuiApplication>
 #include <QPageLayout>

@@ -1,7 +1,7 @@
 // Channels as comma-separated values: the written layout, reading every column
 // by the grid's entry rules, numbering for import and paste, what an import
 // changes, and texts that are malformed or hostile.
-#include "core/editor/band_limits.h"
+#include "core/records/band_limits.h"
 #include "core/editor/channel_table.h"
 #include "core/i18n/ui_language.h"
 #include "core/project/channel_csv.h"

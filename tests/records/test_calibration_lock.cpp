@@ -3,7 +3,7 @@
 #include "common/scripted_prompter.h"
 #include "core/editor/editing_state.h"
 #include "core/i18n/ui_language.h"
-#include "core/records/calibration_lock.h"
+#include "core/editor/calibration_lock.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -73,7 +73,7 @@ private slots:
         ChannelTable table;
         program(table, programmed);
         test::ScriptedPrompter prompter;
-        ScanPriorityRules rules(table, prompter);
+        ScanPriorityRules rules(table.rows(), prompter);
         Choice shown{0, 1}; // start-up values of the record
         for (qsizetype i = 0; i < steps.size(); ++i) {
             const int value = steps[i].mid(1).toInt();
@@ -107,7 +107,7 @@ private slots:
         setUiLanguage(static_cast<UiLanguage>(language));
         ChannelTable table;
         test::ScriptedPrompter prompter;
-        ScanPriorityRules rules(table, prompter);
+        ScanPriorityRules rules(table.rows(), prompter);
         rules.priorityChosen(ScanPriorityRules::fixedPriority, {0, 1});
         program(table, {2});
         const Choice fixed = rules.priorityChosen(ScanPriorityRules::fixedPriority, {0, 1});
@@ -165,7 +165,7 @@ private slots:
         ChannelTable table;
         program(table, {3, 7});
         test::ScriptedPrompter prompter;
-        ScanPriorityRules rules(table, prompter);
+        ScanPriorityRules rules(table.rows(), prompter);
         const Choice fixed = rules.priorityChosen(ScanPriorityRules::fixedPriority, {0, 1});
         QCOMPARE(fixed, (Choice{1, 2}));
         table.clearNo(3);

@@ -7,7 +7,7 @@
 #include "core/records/key_functions.h"
 #include "core/records/scan_delay.h"
 #include "core/records/text_entry.h"
-#include "core/image/gbk_text.h"
+#include "core/records/gbk_text.h"
 
 #include <QtTest>
 

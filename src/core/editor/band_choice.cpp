@@ -1,6 +1,6 @@
 #include "core/editor/band_choice.h"
 
-#include "core/editor/band_list.h"
+#include "core/records/band_list.h"
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"
 

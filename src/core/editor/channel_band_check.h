@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/editor/band_limits.h"
-#include "core/editor/state_snapshot.h"
+#include "core/records/band_limits.h"
+#include "core/records/state_snapshot.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,6 @@
 #include "core/editor/channel_table.h"
 
 #include "core/editor/channel_band_check.h"
-#include "core/i18n/interface_texts.h"
 
 #include <QBrush>
 #include <QtGlobal>
@@ -9,65 +8,13 @@
 
 namespace mzc {
 
-namespace {
-
-// The texts of the channel cells' lists and the grid's headers, as source texts of
-// the interface catalogues; a language's texts are their translations.
-constexpr const char* textContext = "mzc::ChannelTable";
-constexpr const char* offSourceText = QT_TRANSLATE_NOOP("mzc::ChannelTable", "关闭");
-constexpr std::array<std::array<const char*, 2>, channelOptionCount> optionSources{{
-    {QT_TRANSLATE_NOOP("mzc::ChannelTable", "低"), QT_TRANSLATE_NOOP("mzc::ChannelTable", "高")},
-    {QT_TRANSLATE_NOOP("mzc::ChannelTable", "关闭"), QT_TRANSLATE_NOOP("mzc::ChannelTable", "载波")},
-    {QT_TRANSLATE_NOOP("mzc::ChannelTable", "窄带"), QT_TRANSLATE_NOOP("mzc::ChannelTable", "宽带")},
-    {QT_TRANSLATE_NOOP("mzc::ChannelTable", "无"), QT_TRANSLATE_NOOP("mzc::ChannelTable", "有")},
-}};
-constexpr std::array<const char*, ChannelTable::ColumnCount> headerSources{
-    QT_TRANSLATE_NOOP("mzc::ChannelTable", "信道"),    QT_TRANSLATE_NOOP("mzc::ChannelTable", "接收频率"),
-    QT_TRANSLATE_NOOP("mzc::ChannelTable", "亚音频"),  QT_TRANSLATE_NOOP("mzc::ChannelTable", "发射频率"),
-    QT_TRANSLATE_NOOP("mzc::ChannelTable", "亚音频"),  QT_TRANSLATE_NOOP("mzc::ChannelTable", "功率"),
-    QT_TRANSLATE_NOOP("mzc::ChannelTable", "禁发"),    QT_TRANSLATE_NOOP("mzc::ChannelTable", "宽\\窄带"),
-    QT_TRANSLATE_NOOP("mzc::ChannelTable", "扫描添加")};
-
-} // namespace
-
-const char* ChannelListTexts::offSource() {
-    return offSourceText;
-}
-
-const char* ChannelListTexts::optionSource(int option, int position) {
-    return optionSources.at(static_cast<std::size_t>(option)).at(static_cast<std::size_t>(position));
-}
-
-ChannelListTexts ChannelListTexts::inLanguage(UiLanguage language) {
-    ChannelListTexts t;
-    t.off = translatedText(language, textContext, offSourceText);
-    for (int option = 0; option < channelOptionCount; ++option) {
-        for (int position = 0; position < 2; ++position) {
-            t.options[static_cast<std::size_t>(option)][static_cast<std::size_t>(position)] =
-                translatedText(language, textContext, optionSource(option, position));
-        }
-    }
-    return t;
-}
-
-ChannelListTexts ChannelListTexts::simplifiedChinese() {
-    ChannelListTexts t;
-    t.off = QString::fromUtf8(offSourceText);
-    for (int option = 0; option < channelOptionCount; ++option) {
-        for (int position = 0; position < 2; ++position) {
-            t.options[static_cast<std::size_t>(option)][static_cast<std::size_t>(position)] =
-                QString::fromUtf8(optionSource(option, position));
-        }
-    }
-    return t;
-}
 
 const char* ChannelTable::headerSource(int column) {
-    return headerSources.at(static_cast<std::size_t>(column));
+    return ChannelCells::headerSource(column);
 }
 
 QString ChannelTable::headerIn(int column, UiLanguage language) {
-    return translatedText(language, textContext, headerSource(column));
+    return ChannelCells::headerIn(column, language);
 }
 
 const std::array<QString, ChannelTable::ColumnCount>& ChannelTable::simplifiedChineseHeaders() {
@@ -139,44 +86,11 @@ void ChannelTable::clearGrid1() {
 }
 
 QString ChannelTable::channelNumberText(int channel) {
-    return QStringLiteral("%1").arg(channel, 2, 10, QLatin1Char('0'));
+    return ChannelCells::channelNumberText(channel);
 }
 
 QString ChannelTable::cellText(int channel, int column) const {
-    const ChannelRow& r = row(channel);
-    const auto signallingText = [this](const Signalling& s) {
-        switch (s.kind) {
-        case Signalling::Kind::Off:
-            return listTexts_.off;
-        case Signalling::Kind::Code:
-            return s.code;
-        case Signalling::Kind::Empty:
-            break;
-        }
-        return QString();
-    };
-    switch (column) {
-    case ChannelColumn:
-        return channelNumberText(channel);
-    case RxFrequencyColumn:
-        return r.rxFrequency;
-    case RxQtDqtColumn:
-        return signallingText(r.rxQtDqt);
-    case TxFrequencyColumn:
-        return r.txFrequency;
-    case TxQtDqtColumn:
-        return signallingText(r.txQtDqt);
-    default:
-        break;
-    }
-    if (isOptionColumn(column) && r.isProgrammed()) {
-        const auto option = static_cast<std::size_t>(column - PowerColumn);
-        const qint16 index = r.optionIndex[option];
-        if (index == 0 || index == 1) {
-            return listTexts_.options[option][static_cast<std::size_t>(index)];
-        }
-    }
-    return {};
+    return ChannelCells::cellText(row(channel), channel, column, listTexts_);
 }
 
 void ChannelTable::setListTexts(const ChannelListTexts& texts) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/editor/band_limits.h"
-#include "core/editor/channel_row.h"
+#include "core/records/band_limits.h"
+#include "core/records/channel_cells.h"
+#include "core/records/channel_row.h"
 #include "core/i18n/ui_language.h"
 
 #include <QAbstractTableModel>
@@ -12,44 +13,15 @@
 
 namespace mzc {
 
-// Texts of the language-dependent list entries that channel cells show: the
-// Off entry of the tone list and the two entries of each option column. The
-// Simplified Chinese texts are the designed ones, the source texts of the
-// interface catalogues; a table shows a language's texts through setListTexts.
-struct ChannelListTexts {
-    QString off;
-    std::array<std::array<QString, 2>, channelOptionCount> options;
-
-    static ChannelListTexts simplifiedChinese();
-    // The texts in a language, from its catalogue.
-    static ChannelListTexts inLanguage(UiLanguage language);
-    // The source texts (option 0..3, position 0..1).
-    static const char* offSource();
-    static const char* optionSource(int option, int position);
-    friend bool operator==(const ChannelListTexts&, const ChannelListTexts&) = default;
-};
-
 // The 16 channels of the radio as a table model. Model row r is channel r + 1;
 // column 0 is the channel number, columns 1..8 the channel's cells. Given the
 // band of its channels, a frequency cell outside that band is marked: its own
 // foreground and background and a tooltip saying why.
-class ChannelTable : public QAbstractTableModel {
+class ChannelTable : public QAbstractTableModel, public ChannelColumns {
     Q_OBJECT
 
 public:
-    static constexpr int channelCount = 16;
-    enum Column : int {
-        ChannelColumn = 0,
-        RxFrequencyColumn = 1,
-        RxQtDqtColumn = 2,
-        TxFrequencyColumn = 3,
-        TxQtDqtColumn = 4,
-        PowerColumn = 5,
-        ForbidColumn = 6,
-        BandwidthColumn = 7,
-        ScanColumn = 8,
-        ColumnCount = 9
-    };
+    static constexpr int channelCount = mzc::channelCount;
 
     explicit ChannelTable(QObject* parent = nullptr);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editor/state_snapshot.h"
+#include "core/records/state_snapshot.h"
 
 #include <QString>
 #include <QUndoStack>

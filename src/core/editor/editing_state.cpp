@@ -1,6 +1,6 @@
 #include "core/editor/editing_state.h"
 
-#include "core/editor/band_limits.h"
+#include "core/records/band_limits.h"
 
 namespace mzc {
 

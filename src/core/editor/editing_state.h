@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/editor/channel_table.h"
-#include "core/editor/setting_records.h"
-#include "core/editor/state_snapshot.h"
+#include "core/records/setting_records.h"
+#include "core/records/state_snapshot.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include "core/image/image_codec.h"
 
-#include "core/editor/band_list.h"
+#include "core/records/band_list.h"
 #include "core/image/hex_helpers.h"
 #include "core/image/image_layout.h"
 #include "core/image/record_field_codec.h"
@@ -22,7 +22,6 @@ constexpr quint8 firstModelId[5] = {0x4B, 0x50, 0x4C, 0x34, 0x38};              
 constexpr quint8 secondModelId[7] = {0x4B, 0x50, 0x4C, 0x52, 0x34, 0x38, 0x30}; // "KPLR480"
 constexpr quint8 fixedCodeBytes[8] = {0x34, 0x31, 0x37, 0x33, 0x36, 0x30, 0x35, 0x38};
 
-constexpr int channelCount = ChannelTable::channelCount;
 
 // The texts decoded for recent keys, per thread. A value met again (the same
 // frequency on receive and transmit, the same tone on many channels, the same image
@@ -89,7 +88,7 @@ void encodeSignalling(const Signalling& s, quint8* out2) {
 // The bit a channel's option cell gives: 0 for the list's first entry, 1 for its
 // second. A channel not in use shows empty option cells, which give 1 for power,
 // forbid and bandwidth and 0 for scan. A channel in use whose position is
-// neither 0 nor 1 shows an empty cell too (ChannelTable::cellText renders it so), so
+// neither 0 nor 1 shows an empty cell too (ChannelCells::cellText renders it so), so
 // it is encoded by the same empty-cell rule and the record keeps its 16 bytes.
 int optionBit(const ChannelRow& row, ChannelOption option, int emptyBit) {
     if (!row.isProgrammed()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editor/state_snapshot.h"
+#include "core/records/state_snapshot.h"
 #include "core/image/codeplug_image.h"
 
 #include <QByteArrayView>
@@ -13,7 +13,7 @@ namespace mzc {
 // Choices where the image layout leaves the encoding open (every other byte is
 // fixed by the layout):
 // - An option position of a channel in use that is neither 0 nor 1 shows an empty
-//   cell (ChannelTable::cellText), so it is stored as an empty cell: 1 for power,
+//   cell (ChannelCells::cellText), so it is stored as an empty cell: 1 for power,
 //   forbid and bandwidth, 0 for scan. A channel not in use stores its option cells as
 //   empty whatever its positions are.
 // - A list position outside 0..255 keeps its low byte (the layout never shifts); a

@@ -1,7 +1,7 @@
 #include "core/image/record_field_codec.h"
 
-#include "core/editor/frequency_entry.h"
-#include "core/image/gbk_text.h"
+#include "core/records/frequency_entry.h"
+#include "core/records/gbk_text.h"
 #include "core/image/hex_helpers.h"
 #include "core/image/image_codec.h"
 #include "core/records/record_fields.h"

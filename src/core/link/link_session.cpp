@@ -1,6 +1,6 @@
 #include "core/link/link_session.h"
 
-#include "core/editor/band_list.h"
+#include "core/records/band_list.h"
 #include "core/image/image_codec.h"
 #include "core/link/link_protocol.h"
 #include "core/records/scan_priority_rules.h"

@@ -1,7 +1,7 @@
 #include "core/link/write_band_check.h"
 
-#include "core/editor/band_limits.h"
-#include "core/editor/state_snapshot.h"
+#include "core/records/band_limits.h"
+#include "core/records/state_snapshot.h"
 
 namespace mzc {
 

@@ -1,6 +1,6 @@
 #include "core/project/backup_store.h"
 
-#include "core/editor/band_list.h"
+#include "core/records/band_list.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "core/project/atomic_file_writer.h"

@@ -1,6 +1,6 @@
 #include "core/project/channel_clipboard.h"
 
-#include "core/editor/channel_table.h"
+#include "core/records/state_snapshot.h"
 #include "core/project/csv_text.h"
 
 #include <QHash>
@@ -20,7 +20,7 @@ QByteArray writeChannelClipboard(const ChannelRows& rows, QList<int> channels) {
     const QStringList lines = QString::fromUtf8(writeChannelsCsv(rows, channels)).split(QStringLiteral("\r\n"));
     QList<int> inUse;
     for (const int channel : channels) {
-        if (channel >= 1 && channel <= ChannelTable::channelCount && channelRow(rows, channel).isProgrammed()) {
+        if (channel >= 1 && channel <= channelCount && channelRow(rows, channel).isProgrammed()) {
             inUse << channel;
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editor/band_limits.h"
+#include "core/records/band_limits.h"
 #include "core/project/channel_csv.h"
 
 #include <QByteArray>

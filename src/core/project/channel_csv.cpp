@@ -1,13 +1,13 @@
 #include "core/project/channel_csv.h"
 
-#include "core/editor/channel_table.h"
+#include "core/records/state_snapshot.h"
 #include "core/project/channel_csv_texts.h"
 
 namespace mzc {
 
 ChannelRows applyChannelCsv(ChannelRows rows, const ChannelCsvReadResult& result) {
     for (const ChannelCsvAccepted& accepted : result.accepted) {
-        if (accepted.channel >= 1 && accepted.channel <= ChannelTable::channelCount) {
+        if (accepted.channel >= 1 && accepted.channel <= channelCount) {
             rows[static_cast<std::size_t>(accepted.channel - 1)] = accepted.row;
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/editor/band_limits.h"
-#include "core/editor/channel_row.h"
-#include "core/editor/state_snapshot.h"
+#include "core/records/band_limits.h"
+#include "core/records/channel_row.h"
+#include "core/records/state_snapshot.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,14 +1,13 @@
-#include "core/editor/channel_table.h"
-#include "core/editor/decimal_number.h"
-#include "core/editor/frequency_entry.h"
-#include "core/editor/tone_entry.h"
-#include "core/i18n/prompter.h"
 #include "core/project/channel_csv.h"
 #include "core/project/channel_csv_columns.h"
 #include "core/project/channel_csv_signalling.h"
 #include "core/project/channel_csv_texts.h"
 #include "core/project/csv_text.h"
 #include "core/project/text_excerpt.h"
+#include "core/records/decimal_number.h"
+#include "core/records/frequency_entry.h"
+#include "core/records/state_snapshot.h"
+#include "core/records/tone_entry.h"
 
 #include <QStringDecoder>
 #include <algorithm>
@@ -25,13 +24,6 @@ namespace Texts = ChannelCsvTexts;
 QString columnName(Col column) {
     return QString::fromLatin1(channelCsvColumnNames[static_cast<std::size_t>(column)]);
 }
-
-// The frequency rules answer an out-of-band entry with a message box; a read
-// reports it per row instead.
-class QuietPrompter : public Prompter {
-public:
-    int localMessageBox(const QString&, int, const QString&) override { return ButtonId::Ok; }
-};
 
 // Where each column is in the records of a text; -1 for a column the text lacks.
 using ColumnPositions = std::array<qsizetype, channelCsvColumnCount>;
@@ -89,16 +81,16 @@ public:
     std::optional<ChannelRow> read(const ChannelCsvFields& fields, int channel, QString& refusal,
                                    QStringList& adjustments) {
         // A channel entered from empty gets the defaults of a new channel.
-        scratch_.setRow(1, ChannelRow{});
+        entered_ = ChannelRow{};
         const QString rxText = fields[Col::ReceiveFrequency].trimmed();
-        if (!enter(ChannelTable::RxFrequencyColumn, rxText, Col::ReceiveFrequency, refusal, adjustments)) {
+        if (!enter(ChannelColumns::RxFrequencyColumn, rxText, Col::ReceiveFrequency, refusal, adjustments)) {
             return std::nullopt;
         }
         bool transmits = true;
         if (!readDuplex(fields, rxText, transmits, refusal, adjustments)) {
             return std::nullopt;
         }
-        ChannelRow row = scratch_.row(1);
+        ChannelRow row = entered_;
         if (!transmits) {
             row.txFrequency.clear();
         }
@@ -123,13 +115,12 @@ public:
     }
 
 private:
-    // Enters a frequency into the scratch channel as the grid does when it is typed.
+    // Enters a frequency into the channel being read as the grid does when it is typed.
     bool enter(int column, const QString& text, Col source, QString& refusal, QStringList& adjustments) {
-        const bool receive = column == ChannelTable::RxFrequencyColumn;
+        const bool receive = column == ChannelColumns::RxFrequencyColumn;
         const auto typed = DecimalNumber::parse(text);
-        const FrequencyEditResult result = typed
-                                               ? endFrequencyEdit(scratch_, 1, column, text, band_, prompter_)
-                                               : FrequencyEditResult::Unchanged;
+        const FrequencyEditResult result =
+            typed ? enterFrequency(entered_, receive, text, band_) : FrequencyEditResult::Unchanged;
         if (result == FrequencyEditResult::OutOfBand) {
             refusal = receive ? Texts::receiveOutOfBand(textExcerpt(text), band_)
                               : Texts::transmitOutOfBand(textExcerpt(text), band_);
@@ -139,7 +130,7 @@ private:
             refusal = Texts::frequencyNotNumber(columnName(source), textExcerpt(text));
             return false;
         }
-        const QString& written = receive ? scratch_.row(1).rxFrequency : scratch_.row(1).txFrequency;
+        const QString& written = receive ? entered_.rxFrequency : entered_.txFrequency;
         if (!(*DecimalNumber::parse(written) == *typed)) {
             adjustments.append(receive ? Texts::receiveMoved(textExcerpt(text), written)
                                        : Texts::transmitMoved(textExcerpt(text), written));
@@ -172,7 +163,7 @@ private:
             return false;
         }
         if (split) {
-            return enter(ChannelTable::TxFrequencyColumn, offsetText, Col::Offset, refusal, adjustments);
+            return enter(ChannelColumns::TxFrequencyColumn, offsetText, Col::Offset, refusal, adjustments);
         }
         // The receive frequency as given (it lies in the band), shifted exactly.
         const DecimalNumber rx = *DecimalNumber::parse(rxText);
@@ -185,7 +176,7 @@ private:
             refusal = Texts::transmitOutOfBand(QLatin1Char('-') + formatScaled(-tx, decimals), band_);
             return false;
         }
-        return enter(ChannelTable::TxFrequencyColumn, formatScaled(tx, decimals), Col::Offset, refusal,
+        return enter(ChannelColumns::TxFrequencyColumn, formatScaled(tx, decimals), Col::Offset, refusal,
                      adjustments);
     }
 
@@ -236,8 +227,7 @@ private:
 
     const ChannelRows& rows_;
     BandLimits band_;
-    ChannelTable scratch_;
-    QuietPrompter prompter_;
+    ChannelRow entered_;
 };
 
 // The whole-text checks; the records of the text, or the error.
@@ -326,8 +316,8 @@ ChannelCsvReadResult readChannelsCsv(QByteArrayView utf8, const ChannelRows& row
             }
             channel = *location + (fromZero ? 1 : 0);
         }
-        if (channel < 1 || channel > ChannelTable::channelCount) {
-            refuse(record.line, Texts::beyondLastChannel(channel, ChannelTable::channelCount));
+        if (channel < 1 || channel > channelCount) {
+            refuse(record.line, Texts::beyondLastChannel(channel, channelCount));
             continue;
         }
 

@@ -1,7 +1,7 @@
 #include "core/project/channel_csv_signalling.h"
 
-#include "core/editor/decimal_number.h"
-#include "core/editor/tone_entry.h"
+#include "core/records/decimal_number.h"
+#include "core/records/tone_entry.h"
 #include "core/project/channel_csv_texts.h"
 #include "core/project/text_excerpt.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editor/signalling.h"
+#include "core/records/signalling.h"
 #include "core/project/channel_csv_columns.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
-#include "core/editor/channel_table.h"
-#include "core/editor/decimal_number.h"
-#include "core/editor/frequency_entry.h"
+#include "core/records/state_snapshot.h"
+#include "core/records/decimal_number.h"
+#include "core/records/frequency_entry.h"
 #include "core/project/channel_csv.h"
 #include "core/project/channel_csv_columns.h"
 #include "core/project/channel_csv_signalling.h"
@@ -79,7 +79,7 @@ QByteArray writeChannelsCsv(const ChannelRows& rows, const QList<int>& channels)
     order.erase(std::unique(order.begin(), order.end()), order.end());
     QString text = csvLine(headerFields());
     for (const int channel : order) {
-        if (channel < 1 || channel > ChannelTable::channelCount || !channelRow(rows, channel).isProgrammed()) {
+        if (channel < 1 || channel > channelCount || !channelRow(rows, channel).isProgrammed()) {
             continue;
         }
         if (const auto fields = rowFields(channel, channelRow(rows, channel))) {
@@ -91,7 +91,7 @@ QByteArray writeChannelsCsv(const ChannelRows& rows, const QList<int>& channels)
 
 QByteArray writeChannelsCsv(const ChannelRows& rows) {
     QList<int> all;
-    for (int channel = 1; channel <= ChannelTable::channelCount; ++channel) {
+    for (int channel = 1; channel <= channelCount; ++channel) {
         all.append(channel);
     }
     return writeChannelsCsv(rows, all);

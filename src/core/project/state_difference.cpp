@@ -1,6 +1,6 @@
 #include "core/project/state_difference.h"
 
-#include "core/editor/state_snapshot.h"
+#include "core/records/state_snapshot.h"
 #include "core/project/channel_document_fields.h"
 #include "core/records/record_fields.h"
 

@@ -1,9 +1,9 @@
 #include "core/project/state_document.h"
 
-#include "core/editor/band_list.h"
-#include "core/editor/state_snapshot.h"
-#include "core/editor/tone_entry.h"
-#include "core/image/gbk_text.h"
+#include "core/records/band_list.h"
+#include "core/records/state_snapshot.h"
+#include "core/records/tone_entry.h"
+#include "core/records/gbk_text.h"
 #include "core/project/channel_document_fields.h"
 #include "core/project/text_excerpt.h"
 #include "core/records/record_fields.h"
@@ -302,8 +302,8 @@ QString indexed(const QString& name, std::size_t i) {
 
 void readChannels(const Json& doc, StateSnapshot& s) {
     const QString name = QStringLiteral("channels");
-    const Json& channels = array(member(doc, "channels"), name, ChannelTable::channelCount, "channels");
-    for (std::size_t i = 0; i < ChannelTable::channelCount; ++i) {
+    const Json& channels = array(member(doc, "channels"), name, channelCount, "channels");
+    for (std::size_t i = 0; i < channelCount; ++i) {
         const QString path = indexed(name, i);
         const Json& c = channels[i];
         checkObject(c, path, channelKeys());

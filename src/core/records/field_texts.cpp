@@ -1,6 +1,6 @@
 #include "core/records/field_texts.h"
 
-#include "core/editor/band_list.h"
+#include "core/records/band_list.h"
 #include "core/i18n/interface_texts.h"
 #include "core/i18n/message_buttons.h"
 #include "core/i18n/prompter.h"

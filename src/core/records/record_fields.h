@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/editor/band_list.h"
-#include "core/editor/channel_table.h"
-#include "core/editor/setting_records.h"
+#include "core/records/band_list.h"
+#include "core/records/channel_row.h"
+#include "core/records/setting_records.h"
 
 #include <QString>
 #include <array>
@@ -278,7 +278,7 @@ inline constexpr std::array recordFields{
     positionField<&OptionalFunctions::priority>("priority", "scan priority", 3, 336, ImageForm::Position,
         DecodeBlock::Scan, {"Form5", "Combo11", "Label14", FieldControl::List}),
     positionField<&OptionalFunctions::preferredChannel>("preferredChannel", "preferred channel",
-        ChannelTable::channelCount, 337, ImageForm::Position, DecodeBlock::Scan,
+        channelCount, 337, ImageForm::Position, DecodeBlock::Scan,
         {"Form5", "Combo12", "Label15", FieldControl::List}),
     positionField<&OptionalFunctions::retraceTimeA>("retraceTimeA", "retrace time A", 92, 338, ImageForm::EmptyAsFF,
         DecodeBlock::Scan, {"Form5", "Combo13", "Label17", FieldControl::List}),

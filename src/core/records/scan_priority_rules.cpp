@@ -1,6 +1,5 @@
 #include "core/records/scan_priority_rules.h"
 
-#include "core/editor/channel_table.h"
 #include "core/i18n/prompter.h"
 #include "core/records/optional_functions.h"
 
@@ -8,16 +7,16 @@
 
 namespace mzc {
 
-ScanPriorityRules::ScanPriorityRules(const ChannelTable& channels, Prompter& prompter)
+ScanPriorityRules::ScanPriorityRules(const ChannelRows& channels, Prompter& prompter)
     : channels_(channels)
     , prompter_(prompter) {}
 
 bool ScanPriorityRules::isProgrammed(int channel) const {
-    return channel >= 1 && channel <= ChannelTable::channelCount && channels_.row(channel).isProgrammed();
+    return channel >= 1 && channel <= channelCount && channelRow(channels_, channel).isProgrammed();
 }
 
 int ScanPriorityRules::lowestProgrammedChannel() const {
-    for (int channel = 1; channel <= ChannelTable::channelCount; ++channel) {
+    for (int channel = 1; channel <= channelCount; ++channel) {
         if (isProgrammed(channel)) {
             return channel;
         }
@@ -61,19 +60,19 @@ ScanPriorityRules::Choice ScanPriorityRules::preferredChannelChosen(int preferre
     return {current.priority, fixedChannel_ - 1};
 }
 
-std::optional<FixedPriorityMove> ScanPriorityRules::keepFixedOnProgrammedChannel(Choice& choice,
-                                                                                const ChannelRows& channels) {
+std::optional<FixedPriorityMove>
+ScanPriorityRules::keepFixedOnProgrammedChannel(Choice& choice, const ChannelRows& channels) {
     if (choice.priority != fixedPriority) {
         return std::nullopt;
     }
     const auto programmed = [&channels](int channel) {
-        return channel >= 1 && channel <= ChannelTable::channelCount && channelRow(channels, channel).isProgrammed();
+        return channel >= 1 && channel <= channelCount && channelRow(channels, channel).isProgrammed();
     };
     const int preferred = choice.preferredChannel + 1;
     if (programmed(preferred)) {
         return std::nullopt;
     }
-    for (int channel = 1; channel <= ChannelTable::channelCount; ++channel) {
+    for (int channel = 1; channel <= channelCount; ++channel) {
         if (programmed(channel)) {
             choice.preferredChannel = channel - 1;
             return FixedPriorityMove{preferred, channel};
@@ -83,8 +82,8 @@ std::optional<FixedPriorityMove> ScanPriorityRules::keepFixedOnProgrammedChannel
     return FixedPriorityMove{preferred, 0};
 }
 
-std::optional<FixedPriorityMove> ScanPriorityRules::keepFixedOnProgrammedChannel(OptionalFunctions& functions,
-                                                                                const ChannelRows& channels) {
+std::optional<FixedPriorityMove>
+ScanPriorityRules::keepFixedOnProgrammedChannel(OptionalFunctions& functions, const ChannelRows& channels) {
     Choice choice{functions.priority, functions.preferredChannel};
     const auto move = keepFixedOnProgrammedChannel(choice, channels);
     functions.priority = choice.priority;

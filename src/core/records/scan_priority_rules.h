@@ -1,13 +1,12 @@
 #pragma once
 
-#include "core/editor/state_snapshot.h"
+#include "core/records/state_snapshot.h"
 
 #include <QString>
 #include <optional>
 
 namespace mzc {
 
-class ChannelTable;
 class Prompter;
 struct OptionalFunctions;
 
@@ -19,7 +18,6 @@ struct FixedPriorityMove {
     int newChannel = 0;
     friend bool operator==(const FixedPriorityMove&, const FixedPriorityMove&) = default;
 };
-
 
 // The choice of scan priority and preferred channel in the optional functions.
 // With the priority Fixed the preferred channel must be a programmed channel
@@ -38,7 +36,9 @@ public:
         friend bool operator==(const Choice&, const Choice&) = default;
     };
 
-    ScanPriorityRules(const ChannelTable& channels, Prompter& prompter);
+    // channels: the rows each choice is checked against, read at the moment of
+    // the choice (a table keeps its rows in one place as they change).
+    ScanPriorityRules(const ChannelRows& channels, Prompter& prompter);
 
     // The channel (1..16) chosen the last time the priority became Fixed; 0 until then.
     int fixedChannel() const { return fixedChannel_; }
@@ -72,7 +72,7 @@ public:
 private:
     bool isProgrammed(int channel) const;
 
-    const ChannelTable& channels_;
+    const ChannelRows& channels_;
     Prompter& prompter_;
     int fixedChannel_ = 0;
 };

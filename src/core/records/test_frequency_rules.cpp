@@ -1,6 +1,6 @@
 #include "core/records/test_frequency_rules.h"
 
-#include "core/editor/decimal_number.h"
+#include "core/records/decimal_number.h"
 #include "core/records/leading_number.h"
 
 namespace mzc::TestFrequencyRules {

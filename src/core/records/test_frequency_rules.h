@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/editor/band_limits.h"
-#include "core/editor/frequency_entry.h"
+#include "core/records/band_limits.h"
+#include "core/records/frequency_entry.h"
 #include "core/records/test_frequencies.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "core/records/text_entry.h"
 
-#include "core/image/gbk_text.h"
+#include "core/records/gbk_text.h"
 
 #include <QCoreApplication>
 

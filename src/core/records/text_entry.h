@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editor/frequency_entry.h"
+#include "core/records/frequency_entry.h"
 #include "core/records/record_fields.h"
 
 #include <QChar>

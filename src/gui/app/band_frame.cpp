@@ -1,6 +1,6 @@
 #include "gui/app/band_frame.h"
 
-#include "core/editor/band_list.h"
+#include "core/records/band_list.h"
 #include "gui/i18n/caption_catalogue.h"
 
 #include <QComboBox>

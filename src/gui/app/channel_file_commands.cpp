@@ -1,6 +1,6 @@
 #include "gui/app/channel_file_commands.h"
 
-#include "core/editor/band_limits.h"
+#include "core/records/band_limits.h"
 #include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"

@@ -1,7 +1,7 @@
 #include "gui/app/function_panel.h"
 
 #include "core/editor/edit_history.h"
-#include "core/editor/function_settings.h"
+#include "core/records/function_settings.h"
 #include "core/records/record_fields.h"
 #include "gui/i18n/caption_catalogue.h"
 #include "core/records/field_texts.h"

@@ -2,7 +2,7 @@
 
 #include "core/editor/edit_history.h"
 #include "core/i18n/ui_language.h"
-#include "core/records/calibration_lock.h"
+#include "core/editor/calibration_lock.h"
 #include "gui/app/about_box.h"
 #include "gui/app/channel_file_commands.h"
 #include "gui/app/channel_row_commands.h"

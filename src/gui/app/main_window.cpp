@@ -1,7 +1,7 @@
 #include "gui/app/main_window.h"
 
 #include "core/editor/band_choice.h"
-#include "core/editor/band_list.h"
+#include "core/records/band_list.h"
 #include "core/editor/channel_band_check.h"
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
@@ -11,7 +11,7 @@
 #include "core/project/backup_store.h"
 #include "core/project/parameter_file.h"
 #include "core/project/recent_file_list.h"
-#include "core/records/calibration_lock.h"
+#include "core/editor/calibration_lock.h"
 #include "core/records/scan_priority_rules.h"
 #include "gui/app/about_box.h"
 #include "gui/app/band_frame.h"

@@ -5,7 +5,7 @@
 #include "core/i18n/ui_language.h"
 #include "gui/app/file_dialogs.h"
 #include "gui/app/project_commands.h"
-#include "gui/print/channel_plan.h"
+#include "core/plan/channel_plan.h"
 
 #include <QDate>
 #include <QDir>

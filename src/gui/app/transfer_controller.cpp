@@ -1,6 +1,6 @@
 #include "gui/app/transfer_controller.h"
 
-#include "core/editor/band_list.h"
+#include "core/records/band_list.h"
 #include "core/editor/channel_band_check.h"
 #include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"

@@ -1,6 +1,6 @@
 #include "gui/dialogs/access_code_dialog.h"
 
-#include "core/records/calibration_lock.h"
+#include "core/editor/calibration_lock.h"
 #include "gui/dialogs/dialog_controls.h"
 #include "gui/dialogs/setting_dialog.h"
 #include "gui/dialogs/twips.h"

@@ -1,6 +1,6 @@
 #include "gui/dialogs/backups_dialog.h"
 
-#include "core/editor/band_list.h"
+#include "core/records/band_list.h"
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
 #include "core/project/backup_store.h"

@@ -3,7 +3,7 @@
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"
 #include "core/records/auto_dial_memory.h"
-#include "core/records/calibration_lock.h"
+#include "core/editor/calibration_lock.h"
 #include "core/records/scan_delay.h"
 #include "core/records/text_entry.h"
 #include "core/records/record_fields.h"
@@ -64,7 +64,7 @@ OptionalFunctionsDialog::OptionalFunctionsDialog(EditingState& state, Calibratio
     : SettingDialog(windowName(), designedTitle(windowName()), state, Buttons::OkCancel, parent)
     , lock_(lock)
     , prompter_(prompter)
-    , rules_(state.channels, prompter) {
+    , rules_(state.channels.rows(), prompter) {
     // Left: VOX, then PTT ID, start-up beep and the codes. Middle: scan.
     // Right: DTMF and the auto-dial memories.
     auto* left = new QVBoxLayout;

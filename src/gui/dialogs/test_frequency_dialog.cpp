@@ -1,7 +1,7 @@
 #include "gui/dialogs/test_frequency_dialog.h"
 
 #include "core/editor/editing_state.h"
-#include "core/editor/frequency_entry.h"
+#include "core/records/frequency_entry.h"
 #include "core/records/record_fields.h"
 #include "core/records/test_frequency_rules.h"
 #include "core/records/text_entry.h"

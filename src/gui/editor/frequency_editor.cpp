@@ -1,6 +1,6 @@
 #include "gui/editor/frequency_editor.h"
 
-#include "core/editor/frequency_entry.h"
+#include "core/records/frequency_entry.h"
 
 #include <QKeyEvent>
 #include <QPalette>

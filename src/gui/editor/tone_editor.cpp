@@ -1,6 +1,6 @@
 #include "gui/editor/tone_editor.h"
 
-#include "core/editor/tone_entry.h"
+#include "core/records/tone_entry.h"
 #include "gui/editor/tone_list_model.h"
 #include "gui/i18n/caption_catalogue.h"
 

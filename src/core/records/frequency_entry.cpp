@@ -1,8 +1,8 @@
-#include "core/editor/frequency_entry.h"
+#include "core/records/frequency_entry.h"
 
-#include "core/editor/channel_table.h"
-#include "core/editor/decimal_number.h"
 #include "core/i18n/prompter.h"
+#include "core/records/channel_row.h"
+#include "core/records/decimal_number.h"
 
 #include <QCoreApplication>
 
@@ -65,16 +65,9 @@ void tellOutOfBand(Prompter& prompter, BandLimits limits) {
     prompter.localMessageBox(outOfBandText(limits), MessageType::Plain, QString());
 }
 
-FrequencyEditResult endFrequencyEdit(ChannelTable& table, int channel, int column, const QString& text,
-                                     BandLimits limits, Prompter& prompter) {
-    Q_ASSERT(column == ChannelTable::RxFrequencyColumn || column == ChannelTable::TxFrequencyColumn);
-    const bool receive = column == ChannelTable::RxFrequencyColumn;
+FrequencyEditResult enterFrequency(ChannelRow& row, bool receive, const QString& text, BandLimits limits) {
     if (text.isEmpty()) {
-        if (receive) {
-            table.clearNo(channel);
-            return FrequencyEditResult::Deleted;
-        }
-        return FrequencyEditResult::Unchanged;
+        return receive ? FrequencyEditResult::Deleted : FrequencyEditResult::Unchanged;
     }
     const auto typed = DecimalNumber::parse(text);
     if (!typed) {
@@ -82,7 +75,6 @@ FrequencyEditResult endFrequencyEdit(ChannelTable& table, int channel, int colum
     }
     // The band test uses the typed value, before rounding and snapping.
     if (!inBand(*typed, limits)) {
-        tellOutOfBand(prompter, limits);
         return FrequencyEditResult::OutOfBand;
     }
     const auto frequency = typed->scaled(frequencyDecimals);
@@ -90,7 +82,6 @@ FrequencyEditResult endFrequencyEdit(ChannelTable& table, int channel, int colum
         return FrequencyEditResult::Unchanged;
     }
     const QString written = formatFrequency(snapFrequency(*frequency));
-    ChannelRow row = table.row(channel);
     if (receive) {
         row.rxFrequency = written;
         if (row.txFrequency.isEmpty()) {
@@ -99,7 +90,6 @@ FrequencyEditResult endFrequencyEdit(ChannelTable& table, int channel, int colum
     } else {
         row.txFrequency = written;
     }
-    table.setRow(channel, row);
     return FrequencyEditResult::Written;
 }
 

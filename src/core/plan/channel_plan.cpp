@@ -1,9 +1,9 @@
-#include "gui/print/channel_plan.h"
+#include "core/plan/channel_plan.h"
 
-#include "core/editor/band_list.h"
-#include "core/editor/channel_table.h"
-#include "gui/print/page_text.h"
-#include "gui/print/plan_settings.h"
+#include "core/plan/page_text.h"
+#include "core/plan/plan_settings.h"
+#include "core/records/band_list.h"
+#include "core/records/channel_cells.h"
 #include "mzc216_version.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -41,26 +41,25 @@ QString programTitle(UiLanguage language) {
 }
 
 QString channelTableHtml(const StateSnapshot& state, const ChannelPlanPage& page) {
-    // The cells as the grid renders them: a table of the same rows with the list
-    // texts of the page's language.
-    ChannelTable table;
-    table.setRows(state.channels);
-    table.setListTexts(ChannelListTexts::inLanguage(page.language));
+    // The cells as the grid renders them, with the list texts of the page's language.
+    const ChannelListTexts texts = ChannelListTexts::inLanguage(page.language);
     QString html =
         QStringLiteral("<table class=\"channels\" width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">\n<tr>");
-    for (int column = 0; column < ChannelTable::ColumnCount; ++column) {
-        html += QStringLiteral("<th>%1</th>").arg(escaped(ChannelTable::headerIn(column, page.language)));
+    for (int column = 0; column < ChannelColumns::ColumnCount; ++column) {
+        html += QStringLiteral("<th>%1</th>").arg(escaped(ChannelCells::headerIn(column, page.language)));
     }
     html += QStringLiteral("</tr>\n");
     int shown = 0;
-    for (int channel = 1; channel <= ChannelTable::channelCount; ++channel) {
-        if (!page.allChannels && !table.row(channel).isProgrammed()) {
+    for (int channel = 1; channel <= channelCount; ++channel) {
+        const ChannelRow& row = channelRow(state.channels, channel);
+        if (!page.allChannels && !row.isProgrammed()) {
             continue;
         }
         ++shown;
         html += QStringLiteral("<tr>");
-        for (int column = 0; column < ChannelTable::ColumnCount; ++column) {
-            html += QStringLiteral("<td>%1</td>").arg(escaped(table.cellText(channel, column)));
+        for (int column = 0; column < ChannelColumns::ColumnCount; ++column) {
+            html += QStringLiteral("<td>%1</td>")
+                        .arg(escaped(ChannelCells::cellText(row, channel, column, texts)));
         }
         html += QStringLiteral("</tr>\n");
     }

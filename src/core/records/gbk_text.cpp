@@ -1,4 +1,4 @@
-#include "core/image/gbk_text.h"
+#include "core/records/gbk_text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editor/band_limits.h"
+#include "core/records/band_limits.h"
 
 #include <QChar>
 #include <QString>
@@ -8,7 +8,7 @@
 
 namespace mzc {
 
-class ChannelTable;
+struct ChannelRow;
 class Prompter;
 
 // A frequency as a whole number of 10 Hz steps: the fifth decimal of MHz.
@@ -37,14 +37,16 @@ enum class FrequencyEditResult {
     Written,   // the snapped frequency is in the cell (a new channel got its defaults)
     Deleted,   // the receive frequency was emptied: the channel is cleared
     Unchanged, // empty transmit frequency or not a number: the cell keeps its text
-    OutOfBand, // outside the band: the message was shown, the cell keeps its text
+    OutOfBand, // outside the band: the cell keeps its text (the grid says why)
 };
 
-// Ends the edit of a frequency cell (column 1 or 3 of channel 1..16) with the
-// editor's text, checking it against the band limits and telling the user
-// through the prompter when it lies outside them.
-FrequencyEditResult endFrequencyEdit(ChannelTable& table, int channel, int column, const QString& text,
-                                     BandLimits limits, Prompter& prompter);
+// Enters a typed frequency into the receive or transmit cell of a channel, as
+// the grid does: an empty receive text deletes the channel (the row is left for
+// the caller to clear), an empty transmit text or one that is not a number
+// changes nothing, a value outside the band limits is refused, any other is
+// snapped onto the raster; a first receive frequency gives the channel its
+// defaults. Never asks the user anything.
+FrequencyEditResult enterFrequency(ChannelRow& row, bool receive, const QString& text, BandLimits limits);
 
 // The out-of-band message in the current language, naming the band's limits
 // (the lower one included, the upper one not) and the way out.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editor/signalling.h"
+#include "core/records/signalling.h"
 
 #include <QChar>
 #include <QString>
@@ -39,26 +39,8 @@ Signalling toneForListPosition(int position);
 // would be stored as another code.
 std::optional<Signalling> endToneEdit(const QString& text, std::optional<int> listPosition);
 
-class ChannelTable;
-class Prompter;
-// Writes a tone into the signalling cell (column 2 or 4) of a channel.
-void writeTone(ChannelTable& table, int channel, int column, const Signalling& tone);
-
 // The message shown when a typed tone text is refused, in the current language:
 // what is wrong with it and the forms the cell takes.
 QString toneRefusedText(const QString& typed);
-
-// What ending the edit of a signalling cell did.
-enum class ToneEditResult {
-    Written,   // the cell holds the tone of the text (perhaps the one it held)
-    Unchanged, // the editor was emptied: the cell keeps its tone
-    Refused,   // not a tone the cell takes: the message was shown, the cell keeps its tone
-};
-
-// Ends the edit of a signalling cell (column 2 or 4 of channel 1..16) with the
-// editor's text: the Off entry of the current list texts, a CTCSS tone or a DCS
-// code (endToneEdit). A text that is none of them is said through the prompter.
-ToneEditResult endToneCellEdit(ChannelTable& table, int channel, int column, const QString& text,
-                               Prompter& prompter);
 
 } // namespace mzc

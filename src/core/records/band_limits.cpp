@@ -1,7 +1,7 @@
-#include "core/editor/band_limits.h"
+#include "core/records/band_limits.h"
 
-#include "core/editor/band_list.h"
-#include "core/editor/decimal_number.h"
+#include "core/records/band_list.h"
+#include "core/records/decimal_number.h"
 
 namespace mzc {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/editor/function_settings.h"
+#include "core/records/function_settings.h"
 #include "core/records/embedded_info.h"
 #include "core/records/key_settings.h"
 #include "core/records/optional_functions.h"

@@ -1,11 +1,31 @@
 #pragma once
 
-#include "core/editor/signalling.h"
+#include "core/records/signalling.h"
 
 #include <QString>
 #include <array>
 
 namespace mzc {
+
+// The radio holds 16 channels, numbered 1..16.
+inline constexpr int channelCount = 16;
+
+// The cells of a channel in the order of the channel grid's columns; column 0 is
+// the channel number. The table model and the rules of the cells share these.
+struct ChannelColumns {
+    enum Column : int {
+        ChannelColumn = 0,
+        RxFrequencyColumn = 1,
+        RxQtDqtColumn = 2,
+        TxFrequencyColumn = 3,
+        TxQtDqtColumn = 4,
+        PowerColumn = 5,
+        ForbidColumn = 6,
+        BandwidthColumn = 7,
+        ScanColumn = 8,
+        ColumnCount = 9
+    };
+};
 
 // The four option columns of the channel table, in column order 5..8.
 enum class ChannelOption : int { Power = 0, Forbid = 1, Bandwidth = 2, Scan = 3 };

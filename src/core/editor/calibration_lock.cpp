@@ -1,4 +1,4 @@
-#include "core/records/calibration_lock.h"
+#include "core/editor/calibration_lock.h"
 
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"

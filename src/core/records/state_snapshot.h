@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/editor/channel_table.h"
-#include "core/editor/setting_records.h"
+#include "core/records/channel_row.h"
+#include "core/records/setting_records.h"
 
 #include <array>
 
 namespace mzc {
 
 // The sixteen channel rows as values, channel n at index n - 1.
-using ChannelRows = std::array<ChannelRow, ChannelTable::channelCount>;
+using ChannelRows = std::array<ChannelRow, channelCount>;
 
 // Channel 1..16 of rows.
 inline const ChannelRow& channelRow(const ChannelRows& rows, int channel) {

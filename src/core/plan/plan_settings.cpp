@@ -1,9 +1,9 @@
-#include "gui/print/plan_settings.h"
+#include "core/plan/plan_settings.h"
 
 #include "core/records/field_texts.h"
 #include "core/records/record_fields.h"
 #include "core/records/scan_priority_rules.h"
-#include "gui/print/page_text.h"
+#include "core/plan/page_text.h"
 
 #include <array>
 

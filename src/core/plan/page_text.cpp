@@ -1,4 +1,4 @@
-#include "gui/print/page_text.h"
+#include "core/plan/page_text.h"
 
 #include "core/i18n/interface_texts.h"
 

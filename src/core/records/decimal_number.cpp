@@ -1,4 +1,4 @@
-#include "core/editor/decimal_number.h"
+#include "core/records/decimal_number.h"
 
 #include <algorithm>
 

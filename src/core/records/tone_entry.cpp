@@ -1,8 +1,7 @@
-#include "core/editor/tone_entry.h"
+#include "core/records/tone_entry.h"
 
-#include "core/editor/channel_table.h"
-#include "core/editor/decimal_number.h"
 #include "core/i18n/prompter.h"
+#include "core/records/decimal_number.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -197,31 +196,6 @@ QString toneRefusedText(const QString& typed) {
                                        "亚音频“%1”无效：%2。\n请输入列表中的 CTCSS 亚音频（如 88.5），或 DCS "
                                        "代码：D、列表中的八进制代码、N 或 I（如 D023N）。按 Esc 键放弃修改。")
         .arg(text, refusalCause(refusalOf(text)));
-}
-
-ToneEditResult endToneCellEdit(ChannelTable& table, int channel, int column, const QString& text,
-                               Prompter& prompter) {
-    if (text.trimmed().isEmpty()) {
-        return ToneEditResult::Unchanged;
-    }
-    // The Off entry is a word of the interface language, not a code.
-    const auto tone =
-        text == table.listTexts().off ? std::optional(Signalling::off()) : endToneEdit(text, std::nullopt);
-    if (!tone) {
-        prompter.localMessageBox(toneRefusedText(text), MessageType::Plain, QString());
-        return ToneEditResult::Refused;
-    }
-    writeTone(table, channel, column, *tone);
-    return ToneEditResult::Written;
-}
-
-void writeTone(ChannelTable& table, int channel, int column, const Signalling& tone) {
-    if (column != ChannelTable::RxQtDqtColumn && column != ChannelTable::TxQtDqtColumn) {
-        return;
-    }
-    ChannelRow row = table.row(channel);
-    (column == ChannelTable::RxQtDqtColumn ? row.rxQtDqt : row.txQtDqt) = tone;
-    table.setRow(channel, row);
 }
 
 } // namespace mzc
