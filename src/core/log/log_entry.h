@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace mzc {
+
+// What was done with a radio.
+enum class LogAction : quint8 { Read, Write, Verify, Bench, Update };
+// How it ended.
+enum class LogOutcome : quint8 { Success, Failed, Cancelled, Refused };
+
+// The values that make one radio of a fleet itself: its unit name, its DTMF
+// identity and its two lines of embedded information. Empty where not known.
+struct UnitValues {
+    QString unit;
+    QString idCode;
+    QString startCode;
+    QString endCode;
+    QString infoLine1;
+    QString infoLine2;
+
+    friend bool operator==(const UnitValues&, const UnitValues&) = default;
+};
+
+// One record of the programming log: what was done with which radio, through
+// which port and cable, with which image, and how it ended.
+struct LogEntry {
+    qint64 id = 0; // given by the log when the entry is kept
+    QDateTime at;  // UTC, to the millisecond
+    QString programVersion;
+    LogAction action = LogAction::Write;
+    QString port;            // the device name, "/dev/ttyUSB0"
+    QString cableSerial;     // the cable's serial number, when it tells one
+    QString cableStablePath; // its name under /dev/serial/by-id
+    int band = -1;           // the band's list position; -1 when unknown
+    UnitValues unitValues;
+    QByteArray imageSha256; // 32 bytes of the image written or read; empty when none
+    LogOutcome outcome = LogOutcome::Success;
+    std::optional<bool> verified; // a write's read-back agreed; nothing when not verified
+    QString projectFile;
+    QString customer;
+    QString job;
+    QString detail; // the words of a failure, as shown to the user
+
+    friend bool operator==(const LogEntry&, const LogEntry&) = default;
+};
+
+// The stable names the log keeps actions and outcomes under ("write", "failed").
+const char* logActionKey(LogAction action);
+std::optional<LogAction> logActionFromKey(QStringView key);
+const char* logOutcomeKey(LogOutcome outcome);
+std::optional<LogOutcome> logOutcomeFromKey(QStringView key);
+
+} // namespace mzc

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/log/log_database.h"
+#include "core/log/log_entry.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace mzc {
+
+// Which records a listing shows. Empty texts and unset limits filter nothing;
+// customer and unit match a part of the value, ignoring case.
+struct LogFilter {
+    QString customer;
+    QString unit;
+    QDateTime since; // from this moment on (UTC), included
+    QDateTime until; // before this moment (UTC)
+    std::optional<LogOutcome> outcome;
+    int limit = 1000; // the newest this many records
+};
+
+// The programming log: every read, write, verify and bench step with a radio,
+// one record each, in an SQLite file or a PostgreSQL database. Each record is
+// written in a transaction of its own, so a program killed while logging loses
+// at most the record it was writing. The schema carries its version and is
+// brought up to the current one when the log is opened; a log of a newer
+// version is refused rather than changed.
+class ProgrammingLog {
+public:
+    static constexpr int schemaVersion = 1;
+
+    // Opens (and creates or migrates) the log; on failure, the reason in the
+    // interface language, naming the place and the way out.
+    static std::variant<std::unique_ptr<ProgrammingLog>, QString> open(const LogDatabase& database);
+    ~ProgrammingLog();
+    ProgrammingLog(const ProgrammingLog&) = delete;
+    ProgrammingLog& operator=(const ProgrammingLog&) = delete;
+
+    const LogDatabase& database() const { return database_; }
+
+    // Keeps one record and gives it its id; on failure the reason. A record
+    // without a time is given the current time.
+    std::optional<QString> append(LogEntry& entry);
+
+    // The records the filter selects, newest first. On failure the reason.
+    std::variant<QList<LogEntry>, QString> list(const LogFilter& filter) const;
+
+    // The newest record whose radio carried these identity values (ID code and
+    // both info lines), if any: how a radio read later is recognised.
+    std::optional<LogEntry> lastForIdentity(const UnitValues& identity) const;
+
+private:
+    explicit ProgrammingLog(const LogDatabase& database, QString connectionName);
+    std::optional<QString> prepareSchema();
+    QString failure(const QString& what) const;
+
+    LogDatabase database_;
+    QString connectionName_;
+};
+
+} // namespace mzc
