@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/radio_identity.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -11,19 +13,6 @@ namespace mzc {
 enum class LogAction : quint8 { Read, Write, Verify, Bench, Update };
 // How it ended.
 enum class LogOutcome : quint8 { Success, Failed, Cancelled, Refused };
-
-// The values that make one radio of a fleet itself: its unit name, its DTMF
-// identity and its two lines of embedded information. Empty where not known.
-struct UnitValues {
-    QString unit;
-    QString idCode;
-    QString startCode;
-    QString endCode;
-    QString infoLine1;
-    QString infoLine2;
-
-    friend bool operator==(const UnitValues&, const UnitValues&) = default;
-};
 
 // One record of the programming log: what was done with which radio, through
 // which port and cable, with which image, and how it ended.
