@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/records/state_snapshot.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+
+namespace mzc {
+
+// How much a finding of the plan check weighs: an error blocks a write, a
+// warning is asked about once before a write, a note only informs.
+enum class CheckGrade : quint8 { Error, Warning, Note };
+
+// The rules of the plan check.
+enum class PlanRule : quint8 {
+    OutOfBand,                      // a channel frequency outside the plan's band
+    TestFrequencyOutOfBand,         // a test frequency outside the plan's band
+    SameReceiveDifferentSignalling, // channels on one receive frequency with different receive signalling
+    TransmitToneWithoutReceiveTone, // a repeater pair sends signalling but receives without it
+    PriorityChannelFree,            // the scan priority names a free channel
+    DuplicateChannels,              // channels identical in every cell
+    NoScannedChannel,               // channels in use, none of them scanned
+    NoChannel,                      // no channel in use
+};
+
+// One rule: its grade, a stable key (for files and the command line) and its
+// words, translated where shown ("%1" is the channels or pairs it concerns).
+struct PlanRuleDescription {
+    PlanRule rule;
+    CheckGrade grade;
+    const char* key;
+    const char* text; // Simplified Chinese source text of the translation context "mzc::PlanCheck"
+};
+
+extern const std::array<PlanRuleDescription, 8> planRules;
+
+const PlanRuleDescription& planRuleDescription(PlanRule rule);
+
+// What one rule found: the channels (1..16) or test pairs (1..16) it concerns,
+// in order; empty for a rule about the whole plan.
+struct PlanFinding {
+    PlanRule rule = PlanRule::NoChannel;
+    QList<int> numbers;
+
+    CheckGrade grade() const { return planRuleDescription(rule).grade; }
+    // The finding in the interface language.
+    QString text() const;
+
+    friend bool operator==(const PlanFinding&, const PlanFinding&) = default;
+};
+
+// Every finding of the plan, errors first, then warnings, then notes, each in
+// the order of the rule table.
+QList<PlanFinding> checkPlan(const StateSnapshot& plan);
+
+// The heaviest grade among the findings; nothing when there are none.
+std::optional<CheckGrade> heaviestGrade(const QList<PlanFinding>& findings);
+
+} // namespace mzc
