@@ -152,13 +152,15 @@ private slots:
             QTest::addRow("%s everything", b)
                 << backend << LogFilter{} << QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
             QTest::addRow("%s customer, any case", b)
-                << backend << LogFilter{QStringLiteral("acme sec"), {}, {}, {}, {}, 1000}
+                << backend << LogFilter{QStringLiteral("acme SECURITY"), {}, {}, {}, {}, 1000}
                 << QList<int>{9, 7, 5, 3, 1};
             QTest::addRow("%s customer in Chinese", b)
-                << backend << LogFilter{QStringLiteral("物流"), {}, {}, {}, {}, 1000}
+                << backend << LogFilter{QStringLiteral("港口物流"), {}, {}, {}, {}, 1000}
                 << QList<int>{8, 6, 4, 2, 0};
             QTest::addRow("%s unit", b)
                 << backend << LogFilter{{}, QStringLiteral("unit 07"), {}, {}, {}, 1000} << QList<int>{7};
+            QTest::addRow("%s part of a customer is not the customer", b)
+                << backend << LogFilter{QStringLiteral("acme"), {}, {}, {}, {}, 1000} << QList<int>{};
             QTest::addRow("%s a percent sign is a character", b)
                 << backend << LogFilter{QStringLiteral("%"), {}, {}, {}, {}, 1000} << QList<int>{};
             QTest::addRow("%s an underscore is a character", b)
@@ -171,13 +173,10 @@ private slots:
                 << backend << LogFilter{{}, {}, {}, {}, LogOutcome::Failed, 1000} << QList<int>{9, 4};
             QTest::addRow("%s newest three", b)
                 << backend << LogFilter{{}, {}, {}, {}, {}, 3} << QList<int>{9, 8, 7};
-            QTest::addRow("%s everything combined", b) << backend << LogFilter{QStringLiteral("ACME"),
-                                                                               QStringLiteral("unit"),
-                                                                               at(2),
-                                                                               at(9),
-                                                                               LogOutcome::Success,
-                                                                               2}
-                                                       << QList<int>{7, 5};
+            QTest::addRow("%s everything combined", b)
+                << backend
+                << LogFilter{QStringLiteral("Acme Security"), {}, at(2), at(9), LogOutcome::Success, 2}
+                << QList<int>{7, 5};
         }
     }
     void filters() {

@@ -46,15 +46,6 @@ QString createLogTable(LogDatabase::Kind kind) {
                           "job TEXT NOT NULL, detail TEXT NOT NULL)");
 }
 
-// A LIKE pattern that matches text anywhere, with the pattern characters of text taken literally.
-QString containsPattern(const QString& text) {
-    QString escaped = text.toLower();
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
 // Text columns are NOT NULL: an unset text is kept as an empty one.
 QString nonNull(const QString& text) {
     return text.isNull() ? QStringLiteral("") : text;
@@ -191,8 +182,11 @@ std::optional<QString> ProgrammingLog::prepareSchema() {
         for (const QString& statement :
              {createLogTable(database_.kind),
               QStringLiteral("CREATE INDEX IF NOT EXISTS programming_log_at ON programming_log (at_utc)"),
-              QStringLiteral(
-                  "CREATE INDEX IF NOT EXISTS programming_log_customer ON programming_log (customer)"),
+              // Customer and unit filters match ignoring case, newest first.
+              QStringLiteral("CREATE INDEX IF NOT EXISTS programming_log_customer ON programming_log "
+                             "(LOWER(customer), at_utc)"),
+              QStringLiteral("CREATE INDEX IF NOT EXISTS programming_log_unit ON programming_log "
+                             "(LOWER(unit), at_utc)"),
               QStringLiteral("CREATE INDEX IF NOT EXISTS programming_log_identity ON programming_log "
                              "(id_code, info_line1, info_line2)")}) {
             if (!query.exec(statement)) {
@@ -217,15 +211,11 @@ std::optional<QString> ProgrammingLog::prepareSchema() {
     return std::nullopt;
 }
 
-std::optional<QString> ProgrammingLog::append(LogEntry& entry) {
+std::optional<QString> ProgrammingLog::insert(LogEntry& entry) {
     if (!entry.at.isValid()) {
         entry.at = QDateTime::currentDateTimeUtc();
     }
-    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
-    if (!db.transaction()) {
-        return failure(translate("无法开始事务：%1").arg(db.lastError().text()));
-    }
-    QSqlQuery query(db);
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     query.prepare(
         QStringLiteral("INSERT INTO programming_log (") + QLatin1String(columns) +
         QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
@@ -251,18 +241,39 @@ std::optional<QString> ProgrammingLog::append(LogEntry& entry) {
     query.addBindValue(nonNull(entry.job));
     query.addBindValue(nonNull(entry.detail));
     if (!query.exec() || !query.next()) {
-        const QString error = query.lastError().text();
-        db.rollback();
-        return failure(translate("无法写入：%1").arg(error));
+        return query.lastError().text();
     }
-    const qint64 id = query.value(0).toLongLong();
-    query.finish();
+    entry.id = query.value(0).toLongLong();
+    return std::nullopt;
+}
+
+std::optional<QString> ProgrammingLog::append(LogEntry& entry) {
+    QList<LogEntry> one{entry};
+    const auto problem = appendAll(one);
+    if (!problem) {
+        entry = one.first();
+    }
+    return problem;
+}
+
+std::optional<QString> ProgrammingLog::appendAll(QList<LogEntry>& entries) {
+    QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+    if (!db.transaction()) {
+        return failure(translate("无法开始事务：%1").arg(db.lastError().text()));
+    }
+    QList<LogEntry> kept = entries;
+    for (LogEntry& entry : kept) {
+        if (const auto error = insert(entry)) {
+            db.rollback();
+            return failure(translate("无法写入：%1").arg(*error));
+        }
+    }
     if (!db.commit()) {
         const QString error = db.lastError().text();
         db.rollback();
         return failure(translate("无法写入：%1").arg(error));
     }
-    entry.id = id;
+    entries = kept;
     return std::nullopt;
 }
 
@@ -270,12 +281,12 @@ std::variant<QList<LogEntry>, QString> ProgrammingLog::list(const LogFilter& fil
     QStringList conditions;
     QVariantList values;
     if (!filter.customer.isEmpty()) {
-        conditions << QStringLiteral("LOWER(customer) LIKE ? ESCAPE '\\'");
-        values << containsPattern(filter.customer);
+        conditions << QStringLiteral("LOWER(customer) = ?");
+        values << filter.customer.trimmed().toLower();
     }
     if (!filter.unit.isEmpty()) {
-        conditions << QStringLiteral("LOWER(unit) LIKE ? ESCAPE '\\'");
-        values << containsPattern(filter.unit);
+        conditions << QStringLiteral("LOWER(unit) = ?");
+        values << filter.unit.trimmed().toLower();
     }
     if (filter.since.isValid()) {
         conditions << QStringLiteral("at_utc >= ?");

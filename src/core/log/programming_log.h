@@ -12,7 +12,7 @@
 namespace mzc {
 
 // Which records a listing shows. Empty texts and unset limits filter nothing;
-// customer and unit match a part of the value, ignoring case.
+// customer and unit match the whole value, ignoring the case of Latin letters.
 struct LogFilter {
     QString customer;
     QString unit;
@@ -44,6 +44,9 @@ public:
     // Keeps one record and gives it its id; on failure the reason. A record
     // without a time is given the current time.
     std::optional<QString> append(LogEntry& entry);
+    // Keeps several records in one transaction (all or none), giving each its
+    // id: the import of another log's records.
+    std::optional<QString> appendAll(QList<LogEntry>& entries);
 
     // The records the filter selects, newest first. On failure the reason.
     std::variant<QList<LogEntry>, QString> list(const LogFilter& filter) const;
@@ -55,6 +58,8 @@ public:
 private:
     explicit ProgrammingLog(const LogDatabase& database, QString connectionName);
     std::optional<QString> prepareSchema();
+    // Inserts one record inside the open transaction; on failure the database's words.
+    std::optional<QString> insert(LogEntry& entry);
     QString failure(const QString& what) const;
 
     LogDatabase database_;
