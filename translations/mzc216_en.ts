@@ -64,6 +64,21 @@
     </message>
 </context>
 <context>
+    <name>mzc::BackupStore</name>
+    <message>
+        <source>无法创建文件夹“%1”</source>
+        <translation>cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>无法写入“%1”：%2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>同一秒内的备份过多（%1）</source>
+        <translation>too many backups within one second in %1</translation>
+    </message>
+</context>
+<context>
     <name>mzc::BackupsDialog</name>
     <message>
         <source>备份</source>
@@ -100,6 +115,10 @@
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>无法打开文件夹“%1”：本机没有可打开文件夹的程序。请在文件管理器中打开这个文件夹。</source>
+        <translation>Cannot open the folder &quot;%1&quot;: no program on this computer opens folders. Open the folder in your file manager.</translation>
     </message>
 </context>
 <context>
@@ -191,6 +210,162 @@
     </message>
 </context>
 <context>
+    <name>mzc::ChannelCsvTexts</name>
+    <message>
+        <source>文本超过 %1 MiB，不是信道表。请选择信道表的 CSV 文件。</source>
+        <translation>The text is larger than %1 MiB, too large for a channel list. Choose the CSV file of a channel list.</translation>
+    </message>
+    <message>
+        <source>文本不是 UTF-8 编码。请在表格软件中将其另存为“CSV UTF-8”后重试。</source>
+        <translation>The text is not UTF-8. Save it as &quot;CSV UTF-8&quot; in the spreadsheet program and try again.</translation>
+    </message>
+    <message>
+        <source>文本是空的，没有信道表。请选择信道表的 CSV 文件。</source>
+        <translation>The text is empty: it holds no channel list. Choose the CSV file of a channel list.</translation>
+    </message>
+    <message>
+        <source>第一行不是信道表的标题行（引号未闭合或超过 %1 列）。第一行须列出各列名称，至少包括 Location 和 Frequency。</source>
+        <translation>The first line is not the header of a channel list (a quote is not closed or it has more than %1 columns). The first line must name the columns, Location and Frequency at least.</translation>
+    </message>
+    <message>
+        <source>第一行缺少列 %1，不是信道表的标题行。第一行须列出各列名称，至少包括 Location 和 Frequency。</source>
+        <translation>The first line lacks the column %1, so it is not the header of a channel list. The first line must name the columns, Location and Frequency at least.</translation>
+    </message>
+    <message>
+        <source>文本超过 %1 行，不是信道表（对讲机只有 16 个信道）。请检查所选文件。</source>
+        <translation>The text has more than %1 rows, too many for a channel list (the radio has 16 channels). Check the chosen file.</translation>
+    </message>
+    <message>
+        <source>引号没有闭合，该行一直延续到文本末尾；请补上引号</source>
+        <translation>a quote is not closed, so the row runs to the end of the text; close the quoted field</translation>
+    </message>
+    <message>
+        <source>超过 %1 个字段</source>
+        <translation>it has more than %1 fields</translation>
+    </message>
+    <message>
+        <source>Location“%1”不是信道号</source>
+        <translation>Location &quot;%1&quot; is not a channel number</translation>
+    </message>
+    <message>
+        <source>该行对应信道 %1，超出最后一个信道 %2</source>
+        <translation>it would go to channel %1, beyond the last channel %2</translation>
+    </message>
+    <message>
+        <source>%1“%2”不是以 MHz 为单位的频率</source>
+        <translation>%1 &quot;%2&quot; is not a frequency in MHz</translation>
+    </message>
+    <message>
+        <source>接收频率 %1 超出频段范围 %2；请先选择相应频段或更正频率</source>
+        <translation>the receive frequency %1 is beyond the frequency range %2; choose the band first or correct the frequency</translation>
+    </message>
+    <message>
+        <source>发射频率 %1 超出频段范围 %2；请更正 Duplex 和 Offset</source>
+        <translation>the transmit frequency %1 is beyond the frequency range %2; correct Duplex and Offset</translation>
+    </message>
+    <message>
+        <source>Duplex“%1”不可用（可用：空、+、-、split、off）</source>
+        <translation>Duplex &quot;%1&quot; is not available (empty, +, -, split or off)</translation>
+    </message>
+    <message>
+        <source>Tone“%1”不可用（可用：空、Tone、TSQL、DTCS、Cross）</source>
+        <translation>Tone &quot;%1&quot; is not available (empty, Tone, TSQL, DTCS or Cross)</translation>
+    </message>
+    <message>
+        <source>CrossMode“%1”不可用（形如 Tone-&gt;DTCS，两边为 Tone、DTCS 或空）</source>
+        <translation>CrossMode &quot;%1&quot; is not available (such as Tone-&gt;DTCS, each side Tone, DTCS or empty)</translation>
+    </message>
+    <message>
+        <source>%1“%2”不是可用的 CTCSS 亚音频（67.0 至 254.1）</source>
+        <translation>%1 &quot;%2&quot; is not an available CTCSS tone (67.0 to 254.1)</translation>
+    </message>
+    <message>
+        <source>%1“%2”不是可用的 DCS 数字亚音（八进制数字，最大 777）</source>
+        <translation>%1 &quot;%2&quot; is not an available DCS code (octal digits, up to 777)</translation>
+    </message>
+    <message>
+        <source>DtcsPolarity“%1”不可用（两个字母 N 或 R，发射在前）</source>
+        <translation>DtcsPolarity &quot;%1&quot; is not available (two letters N or R, transmit first)</translation>
+    </message>
+    <message>
+        <source>Mode“%1”不可用：本机只有 FM（宽带）和 NFM（窄带）</source>
+        <translation>Mode &quot;%1&quot; is not available: the radio has FM (wide) and NFM (narrow) only</translation>
+    </message>
+    <message>
+        <source>Power“%1”无法识别（可用：瓦数如 5.0W，或 Low、High）</source>
+        <translation>Power &quot;%1&quot; cannot be read (watts such as 5.0W, or Low or High)</translation>
+    </message>
+    <message>
+        <source>信道 %1 由第 %2 行取代（两行对应同一信道，以后一行为准）</source>
+        <translation>channel %1 is taken by line %2 instead (two rows for one channel: the later one wins)</translation>
+    </message>
+    <message>
+        <source>接收频率 %1 已移到信道步进上：%2</source>
+        <translation>the receive frequency %1 was moved onto the channel raster: %2</translation>
+    </message>
+    <message>
+        <source>发射频率 %1 已移到信道步进上：%2</source>
+        <translation>the transmit frequency %1 was moved onto the channel raster: %2</translation>
+    </message>
+    <message>
+        <source>亚音频 %1 不在本机的亚音频列表中，已按原值保留</source>
+        <translation>the tone %1 is not in the radio&apos;s tone list; it is kept as given</translation>
+    </message>
+    <message>
+        <source>%1 中的亚音频已调整：%2 → %3</source>
+        <translation>the tone in %1 was adjusted: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 中的亚音频已调整：%2 → %3，且 %3 不在本机的亚音频列表中</source>
+        <translation>the tone in %1 was adjusted: %2 → %3, a tone the radio&apos;s tone list lacks</translation>
+    </message>
+    <message>
+        <source>第 %1 行：%2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>没有更改任何信道：每一行都被拒绝。请按上述原因更正后重试。</source>
+        <translation>No channel was changed: every row was refused. Correct the rows as listed and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ChannelFileCommands</name>
+    <message>
+        <source>……另有%1行</source>
+        <translation>… and %1 more lines</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>无法导入文件“%1”：%2</source>
+        <translation>Cannot import the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>无法导入文件“%1”：
+%2</source>
+        <translation>Cannot import the file &quot;%1&quot;:
+%2</translation>
+    </message>
+    <message>
+        <source>文件“%1”中的%2行将写入信道 %3。
+
+%4
+
+是否导入？</source>
+        <translation>%2 rows of &quot;%1&quot; will go into channels %3.
+
+%4
+
+Import them?</translation>
+    </message>
+    <message>
+        <source>没有正在使用的信道，无可导出。</source>
+        <translation>No channel is in use, so there is nothing to export.</translation>
+    </message>
+</context>
+<context>
     <name>mzc::ChannelPlan</name>
     <message>
         <source>MZ-C216 对讲机编程软件 V%1</source>
@@ -278,6 +453,17 @@
     </message>
 </context>
 <context>
+    <name>mzc::ChannelRowCommands</name>
+    <message>
+        <source>……另有%1行</source>
+        <translation>… and %1 more lines</translation>
+    </message>
+    <message>
+        <source>信道16正在使用，无法插入信道：请先删除一个信道。</source>
+        <translation>Channel 16 is in use, so no channel can be inserted. Delete a channel first.</translation>
+    </message>
+</context>
+<context>
     <name>mzc::ChannelTable</name>
     <message>
         <source>关闭</source>
@@ -345,6 +531,108 @@
     </message>
 </context>
 <context>
+    <name>mzc::DesktopLinks</name>
+    <message>
+        <source>找不到帮助文件：%1，也找不到 %2 中的用户指南。请重新安装本软件。</source>
+        <translation>The help file was not found: not %1, nor the user guide in %2. Install the program again to restore it.</translation>
+    </message>
+    <message>
+        <source>没有程序能打开帮助文件：%1。请安装能打开此类文件的程序。</source>
+        <translation>No program can open the help file: %1. Install a program that opens such files.</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::EditHistory</name>
+    <message>
+        <source>导入 %1</source>
+        <translation>Import %1</translation>
+    </message>
+    <message>
+        <source>粘贴到信道%1</source>
+        <translation>paste into channel %1</translation>
+    </message>
+    <message>
+        <source>清空信道%1</source>
+        <translation>clear channel %1</translation>
+    </message>
+    <message>
+        <source>清空%1个信道</source>
+        <translation>clear %1 channels</translation>
+    </message>
+    <message>
+        <source>插入信道%1</source>
+        <translation>insert channel %1</translation>
+    </message>
+    <message>
+        <source>删除信道%1</source>
+        <translation>delete channel %1</translation>
+    </message>
+    <message>
+        <source>上移信道%1</source>
+        <translation>move channel %1 up</translation>
+    </message>
+    <message>
+        <source>下移信道%1</source>
+        <translation>move channel %1 down</translation>
+    </message>
+    <message>
+        <source>频段</source>
+        <translation>band</translation>
+    </message>
+    <message>
+        <source>扫描优先</source>
+        <translation>scan priority</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开 %1</source>
+        <translation>Open %1</translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>RX frequency</translation>
+    </message>
+    <message>
+        <source>接收亚音频</source>
+        <translation>RX QT/DQT</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>TX frequency</translation>
+    </message>
+    <message>
+        <source>发射亚音频</source>
+        <translation>TX QT/DQT</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>power</translation>
+    </message>
+    <message>
+        <source>禁发</source>
+        <translation>busy lock</translation>
+    </message>
+    <message>
+        <source>宽窄带</source>
+        <translation>bandwidth</translation>
+    </message>
+    <message>
+        <source>扫描添加</source>
+        <translation>scan</translation>
+    </message>
+    <message>
+        <source>信道%1 %2</source>
+        <translation>channel %1 %2</translation>
+    </message>
+</context>
+<context>
     <name>mzc::EmbeddedInfoDialog</name>
     <message>
         <source>嵌入信息</source>
@@ -357,6 +645,49 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::FileDialogs</name>
+    <message>
+        <source>打开工程</source>
+        <translation>Open project</translation>
+    </message>
+    <message>
+        <source>工程另存为</source>
+        <translation>Save project as</translation>
+    </message>
+    <message>
+        <source>导入信道</source>
+        <translation>Import channels</translation>
+    </message>
+    <message>
+        <source>导出信道</source>
+        <translation>Export channels</translation>
+    </message>
+    <message>
+        <source>导出为 PDF</source>
+        <translation>Export as PDF</translation>
+    </message>
+    <message>
+        <source>该文件已存在，是否覆盖？</source>
+        <translation>This file already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>无法保存文件“%1”：%2</source>
+        <translation>Cannot save the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>文件“%1”是只读的。是否替换它？</source>
+        <translation>The file &quot;%1&quot; is read-only. Replace it?</translation>
+    </message>
+    <message>
+        <source>信道表 (*.csv *.CSV)</source>
+        <translation>Channel lists (*.csv *.CSV)</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -400,6 +731,22 @@
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>虚拟对讲机 (sim)</source>
+        <translation>Virtual radio (sim)</translation>
+    </message>
+    <message>
+        <source>请先勾选要写频的端口。</source>
+        <translation>No port is ticked. Tick the ports of the radios to write.</translation>
+    </message>
+    <message>
+        <source>成功：%1 台    失败：%2 台</source>
+        <translation>Written: %1    Failed: %2</translation>
+    </message>
+    <message>
+        <source>    正在写频：%1 台</source>
+        <translation>    Writing: %1</translation>
     </message>
 </context>
 <context>
@@ -533,6 +880,115 @@
     <message>
         <source>暂时删除</source>
         <translation>Nuisance delete</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::LinkTexts</name>
+    <message>
+        <source>通信端口未打开，请先选择菜单“通信端口”打开其串口！</source>
+        <translation>No communication port is open. Choose the radio&apos;s port in the menu &apos;Communication port&apos;.</translation>
+    </message>
+    <message>
+        <source>正在通信,请稍后……</source>
+        <translation>Communicating with the radio, please wait…</translation>
+    </message>
+    <message>
+        <source>读频成功！</source>
+        <translation>The radio was read successfully.</translation>
+    </message>
+    <message>
+        <source>写频成功！</source>
+        <translation>The radio was written successfully.</translation>
+    </message>
+    <message>
+        <source>频段不符，是否继续？</source>
+        <translation>The radio&apos;s band differs from the band of these channels. Continue anyway?</translation>
+    </message>
+    <message>
+        <source>通信出错，请检查对讲机型号、故障、连线及计算机串口的选择！</source>
+        <translation>The radio did not answer. Check the cable, the port and that the radio is an MZ-C216 switched on.</translation>
+    </message>
+    <message>
+        <source>已取消传输，对讲机中的数据未改变。</source>
+        <translation>The transfer was cancelled; nothing in the radio was changed.</translation>
+    </message>
+    <message>
+        <source>已取消写频：对讲机中只有部分新数据，请重新写频！</source>
+        <translation>The transfer was cancelled during the write: the radio now holds a partial image and should be written again.</translation>
+    </message>
+    <message>
+        <source>通信中断：串口%1的设备已断开（串口线已拔出？）。请检查连线，重新选择串口后再试。</source>
+        <translation>The connection was lost: the device of port %1 went away (was the cable unplugged?). Check the cable, choose the port again and retry.</translation>
+    </message>
+    <message>
+        <source>写频成功，校验无误！</source>
+        <translation>The radio was written and verified: it holds what was written.</translation>
+    </message>
+    <message>
+        <source>已在写频后取消传输：对讲机中已是完整的新数据，但未经校验。请读频核对。</source>
+        <translation>The transfer was cancelled after the write: the radio holds the whole new image, but it was not verified. Read it to compare.</translation>
+    </message>
+    <message>
+        <source>写频后对讲机无应答，无法校验。请检查对讲机后重新读频核对。</source>
+        <translation>The radio did not answer after the write, so it could not be verified. Check the radio, then read it to compare.</translation>
+    </message>
+    <message>
+        <source>写频已完成，对讲机中已是完整的新数据；但校验时通信中断：串口%1的设备已断开（串口线已拔出？），未能校验。请检查连线，重新选择串口后读频核对。</source>
+        <translation>The write finished: the radio holds the whole new image. Then the connection was lost while it was read back: the device of port %1 went away (was the cable unplugged?), so the radio was not verified. Check the cable, choose the port again and read the radio to compare.</translation>
+    </message>
+    <message>
+        <source>写频已完成，对讲机中已是完整的新数据；但校验读频时对讲机无应答，未能校验。请检查对讲机及连线后重新读频核对。</source>
+        <translation>The write finished: the radio holds the whole new image. Then the radio did not answer while it was read back, so it was not verified. Check the radio and the cable, then read it to compare.</translation>
+    </message>
+    <message>
+        <source>校验失败：对讲机中有%1处与写入的数据不同，请重新写频。</source>
+        <translation>Verify failed: the radio differs from what was written in %1 place(s); write it again.</translation>
+    </message>
+    <message>
+        <source>%1：写入 %2，对讲机中为 %3</source>
+        <translation>%1: sent %2, the radio holds %3</translation>
+    </message>
+    <message>
+        <source>地址 %1：写入 %2，对讲机中为 %3</source>
+        <translation>address %1: sent %2, the radio holds %3</translation>
+    </message>
+    <message>
+        <source>未写频：端口%1和%2是同一个设备，同一台对讲机不能同时写两次。请只选其中一个端口。</source>
+        <translation>Nothing was written: the ports %1 and %2 are the same device, and one radio cannot be written twice at once. Give only one of them.</translation>
+    </message>
+    <message>
+        <source>
+另有%1个频率</source>
+        <translation>
+and %1 more</translation>
+    </message>
+    <message>
+        <source>未写频：对讲机的频段为%1，以下频率超出该频段：
+%2
+请改正这些频率（或换用该频段的对讲机）后再写频。</source>
+        <translation>Nothing was written: the radio works in %1, and these frequencies lie outside it:
+%2
+Correct them (or use a radio of their band), then write again.</translation>
+    </message>
+    <message>
+        <source>未写频：频率超出对讲机的频段</source>
+        <translation>Nothing written: frequencies outside the radio&apos;s band</translation>
+    </message>
+    <message>
+        <source>信道%1：接收 %2</source>
+        <translation>channel %1: RX %2</translation>
+    </message>
+    <message>
+        <source>信道%1：发射 %2</source>
+        <translation>channel %1: TX %2</translation>
+    </message>
+    <message>
+        <source>测试频率%1：接收 %2</source>
+        <translation>test frequency %1: RX %2</translation>
+    </message>
+    <message>
+        <source>测试频率%1：发射 %2</source>
+        <translation>test frequency %1: TX %2</translation>
     </message>
 </context>
 <context>
@@ -791,6 +1247,14 @@
     <message>
         <source>功能设置</source>
         <translation>Functions</translation>
+    </message>
+    <message>
+        <source>正在与对讲机通信。请等传输结束（或按 Esc 取消）后再打开备份。</source>
+        <translation>A transfer with the radio is running. Wait for it to end, or press Escape to cancel it, then open the backup.</translation>
+    </message>
+    <message>
+        <source>编辑已锁定：请先在“设置”菜单中解除锁定，再导入信道。</source>
+        <translation>Editing is locked. Unlock it in the Settings menu, then import the channels.</translation>
     </message>
 </context>
 <context>
@@ -1057,6 +1521,83 @@
     </message>
 </context>
 <context>
+    <name>mzc::PlanCommands</name>
+    <message>
+        <source>打印预览 - 信道计划</source>
+        <translation>Print preview - channel plan</translation>
+    </message>
+    <message>
+        <source>打印失败：请检查打印机后重试。</source>
+        <translation>Printing failed. Check the printer and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::PortMenu</name>
+    <message>
+        <source>串口设备（例如 /dev/ttyUSB0 或 /dev/pts/3）：</source>
+        <translation>Serial device (for example /dev/ttyUSB0 or /dev/pts/3):</translation>
+    </message>
+    <message>
+        <source>虚拟对讲机 (sim)</source>
+        <translation>Virtual radio (sim)</translation>
+    </message>
+    <message>
+        <source>其他端口…</source>
+        <translation>Other port…</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::PortTexts</name>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>找不到串行端口%1：该设备不存在（串口线已拔出或设备已关闭）。请检查连线后重新选择，或在菜单“通信端口”中选择其它串口。</source>
+        <translation>Serial port %1 was not found: the device is not there (the cable is unplugged or the device was closed). Check the cable and choose the port again, or choose another port in the menu &apos;Communication port&apos;.</translation>
+    </message>
+    <message>
+        <source>串行端口%1已被其它程序使用，请选择其它串口或关掉其程序。</source>
+        <translation>Serial port %1 is in use by another program. Close that program, or choose another port.</translation>
+    </message>
+    <message>
+        <source>串行端口%1已被其它程序（%2）使用，请选择其它串口或关掉其程序。</source>
+        <translation>Serial port %1 is in use by another program (%2). Close that program, or choose another port.</translation>
+    </message>
+    <message>
+        <source>没有权限打开串行端口%1。该设备属于用户组“%2”，请把您的用户加入该组（例如：sudo usermod -aG %2 $USER），然后重新登录。</source>
+        <translation>No permission to open serial port %1. The device belongs to the group &apos;%2&apos;: add your user to that group (for example: sudo usermod -aG %2 $USER), then log in again.</translation>
+    </message>
+    <message>
+        <source>用户“%1”</source>
+        <translation>user &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>用户“%1”（用户组“%2”）</source>
+        <translation>user &apos;%1&apos; (group &apos;%2&apos;)</translation>
+    </message>
+    <message>
+        <source>没有权限打开串行端口%1。该设备属于%2，您的用户不能读写它。请向系统管理员申请该设备的读写权限。</source>
+        <translation>No permission to open serial port %1. The device belongs to %2 and your user may not read and write it; ask the administrator for read and write access to the device.</translation>
+    </message>
+    <message>
+        <source>没有权限打开串行端口%1，请向系统管理员申请该设备的读写权限。</source>
+        <translation>No permission to open serial port %1; ask the administrator for read and write access to the device.</translation>
+    </message>
+    <message>
+        <source>无法打开串行端口%1。请检查连线，或选择其它串口。</source>
+        <translation>Serial port %1 cannot be opened. Check the cable, or choose another port.</translation>
+    </message>
+    <message>
+        <source>无法打开串行端口%1：%2。请检查连线，或选择其它串口。</source>
+        <translation>Serial port %1 cannot be opened: %2. Check the cable, or choose another port.</translation>
+    </message>
+    <message>
+        <source>上次使用的串行端口%1不存在，请在菜单“通信端口”中选择串口。</source>
+        <translation>The port used last time, %1, is not there; choose a port in the menu &apos;Communication port&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>mzc::PowerCalibrationDialog</name>
     <message>
         <source>调试</source>
@@ -1089,6 +1630,29 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ProjectCommands</name>
+    <message>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>所有信道的数据将被清除！</source>
+        <translation>All channel data will be cleared.</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>信道或设置已修改，是否保存？</source>
+        <translation>The channels or settings have changed. Save them?</translation>
+    </message>
+    <message>
+        <source>文件“%1”已不存在，已从最近文件列表中删除。</source>
+        <translation>The file &quot;%1&quot; no longer exists; it has been removed from the recent files.</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1706,21 @@
     </message>
 </context>
 <context>
+    <name>mzc::RememberedCable</name>
+    <message>
+        <source>“%1”：%2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>以下设置文件不是普通文件，未读取，程序使用默认设置：
+%1
+请删除这些文件或为其改名；程序关闭时会重新保存设置。</source>
+        <translation>These settings files are not regular files and were not read; the program starts with its defaults:
+%1
+Remove or rename them; the program saves its settings again when it closes.</translation>
+    </message>
+</context>
+<context>
     <name>mzc::ScanDelay</name>
     <message>
         <source>%1：只能是 %2 到 %3 秒。请改正后再按“确定”。</source>
@@ -1169,6 +1748,24 @@
     <message>
         <source>信道%1是固定的扫描优先信道，现已为空：优先信道改为信道%2。</source>
         <translation>Channel %1 was the fixed scan priority channel and is now empty. The priority channel is now channel %2.</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::SerialPortEntry</name>
+    <message>
+        <source>序列号 %1</source>
+        <translation>serial number %1</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>serial port</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::SessionResultText</name>
+    <message>
+        <source>未写频：对讲机的频段与这些信道的频段不同。</source>
+        <translation>Nothing written: the radio&apos;s band differs from the band of these channels.</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1895,30 @@
 请输入列表中的 CTCSS 亚音频（如 88.5），或 DCS 代码：D、列表中的八进制代码、N 或 I（如 D023N）。按 Esc 键放弃修改。</source>
         <translation>&quot;%1&quot; is not a QT/DQT value: %2.
 Enter a CTCSS tone from the list (such as 88.5), or a DCS code: D, an octal code from the list, then N or I (such as D023N). Press Escape to leave the cell as it was.</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::TransferController</name>
+    <message>
+        <source>……另有%1项</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>读频成功，但未能保存备份：%1。
+请检查备份文件夹“%2”是否可写，或用“另存为”自行保存。</source>
+        <translation>The radio was read, but no backup was kept: %1.
+Check that the backup folder &quot;%2&quot; can be written to, or save the project with Save as.</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::UndoCommands</name>
+    <message>
+        <source>已撤销：%1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>已重做：%1</source>
+        <translation>Redone: %1</translation>
     </message>
 </context>
 </TS>

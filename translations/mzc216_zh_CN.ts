@@ -64,6 +64,21 @@
     </message>
 </context>
 <context>
+    <name>mzc::BackupStore</name>
+    <message>
+        <source>无法创建文件夹“%1”</source>
+        <translation>无法创建文件夹“%1”</translation>
+    </message>
+    <message>
+        <source>无法写入“%1”：%2</source>
+        <translation>无法写入“%1”：%2</translation>
+    </message>
+    <message>
+        <source>同一秒内的备份过多（%1）</source>
+        <translation>同一秒内的备份过多（%1）</translation>
+    </message>
+</context>
+<context>
     <name>mzc::BackupsDialog</name>
     <message>
         <source>备份</source>
@@ -100,6 +115,10 @@
     <message>
         <source>关闭</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>无法打开文件夹“%1”：本机没有可打开文件夹的程序。请在文件管理器中打开这个文件夹。</source>
+        <translation>无法打开文件夹“%1”：本机没有可打开文件夹的程序。请在文件管理器中打开这个文件夹。</translation>
     </message>
 </context>
 <context>
@@ -191,6 +210,162 @@
     </message>
 </context>
 <context>
+    <name>mzc::ChannelCsvTexts</name>
+    <message>
+        <source>文本超过 %1 MiB，不是信道表。请选择信道表的 CSV 文件。</source>
+        <translation>文本超过 %1 MiB，不是信道表。请选择信道表的 CSV 文件。</translation>
+    </message>
+    <message>
+        <source>文本不是 UTF-8 编码。请在表格软件中将其另存为“CSV UTF-8”后重试。</source>
+        <translation>文本不是 UTF-8 编码。请在表格软件中将其另存为“CSV UTF-8”后重试。</translation>
+    </message>
+    <message>
+        <source>文本是空的，没有信道表。请选择信道表的 CSV 文件。</source>
+        <translation>文本是空的，没有信道表。请选择信道表的 CSV 文件。</translation>
+    </message>
+    <message>
+        <source>第一行不是信道表的标题行（引号未闭合或超过 %1 列）。第一行须列出各列名称，至少包括 Location 和 Frequency。</source>
+        <translation>第一行不是信道表的标题行（引号未闭合或超过 %1 列）。第一行须列出各列名称，至少包括 Location 和 Frequency。</translation>
+    </message>
+    <message>
+        <source>第一行缺少列 %1，不是信道表的标题行。第一行须列出各列名称，至少包括 Location 和 Frequency。</source>
+        <translation>第一行缺少列 %1，不是信道表的标题行。第一行须列出各列名称，至少包括 Location 和 Frequency。</translation>
+    </message>
+    <message>
+        <source>文本超过 %1 行，不是信道表（对讲机只有 16 个信道）。请检查所选文件。</source>
+        <translation>文本超过 %1 行，不是信道表（对讲机只有 16 个信道）。请检查所选文件。</translation>
+    </message>
+    <message>
+        <source>引号没有闭合，该行一直延续到文本末尾；请补上引号</source>
+        <translation>引号没有闭合，该行一直延续到文本末尾；请补上引号</translation>
+    </message>
+    <message>
+        <source>超过 %1 个字段</source>
+        <translation>超过 %1 个字段</translation>
+    </message>
+    <message>
+        <source>Location“%1”不是信道号</source>
+        <translation>Location“%1”不是信道号</translation>
+    </message>
+    <message>
+        <source>该行对应信道 %1，超出最后一个信道 %2</source>
+        <translation>该行对应信道 %1，超出最后一个信道 %2</translation>
+    </message>
+    <message>
+        <source>%1“%2”不是以 MHz 为单位的频率</source>
+        <translation>%1“%2”不是以 MHz 为单位的频率</translation>
+    </message>
+    <message>
+        <source>接收频率 %1 超出频段范围 %2；请先选择相应频段或更正频率</source>
+        <translation>接收频率 %1 超出频段范围 %2；请先选择相应频段或更正频率</translation>
+    </message>
+    <message>
+        <source>发射频率 %1 超出频段范围 %2；请更正 Duplex 和 Offset</source>
+        <translation>发射频率 %1 超出频段范围 %2；请更正 Duplex 和 Offset</translation>
+    </message>
+    <message>
+        <source>Duplex“%1”不可用（可用：空、+、-、split、off）</source>
+        <translation>Duplex“%1”不可用（可用：空、+、-、split、off）</translation>
+    </message>
+    <message>
+        <source>Tone“%1”不可用（可用：空、Tone、TSQL、DTCS、Cross）</source>
+        <translation>Tone“%1”不可用（可用：空、Tone、TSQL、DTCS、Cross）</translation>
+    </message>
+    <message>
+        <source>CrossMode“%1”不可用（形如 Tone-&gt;DTCS，两边为 Tone、DTCS 或空）</source>
+        <translation>CrossMode“%1”不可用（形如 Tone-&gt;DTCS，两边为 Tone、DTCS 或空）</translation>
+    </message>
+    <message>
+        <source>%1“%2”不是可用的 CTCSS 亚音频（67.0 至 254.1）</source>
+        <translation>%1“%2”不是可用的 CTCSS 亚音频（67.0 至 254.1）</translation>
+    </message>
+    <message>
+        <source>%1“%2”不是可用的 DCS 数字亚音（八进制数字，最大 777）</source>
+        <translation>%1“%2”不是可用的 DCS 数字亚音（八进制数字，最大 777）</translation>
+    </message>
+    <message>
+        <source>DtcsPolarity“%1”不可用（两个字母 N 或 R，发射在前）</source>
+        <translation>DtcsPolarity“%1”不可用（两个字母 N 或 R，发射在前）</translation>
+    </message>
+    <message>
+        <source>Mode“%1”不可用：本机只有 FM（宽带）和 NFM（窄带）</source>
+        <translation>Mode“%1”不可用：本机只有 FM（宽带）和 NFM（窄带）</translation>
+    </message>
+    <message>
+        <source>Power“%1”无法识别（可用：瓦数如 5.0W，或 Low、High）</source>
+        <translation>Power“%1”无法识别（可用：瓦数如 5.0W，或 Low、High）</translation>
+    </message>
+    <message>
+        <source>信道 %1 由第 %2 行取代（两行对应同一信道，以后一行为准）</source>
+        <translation>信道 %1 由第 %2 行取代（两行对应同一信道，以后一行为准）</translation>
+    </message>
+    <message>
+        <source>接收频率 %1 已移到信道步进上：%2</source>
+        <translation>接收频率 %1 已移到信道步进上：%2</translation>
+    </message>
+    <message>
+        <source>发射频率 %1 已移到信道步进上：%2</source>
+        <translation>发射频率 %1 已移到信道步进上：%2</translation>
+    </message>
+    <message>
+        <source>亚音频 %1 不在本机的亚音频列表中，已按原值保留</source>
+        <translation>亚音频 %1 不在本机的亚音频列表中，已按原值保留</translation>
+    </message>
+    <message>
+        <source>%1 中的亚音频已调整：%2 → %3</source>
+        <translation>%1 中的亚音频已调整：%2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 中的亚音频已调整：%2 → %3，且 %3 不在本机的亚音频列表中</source>
+        <translation>%1 中的亚音频已调整：%2 → %3，且 %3 不在本机的亚音频列表中</translation>
+    </message>
+    <message>
+        <source>第 %1 行：%2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>没有更改任何信道：每一行都被拒绝。请按上述原因更正后重试。</source>
+        <translation>没有更改任何信道：每一行都被拒绝。请按上述原因更正后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ChannelFileCommands</name>
+    <message>
+        <source>……另有%1行</source>
+        <translation>……另有%1行</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>无法导入文件“%1”：%2</source>
+        <translation>无法导入文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>无法导入文件“%1”：
+%2</source>
+        <translation>无法导入文件“%1”：
+%2</translation>
+    </message>
+    <message>
+        <source>文件“%1”中的%2行将写入信道 %3。
+
+%4
+
+是否导入？</source>
+        <translation>文件“%1”中的%2行将写入信道 %3。
+
+%4
+
+是否导入？</translation>
+    </message>
+    <message>
+        <source>没有正在使用的信道，无可导出。</source>
+        <translation>没有正在使用的信道，无可导出。</translation>
+    </message>
+</context>
+<context>
     <name>mzc::ChannelPlan</name>
     <message>
         <source>MZ-C216 对讲机编程软件 V%1</source>
@@ -278,6 +453,17 @@
     </message>
 </context>
 <context>
+    <name>mzc::ChannelRowCommands</name>
+    <message>
+        <source>……另有%1行</source>
+        <translation>……另有%1行</translation>
+    </message>
+    <message>
+        <source>信道16正在使用，无法插入信道：请先删除一个信道。</source>
+        <translation>信道16正在使用，无法插入信道：请先删除一个信道。</translation>
+    </message>
+</context>
+<context>
     <name>mzc::ChannelTable</name>
     <message>
         <source>关闭</source>
@@ -345,6 +531,108 @@
     </message>
 </context>
 <context>
+    <name>mzc::DesktopLinks</name>
+    <message>
+        <source>找不到帮助文件：%1，也找不到 %2 中的用户指南。请重新安装本软件。</source>
+        <translation>找不到帮助文件：%1，也找不到 %2 中的用户指南。请重新安装本软件。</translation>
+    </message>
+    <message>
+        <source>没有程序能打开帮助文件：%1。请安装能打开此类文件的程序。</source>
+        <translation>没有程序能打开帮助文件：%1。请安装能打开此类文件的程序。</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::EditHistory</name>
+    <message>
+        <source>导入 %1</source>
+        <translation>导入 %1</translation>
+    </message>
+    <message>
+        <source>粘贴到信道%1</source>
+        <translation>粘贴到信道%1</translation>
+    </message>
+    <message>
+        <source>清空信道%1</source>
+        <translation>清空信道%1</translation>
+    </message>
+    <message>
+        <source>清空%1个信道</source>
+        <translation>清空%1个信道</translation>
+    </message>
+    <message>
+        <source>插入信道%1</source>
+        <translation>插入信道%1</translation>
+    </message>
+    <message>
+        <source>删除信道%1</source>
+        <translation>删除信道%1</translation>
+    </message>
+    <message>
+        <source>上移信道%1</source>
+        <translation>上移信道%1</translation>
+    </message>
+    <message>
+        <source>下移信道%1</source>
+        <translation>下移信道%1</translation>
+    </message>
+    <message>
+        <source>频段</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>扫描优先</source>
+        <translation>扫描优先</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>打开 %1</source>
+        <translation>打开 %1</translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation>读频</translation>
+    </message>
+    <message>
+        <source>接收频率</source>
+        <translation>接收频率</translation>
+    </message>
+    <message>
+        <source>接收亚音频</source>
+        <translation>接收亚音频</translation>
+    </message>
+    <message>
+        <source>发射频率</source>
+        <translation>发射频率</translation>
+    </message>
+    <message>
+        <source>发射亚音频</source>
+        <translation>发射亚音频</translation>
+    </message>
+    <message>
+        <source>功率</source>
+        <translation>功率</translation>
+    </message>
+    <message>
+        <source>禁发</source>
+        <translation>禁发</translation>
+    </message>
+    <message>
+        <source>宽窄带</source>
+        <translation>宽窄带</translation>
+    </message>
+    <message>
+        <source>扫描添加</source>
+        <translation>扫描添加</translation>
+    </message>
+    <message>
+        <source>信道%1 %2</source>
+        <translation>信道%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>mzc::EmbeddedInfoDialog</name>
     <message>
         <source>嵌入信息</source>
@@ -357,6 +645,49 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::FileDialogs</name>
+    <message>
+        <source>打开工程</source>
+        <translation>打开工程</translation>
+    </message>
+    <message>
+        <source>工程另存为</source>
+        <translation>工程另存为</translation>
+    </message>
+    <message>
+        <source>导入信道</source>
+        <translation>导入信道</translation>
+    </message>
+    <message>
+        <source>导出信道</source>
+        <translation>导出信道</translation>
+    </message>
+    <message>
+        <source>导出为 PDF</source>
+        <translation>导出为 PDF</translation>
+    </message>
+    <message>
+        <source>该文件已存在，是否覆盖？</source>
+        <translation>该文件已存在，是否覆盖？</translation>
+    </message>
+    <message>
+        <source>无法保存文件“%1”：%2</source>
+        <translation>无法保存文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>文件“%1”是只读的。是否替换它？</source>
+        <translation>文件“%1”是只读的。是否替换它？</translation>
+    </message>
+    <message>
+        <source>信道表 (*.csv *.CSV)</source>
+        <translation>信道表 (*.csv *.CSV)</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -400,6 +731,22 @@
     <message>
         <source>关闭</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>虚拟对讲机 (sim)</source>
+        <translation>虚拟对讲机 (sim)</translation>
+    </message>
+    <message>
+        <source>请先勾选要写频的端口。</source>
+        <translation>请先勾选要写频的端口。</translation>
+    </message>
+    <message>
+        <source>成功：%1 台    失败：%2 台</source>
+        <translation>成功：%1 台    失败：%2 台</translation>
+    </message>
+    <message>
+        <source>    正在写频：%1 台</source>
+        <translation>    正在写频：%1 台</translation>
     </message>
 </context>
 <context>
@@ -533,6 +880,115 @@
     <message>
         <source>暂时删除</source>
         <translation>暂时删除</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::LinkTexts</name>
+    <message>
+        <source>通信端口未打开，请先选择菜单“通信端口”打开其串口！</source>
+        <translation>通信端口未打开，请先选择菜单“通信端口”打开其串口！</translation>
+    </message>
+    <message>
+        <source>正在通信,请稍后……</source>
+        <translation>正在通信,请稍后……</translation>
+    </message>
+    <message>
+        <source>读频成功！</source>
+        <translation>读频成功！</translation>
+    </message>
+    <message>
+        <source>写频成功！</source>
+        <translation>写频成功！</translation>
+    </message>
+    <message>
+        <source>频段不符，是否继续？</source>
+        <translation>频段不符，是否继续？</translation>
+    </message>
+    <message>
+        <source>通信出错，请检查对讲机型号、故障、连线及计算机串口的选择！</source>
+        <translation>通信出错，请检查对讲机型号、故障、连线及计算机串口的选择！</translation>
+    </message>
+    <message>
+        <source>已取消传输，对讲机中的数据未改变。</source>
+        <translation>已取消传输，对讲机中的数据未改变。</translation>
+    </message>
+    <message>
+        <source>已取消写频：对讲机中只有部分新数据，请重新写频！</source>
+        <translation>已取消写频：对讲机中只有部分新数据，请重新写频！</translation>
+    </message>
+    <message>
+        <source>通信中断：串口%1的设备已断开（串口线已拔出？）。请检查连线，重新选择串口后再试。</source>
+        <translation>通信中断：串口%1的设备已断开（串口线已拔出？）。请检查连线，重新选择串口后再试。</translation>
+    </message>
+    <message>
+        <source>写频成功，校验无误！</source>
+        <translation>写频成功，校验无误！</translation>
+    </message>
+    <message>
+        <source>已在写频后取消传输：对讲机中已是完整的新数据，但未经校验。请读频核对。</source>
+        <translation>已在写频后取消传输：对讲机中已是完整的新数据，但未经校验。请读频核对。</translation>
+    </message>
+    <message>
+        <source>写频后对讲机无应答，无法校验。请检查对讲机后重新读频核对。</source>
+        <translation>写频后对讲机无应答，无法校验。请检查对讲机后重新读频核对。</translation>
+    </message>
+    <message>
+        <source>写频已完成，对讲机中已是完整的新数据；但校验时通信中断：串口%1的设备已断开（串口线已拔出？），未能校验。请检查连线，重新选择串口后读频核对。</source>
+        <translation>写频已完成，对讲机中已是完整的新数据；但校验时通信中断：串口%1的设备已断开（串口线已拔出？），未能校验。请检查连线，重新选择串口后读频核对。</translation>
+    </message>
+    <message>
+        <source>写频已完成，对讲机中已是完整的新数据；但校验读频时对讲机无应答，未能校验。请检查对讲机及连线后重新读频核对。</source>
+        <translation>写频已完成，对讲机中已是完整的新数据；但校验读频时对讲机无应答，未能校验。请检查对讲机及连线后重新读频核对。</translation>
+    </message>
+    <message>
+        <source>校验失败：对讲机中有%1处与写入的数据不同，请重新写频。</source>
+        <translation>校验失败：对讲机中有%1处与写入的数据不同，请重新写频。</translation>
+    </message>
+    <message>
+        <source>%1：写入 %2，对讲机中为 %3</source>
+        <translation>%1：写入 %2，对讲机中为 %3</translation>
+    </message>
+    <message>
+        <source>地址 %1：写入 %2，对讲机中为 %3</source>
+        <translation>地址 %1：写入 %2，对讲机中为 %3</translation>
+    </message>
+    <message>
+        <source>未写频：端口%1和%2是同一个设备，同一台对讲机不能同时写两次。请只选其中一个端口。</source>
+        <translation>未写频：端口%1和%2是同一个设备，同一台对讲机不能同时写两次。请只选其中一个端口。</translation>
+    </message>
+    <message>
+        <source>
+另有%1个频率</source>
+        <translation>
+另有%1个频率</translation>
+    </message>
+    <message>
+        <source>未写频：对讲机的频段为%1，以下频率超出该频段：
+%2
+请改正这些频率（或换用该频段的对讲机）后再写频。</source>
+        <translation>未写频：对讲机的频段为%1，以下频率超出该频段：
+%2
+请改正这些频率（或换用该频段的对讲机）后再写频。</translation>
+    </message>
+    <message>
+        <source>未写频：频率超出对讲机的频段</source>
+        <translation>未写频：频率超出对讲机的频段</translation>
+    </message>
+    <message>
+        <source>信道%1：接收 %2</source>
+        <translation>信道%1：接收 %2</translation>
+    </message>
+    <message>
+        <source>信道%1：发射 %2</source>
+        <translation>信道%1：发射 %2</translation>
+    </message>
+    <message>
+        <source>测试频率%1：接收 %2</source>
+        <translation>测试频率%1：接收 %2</translation>
+    </message>
+    <message>
+        <source>测试频率%1：发射 %2</source>
+        <translation>测试频率%1：发射 %2</translation>
     </message>
 </context>
 <context>
@@ -791,6 +1247,14 @@
     <message>
         <source>功能设置</source>
         <translation>功能设置</translation>
+    </message>
+    <message>
+        <source>正在与对讲机通信。请等传输结束（或按 Esc 取消）后再打开备份。</source>
+        <translation>正在与对讲机通信。请等传输结束（或按 Esc 取消）后再打开备份。</translation>
+    </message>
+    <message>
+        <source>编辑已锁定：请先在“设置”菜单中解除锁定，再导入信道。</source>
+        <translation>编辑已锁定：请先在“设置”菜单中解除锁定，再导入信道。</translation>
     </message>
 </context>
 <context>
@@ -1057,6 +1521,83 @@
     </message>
 </context>
 <context>
+    <name>mzc::PlanCommands</name>
+    <message>
+        <source>打印预览 - 信道计划</source>
+        <translation>打印预览 - 信道计划</translation>
+    </message>
+    <message>
+        <source>打印失败：请检查打印机后重试。</source>
+        <translation>打印失败：请检查打印机后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::PortMenu</name>
+    <message>
+        <source>串口设备（例如 /dev/ttyUSB0 或 /dev/pts/3）：</source>
+        <translation>串口设备（例如 /dev/ttyUSB0 或 /dev/pts/3）：</translation>
+    </message>
+    <message>
+        <source>虚拟对讲机 (sim)</source>
+        <translation>虚拟对讲机 (sim)</translation>
+    </message>
+    <message>
+        <source>其他端口…</source>
+        <translation>其他端口…</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::PortTexts</name>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>找不到串行端口%1：该设备不存在（串口线已拔出或设备已关闭）。请检查连线后重新选择，或在菜单“通信端口”中选择其它串口。</source>
+        <translation>找不到串行端口%1：该设备不存在（串口线已拔出或设备已关闭）。请检查连线后重新选择，或在菜单“通信端口”中选择其它串口。</translation>
+    </message>
+    <message>
+        <source>串行端口%1已被其它程序使用，请选择其它串口或关掉其程序。</source>
+        <translation>串行端口%1已被其它程序使用，请选择其它串口或关掉其程序。</translation>
+    </message>
+    <message>
+        <source>串行端口%1已被其它程序（%2）使用，请选择其它串口或关掉其程序。</source>
+        <translation>串行端口%1已被其它程序（%2）使用，请选择其它串口或关掉其程序。</translation>
+    </message>
+    <message>
+        <source>没有权限打开串行端口%1。该设备属于用户组“%2”，请把您的用户加入该组（例如：sudo usermod -aG %2 $USER），然后重新登录。</source>
+        <translation>没有权限打开串行端口%1。该设备属于用户组“%2”，请把您的用户加入该组（例如：sudo usermod -aG %2 $USER），然后重新登录。</translation>
+    </message>
+    <message>
+        <source>用户“%1”</source>
+        <translation>用户“%1”</translation>
+    </message>
+    <message>
+        <source>用户“%1”（用户组“%2”）</source>
+        <translation>用户“%1”（用户组“%2”）</translation>
+    </message>
+    <message>
+        <source>没有权限打开串行端口%1。该设备属于%2，您的用户不能读写它。请向系统管理员申请该设备的读写权限。</source>
+        <translation>没有权限打开串行端口%1。该设备属于%2，您的用户不能读写它。请向系统管理员申请该设备的读写权限。</translation>
+    </message>
+    <message>
+        <source>没有权限打开串行端口%1，请向系统管理员申请该设备的读写权限。</source>
+        <translation>没有权限打开串行端口%1，请向系统管理员申请该设备的读写权限。</translation>
+    </message>
+    <message>
+        <source>无法打开串行端口%1。请检查连线，或选择其它串口。</source>
+        <translation>无法打开串行端口%1。请检查连线，或选择其它串口。</translation>
+    </message>
+    <message>
+        <source>无法打开串行端口%1：%2。请检查连线，或选择其它串口。</source>
+        <translation>无法打开串行端口%1：%2。请检查连线，或选择其它串口。</translation>
+    </message>
+    <message>
+        <source>上次使用的串行端口%1不存在，请在菜单“通信端口”中选择串口。</source>
+        <translation>上次使用的串行端口%1不存在，请在菜单“通信端口”中选择串口。</translation>
+    </message>
+</context>
+<context>
     <name>mzc::PowerCalibrationDialog</name>
     <message>
         <source>调试</source>
@@ -1089,6 +1630,29 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ProjectCommands</name>
+    <message>
+        <source>未命名</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>所有信道的数据将被清除！</source>
+        <translation>所有信道的数据将被清除！</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>信道或设置已修改，是否保存？</source>
+        <translation>信道或设置已修改，是否保存？</translation>
+    </message>
+    <message>
+        <source>文件“%1”已不存在，已从最近文件列表中删除。</source>
+        <translation>文件“%1”已不存在，已从最近文件列表中删除。</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1706,21 @@
     </message>
 </context>
 <context>
+    <name>mzc::RememberedCable</name>
+    <message>
+        <source>“%1”：%2</source>
+        <translation>“%1”：%2</translation>
+    </message>
+    <message>
+        <source>以下设置文件不是普通文件，未读取，程序使用默认设置：
+%1
+请删除这些文件或为其改名；程序关闭时会重新保存设置。</source>
+        <translation>以下设置文件不是普通文件，未读取，程序使用默认设置：
+%1
+请删除这些文件或为其改名；程序关闭时会重新保存设置。</translation>
+    </message>
+</context>
+<context>
     <name>mzc::ScanDelay</name>
     <message>
         <source>%1：只能是 %2 到 %3 秒。请改正后再按“确定”。</source>
@@ -1169,6 +1748,24 @@
     <message>
         <source>信道%1是固定的扫描优先信道，现已为空：优先信道改为信道%2。</source>
         <translation>信道%1是固定的扫描优先信道，现已为空：优先信道改为信道%2。</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::SerialPortEntry</name>
+    <message>
+        <source>序列号 %1</source>
+        <translation>序列号 %1</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>串口</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::SessionResultText</name>
+    <message>
+        <source>未写频：对讲机的频段与这些信道的频段不同。</source>
+        <translation>未写频：对讲机的频段与这些信道的频段不同。</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1895,30 @@
 请输入列表中的 CTCSS 亚音频（如 88.5），或 DCS 代码：D、列表中的八进制代码、N 或 I（如 D023N）。按 Esc 键放弃修改。</source>
         <translation>亚音频“%1”无效：%2。
 请输入列表中的 CTCSS 亚音频（如 88.5），或 DCS 代码：D、列表中的八进制代码、N 或 I（如 D023N）。按 Esc 键放弃修改。</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::TransferController</name>
+    <message>
+        <source>……另有%1项</source>
+        <translation>……另有%1项</translation>
+    </message>
+    <message>
+        <source>读频成功，但未能保存备份：%1。
+请检查备份文件夹“%2”是否可写，或用“另存为”自行保存。</source>
+        <translation>读频成功，但未能保存备份：%1。
+请检查备份文件夹“%2”是否可写，或用“另存为”自行保存。</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::UndoCommands</name>
+    <message>
+        <source>已撤销：%1</source>
+        <translation>已撤销：%1</translation>
+    </message>
+    <message>
+        <source>已重做：%1</source>
+        <translation>已重做：%1</translation>
     </message>
 </context>
 </TS>

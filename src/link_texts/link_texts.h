@@ -11,7 +11,7 @@
 namespace mzc::LinkTexts {
 
 // The messages and status texts of the transfers with the radio, in the current
-// interface language (localText): the desktop program and the command-line tool
+// interface language (through the catalogues): the desktop program and the command-line tool
 // word the link's typed results with them.
 
 // Asked to start a session while no port is open.

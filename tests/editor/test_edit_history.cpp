@@ -14,7 +14,9 @@ using mzc::test::usedRow;
 
 namespace {
 
-QString frequency(int channel) { return QStringLiteral("4%1.00000").arg(30 + channel); }
+QString frequency(int channel) {
+    return QStringLiteral("4%1.00000").arg(30 + channel);
+}
 
 // Channels in use given by number, each on its own frequency.
 void useChannels(EditingState& state, const QList<int>& channels) {
@@ -51,11 +53,11 @@ private slots:
         EditingState state;
         EditHistory history(state);
         const StateSnapshot start = state.snapshot();
-        history.record(StepName{QStringLiteral("channel 1"), QStringLiteral("channel 1")}, [&] { useChannels(state, {1}); });
+        history.record(StepName{"channel 1"}, [&] { useChannels(state, {1}); });
         const StateSnapshot afterFirst = state.snapshot();
-        history.record(StepName{QStringLiteral("beep"), QStringLiteral("beep")}, [&] { state.functionSettings.beep = 0; });
+        history.record(StepName{"beep"}, [&] { state.functionSettings.beep = 0; });
         // A change that changes nothing is no step.
-        history.record(StepName{QStringLiteral("nothing"), QStringLiteral("nothing")}, [&] { state.functionSettings.beep = 0; });
+        history.record(StepName{"nothing"}, [&] { state.functionSettings.beep = 0; });
         QCOMPARE(history.stack().count(), 2);
         QCOMPARE(history.undoText(), QStringLiteral("beep"));
 
@@ -76,9 +78,9 @@ private slots:
     void nestedChangesJoinTheOuterStep() {
         EditingState state;
         EditHistory history(state);
-        history.record(StepName{QStringLiteral("outer"), QStringLiteral("outer")}, [&] {
+        history.record(StepName{"outer"}, [&] {
             useChannels(state, {2});
-            history.record(StepName{QStringLiteral("inner"), QStringLiteral("inner")}, [&] { state.optionalFunctions.priority = 1; });
+            history.record(StepName{"inner"}, [&] { state.optionalFunctions.priority = 1; });
         });
         QCOMPARE(history.stack().count(), 1);
         history.stack().undo();
@@ -89,7 +91,8 @@ private slots:
         EditingState state;
         EditHistory history(state);
         for (int value = 1; value <= 3; ++value) {
-            history.record(StepName{QStringLiteral("power"), QStringLiteral("power")}, [&] { state.powerCalibration.txHightPower = value; }, 7);
+            history.record(
+                StepName{"power"}, [&] { state.powerCalibration.txHightPower = value; }, 7);
         }
         QCOMPARE(history.stack().count(), 1);
         history.stack().undo();
@@ -120,11 +123,11 @@ private slots:
         StateSnapshot values = source.snapshot();
         EditHistory history(state);
         QSignalSpy refreshed(&state, &EditingState::recordsChanged);
-        history.replace(StepName{QStringLiteral("读频"), QStringLiteral("Read")}, values);
+        history.replace(StepName{"读频"}, values);
         QCOMPARE(state.snapshot(), values);
         QCOMPARE(refreshed.count(), 1);
         QCOMPARE(history.stack().count(), 1);
-        QCOMPARE(history.undoText(), localText(QStringLiteral("读频"), QStringLiteral("Read")));
+        QCOMPARE(history.undoText(), QStringLiteral("读频"));
         history.stack().undo();
         QCOMPARE(state.snapshot(), old);
         history.stack().redo();
@@ -136,7 +139,7 @@ private slots:
         EditingState state;
         useChannels(state, {3});
         EditHistory history(state);
-        history.replace(StepName{QStringLiteral("读频"), QStringLiteral("Read")}, state.snapshot());
+        history.replace(StepName{"读频"}, state.snapshot());
         QCOMPARE(history.stack().count(), 0);
     }
 
@@ -144,20 +147,24 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<int>("channel");
         QTest::addColumn<QList<int>>("used");
-        QTest::addColumn<QList<int>>("after"); // channel n holds the row made for channel after[n-1]
+        QTest::addColumn<QList<int>>("after");   // channel n holds the row made for channel after[n-1]
         QTest::addColumn<int>("preferredAfter"); // the preferred channel, which was channel 3
-        QTest::newRow("insert shifts down") << "insert" << 2 << QList<int>{1, 2, 3} << origins({1, 0, 2, 3}) << 4;
-        QTest::newRow("insert after the priority") << "insert" << 4 << QList<int>{1, 2, 3} << origins({1, 2, 3})
-                                                   << 3;
+        QTest::newRow("insert shifts down")
+            << "insert" << 2 << QList<int>{1, 2, 3} << origins({1, 0, 2, 3}) << 4;
+        QTest::newRow("insert after the priority")
+            << "insert" << 4 << QList<int>{1, 2, 3} << origins({1, 2, 3}) << 3;
         QTest::newRow("insert refused with 16 in use")
-            << "insert" << 1 << QList<int>{3, 16} << origins({0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16}) << 3;
+            << "insert" << 1 << QList<int>{3, 16}
+            << origins({0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16}) << 3;
         QTest::newRow("delete shifts up") << "delete" << 1 << QList<int>{1, 2, 3} << origins({2, 3}) << 2;
         QTest::newRow("delete the last") << "delete" << 16 << QList<int>{3, 16} << origins({0, 0, 3}) << 3;
         QTest::newRow("move up") << "up" << 3 << QList<int>{1, 2, 3} << origins({1, 3, 2}) << 2;
-        QTest::newRow("move down into a free channel") << "down" << 3 << QList<int>{3} << origins({0, 0, 0, 3}) << 4;
+        QTest::newRow("move down into a free channel")
+            << "down" << 3 << QList<int>{3} << origins({0, 0, 0, 3}) << 4;
         QTest::newRow("move up from the first") << "up" << 1 << QList<int>{1, 3} << origins({1, 0, 3}) << 3;
-        QTest::newRow("move down from the last") << "down" << 16 << QList<int>{3, 16}
-                                                 << origins({0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16}) << 3;
+        QTest::newRow("move down from the last")
+            << "down" << 16 << QList<int>{3, 16} << origins({0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16})
+            << 3;
         QTest::newRow("empty") << "empty" << 2 << QList<int>{1, 2, 3} << origins({1, 0, 3}) << 3;
     }
     void channelOperations() {
@@ -185,6 +192,28 @@ private slots:
         QCOMPARE(done, !(operation == QLatin1String("insert") && used.contains(16)));
         QCOMPARE(rowOrigins(state), after);
         QCOMPARE(state.optionalFunctions.preferredChannel + 1, preferredAfter);
+    }
+
+    // A step's name is translated when it is shown: the undo text of one step
+    // follows every language switch, arguments included.
+    void stepNameFollowsTheLanguage_data() {
+        QTest::addColumn<UiLanguage>("language");
+        QTest::addColumn<QString>("undoText");
+        QTest::newRow("Simplified") << Language::Simplified << QStringLiteral("删除信道7");
+        QTest::newRow("English") << Language::English << QStringLiteral("delete channel 7");
+        QTest::newRow("Traditional") << Language::Traditional << QStringLiteral("刪除信道7");
+    }
+    void stepNameFollowsTheLanguage() {
+        QFETCH(UiLanguage, language);
+        QFETCH(QString, undoText);
+        EditingState state;
+        EditHistory history(state);
+        setUiLanguage(Language::Simplified);
+        history.record(StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "删除信道%1")}.arg(7),
+                       [&] { useChannels(state, {7}); });
+        setUiLanguage(language);
+        QCOMPARE(history.undoText(), undoText);
+        setUiLanguage(Language::Simplified);
     }
 };
 

@@ -162,21 +162,23 @@ private slots:
     void refusalInEachLanguage_data() {
         QTest::addColumn<UiLanguage>("language");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("Simplified") << Language::Simplified
-                                    << u"它是管道（FIFO），不是普通文件，因此不读取"_s;
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("Simplified") << Language::Simplified << u"它是管道（FIFO），不是普通文件，因此不读取"_s
+                                    << u"文件不存在"_s;
         QTest::newRow("English") << Language::English
-                                 << u"it is a pipe (FIFO), not a regular file, so it is not read"_s;
+                                 << u"it is a pipe (FIFO), not a regular file, so it is not read"_s
+                                 << u"the file does not exist"_s;
     }
     void refusalInEachLanguage() {
         QFETCH(UiLanguage, language);
         QFETCH(QString, cause);
+        QFETCH(QString, missing);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"pipe"_s);
         makeNode(path, Node::Fifo);
         setUiLanguage(language);
         QCOMPARE(refusedReadSource(path), std::optional<QString>(cause));
-        QCOMPARE(refusedReadSource(dir.filePath(u"missing"_s)),
-                 std::optional<QString>(localText(u"文件不存在"_s, u"the file does not exist"_s)));
+        QCOMPARE(refusedReadSource(dir.filePath(u"missing"_s)), std::optional<QString>(missing));
     }
 };
 

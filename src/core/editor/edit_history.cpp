@@ -1,6 +1,7 @@
 #include "core/editor/edit_history.h"
 
 #include "core/editor/editing_state.h"
+#include "core/i18n/interface_texts.h"
 #include "core/i18n/ui_language.h"
 
 #include <QUndoCommand>
@@ -13,7 +14,7 @@ namespace {
 class StateStep : public QUndoCommand {
 public:
     StateStep(EditingState& state, StepName name, StateSnapshot before, StateSnapshot after, int mergeKey)
-        : QUndoCommand(name.english)
+        : QUndoCommand(name.text(Language::English))
         , state_(state)
         , name_(std::move(name))
         , before_(std::move(before))
@@ -59,8 +60,31 @@ StateSnapshot EditHistory::snapshot() const {
     return state_.snapshot();
 }
 
+StepName::StepName(const char* source, const char* context)
+    : text_([source, context](UiLanguage language) { return translatedText(language, context, source); }) {}
+
+StepName::StepName(LanguageText text)
+    : text_(std::move(text)) {}
+
 QString StepName::text() const {
-    return localText(simplified, english);
+    return text(uiLanguage());
+}
+
+QString StepName::text(UiLanguage language) const {
+    return text_(language);
+}
+
+StepName StepName::arg(const QString& value) const {
+    return StepName([name = text_, value](UiLanguage language) { return name(language).arg(value); });
+}
+
+StepName StepName::arg(int value) const {
+    return StepName([name = text_, value](UiLanguage language) { return name(language).arg(value); });
+}
+
+StepName StepName::arg(const StepName& value) const {
+    return StepName(
+        [name = text_, value](UiLanguage language) { return name(language).arg(value.text(language)); });
 }
 
 QString EditHistory::undoText() const {

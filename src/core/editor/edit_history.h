@@ -1,26 +1,46 @@
 #pragma once
 
 #include "core/records/state_snapshot.h"
+#include "core/i18n/ui_language.h"
 
 #include <QString>
 #include <QUndoStack>
+#include <functional>
 #include <utility>
 
 namespace mzc {
 
 class EditingState;
 
-// The name of a step in the two languages of the program's texts, shown in the
-// language of the moment (Traditional converted from the Simplified text), so
-// the Edit menu follows a language switch.
-struct StepName {
-    QString simplified;
-    QString english;
+// The translation context of the steps' own names.
+inline constexpr char stepNameContext[] = "mzc::EditHistory";
 
+// The name of a step, translated at the moment it is shown, so the Edit menu
+// follows a language switch. A name is a Simplified source text of the
+// catalogues (QT_TRANSLATE_NOOP("mzc::EditHistory", ...)) with its arguments,
+// or a text looked up in a given language (a caption of the forms).
+class StepName {
+public:
+    // The text a function gives for a language.
+    using LanguageText = std::function<QString(UiLanguage)>;
+
+    // source: QT_TRANSLATE_NOOP(stepNameContext, ...), or a text of another
+    // context given with it.
+    explicit StepName(const char* source, const char* context = stepNameContext);
+    explicit StepName(LanguageText text);
+
+    // The name in the current interface language, or in a given one.
     QString text() const;
-    // Fills %1 of both texts.
-    StepName arg(const QString& value) const { return {simplified.arg(value), english.arg(value)}; }
-    StepName arg(int value) const { return {simplified.arg(value), english.arg(value)}; }
+    QString text(UiLanguage language) const;
+
+    // Fills the lowest %n with a value; a step name as the value is shown in the
+    // same language.
+    StepName arg(const QString& value) const;
+    StepName arg(int value) const;
+    StepName arg(const StepName& value) const;
+
+private:
+    LanguageText text_;
 };
 
 // The one path of every change to the editing state: a change runs inside

@@ -20,11 +20,6 @@ inline constexpr UiLanguage Traditional = 2;
 UiLanguage uiLanguage();
 void setUiLanguage(UiLanguage language);
 
-// The text of the current language: Simplified for 0, Simplified converted to
-// Traditional for 2, English for anything else. The older way of writing a text in
-// both languages; new texts go through the catalogues (tr()).
-QString localText(const QString& simplified, const QString& english);
-
 // The product name shown as the title of messages without a title of their own.
 inline QString applicationTitle() {
     return QStringLiteral("MZ-C216");

@@ -4,7 +4,7 @@
 
 namespace mzc::LinkTexts {
 
-// The messages of opening a port, in the current interface language (localText).
+// The messages of opening a port, in the current interface language (through the catalogues).
 
 // Why a port could not be opened. The label is the port number 1..8 or the
 // name of any other port; the device is the system device tried (shown beside a

@@ -1,8 +1,7 @@
 #include "core/link/serial_port_list.h"
 
-#include "core/i18n/ui_language.h"
-
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -28,7 +27,7 @@ QString SerialPortEntry::labelText() const {
         parts << description;
     }
     if (!serialNumber.isEmpty()) {
-        parts << localText(QStringLiteral("序列号 %1"), QStringLiteral("serial number %1")).arg(serialNumber);
+        parts << QCoreApplication::translate("mzc::SerialPortEntry", "序列号 %1").arg(serialNumber);
     }
     return parts.isEmpty() ? name : QStringLiteral("%1  (%2)").arg(name, parts.join(QStringLiteral(", ")));
 }
@@ -67,7 +66,7 @@ QList<SerialPortEntry> availableSerialPorts() {
         }
         SerialPortEntry entry;
         // A port the system knows nothing of is called what it is, in the interface language.
-        entry.description = parts.isEmpty() ? localText(QStringLiteral("串口"), QStringLiteral("serial port"))
+        entry.description = parts.isEmpty() ? QCoreApplication::translate("mzc::SerialPortEntry", "串口")
                                             : parts.join(QStringLiteral(", "));
         entry.manufacturer = port.manufacturer();
         entry.serialNumber = port.serialNumber();

@@ -1,12 +1,12 @@
 #include "core/project/backup_store.h"
 
 #include "core/records/band_list.h"
-#include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/bounded_file_read.h"
 #include "core/project/project_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -90,11 +90,11 @@ BackupStore::SaveResult BackupStore::save(const CodeplugImage& image, int band, 
     const QDir dir(folder_);
     if (!dir.mkpath(QStringLiteral("."))) {
         return {{},
-                localText(QStringLiteral("无法创建文件夹“%1”"), QStringLiteral("cannot create the folder %1"))
+                QCoreApplication::translate("mzc::BackupStore", "无法创建文件夹“%1”")
                     .arg(QDir::toNativeSeparators(folder_))};
     }
     const auto cannotWrite = [](const QString& path, const QString& cause) {
-        return localText(QStringLiteral("无法写入“%1”：%2"), QStringLiteral("cannot write %1: %2"))
+        return QCoreApplication::translate("mzc::BackupStore", "无法写入“%1”：%2")
             .arg(QDir::toNativeSeparators(path), cause);
     };
     // The whole file is written first; then it takes the first free number of its
@@ -129,8 +129,7 @@ BackupStore::SaveResult BackupStore::save(const CodeplugImage& image, int band, 
     }
     if (path.isEmpty()) {
         return {{},
-                localText(QStringLiteral("同一秒内的备份过多（%1）"),
-                          QStringLiteral("too many backups within one second in %1"))
+                QCoreApplication::translate("mzc::BackupStore", "同一秒内的备份过多（%1）")
                     .arg(QDir::toNativeSeparators(folder_))};
     }
     // What saves cut short left (their programs have ended) goes.

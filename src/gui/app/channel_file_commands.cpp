@@ -4,13 +4,13 @@
 #include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"
-#include "core/i18n/ui_language.h"
 #include "core/project/bounded_file_read.h"
 #include "core/project/channel_csv.h"
 #include "core/records/scan_priority_rules.h"
 #include "gui/app/file_dialogs.h"
 #include "gui/app/project_commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -25,7 +25,7 @@ QString reportText(QStringList lines) {
     if (lines.size() > shownLines) {
         const qsizetype more = lines.size() - shownLines;
         lines = lines.first(shownLines);
-        lines << localText(QStringLiteral("……另有%1行"), QStringLiteral("… and %1 more lines")).arg(more);
+        lines << QCoreApplication::translate("mzc::ChannelFileCommands", "……另有%1行").arg(more);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -35,7 +35,7 @@ QString channelList(const ChannelCsvReadResult& result) {
     for (const ChannelCsvAccepted& row : result.accepted) {
         channels << QString::number(row.channel);
     }
-    return channels.join(localText(QStringLiteral("、"), QStringLiteral(", ")));
+    return channels.join(QCoreApplication::translate("mzc::ChannelFileCommands", "、"));
 }
 
 } // namespace
@@ -59,30 +59,30 @@ bool ChannelFileCommands::importChannelsFrom(const QString& path, Target target)
     const QString shownPath = QDir::toNativeSeparators(path);
     const BoundedFileRead file = readFileWithin(path, channelCsvMaxBytes);
     if (file.failed()) {
-        prompter_.localMessageBox(localText(QStringLiteral("无法导入文件“%1”：%2"),
-                                            QStringLiteral("Cannot import the file \"%1\": %2"))
-                                      .arg(shownPath, file.error),
-                                  MessageType::Information, QString());
+        prompter_.localMessageBox(
+            QCoreApplication::translate("mzc::ChannelFileCommands", "无法导入文件“%1”：%2")
+                .arg(shownPath, file.error),
+            MessageType::Information, QString());
         return false;
     }
     // A new project's rows replace free channels: a row keeps no lock of a channel before it.
     const ChannelRows freeChannels{};
     const ChannelRows& over = target == Target::NewProject ? freeChannels : state_.channels.rows();
-    const ChannelCsvReadResult result = readChannelsCsv(file.bytes, over, bandLimits(state_.functionSettings.model),
-                                                        ChannelCsvNumbering::byLocation());
+    const ChannelCsvReadResult result = readChannelsCsv(
+        file.bytes, over, bandLimits(state_.functionSettings.model), ChannelCsvNumbering::byLocation());
     const QStringList report = channelCsvReport(result);
     if (result.changesNothing()) {
-        prompter_.localMessageBox(localText(QStringLiteral("无法导入文件“%1”：\n%2"),
-                                            QStringLiteral("Cannot import the file \"%1\":\n%2"))
-                                      .arg(shownPath, reportText(report)),
-                                  MessageType::Information, QString());
+        prompter_.localMessageBox(
+            QCoreApplication::translate("mzc::ChannelFileCommands", "无法导入文件“%1”：\n%2")
+                .arg(shownPath, reportText(report)),
+            MessageType::Information, QString());
         return false;
     }
     if (!report.isEmpty()) {
         // What will be refused or changed is shown before anything changes.
         const QString question =
-            localText(QStringLiteral("文件“%1”中的%2行将写入信道 %3。\n\n%4\n\n是否导入？"),
-                      QStringLiteral("%2 rows of \"%1\" will go into channels %3.\n\n%4\n\nImport them?"))
+            QCoreApplication::translate("mzc::ChannelFileCommands",
+                                        "文件“%1”中的%2行将写入信道 %3。\n\n%4\n\n是否导入？")
                 .arg(shownPath)
                 .arg(result.accepted.size())
                 .arg(channelList(result), reportText(report));
@@ -106,8 +106,8 @@ bool ChannelFileCommands::importChannelsFrom(const QString& path, Target target)
     } else {
         values.channels = applyChannelCsv(values.channels, result);
     }
-    history_.replace(StepName{QStringLiteral("导入 %1"), QStringLiteral("Import %1")}.arg(QFileInfo(path).fileName()),
-                     values);
+    history_.replace(
+        StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "导入 %1")}.arg(QFileInfo(path).fileName()), values);
     if (move) {
         prompter_.localMessageBox(ScanPriorityRules::moveText(*move), MessageType::Information, QString());
     }
@@ -120,9 +120,9 @@ bool ChannelFileCommands::importChannelsFrom(const QString& path, Target target)
 bool ChannelFileCommands::exportChannels() {
     const auto& rows = state_.channels.rows();
     if (std::none_of(rows.begin(), rows.end(), [](const ChannelRow& row) { return row.isProgrammed(); })) {
-        prompter_.localMessageBox(localText(QStringLiteral("没有正在使用的信道，无可导出。"),
-                                            QStringLiteral("No channel is in use, so there is nothing to export.")),
-                                  MessageType::Information, QString());
+        prompter_.localMessageBox(
+            QCoreApplication::translate("mzc::ChannelFileCommands", "没有正在使用的信道，无可导出。"),
+            MessageType::Information, QString());
         return false;
     }
     const QString path = askSavePath(dialogs_, prompter_, window_, FileTask::ExportChannels,

@@ -5,12 +5,12 @@
 #include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"
-#include "core/i18n/ui_language.h"
 #include "core/project/channel_clipboard.h"
 #include "core/project/channel_csv.h"
 #include "gui/editor/channel_grid.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <algorithm>
@@ -59,9 +59,8 @@ void ChannelRowCommands::paste() {
         readChannelClipboard(pasted->data(QString::fromLatin1(channelRowsMimeType)), pasted->text().toUtf8(),
                              state_.channels.rows(), bandLimits(state_.functionSettings.model), first);
     if (!result.accepted.empty()) {
-        history_.record(
-            StepName{QStringLiteral("粘贴到信道%1"), QStringLiteral("paste into channel %1")}.arg(first),
-            [&] { state_.channels.setRows(applyChannelCsv(state_.channels.rows(), result)); });
+        history_.record(StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "粘贴到信道%1")}.arg(first),
+                        [&] { state_.channels.setRows(applyChannelCsv(state_.channels.rows(), result)); });
     }
     // What was refused or adjusted, in one message; a long list is cut short.
     QStringList report = channelCsvReport(result);
@@ -69,7 +68,7 @@ void ChannelRowCommands::paste() {
     if (report.size() > shownLines) {
         const qsizetype more = report.size() - shownLines;
         report = report.first(shownLines);
-        report << localText(QStringLiteral("……另有%1行"), QStringLiteral("… and %1 more lines")).arg(more);
+        report << QCoreApplication::translate("mzc::ChannelRowCommands", "……另有%1行").arg(more);
     }
     if (!report.isEmpty()) {
         prompter_.localMessageBox(report.join(QLatin1Char('\n')), MessageType::Information, {});
@@ -87,8 +86,8 @@ void ChannelRowCommands::clear() {
     }
     const StepName name =
         channels.size() == 1
-            ? StepName{QStringLiteral("清空信道%1"), QStringLiteral("clear channel %1")}.arg(channels.front())
-            : StepName{QStringLiteral("清空%1个信道"), QStringLiteral("clear %1 channels")}.arg(
+            ? StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "清空信道%1")}.arg(channels.front())
+            : StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "清空%1个信道")}.arg(
                   static_cast<int>(channels.size()));
     history_.record(name, [&] {
         for (const int channel : channels) {
@@ -98,34 +97,31 @@ void ChannelRowCommands::clear() {
 }
 
 void ChannelRowCommands::insert() {
-    channelStep(
-        StepName{QStringLiteral("插入信道%1"), QStringLiteral("insert channel %1")}, [this](int channel) {
-            if (!insertChannel(state_, channel)) {
-                prompter_.localMessageBox(
-                    localText(QStringLiteral("信道16正在使用，无法插入信道：请先删除一个信道。"),
-                              QStringLiteral("Channel 16 is in use, so no channel can be inserted. Delete a "
-                                             "channel first.")),
-                    MessageType::Information, {});
-            }
-            return channel;
-        });
+    channelStep(StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "插入信道%1")}, [this](int channel) {
+        if (!insertChannel(state_, channel)) {
+            prompter_.localMessageBox(
+                QCoreApplication::translate("mzc::ChannelRowCommands",
+                                            "信道16正在使用，无法插入信道：请先删除一个信道。"),
+                MessageType::Information, {});
+        }
+        return channel;
+    });
 }
 
 void ChannelRowCommands::remove() {
-    channelStep(StepName{QStringLiteral("删除信道%1"), QStringLiteral("delete channel %1")},
-                [this](int channel) {
-                    deleteChannel(state_, channel);
-                    return channel;
-                });
+    channelStep(StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "删除信道%1")}, [this](int channel) {
+        deleteChannel(state_, channel);
+        return channel;
+    });
 }
 
 void ChannelRowCommands::moveUp() {
-    channelStep(StepName{QStringLiteral("上移信道%1"), QStringLiteral("move channel %1 up")},
+    channelStep(StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "上移信道%1")},
                 [this](int channel) { return moveChannel(state_, channel, -1); });
 }
 
 void ChannelRowCommands::moveDown() {
-    channelStep(StepName{QStringLiteral("下移信道%1"), QStringLiteral("move channel %1 down")},
+    channelStep(StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "下移信道%1")},
                 [this](int channel) { return moveChannel(state_, channel, +1); });
 }
 

@@ -1,10 +1,10 @@
 #include "gui/app/command_table.h"
 
-#include "core/i18n/ui_language.h"
 #include "gui/i18n/caption_catalogue.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -204,9 +204,8 @@ void CommandTable::refresh() {
         if (row.checkedWhen) {
             entry.item->setChecked(row.checkedWhen());
         }
-        if (row.captionTail) {
-            const QString text =
-                catalogueText(window_.objectName(), row.name, -1, CaptionProperty::Text, -1, uiLanguage());
+        if (row.caption && row.captionTail) {
+            const QString text = QCoreApplication::translate("mzc::MainWindow", row.caption);
             const QString tail = row.captionTail();
             entry.item->setText(tail.isEmpty() ? text : text + QLatin1Char(' ') + tail);
         }

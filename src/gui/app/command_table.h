@@ -37,7 +37,10 @@ struct ToolbarButton {
 // the context menu entry that run it are made from this row. The item's caption
 // is the catalogue's text of the window and `name`.
 struct CommandRow {
-    QString name;              // objectName of the item: the catalogue's key, the tests' handle
+    QString name; // objectName of the item: the catalogue's key, the tests' handle
+    // The caption the table sets itself (QT_TRANSLATE_NOOP("mzc::MainWindow", ...)), translated
+    // when shown; null: the caption catalogue sets the item's caption.
+    const char* caption = nullptr;
     std::function<void()> run; // empty: a Toggle that only keeps its mark, read where it is used
     QList<QKeySequence> shortcuts = {};
     std::function<bool()> enabledWhen = {}; // empty: always enabled

@@ -3,6 +3,7 @@
 #include "core/i18n/prompter.h"
 #include "gui/i18n/caption_catalogue.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -64,19 +65,16 @@ void openHelp(Prompter& prompter, const QString& programFolder) {
     const QString path = QFileInfo(helpFile).isFile() ? helpFile : userGuidePath(uiLanguage(), programFolder);
     if (path.isEmpty()) {
         tell(prompter,
-             localText(QStringLiteral("找不到帮助文件：%1，也找不到 %2 中的用户指南。请重新安装本软件。"),
-                       QStringLiteral("The help file was not found: not %1, nor the user guide in %2. "
-                                      "Install the program again to restore it."))
+             QCoreApplication::translate("mzc::DesktopLinks",
+                                         "找不到帮助文件：%1，也找不到 %2 中的用户指南。请重新安装本软件。")
                  .arg(QDir::toNativeSeparators(helpFile),
                       QDir::toNativeSeparators(installedGuideFolder(programFolder))));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        tell(prompter,
-             localText(QStringLiteral("没有程序能打开帮助文件：%1。请安装能打开此类文件的程序。"),
-                       QStringLiteral(
-                           "No program can open the help file: %1. Install a program that opens such files."))
-                 .arg(QDir::toNativeSeparators(path)));
+        tell(prompter, QCoreApplication::translate("mzc::DesktopLinks",
+                                                   "没有程序能打开帮助文件：%1。请安装能打开此类文件的程序。")
+                           .arg(QDir::toNativeSeparators(path)));
     }
 }
 

@@ -4,26 +4,29 @@
 #include "core/i18n/ui_language.h"
 #include "core/project/atomic_file_writer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
 namespace mzc {
 
-QString projectFileFilter() { return applicationTitle() + QStringLiteral("(*.DAT)"); }
+QString projectFileFilter() {
+    return applicationTitle() + QStringLiteral("(*.DAT)");
+}
 
 QString fileDialogTitle(FileTask task) {
     switch (task) {
     case FileTask::OpenProject:
-        return localText(QStringLiteral("打开工程"), QStringLiteral("Open project"));
+        return QCoreApplication::translate("mzc::FileDialogs", "打开工程");
     case FileTask::SaveProject:
-        return localText(QStringLiteral("工程另存为"), QStringLiteral("Save project as"));
+        return QCoreApplication::translate("mzc::FileDialogs", "工程另存为");
     case FileTask::ImportChannels:
-        return localText(QStringLiteral("导入信道"), QStringLiteral("Import channels"));
+        return QCoreApplication::translate("mzc::FileDialogs", "导入信道");
     case FileTask::ExportChannels:
-        return localText(QStringLiteral("导出信道"), QStringLiteral("Export channels"));
+        return QCoreApplication::translate("mzc::FileDialogs", "导出信道");
     case FileTask::ExportPdf:
-        return localText(QStringLiteral("导出为 PDF"), QStringLiteral("Export as PDF"));
+        return QCoreApplication::translate("mzc::FileDialogs", "导出为 PDF");
     }
     return applicationTitle();
 }
@@ -36,7 +39,7 @@ QString askSavePath(FileDialogs& dialogs, Prompter& prompter, QWidget* parent, F
             return path;
         }
         const int answer = prompter.localMessageBox(
-            localText(QStringLiteral("该文件已存在，是否覆盖？"), QStringLiteral("This file already exists. Replace it?")),
+            QCoreApplication::translate("mzc::FileDialogs", "该文件已存在，是否覆盖？"),
             MessageType::YesNoQuestion, QString());
         if (answer == ButtonId::Yes) {
             return path;
@@ -45,20 +48,18 @@ QString askSavePath(FileDialogs& dialogs, Prompter& prompter, QWidget* parent, F
 }
 
 void tellCannotSave(Prompter& prompter, const QString& path, const QString& cause) {
-    prompter.localMessageBox(
-        localText(QStringLiteral("无法保存文件“%1”：%2"), QStringLiteral("Cannot save the file \"%1\": %2"))
-            .arg(QDir::toNativeSeparators(path), cause),
-        MessageType::Information, QString());
+    prompter.localMessageBox(QCoreApplication::translate("mzc::FileDialogs", "无法保存文件“%1”：%2")
+                                 .arg(QDir::toNativeSeparators(path), cause),
+                             MessageType::Information, QString());
 }
 
 bool saveFile(Prompter& prompter, const QString& path, QByteArrayView bytes) {
     ReadOnlyTarget readOnly = ReadOnlyTarget::Refuse;
     if (isReadOnlyFile(path)) {
-        const int answer =
-            prompter.localMessageBox(localText(QStringLiteral("文件“%1”是只读的。是否替换它？"),
-                                               QStringLiteral("The file \"%1\" is read-only. Replace it?"))
-                                         .arg(QDir::toNativeSeparators(path)),
-                                     MessageType::YesNoQuestion, QString());
+        const int answer = prompter.localMessageBox(
+            QCoreApplication::translate("mzc::FileDialogs", "文件“%1”是只读的。是否替换它？")
+                .arg(QDir::toNativeSeparators(path)),
+            MessageType::YesNoQuestion, QString());
         if (answer != ButtonId::Yes) {
             return false;
         }
@@ -72,10 +73,12 @@ bool saveFile(Prompter& prompter, const QString& path, QByteArrayView bytes) {
 }
 
 QString channelCsvFileFilter() {
-    return localText(QStringLiteral("信道表 (*.csv *.CSV)"), QStringLiteral("Channel lists (*.csv *.CSV)"));
+    return QCoreApplication::translate("mzc::FileDialogs", "信道表 (*.csv *.CSV)");
 }
 
-QString pdfFileFilter() { return localText(QStringLiteral("PDF 文件 (*.pdf)"), QStringLiteral("PDF files (*.pdf)")); }
+QString pdfFileFilter() {
+    return QCoreApplication::translate("mzc::FileDialogs", "PDF 文件 (*.pdf)");
+}
 
 QString SystemFileDialogs::openFileName(QWidget* parent, const QString& title, const QString& filter) {
     const QString path = QFileDialog::getOpenFileName(

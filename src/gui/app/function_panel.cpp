@@ -2,9 +2,9 @@
 
 #include "core/editor/edit_history.h"
 #include "core/records/function_settings.h"
+#include "core/records/field_texts.h"
 #include "core/records/record_fields.h"
 #include "gui/i18n/caption_catalogue.h"
-#include "core/records/field_texts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -49,8 +49,8 @@ FunctionPanel::FunctionPanel(FunctionSettings& settings, EditHistory& history, Q
         layout->addWidget(list, i, 1);
         const auto field = positionMemberIn<FunctionSettings>(*row);
         rows_.push_back({field, list});
-        // The step is named by the row's caption in both languages, without its colon.
-        const StepName name{settingCaption(*row, Language::Simplified), settingCaption(*row, Language::English)};
+        // The step is named by the row's caption, without its colon.
+        const StepName name{[row](UiLanguage language) { return settingCaption(*row, language); }};
         connect(list, &QComboBox::activated, this, [this, field, name](int position) {
             history_.record(name, [&] { settings_.*field = position; });
         });

@@ -74,11 +74,13 @@ void addMainCommands(CommandTable& table, const MainCommandParts& p) {
         {.name = u"mnuQuit"_s, .run = [&w] { w.close(); }, .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
         // Edit
         {.name = u"mnuUndo"_s,
+         .caption = QT_TRANSLATE_NOOP("mzc::MainWindow", "撤销"),
          .run = [p] { p.undo.undo(); },
          .shortcuts = {QKeySequence::Undo},
          .enabledWhen = [p, editable] { return editable() && p.undo.canUndo(); },
          .captionTail = [p] { return p.history.undoText(); }},
         {.name = u"mnuRedo"_s,
+         .caption = QT_TRANSLATE_NOOP("mzc::MainWindow", "重做"),
          .run = [p] { p.undo.redo(); },
          .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
          .enabledWhen = [p, editable] { return editable() && p.undo.canRedo(); },

@@ -231,10 +231,8 @@ bool MainWindow::openBackup(const QString& path) {
     // A write sends the image it began with: the window must keep showing it.
     if (transfers_->busy()) {
         prompter_->localMessageBox(
-            localText(
-                QStringLiteral("正在与对讲机通信。请等传输结束（或按 Esc 取消）后再打开备份。"),
-                QStringLiteral("A transfer with the radio is running. Wait for it to end, or press Escape "
-                               "to cancel it, then open the backup.")),
+            QCoreApplication::translate("mzc::MainWindow",
+                                        "正在与对讲机通信。请等传输结束（或按 Esc 取消）后再打开备份。"),
             MessageType::Information, {});
         return false;
     }
@@ -348,7 +346,7 @@ void MainWindow::refreshSettings() {
 }
 
 void MainWindow::chooseBand(int position) {
-    history_.record(StepName{QStringLiteral("频段"), QStringLiteral("band")},
+    history_.record(StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "频段")},
                     [&] { mzc::chooseBand(state_, position, *prompter_); });
     bandFrame_->showBand(state_.functionSettings.model);
 }
@@ -356,8 +354,9 @@ void MainWindow::chooseBand(int position) {
 void MainWindow::keepScanPriorityOnProgrammedChannel() {
     // Part of the step that emptied the channels (a step of its own before a write).
     std::optional<FixedPriorityMove> move;
-    history_.record(StepName{QStringLiteral("扫描优先"), QStringLiteral("scan priority")}, [&] {
-        move = ScanPriorityRules::keepFixedOnProgrammedChannel(state_.optionalFunctions, state_.channels.rows());
+    history_.record(StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "扫描优先")}, [&] {
+        move =
+            ScanPriorityRules::keepFixedOnProgrammedChannel(state_.optionalFunctions, state_.channels.rows());
     });
     // An open Optional function dialog may show a fixed channel not yet stored.
     OptionalFunctionsDialog* optional = dialogs_->existingOptionalFunctions();
@@ -378,9 +377,8 @@ bool MainWindow::openFile(const QString& path) {
     const bool channelList = QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
     if (channelList && isEditingLocked()) {
         prompter_->localMessageBox(
-            localText(QStringLiteral("编辑已锁定：请先在“设置”菜单中解除锁定，再导入信道。"),
-                      QStringLiteral("Editing is locked. Unlock it in the Settings menu, then "
-                                     "import the channels.")),
+            QCoreApplication::translate("mzc::MainWindow",
+                                        "编辑已锁定：请先在“设置”菜单中解除锁定，再导入信道。"),
             MessageType::Information, {});
         return false;
     }

@@ -7,6 +7,7 @@
 #include "gui/app/project_commands.h"
 #include "core/plan/channel_plan.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -45,8 +46,7 @@ bool PlanCommands::print(bool allChannels) {
     // (the system's print dialog) and prints the page shown, then closes it.
     const QString html = planHtml(allChannels);
     QPrintPreviewDialog preview(&printer, window_);
-    preview.setWindowTitle(
-        localText(QStringLiteral("打印预览 - 信道计划"), QStringLiteral("Print preview - channel plan")));
+    preview.setWindowTitle(QCoreApplication::translate("mzc::PlanCommands", "打印预览 - 信道计划"));
     // Tall enough to read the page at its fitted size: most of the screen's height,
     // about as wide as an A4 page of that height needs.
     if (const QScreen* screen = window_ ? window_->screen() : QGuiApplication::primaryScreen()) {
@@ -61,8 +61,7 @@ bool PlanCommands::print(bool allChannels) {
     }
     if (printer.printerState() == QPrinter::Error) {
         prompter_.localMessageBox(
-            localText(QStringLiteral("打印失败：请检查打印机后重试。"),
-                      QStringLiteral("Printing failed. Check the printer and try again.")),
+            QCoreApplication::translate("mzc::PlanCommands", "打印失败：请检查打印机后重试。"),
             MessageType::Information, QString());
         return false;
     }

@@ -6,6 +6,7 @@
 #include "core/link/serial_port_list.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,8 +31,7 @@ PortMenu::PortMenu(QMenu* menu, PortSelection& ports, QWidget* window, SerialPor
         bool ok = false;
         const QString name = QInputDialog::getText(
             window_, applicationTitle(),
-            localText(QStringLiteral("串口设备（例如 /dev/ttyUSB0 或 /dev/pts/3）："),
-                      QStringLiteral("Serial device (for example /dev/ttyUSB0 or /dev/pts/3):")),
+            QCoreApplication::translate("mzc::PortMenu", "串口设备（例如 /dev/ttyUSB0 或 /dev/pts/3）："),
             QLineEdit::Normal, current, &ok);
         return ok ? name.trimmed() : QString();
     };
@@ -90,8 +90,8 @@ void PortMenu::refreshPresentPorts() {
         }
         entries.append({port.name, port.labelText(), port.stablePath});
     }
-    entries.append({virtualRadioPortName(),
-                    localText(QStringLiteral("虚拟对讲机 (sim)"), QStringLiteral("Virtual radio (sim)")), {}});
+    entries.append(
+        {virtualRadioPortName(), QCoreApplication::translate("mzc::PortMenu", "虚拟对讲机 (sim)"), {}});
     // A port opened by name that the system does not list (a pseudo-terminal).
     const QString named = ports_.selectedPortName();
     const bool listed = std::any_of(entries.cbegin(), entries.cend(), [&](const Entry& e) {
@@ -118,7 +118,7 @@ void PortMenu::refreshPresentPorts() {
             syncCheckMarks();
         });
     }
-    other_ = new QAction(localText(QStringLiteral("其他端口…"), QStringLiteral("Other port…")), window_);
+    other_ = new QAction(QCoreApplication::translate("mzc::PortMenu", "其他端口…"), window_);
     other_->setObjectName(QStringLiteral("mnucomOther"));
     menu_->addAction(other_);
     connect(other_, &QAction::triggered, this, &PortMenu::chooseOtherPort);

@@ -4,11 +4,11 @@
 #include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"
-#include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "core/project/project_file.h"
 #include "gui/app/file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -19,8 +19,8 @@ namespace {
 constexpr int yesNoCancelQuestion = 35;
 } // namespace
 
-ProjectCommands::ProjectCommands(EditingState& state, EditHistory& history, Prompter& prompter, FileDialogs& dialogs,
-                                 QWidget* window, QString recentListPath)
+ProjectCommands::ProjectCommands(EditingState& state, EditHistory& history, Prompter& prompter,
+                                 FileDialogs& dialogs, QWidget* window, QString recentListPath)
     : state_(state)
     , history_(history)
     , prompter_(prompter)
@@ -36,10 +36,12 @@ void ProjectCommands::markSaved() {
     emit documentChanged();
 }
 
-void ProjectCommands::forgetFile() { setFilePath(QString()); }
+void ProjectCommands::forgetFile() {
+    setFilePath(QString());
+}
 
 QString ProjectCommands::displayName() const {
-    return filePath_.isEmpty() ? localText(QStringLiteral("未命名"), QStringLiteral("Untitled"))
+    return filePath_.isEmpty() ? QCoreApplication::translate("mzc::ProjectCommands", "未命名")
                                : QFileInfo(filePath_).fileName();
 }
 
@@ -55,8 +57,8 @@ void ProjectCommands::newProject() {
         }
     } else {
         const int answer = prompter_.localMessageBox(
-            localText(QStringLiteral("所有信道的数据将被清除！"), QStringLiteral("All channel data will be cleared.")),
-            MessageType::OkCancelWarning, localText(QStringLiteral("警告"), QStringLiteral("Warning")));
+            QCoreApplication::translate("mzc::ProjectCommands", "所有信道的数据将被清除！"),
+            MessageType::OkCancelWarning, QCoreApplication::translate("mzc::ProjectCommands", "警告"));
         if (answer == ButtonId::Cancel) {
             return;
         }
@@ -68,7 +70,8 @@ void ProjectCommands::newProject() {
 }
 
 void ProjectCommands::clearChannelsInUse() {
-    history_.record(StepName{QStringLiteral("新建"), QStringLiteral("New")}, [this] { state_.channels.clearGrid1(); });
+    history_.record(StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "新建")},
+                    [this] { state_.channels.clearGrid1(); });
 }
 
 bool ProjectCommands::openProject() {
@@ -110,8 +113,9 @@ bool ProjectCommands::load(const QString& path) {
         // An open clears the calibration lock; the file's contents replace the
         // editing state as one step.
         state_.setCalibrationUnlocked(false);
-        history_.replace(StepName{QStringLiteral("打开 %1"), QStringLiteral("Open %1")}.arg(QFileInfo(path).fileName()),
-                         decodeImage(result.image, history_.snapshot()));
+        history_.replace(
+            StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "打开 %1")}.arg(QFileInfo(path).fileName()),
+            decodeImage(result.image, history_.snapshot()));
         return true;
     }
     // Another kind of file is plain news; a damaged project file or one that cannot
@@ -154,8 +158,7 @@ void ProjectCommands::setFilePath(const QString& path) {
 bool ProjectCommands::confirmDiscardChanges() {
     while (hasUnsavedChanges()) {
         const int answer = prompter_.localMessageBox(
-            localText(QStringLiteral("信道或设置已修改，是否保存？"),
-                      QStringLiteral("The channels or settings have changed. Save them?")),
+            QCoreApplication::translate("mzc::ProjectCommands", "信道或设置已修改，是否保存？"),
             yesNoCancelQuestion, QString());
         if (answer == ButtonId::No) {
             return true;
@@ -176,11 +179,10 @@ bool ProjectCommands::openRecentFile(const QString& path) {
     // opening it refuses it with its own message.
     if (!QFileInfo::exists(path)) {
         forget(path);
-        prompter_.localMessageBox(localText(QStringLiteral("文件“%1”已不存在，已从最近文件列表中删除。"),
-                                            QStringLiteral("The file \"%1\" no longer exists; it has been removed "
-                                                           "from the recent files."))
-                                      .arg(QDir::toNativeSeparators(path)),
-                                  MessageType::Information, QString());
+        prompter_.localMessageBox(
+            QCoreApplication::translate("mzc::ProjectCommands", "文件“%1”已不存在，已从最近文件列表中删除。")
+                .arg(QDir::toNativeSeparators(path)),
+            MessageType::Information, QString());
         return false;
     }
     if (!confirmDiscardChanges()) {

@@ -1,14 +1,14 @@
 #include "gui/app/session_result_text.h"
 
-#include "core/i18n/ui_language.h"
 #include "link_texts/link_texts.h"
+
+#include <QCoreApplication>
 
 namespace mzc {
 
 QString bandRefusedResult() {
-    return localText(
-        QStringLiteral("未写频：对讲机的频段与这些信道的频段不同。"),
-        QStringLiteral("Nothing written: the radio's band differs from the band of these channels."));
+    return QCoreApplication::translate("mzc::SessionResultText",
+                                       "未写频：对讲机的频段与这些信道的频段不同。");
 }
 
 QString sessionResultText(const SessionOutcome& outcome) {

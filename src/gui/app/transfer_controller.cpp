@@ -5,7 +5,6 @@
 #include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"
-#include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "core/project/backup_store.h"
 #include "gui/app/project_commands.h"
@@ -15,6 +14,7 @@
 #include "link_texts/link_texts.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QProgressBar>
@@ -34,8 +34,7 @@ QStringList boundedLines(const QStringList& lines, qsizetype shown) {
         return lines;
     }
     QStringList bounded = lines.first(shown);
-    bounded
-        << localText(QStringLiteral("……另有%1项"), QStringLiteral("… and %1 more")).arg(lines.size() - shown);
+    bounded << QCoreApplication::translate("mzc::TransferController", "……另有%1项").arg(lines.size() - shown);
     return bounded;
 }
 
@@ -310,7 +309,7 @@ void TransferController::applyRead(const SessionOutcome& outcome) {
     // contents replace the editing state as one step.
     parts_.state->setCalibrationUnlocked(false);
     const StateSnapshot values = outcome.readValues(parts_.history->snapshot());
-    parts_.history->replace(StepName{QStringLiteral("读频"), QStringLiteral("Read")}, values);
+    parts_.history->replace(StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "读频")}, values);
     // What was read is in the radio, not in the file that was open: a Save asks for a name.
     parts_.project->forgetFile();
     parts_.project->markSaved();
@@ -331,12 +330,9 @@ void TransferController::keepReadAsBackup(const SessionOutcome& outcome) {
     // The read itself succeeded; the user learns that no copy was kept, once the session has ended.
     QTimer::singleShot(0, this, [this, cause = backup.error] {
         parts_.prompter->localMessageBox(
-            localText(
-                QStringLiteral(
-                    "读频成功，但未能保存备份：%1。\n请检查备份文件夹“%2”是否可写，或用“另存为”自行保存。"),
-                QStringLiteral(
-                    "The radio was read, but no backup was kept: %1.\nCheck that the backup folder "
-                    "\"%2\" can be written to, or save the project with Save as."))
+            QCoreApplication::translate(
+                "mzc::TransferController",
+                "读频成功，但未能保存备份：%1。\n请检查备份文件夹“%2”是否可写，或用“另存为”自行保存。")
                 .arg(cause, QDir::toNativeSeparators(parts_.backupFolder)),
             MessageType::Warning, {});
     });

@@ -1,9 +1,9 @@
 #include "gui/app/undo_commands.h"
 
 #include "core/editor/edit_history.h"
-#include "core/i18n/ui_language.h"
 #include "gui/app/status_line.h"
 
+#include <QCoreApplication>
 #include <QTime>
 
 namespace mzc {
@@ -38,7 +38,7 @@ void UndoCommands::undo() {
     history_.stack().undo();
     if (history_.stack().index() != index) {
         statusLine_.keep(
-            localText(QStringLiteral("已撤销：%1"), QStringLiteral("Undone: %1")).arg(sentenceStart(step)),
+            QCoreApplication::translate("mzc::UndoCommands", "已撤销：%1").arg(sentenceStart(step)),
             QTime::currentTime());
     }
 }
@@ -49,7 +49,7 @@ void UndoCommands::redo() {
     history_.stack().redo();
     if (history_.stack().index() != index) {
         statusLine_.keep(
-            localText(QStringLiteral("已重做：%1"), QStringLiteral("Redone: %1")).arg(sentenceStart(step)),
+            QCoreApplication::translate("mzc::UndoCommands", "已重做：%1").arg(sentenceStart(step)),
             QTime::currentTime());
     }
 }

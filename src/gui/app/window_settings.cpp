@@ -1,6 +1,5 @@
 #include "gui/app/window_settings.h"
 
-#include "core/i18n/ui_language.h"
 #include "core/link/port_name.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/bounded_file_read.h"
@@ -8,6 +7,7 @@
 #include "core/project/regular_file_open.h"
 #include "core/project/shared_file_lock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
@@ -57,19 +57,16 @@ QString WindowSettings::unreadableFilesText() const {
             continue; // not there yet: the defaults, without a word
         }
         if (const auto cause = refusedReadSource(path)) {
-            refused << localText(QStringLiteral("“%1”：%2"), QStringLiteral("\"%1\": %2"))
+            refused << QCoreApplication::translate("mzc::RememberedCable", "“%1”：%2")
                            .arg(QDir::toNativeSeparators(path), *cause);
         }
     }
     if (refused.isEmpty()) {
         return {};
     }
-    return localText(
-               QStringLiteral("以下设置文件不是普通文件，未读取，程序使用默认设置：\n%1\n"
-                              "请删除这些文件或为其改名；程序关闭时会重新保存设置。"),
-               QStringLiteral("These settings files are not regular files and were not read; the program "
-                              "starts with its defaults:\n%1\nRemove or rename them; the program saves its "
-                              "settings again when it closes."))
+    return QCoreApplication::translate("mzc::RememberedCable",
+                                       "以下设置文件不是普通文件，未读取，程序使用默认设置：\n%"
+                                       "1\n请删除这些文件或为其改名；程序关闭时会重新保存设置。")
         .arg(refused.join(u'\n'));
 }
 

@@ -2,12 +2,12 @@
 
 #include "core/records/band_list.h"
 #include "core/i18n/prompter.h"
-#include "core/i18n/ui_language.h"
 #include "core/project/backup_store.h"
 #include "gui/dialogs/dialog_controls.h"
 #include "gui/i18n/caption_catalogue.h"
 #include "gui/i18n/window_converter.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QHBoxLayout>
@@ -140,11 +140,9 @@ void BackupsDialog::showFolder() {
     QDir().mkpath(folder_);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder_))) {
         prompter_.localMessageBox(
-            localText(
-                QStringLiteral(
-                    "无法打开文件夹“%1”：本机没有可打开文件夹的程序。请在文件管理器中打开这个文件夹。"),
-                QStringLiteral("Cannot open the folder \"%1\": no program on this computer opens folders. "
-                               "Open the folder in your file manager."))
+            QCoreApplication::translate(
+                "mzc::BackupsDialog",
+                "无法打开文件夹“%1”：本机没有可打开文件夹的程序。请在文件管理器中打开这个文件夹。")
                 .arg(QDir::toNativeSeparators(folder_)),
             MessageType::Information, {});
     }

@@ -1,22 +1,22 @@
 #include "gui/dialogs/fleet_write_dialog.h"
 
 #include "core/i18n/prompter.h"
-#include "core/i18n/ui_language.h"
-#include "core/link/port_texts.h"
-#include "link_texts/link_texts.h"
 #include "core/link/port_device.h"
 #include "core/link/port_name.h"
 #include "core/link/port_opener.h"
 #include "core/link/port_selection.h"
+#include "core/link/port_texts.h"
 #include "core/link/port_write.h"
 #include "core/link/serial_port_list.h"
 #include "core/link/transport.h"
 #include "gui/dialogs/dialog_controls.h"
 #include "gui/i18n/caption_catalogue.h"
+#include "link_texts/link_texts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -145,8 +145,8 @@ void FleetWriteDialog::listPorts() {
     for (const SerialPortEntry& port : availableSerialPorts()) {
         entries.append({port.name, port.labelText()});
     }
-    entries.append({virtualRadioPortName(),
-                    localText(QStringLiteral("虚拟对讲机 (sim)"), QStringLiteral("Virtual radio (sim)"))});
+    entries.append(
+        {virtualRadioPortName(), QCoreApplication::translate("mzc::FleetWriteDialog", "虚拟对讲机 (sim)")});
     // The window's port and ports added by name, when the system does not list them.
     QStringList extra = addedPorts_;
     const auto windowPort = ports_.checkedPort();
@@ -230,8 +230,7 @@ void FleetWriteDialog::writeRadios() {
     targets.removeAll(QString());
     if (targets.isEmpty()) {
         prompter_.localMessageBox(
-            localText(QStringLiteral("请先勾选要写频的端口。"),
-                      QStringLiteral("No port is ticked. Tick the ports of the radios to write.")),
+            QCoreApplication::translate("mzc::FleetWriteDialog", "请先勾选要写频的端口。"),
             MessageType::Information, {});
         return;
     }
@@ -287,8 +286,9 @@ void FleetWriteDialog::startWrite(const QString& name, const FleetWriteSource& s
     writes_.push_back(std::move(write));
     connect(started, &PortWrite::finished, this, [this, started] { onWriteFinished(started); });
     // The band question is asked once the received bytes have been handled.
-    connect(started, &PortWrite::bandQuestionRaised, this, [this, started] { askBandQuestion(started); },
-            Qt::QueuedConnection);
+    connect(
+        started, &PortWrite::bandQuestionRaised, this, [this, started] { askBandQuestion(started); },
+        Qt::QueuedConnection);
     started->start();
 }
 
@@ -375,12 +375,11 @@ void FleetWriteDialog::updateState() {
     }
     chosenPort_->setEnabled(!busy && chosenPortMode_->isChecked());
     portList_->setEnabled(!busy && tickedPortsMode_->isChecked());
-    QString text =
-        localText(QStringLiteral("成功：%1 台    失败：%2 台"), QStringLiteral("Written: %1    Failed: %2"))
-            .arg(written_)
-            .arg(failed_);
+    QString text = QCoreApplication::translate("mzc::FleetWriteDialog", "成功：%1 台    失败：%2 台")
+                       .arg(written_)
+                       .arg(failed_);
     if (busy) {
-        text += localText(QStringLiteral("    正在写频：%1 台"), QStringLiteral("    Writing: %1"))
+        text += QCoreApplication::translate("mzc::FleetWriteDialog", "    正在写频：%1 台")
                     .arg(static_cast<int>(writes_.size()));
     }
     counts_->setText(text);

@@ -79,11 +79,11 @@ void SettingDialog::accept() {
         return;
     }
     if (history_) {
-        // Named by the dialog's title in both languages.
-        const auto title = [this](UiLanguage language) {
-            return catalogueText(objectName(), QString(), -1, CaptionProperty::WindowTitle, -1, language);
-        };
-        history_->record(StepName{title(Language::Simplified), title(Language::English)}, [this] { store(); });
+        // Named by the dialog's title.
+        const StepName name{[window = objectName()](UiLanguage language) {
+            return catalogueText(window, QString(), -1, CaptionProperty::WindowTitle, -1, language);
+        }};
+        history_->record(name, [this] { store(); });
     } else {
         store();
     }

@@ -74,7 +74,8 @@ ChannelGrid::ChannelGrid(mzc::EditingState& state, EditHistory& history, Prompte
     for (int column = ChannelTable::PowerColumn; column <= ChannelTable::ScanColumn; ++column) {
         auto* editor = new OptionEditor(column, viewport());
         optionEditors_[static_cast<std::size_t>(column - ChannelTable::PowerColumn)] = editor;
-        connect(editor, &QComboBox::activated, this, [this, editor](int position) { optionChosen(editor, position); });
+        connect(editor, &QComboBox::activated, this,
+                [this, editor](int position) { optionChosen(editor, position); });
         connect(editor, &OptionEditor::enterPressed, this,
                 [this, editor] { optionChosen(editor, editor->currentIndex()); });
         connect(editor, &OptionEditor::escapePressed, this, [this] {
@@ -164,7 +165,8 @@ void ChannelGrid::fitColumns() {
                                   toneEditor_->minimumSizeHint().width()});
                 break;
             case CellEditor::Option: {
-                const auto& entries = texts.options[static_cast<std::size_t>(column - ChannelTable::PowerColumn)];
+                const auto& entries =
+                    texts.options[static_cast<std::size_t>(column - ChannelTable::PowerColumn)];
                 for (const QString& entry : entries) {
                     width = std::max(width, cells.horizontalAdvance(entry) + padding);
                 }
@@ -194,7 +196,8 @@ void ChannelGrid::spreadOverViewport() {
         int width = designedWidths_[static_cast<std::size_t>(column)];
         if (column != ChannelTable::ChannelColumn && designedCells > 0) {
             // The last column takes what rounding left over, so the row fills the view exactly.
-            const int share = column == ChannelTable::ColumnCount - 1 ? extra - given : extra * width / designedCells;
+            const int share =
+                column == ChannelTable::ColumnCount - 1 ? extra - given : extra * width / designedCells;
             given += share;
             width += share;
         }
@@ -225,7 +228,9 @@ QSize ChannelGrid::sizeHint() const {
     return {width, height};
 }
 
-QSize ChannelGrid::minimumSizeHint() const { return sizeHint(); }
+QSize ChannelGrid::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void ChannelGrid::mousePressEvent(QMouseEvent* event) {
     ++pressCount_;
@@ -281,9 +286,13 @@ void ChannelGrid::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void ChannelGrid::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void ChannelGrid::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+}
 
-void ChannelGrid::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void ChannelGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
 
 void ChannelGrid::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
@@ -493,7 +502,9 @@ void ChannelGrid::openEditor(const CellEdit& edit, ListDrop drop) {
         break;
     case CellEditor::Option: {
         // Selected while hidden: writes nothing.
-        const auto position = state_.channels.row(edit.channel).optionIndex[static_cast<std::size_t>(edit.column - ChannelTable::PowerColumn)];
+        const auto position =
+            state_.channels.row(edit.channel)
+                .optionIndex[static_cast<std::size_t>(edit.column - ChannelTable::PowerColumn)];
         optionEditor(edit.column)->setCurrentIndex(position);
         break;
     }
@@ -548,7 +559,9 @@ void ChannelGrid::changeEvent(QEvent* event) {
     }
 }
 
-void ChannelGrid::returnFocus() { setFocus(Qt::OtherFocusReason); }
+void ChannelGrid::returnFocus() {
+    setFocus(Qt::OtherFocusReason);
+}
 
 void ChannelGrid::finishEdit() {
     if (!active_) {
@@ -668,30 +681,31 @@ void ChannelGrid::toneChosen(int position) {
 }
 
 void ChannelGrid::optionChosen(OptionEditor* editor, int position) {
-    if (!active_ || active_->editor != CellEditor::Option || editor != activeEditor() || !editor->isVisible()) {
+    if (!active_ || active_->editor != CellEditor::Option || editor != activeEditor() ||
+        !editor->isVisible()) {
         return;
     }
     const CellEdit edit = *active_;
     cancelEdit();
-    history_.record(cellStepName(edit), [&] { chooseOption(state_.channels, edit.channel, edit.column, position); });
+    history_.record(cellStepName(edit),
+                    [&] { chooseOption(state_.channels, edit.channel, edit.column, position); });
     returnFocus();
 }
 
 StepName ChannelGrid::cellStepName(const CellEdit& edit) {
     // The cells by column 1..8, each named so that RX and TX signalling differ.
     static const std::array<StepName, ChannelTable::ColumnCount - 1> cells{{
-        {QStringLiteral("接收频率"), QStringLiteral("RX frequency")},
-        {QStringLiteral("接收亚音频"), QStringLiteral("RX QT/DQT")},
-        {QStringLiteral("发射频率"), QStringLiteral("TX frequency")},
-        {QStringLiteral("发射亚音频"), QStringLiteral("TX QT/DQT")},
-        {QStringLiteral("功率"), QStringLiteral("power")},
-        {QStringLiteral("禁发"), QStringLiteral("busy lock")},
-        {QStringLiteral("宽窄带"), QStringLiteral("bandwidth")},
-        {QStringLiteral("扫描添加"), QStringLiteral("scan")},
+        StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "接收频率")},
+        StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "接收亚音频")},
+        StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "发射频率")},
+        StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "发射亚音频")},
+        StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "功率")},
+        StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "禁发")},
+        StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "宽窄带")},
+        StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "扫描添加")},
     }};
     const StepName& cell = cells.at(static_cast<std::size_t>(edit.column - 1));
-    return StepName{QStringLiteral("信道%1 %2").arg(edit.channel).arg(cell.simplified),
-                    QStringLiteral("channel %1 %2").arg(edit.channel).arg(cell.english)};
+    return StepName{QT_TRANSLATE_NOOP("mzc::EditHistory", "信道%1 %2")}.arg(edit.channel).arg(cell);
 }
 
 } // namespace mzc
