@@ -1023,6 +1023,33 @@ Correct them (or use a radio of their band), then write again.</translation>
     </message>
 </context>
 <context>
+    <name>mzc::LogDatabase</name>
+    <message>
+        <source>没有给出编程记录数据库。请给出 SQLite 文件或 postgresql://用户@主机/数据库。</source>
+        <translation>No programming log database was given. Give an SQLite file or postgresql://user@host/database.</translation>
+    </message>
+    <message>
+        <source>编程记录数据库的地址太长。请给出较短的地址。</source>
+        <translation>The address of the programming log database is too long. Give a shorter address.</translation>
+    </message>
+    <message>
+        <source>编程记录数据库“%1”的类型未知。请给出 SQLite 文件或 postgresql://用户@主机/数据库。</source>
+        <translation>The programming log database type &quot;%1&quot; is unknown. Give an SQLite file or postgresql://user@host/database.</translation>
+    </message>
+    <message>
+        <source>PostgreSQL 地址“%1”无效：%2。请按 postgresql://用户:密码@主机:端口/数据库 的格式给出。</source>
+        <translation>The PostgreSQL address &quot;%1&quot; is not valid: %2. Give it as postgresql://user:password@host:port/database.</translation>
+    </message>
+    <message>
+        <source>PostgreSQL 地址“%1”没有给出数据库名。请在主机后加上 /数据库。</source>
+        <translation>The PostgreSQL address &quot;%1&quot; names no database. Add /database after the host.</translation>
+    </message>
+    <message>
+        <source>PostgreSQL 地址“%1”的端口无效。请给出 1 到 65535 之间的端口。</source>
+        <translation>The port of the PostgreSQL address &quot;%1&quot; is not valid. Give a port from 1 to 65535.</translation>
+    </message>
+</context>
+<context>
     <name>mzc::MainWindow</name>
     <message>
         <source>本软件版权归明泽通信所有  www.example.com/mz-c216</source>
@@ -1521,6 +1548,41 @@ Correct them (or use a radio of their band), then write again.</translation>
     </message>
 </context>
 <context>
+    <name>mzc::PlanCheck</name>
+    <message>
+        <source>信道 %1 的频率超出频段范围，不能写频。</source>
+        <translation>Channels %1 have frequencies outside the band; the plan cannot be written.</translation>
+    </message>
+    <message>
+        <source>测试频率 %1 超出频段范围，不能写频。</source>
+        <translation>Test frequencies %1 lie outside the band; the plan cannot be written.</translation>
+    </message>
+    <message>
+        <source>信道 %1 的接收频率相同，但接收亚音频不同。</source>
+        <translation>Channels %1 receive on the same frequency with different receive QT/DQT.</translation>
+    </message>
+    <message>
+        <source>中继信道 %1 发射时带亚音频，接收时却不带。</source>
+        <translation>Repeater channels %1 transmit a QT/DQT but receive without one.</translation>
+    </message>
+    <message>
+        <source>扫描的优先信道 %1 是空信道。</source>
+        <translation>The scan priority channel %1 is a free channel.</translation>
+    </message>
+    <message>
+        <source>信道 %1 完全相同。</source>
+        <translation>Channels %1 are identical.</translation>
+    </message>
+    <message>
+        <source>没有信道加入扫描。</source>
+        <translation>No channel is in the scan list.</translation>
+    </message>
+    <message>
+        <source>计划中没有信道。</source>
+        <translation>The plan has no channel.</translation>
+    </message>
+</context>
+<context>
     <name>mzc::PlanCommands</name>
     <message>
         <source>打印预览 - 信道计划</source>
@@ -1630,6 +1692,53 @@ Correct them (or use a radio of their band), then write again.</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ProgrammingLog</name>
+    <message>
+        <source>编程记录（%1）%2。请检查数据库后重试。</source>
+        <translation>Programming log (%1): %2. Check the database, then try again.</translation>
+    </message>
+    <message>
+        <source>无法打开编程记录：缺少 Qt 的 %1 数据库驱动。请安装 %2 软件包。</source>
+        <translation>The programming log cannot be opened: Qt&apos;s %1 database driver is missing. Install the package %2.</translation>
+    </message>
+    <message>
+        <source>无法打开编程记录“%1”：它不是普通文件。请给出一个文件。</source>
+        <translation>The programming log &quot;%1&quot; cannot be opened: it is not a regular file. Give a file.</translation>
+    </message>
+    <message>
+        <source>无法打开编程记录“%1”：无法建立文件夹。请检查文件夹的权限。</source>
+        <translation>The programming log &quot;%1&quot; cannot be opened: its folder cannot be made. Check the folder&apos;s permissions.</translation>
+    </message>
+    <message>
+        <source>无法打开：%1</source>
+        <translation>cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>无法设置：%1</source>
+        <translation>cannot be set up: %1</translation>
+    </message>
+    <message>
+        <source>无法开始事务：%1</source>
+        <translation>cannot start a transaction: %1</translation>
+    </message>
+    <message>
+        <source>无法准备表格：%1</source>
+        <translation>cannot prepare its tables: %1</translation>
+    </message>
+    <message>
+        <source>由较新版本的程序写成（表格版本 %1，本程序认识到 %2）。请使用较新版本的程序</source>
+        <translation>was written by a newer version of the program (table version %1, this program knows up to %2). Use a newer version of the program</translation>
+    </message>
+    <message>
+        <source>无法写入：%1</source>
+        <translation>cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>无法读取：%1</source>
+        <translation>cannot be read: %1</translation>
     </message>
 </context>
 <context>
@@ -1919,6 +2028,65 @@ Check that the backup folder &quot;%2&quot; can be written to, or save the proje
     <message>
         <source>已重做：%1</source>
         <translation>Redone: %1</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::UnitList</name>
+    <message>
+        <source>没有单元名称。请在 Unit 列中给出名称。</source>
+        <translation>The unit has no name. Give a name in the Unit column.</translation>
+    </message>
+    <message>
+        <source>%1“%2”：%3</source>
+        <translation>%1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>单元“%1”已在前面出现。每个单元只能列出一次。</source>
+        <translation>The unit &quot;%1&quot; is listed above already. List each unit once.</translation>
+    </message>
+    <message>
+        <source>ID 码“%1”已用于前面的单元。每台对讲机需要自己的 ID 码。</source>
+        <translation>The ID code &quot;%1&quot; belongs to a unit above already. Each radio needs an ID code of its own.</translation>
+    </message>
+    <message>
+        <source>单元列表大于 %1 字节，未读取。请把它分成较小的列表。</source>
+        <translation>The unit list is larger than %1 bytes and was not read. Split it into smaller lists.</translation>
+    </message>
+    <message>
+        <source>单元列表不是 UTF-8 文本。请以 UTF-8 编码另存后再读取。</source>
+        <translation>The unit list is not UTF-8 text. Save it as UTF-8, then read it again.</translation>
+    </message>
+    <message>
+        <source>单元列表是空的。第一行应为列名：Unit, ID code, Start code, End code, Info line 1, Info line 2。</source>
+        <translation>The unit list is empty. Its first line names the columns: Unit, ID code, Start code, End code, Info line 1, Info line 2.</translation>
+    </message>
+    <message>
+        <source>单元列表多于 %1 行，未读取。请把它分成较小的列表。</source>
+        <translation>The unit list has more than %1 rows and was not read. Split it into smaller lists.</translation>
+    </message>
+    <message>
+        <source>单元列表的第一行没有 Unit 列。第一行应为列名：Unit, ID code, Start code, End code, Info line 1, Info line 2。</source>
+        <translation>The first line of the unit list has no Unit column. The first line names the columns: Unit, ID code, Start code, End code, Info line 1, Info line 2.</translation>
+    </message>
+    <message>
+        <source>引号没有结束。请补上结束的引号。</source>
+        <translation>A quote is not closed. Add the closing quote.</translation>
+    </message>
+    <message>
+        <source>一行多于 %1 个值。请删去多余的值。</source>
+        <translation>A row has more than %1 values. Remove the extra values.</translation>
+    </message>
+    <message>
+        <source>单元数量应在 1 到 %1 之间。</source>
+        <translation>The number of units must be from 1 to %1.</translation>
+    </message>
+    <message>
+        <source>ID 码的起始值和步长不能为负数。</source>
+        <translation>The first ID code and its step cannot be negative.</translation>
+    </message>
+    <message>
+        <source>单元 %1：%2</source>
+        <translation>Unit %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -1023,6 +1023,33 @@
     </message>
 </context>
 <context>
+    <name>mzc::LogDatabase</name>
+    <message>
+        <source>没有给出编程记录数据库。请给出 SQLite 文件或 postgresql://用户@主机/数据库。</source>
+        <translation>没有给出编程记录数据库。请给出 SQLite 文件或 postgresql://用户@主机/数据库。</translation>
+    </message>
+    <message>
+        <source>编程记录数据库的地址太长。请给出较短的地址。</source>
+        <translation>编程记录数据库的地址太长。请给出较短的地址。</translation>
+    </message>
+    <message>
+        <source>编程记录数据库“%1”的类型未知。请给出 SQLite 文件或 postgresql://用户@主机/数据库。</source>
+        <translation>编程记录数据库“%1”的类型未知。请给出 SQLite 文件或 postgresql://用户@主机/数据库。</translation>
+    </message>
+    <message>
+        <source>PostgreSQL 地址“%1”无效：%2。请按 postgresql://用户:密码@主机:端口/数据库 的格式给出。</source>
+        <translation>PostgreSQL 地址“%1”无效：%2。请按 postgresql://用户:密码@主机:端口/数据库 的格式给出。</translation>
+    </message>
+    <message>
+        <source>PostgreSQL 地址“%1”没有给出数据库名。请在主机后加上 /数据库。</source>
+        <translation>PostgreSQL 地址“%1”没有给出数据库名。请在主机后加上 /数据库。</translation>
+    </message>
+    <message>
+        <source>PostgreSQL 地址“%1”的端口无效。请给出 1 到 65535 之间的端口。</source>
+        <translation>PostgreSQL 地址“%1”的端口无效。请给出 1 到 65535 之间的端口。</translation>
+    </message>
+</context>
+<context>
     <name>mzc::MainWindow</name>
     <message>
         <source>本软件版权归明泽通信所有  www.example.com/mz-c216</source>
@@ -1521,6 +1548,41 @@
     </message>
 </context>
 <context>
+    <name>mzc::PlanCheck</name>
+    <message>
+        <source>信道 %1 的频率超出频段范围，不能写频。</source>
+        <translation>信道 %1 的频率超出频段范围，不能写频。</translation>
+    </message>
+    <message>
+        <source>测试频率 %1 超出频段范围，不能写频。</source>
+        <translation>测试频率 %1 超出频段范围，不能写频。</translation>
+    </message>
+    <message>
+        <source>信道 %1 的接收频率相同，但接收亚音频不同。</source>
+        <translation>信道 %1 的接收频率相同，但接收亚音频不同。</translation>
+    </message>
+    <message>
+        <source>中继信道 %1 发射时带亚音频，接收时却不带。</source>
+        <translation>中继信道 %1 发射时带亚音频，接收时却不带。</translation>
+    </message>
+    <message>
+        <source>扫描的优先信道 %1 是空信道。</source>
+        <translation>扫描的优先信道 %1 是空信道。</translation>
+    </message>
+    <message>
+        <source>信道 %1 完全相同。</source>
+        <translation>信道 %1 完全相同。</translation>
+    </message>
+    <message>
+        <source>没有信道加入扫描。</source>
+        <translation>没有信道加入扫描。</translation>
+    </message>
+    <message>
+        <source>计划中没有信道。</source>
+        <translation>计划中没有信道。</translation>
+    </message>
+</context>
+<context>
     <name>mzc::PlanCommands</name>
     <message>
         <source>打印预览 - 信道计划</source>
@@ -1630,6 +1692,53 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ProgrammingLog</name>
+    <message>
+        <source>编程记录（%1）%2。请检查数据库后重试。</source>
+        <translation>编程记录（%1）%2。请检查数据库后重试。</translation>
+    </message>
+    <message>
+        <source>无法打开编程记录：缺少 Qt 的 %1 数据库驱动。请安装 %2 软件包。</source>
+        <translation>无法打开编程记录：缺少 Qt 的 %1 数据库驱动。请安装 %2 软件包。</translation>
+    </message>
+    <message>
+        <source>无法打开编程记录“%1”：它不是普通文件。请给出一个文件。</source>
+        <translation>无法打开编程记录“%1”：它不是普通文件。请给出一个文件。</translation>
+    </message>
+    <message>
+        <source>无法打开编程记录“%1”：无法建立文件夹。请检查文件夹的权限。</source>
+        <translation>无法打开编程记录“%1”：无法建立文件夹。请检查文件夹的权限。</translation>
+    </message>
+    <message>
+        <source>无法打开：%1</source>
+        <translation>无法打开：%1</translation>
+    </message>
+    <message>
+        <source>无法设置：%1</source>
+        <translation>无法设置：%1</translation>
+    </message>
+    <message>
+        <source>无法开始事务：%1</source>
+        <translation>无法开始事务：%1</translation>
+    </message>
+    <message>
+        <source>无法准备表格：%1</source>
+        <translation>无法准备表格：%1</translation>
+    </message>
+    <message>
+        <source>由较新版本的程序写成（表格版本 %1，本程序认识到 %2）。请使用较新版本的程序</source>
+        <translation>由较新版本的程序写成（表格版本 %1，本程序认识到 %2）。请使用较新版本的程序</translation>
+    </message>
+    <message>
+        <source>无法写入：%1</source>
+        <translation>无法写入：%1</translation>
+    </message>
+    <message>
+        <source>无法读取：%1</source>
+        <translation>无法读取：%1</translation>
     </message>
 </context>
 <context>
@@ -1919,6 +2028,65 @@
     <message>
         <source>已重做：%1</source>
         <translation>已重做：%1</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::UnitList</name>
+    <message>
+        <source>没有单元名称。请在 Unit 列中给出名称。</source>
+        <translation>没有单元名称。请在 Unit 列中给出名称。</translation>
+    </message>
+    <message>
+        <source>%1“%2”：%3</source>
+        <translation>%1“%2”：%3</translation>
+    </message>
+    <message>
+        <source>单元“%1”已在前面出现。每个单元只能列出一次。</source>
+        <translation>单元“%1”已在前面出现。每个单元只能列出一次。</translation>
+    </message>
+    <message>
+        <source>ID 码“%1”已用于前面的单元。每台对讲机需要自己的 ID 码。</source>
+        <translation>ID 码“%1”已用于前面的单元。每台对讲机需要自己的 ID 码。</translation>
+    </message>
+    <message>
+        <source>单元列表大于 %1 字节，未读取。请把它分成较小的列表。</source>
+        <translation>单元列表大于 %1 字节，未读取。请把它分成较小的列表。</translation>
+    </message>
+    <message>
+        <source>单元列表不是 UTF-8 文本。请以 UTF-8 编码另存后再读取。</source>
+        <translation>单元列表不是 UTF-8 文本。请以 UTF-8 编码另存后再读取。</translation>
+    </message>
+    <message>
+        <source>单元列表是空的。第一行应为列名：Unit, ID code, Start code, End code, Info line 1, Info line 2。</source>
+        <translation>单元列表是空的。第一行应为列名：Unit, ID code, Start code, End code, Info line 1, Info line 2。</translation>
+    </message>
+    <message>
+        <source>单元列表多于 %1 行，未读取。请把它分成较小的列表。</source>
+        <translation>单元列表多于 %1 行，未读取。请把它分成较小的列表。</translation>
+    </message>
+    <message>
+        <source>单元列表的第一行没有 Unit 列。第一行应为列名：Unit, ID code, Start code, End code, Info line 1, Info line 2。</source>
+        <translation>单元列表的第一行没有 Unit 列。第一行应为列名：Unit, ID code, Start code, End code, Info line 1, Info line 2。</translation>
+    </message>
+    <message>
+        <source>引号没有结束。请补上结束的引号。</source>
+        <translation>引号没有结束。请补上结束的引号。</translation>
+    </message>
+    <message>
+        <source>一行多于 %1 个值。请删去多余的值。</source>
+        <translation>一行多于 %1 个值。请删去多余的值。</translation>
+    </message>
+    <message>
+        <source>单元数量应在 1 到 %1 之间。</source>
+        <translation>单元数量应在 1 到 %1 之间。</translation>
+    </message>
+    <message>
+        <source>ID 码的起始值和步长不能为负数。</source>
+        <translation>ID 码的起始值和步长不能为负数。</translation>
+    </message>
+    <message>
+        <source>单元 %1：%2</source>
+        <translation>单元 %1：%2</translation>
     </message>
 </context>
 </TS>

@@ -13,10 +13,6 @@ namespace {
 // Every text a connection can be given in fits this many characters.
 constexpr qsizetype maximumTextLength = 2048;
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("mzc::LogDatabase", text);
-}
-
 } // namespace
 
 LogDatabase LogDatabase::sqlite(const QString& path) {
@@ -34,16 +30,20 @@ LogDatabase LogDatabase::defaultLocation() {
 std::variant<LogDatabase, QString> LogDatabase::fromText(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
-        return translate("没有给出编程记录数据库。请给出 SQLite 文件或 postgresql://用户@主机/数据库。");
+        return QCoreApplication::translate(
+            "mzc::LogDatabase",
+            "没有给出编程记录数据库。请给出 SQLite 文件或 postgresql://用户@主机/数据库。");
     }
     if (trimmed.size() > maximumTextLength) {
-        return translate("编程记录数据库的地址太长。请给出较短的地址。");
+        return QCoreApplication::translate("mzc::LogDatabase",
+                                           "编程记录数据库的地址太长。请给出较短的地址。");
     }
     const bool postgres = trimmed.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
                           trimmed.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
     if (!postgres) {
         if (trimmed.contains(QLatin1String("://"))) {
-            return translate(
+            return QCoreApplication::translate(
+                       "mzc::LogDatabase",
                        "编程记录数据库“%1”的类型未知。请给出 SQLite 文件或 postgresql://用户@主机/数据库。")
                 .arg(trimmed.section(QLatin1String("://"), 0, 0));
         }
@@ -51,7 +51,8 @@ std::variant<LogDatabase, QString> LogDatabase::fromText(const QString& text) {
     }
     const QUrl url(trimmed, QUrl::StrictMode);
     if (!url.isValid()) {
-        return translate(
+        return QCoreApplication::translate(
+                   "mzc::LogDatabase",
                    "PostgreSQL 地址“%1”无效：%2。请按 postgresql://用户:密码@主机:端口/数据库 的格式给出。")
             .arg(url.toString(QUrl::RemovePassword), url.errorString());
     }
@@ -67,11 +68,13 @@ std::variant<LogDatabase, QString> LogDatabase::fromText(const QString& text) {
         database.host = query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
     }
     if (database.database.isEmpty() || database.database.contains(QLatin1Char('/'))) {
-        return translate("PostgreSQL 地址“%1”没有给出数据库名。请在主机后加上 /数据库。")
+        return QCoreApplication::translate("mzc::LogDatabase",
+                                           "PostgreSQL 地址“%1”没有给出数据库名。请在主机后加上 /数据库。")
             .arg(url.toString(QUrl::RemovePassword));
     }
     if (database.port <= 0 || database.port > 65535) {
-        return translate("PostgreSQL 地址“%1”的端口无效。请给出 1 到 65535 之间的端口。")
+        return QCoreApplication::translate("mzc::LogDatabase",
+                                           "PostgreSQL 地址“%1”的端口无效。请给出 1 到 65535 之间的端口。")
             .arg(url.toString(QUrl::RemovePassword));
     }
     return database;

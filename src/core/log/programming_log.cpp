@@ -15,10 +15,6 @@ namespace mzc {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("mzc::ProgrammingLog", text);
-}
-
 // The most records one listing returns, whatever the filter asks.
 constexpr int listingLimit = 100000;
 
@@ -100,24 +96,28 @@ ProgrammingLog::~ProgrammingLog() {
 }
 
 QString ProgrammingLog::failure(const QString& what) const {
-    return translate("编程记录（%1）%2。请检查数据库后重试。").arg(database_.displayName(), what);
+    return QCoreApplication::translate("mzc::ProgrammingLog", "编程记录（%1）%2。请检查数据库后重试。")
+        .arg(database_.displayName(), what);
 }
 
 std::variant<std::unique_ptr<ProgrammingLog>, QString> ProgrammingLog::open(const LogDatabase& database) {
     const bool postgres = database.kind == LogDatabase::Kind::PostgreSQL;
     const QString driver = postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
     if (!QSqlDatabase::isDriverAvailable(driver)) {
-        return translate("无法打开编程记录：缺少 Qt 的 %1 数据库驱动。请安装 %2 软件包。")
+        return QCoreApplication::translate("mzc::ProgrammingLog",
+                                           "无法打开编程记录：缺少 Qt 的 %1 数据库驱动。请安装 %2 软件包。")
             .arg(driver, postgres ? QStringLiteral("libqt6sql6-psql") : QStringLiteral("libqt6sql6-sqlite"));
     }
     if (!postgres) {
         const QFileInfo file(database.path);
         if (file.exists() && !file.isFile()) {
-            return translate("无法打开编程记录“%1”：它不是普通文件。请给出一个文件。")
+            return QCoreApplication::translate("mzc::ProgrammingLog",
+                                               "无法打开编程记录“%1”：它不是普通文件。请给出一个文件。")
                 .arg(QDir::toNativeSeparators(database.path));
         }
         if (!QDir().mkpath(file.absolutePath())) {
-            return translate("无法打开编程记录“%1”：无法建立文件夹。请检查文件夹的权限。")
+            return QCoreApplication::translate("mzc::ProgrammingLog",
+                                               "无法打开编程记录“%1”：无法建立文件夹。请检查文件夹的权限。")
                 .arg(QDir::toNativeSeparators(database.path));
         }
     }
@@ -137,14 +137,16 @@ std::variant<std::unique_ptr<ProgrammingLog>, QString> ProgrammingLog::open(cons
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         }
         if (!db.open()) {
-            return log->failure(translate("无法打开：%1").arg(db.lastError().text()));
+            return log->failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法打开：%1")
+                                    .arg(db.lastError().text()));
         }
         if (!postgres) {
             QSqlQuery pragma(db);
             // A committed record survives a crash of the program and of the system.
             if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
                 !pragma.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
-                return log->failure(translate("无法设置：%1").arg(pragma.lastError().text()));
+                return log->failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法设置：%1")
+                                        .arg(pragma.lastError().text()));
             }
         }
     }
@@ -157,12 +159,14 @@ std::variant<std::unique_ptr<ProgrammingLog>, QString> ProgrammingLog::open(cons
 std::optional<QString> ProgrammingLog::prepareSchema() {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     if (!db.transaction()) {
-        return failure(translate("无法开始事务：%1").arg(db.lastError().text()));
+        return failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法开始事务：%1")
+                           .arg(db.lastError().text()));
     }
     QSqlQuery query(db);
     const auto fail = [&](const QSqlError& error) {
         db.rollback();
-        return failure(translate("无法准备表格：%1").arg(error.text()));
+        return failure(
+            QCoreApplication::translate("mzc::ProgrammingLog", "无法准备表格：%1").arg(error.text()));
     };
     if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS log_schema (version INTEGER NOT NULL)"))) {
         return fail(query.lastError());
@@ -173,7 +177,9 @@ std::optional<QString> ProgrammingLog::prepareSchema() {
     const int version = query.next() && !query.value(0).isNull() ? query.value(0).toInt() : 0;
     if (version > schemaVersion) {
         db.rollback();
-        return failure(translate("由较新版本的程序写成（表格版本 %1，本程序认识到 %2）。请使用较新版本的程序")
+        return failure(QCoreApplication::translate(
+                           "mzc::ProgrammingLog",
+                           "由较新版本的程序写成（表格版本 %1，本程序认识到 %2）。请使用较新版本的程序")
                            .arg(version)
                            .arg(schemaVersion));
     }
@@ -259,19 +265,20 @@ std::optional<QString> ProgrammingLog::append(LogEntry& entry) {
 std::optional<QString> ProgrammingLog::appendAll(QList<LogEntry>& entries) {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     if (!db.transaction()) {
-        return failure(translate("无法开始事务：%1").arg(db.lastError().text()));
+        return failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法开始事务：%1")
+                           .arg(db.lastError().text()));
     }
     QList<LogEntry> kept = entries;
     for (LogEntry& entry : kept) {
         if (const auto error = insert(entry)) {
             db.rollback();
-            return failure(translate("无法写入：%1").arg(*error));
+            return failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法写入：%1").arg(*error));
         }
     }
     if (!db.commit()) {
         const QString error = db.lastError().text();
         db.rollback();
-        return failure(translate("无法写入：%1").arg(error));
+        return failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法写入：%1").arg(error));
     }
     entries = kept;
     return std::nullopt;
@@ -315,7 +322,8 @@ std::variant<QList<LogEntry>, QString> ProgrammingLog::list(const LogFilter& fil
         query.addBindValue(value);
     }
     if (!query.exec()) {
-        return failure(translate("无法读取：%1").arg(query.lastError().text()));
+        return failure(
+            QCoreApplication::translate("mzc::ProgrammingLog", "无法读取：%1").arg(query.lastError().text()));
     }
     QList<LogEntry> entries;
     while (query.next()) {

@@ -14,10 +14,6 @@ namespace mzc {
 
 namespace {
 
-QString translate(const char* text) {
-    return QCoreApplication::translate("mzc::UnitList", text);
-}
-
 enum Column : std::size_t { Unit, IdCode, StartCode, EndCode, InfoLine1, InfoLine2, ColumnCount };
 
 constexpr std::array<const char*, ColumnCount> columnNames{"Unit",     "ID code",     "Start code",
@@ -50,14 +46,14 @@ QString& valueOf(UnitValues& unit, std::size_t column) {
 // the radio cannot hold.
 std::optional<QString> checkUnit(UnitValues& unit) {
     if (unit.unit.trimmed().isEmpty()) {
-        return translate("没有单元名称。请在 Unit 列中给出名称。");
+        return QCoreApplication::translate("mzc::UnitList", "没有单元名称。请在 Unit 列中给出名称。");
     }
     for (std::size_t column = 0; column < ColumnCount; ++column) {
         QString& value = valueOf(unit, column);
         value = value.trimmed();
         const TextEntry entry = enterText(columnFields[column], {}, value);
         if (entry.refused()) {
-            return translate("%1“%2”：%3")
+            return QCoreApplication::translate("mzc::UnitList", "%1“%2”：%3")
                 .arg(QLatin1String(columnNames[column]), textExcerpt(value),
                      refusalText(columnFields[column], entry));
         }
@@ -71,10 +67,14 @@ class RepeatCheck {
 public:
     std::optional<QString> check(const UnitValues& unit) {
         if (names_.contains(unit.unit.toCaseFolded())) {
-            return translate("单元“%1”已在前面出现。每个单元只能列出一次。").arg(textExcerpt(unit.unit));
+            return QCoreApplication::translate("mzc::UnitList",
+                                               "单元“%1”已在前面出现。每个单元只能列出一次。")
+                .arg(textExcerpt(unit.unit));
         }
         if (!unit.idCode.isEmpty() && idCodes_.contains(unit.idCode)) {
-            return translate("ID 码“%1”已用于前面的单元。每台对讲机需要自己的 ID 码。").arg(unit.idCode);
+            return QCoreApplication::translate("mzc::UnitList",
+                                               "ID 码“%1”已用于前面的单元。每台对讲机需要自己的 ID 码。")
+                .arg(unit.idCode);
         }
         names_.insert(unit.unit.toCaseFolded());
         if (!unit.idCode.isEmpty()) {
@@ -112,14 +112,16 @@ QString filled(const QString& pattern, int n, const QString& idCode) {
 UnitListReadResult readUnitList(QByteArrayView utf8) {
     UnitListReadResult result;
     if (utf8.size() > unitListMaxBytes) {
-        result.error =
-            translate("单元列表大于 %1 字节，未读取。请把它分成较小的列表。").arg(unitListMaxBytes);
+        result.error = QCoreApplication::translate("mzc::UnitList",
+                                                   "单元列表大于 %1 字节，未读取。请把它分成较小的列表。")
+                           .arg(unitListMaxBytes);
         return result;
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder(utf8);
     if (decoder.hasError()) {
-        result.error = translate("单元列表不是 UTF-8 文本。请以 UTF-8 编码另存后再读取。");
+        result.error = QCoreApplication::translate("mzc::UnitList",
+                                                   "单元列表不是 UTF-8 文本。请以 UTF-8 编码另存后再读取。");
         return result;
     }
     if (text.startsWith(QChar(0xFEFF))) {
@@ -127,13 +129,16 @@ UnitListReadResult readUnitList(QByteArrayView utf8) {
     }
     const CsvReadResult csv = readCsv(text, {unitListMaxRows + 1, unitListMaxFields});
     if (csv.records.empty()) {
-        result.error =
-            translate("单元列表是空的。第一行应为列名：Unit, ID code, Start code, End code, Info line 1, "
-                      "Info line 2。");
+        result.error = QCoreApplication::translate(
+            "mzc::UnitList",
+            "单元列表是空的。第一行应为列名：Unit, ID code, Start code, End code, Info line 1, "
+            "Info line 2。");
         return result;
     }
     if (csv.tooManyRecords) {
-        result.error = translate("单元列表多于 %1 行，未读取。请把它分成较小的列表。").arg(unitListMaxRows);
+        result.error =
+            QCoreApplication::translate("mzc::UnitList", "单元列表多于 %1 行，未读取。请把它分成较小的列表。")
+                .arg(unitListMaxRows);
         return result;
     }
     const CsvRecord& header = csv.records.front();
@@ -148,9 +153,9 @@ UnitListReadResult readUnitList(QByteArrayView utf8) {
         }
     }
     if (positions[Unit] < 0) {
-        result.error =
-            translate("单元列表的第一行没有 Unit 列。第一行应为列名：Unit, ID code, Start code, End "
-                      "code, Info line 1, Info line 2。");
+        result.error = QCoreApplication::translate(
+            "mzc::UnitList", "单元列表的第一行没有 Unit 列。第一行应为列名：Unit, ID code, Start code, End "
+                             "code, Info line 1, Info line 2。");
         return result;
     }
     RepeatCheck repeats;
@@ -158,11 +163,12 @@ UnitListReadResult readUnitList(QByteArrayView utf8) {
         const CsvRecord& record = csv.records[r];
         const auto refuse = [&](const QString& reason) { result.refused.append({record.line, reason}); };
         if (record.unterminatedQuote) {
-            refuse(translate("引号没有结束。请补上结束的引号。"));
+            refuse(QCoreApplication::translate("mzc::UnitList", "引号没有结束。请补上结束的引号。"));
             continue;
         }
         if (record.tooManyFields) {
-            refuse(translate("一行多于 %1 个值。请删去多余的值。").arg(unitListMaxFields));
+            refuse(QCoreApplication::translate("mzc::UnitList", "一行多于 %1 个值。请删去多余的值。")
+                       .arg(unitListMaxFields));
             continue;
         }
         UnitValues unit;
@@ -203,11 +209,12 @@ QByteArray writeUnitList(const QList<UnitValues>& units) {
 UnitListReadResult numberedUnits(const UnitNumbering& numbering) {
     UnitListReadResult result;
     if (numbering.count < 1 || numbering.count > unitListMaxRows) {
-        result.error = translate("单元数量应在 1 到 %1 之间。").arg(unitListMaxRows);
+        result.error =
+            QCoreApplication::translate("mzc::UnitList", "单元数量应在 1 到 %1 之间。").arg(unitListMaxRows);
         return result;
     }
     if (numbering.firstIdCode < 0 || numbering.idCodeStep < 0) {
-        result.error = translate("ID 码的起始值和步长不能为负数。");
+        result.error = QCoreApplication::translate("mzc::UnitList", "ID 码的起始值和步长不能为负数。");
         return result;
     }
     RepeatCheck repeats;
@@ -222,7 +229,7 @@ UnitListReadResult numberedUnits(const UnitNumbering& numbering) {
             problem = repeats.check(unit);
         }
         if (problem) {
-            result.error = translate("单元 %1：%2").arg(n).arg(*problem);
+            result.error = QCoreApplication::translate("mzc::UnitList", "单元 %1：%2").arg(n).arg(*problem);
             result.units.clear();
             return result;
         }
