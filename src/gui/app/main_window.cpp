@@ -451,7 +451,6 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::readRadio() {
-    grid_->finishEdit();
     // A successful read replaces the whole editing state.
     if (!project_->confirmDiscardChanges()) {
         return;
@@ -460,14 +459,12 @@ void MainWindow::readRadio() {
 }
 
 void MainWindow::writeRadio() {
-    grid_->finishEdit();
     // Said before the write rather than changed quietly by the session.
     keepScanPriorityOnProgrammedChannel();
     transfers_->writeRadio();
 }
 
 void MainWindow::writeAndVerify() {
-    grid_->finishEdit();
     if (transfers_->busy()) {
         return;
     }
@@ -476,7 +473,6 @@ void MainWindow::writeAndVerify() {
 }
 
 void MainWindow::writeToSeveralRadios() {
-    grid_->finishEdit();
     if (transfers_->busy()) {
         return;
     }

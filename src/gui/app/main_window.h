@@ -97,6 +97,7 @@ public:
     // after the unsaved-changes question: a file named at start-up or dropped on
     // the window. A file that cannot be opened is said; the window stays as it was.
     bool openFile(const QString& path);
+    // The transfer commands; the command table has ended any open edit before them.
     void readRadio();
     void writeRadio();
     // Writes, then reads the radio back and says whether it holds what was written.
