@@ -1729,16 +1729,16 @@ Correct them (or use a radio of their band), then write again.</translation>
         <translation>cannot prepare its tables: %1</translation>
     </message>
     <message>
-        <source>由较新版本的程序写成（表格版本 %1，本程序认识到 %2）。请使用较新版本的程序</source>
-        <translation>was written by a newer version of the program (table version %1, this program knows up to %2). Use a newer version of the program</translation>
-    </message>
-    <message>
         <source>无法写入：%1</source>
         <translation>cannot be written: %1</translation>
     </message>
     <message>
         <source>无法读取：%1</source>
         <translation>cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>编程记录（%1）由较新版本的程序写成（表格版本 %2，本程序认识到 %3），未作改动。请使用较新版本的程序。</source>
+        <translation>The programming log (%1) was written by a newer version of the program (table version %2; this program knows up to %3) and was left unchanged. Use a newer version of the program.</translation>
     </message>
 </context>
 <context>

@@ -1729,16 +1729,16 @@
         <translation>无法准备表格：%1</translation>
     </message>
     <message>
-        <source>由较新版本的程序写成（表格版本 %1，本程序认识到 %2）。请使用较新版本的程序</source>
-        <translation>由较新版本的程序写成（表格版本 %1，本程序认识到 %2）。请使用较新版本的程序</translation>
-    </message>
-    <message>
         <source>无法写入：%1</source>
         <translation>无法写入：%1</translation>
     </message>
     <message>
         <source>无法读取：%1</source>
         <translation>无法读取：%1</translation>
+    </message>
+    <message>
+        <source>编程记录（%1）由较新版本的程序写成（表格版本 %2，本程序认识到 %3），未作改动。请使用较新版本的程序。</source>
+        <translation>编程记录（%1）由较新版本的程序写成（表格版本 %2，本程序认识到 %3），未作改动。请使用较新版本的程序。</translation>
     </message>
 </context>
 <context>

@@ -177,11 +177,14 @@ std::optional<QString> ProgrammingLog::prepareSchema() {
     const int version = query.next() && !query.value(0).isNull() ? query.value(0).toInt() : 0;
     if (version > schemaVersion) {
         db.rollback();
-        return failure(QCoreApplication::translate(
-                           "mzc::ProgrammingLog",
-                           "由较新版本的程序写成（表格版本 %1，本程序认识到 %2）。请使用较新版本的程序")
-                           .arg(version)
-                           .arg(schemaVersion));
+        // Nothing is wrong with the database: the way out is a newer program, not a retry.
+        return QCoreApplication::translate(
+                   "mzc::ProgrammingLog",
+                   "编程记录（%1）由较新版本的程序写成（表格版本 %2，本程序认识到 %3），"
+                   "未作改动。请使用较新版本的程序。")
+            .arg(database_.displayName())
+            .arg(version)
+            .arg(schemaVersion);
     }
     // Each step brings the schema from the version before it to its own.
     if (version < 1) {
