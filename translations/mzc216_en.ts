@@ -1581,6 +1581,34 @@ Correct them (or use a radio of their band), then write again.</translation>
         <source>计划中没有信道。</source>
         <translation>The plan has no channel.</translation>
     </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation type="unfinished">Warning</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished">Note</translation>
+    </message>
+    <message>
+        <source>计划检查发现错误，不能写频：</source>
+        <translation>The plan check found errors; the radio cannot be written:</translation>
+    </message>
+    <message>
+        <source>请先改正这些信道或设置，再写频。</source>
+        <translation>Correct these channels or settings first, then write again.</translation>
+    </message>
+    <message>
+        <source>计划检查发现警告：</source>
+        <translation>The plan check found warnings:</translation>
+    </message>
+    <message>
+        <source>仍然写频吗？</source>
+        <translation>Write to the radio anyway?</translation>
+    </message>
 </context>
 <context>
     <name>mzc::PlanCommands</name>

@@ -1581,6 +1581,34 @@
         <source>计划中没有信道。</source>
         <translation>计划中没有信道。</translation>
     </message>
+    <message>
+        <source>错误</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>计划检查发现错误，不能写频：</source>
+        <translation>计划检查发现错误，不能写频：</translation>
+    </message>
+    <message>
+        <source>请先改正这些信道或设置，再写频。</source>
+        <translation>请先改正这些信道或设置，再写频。</translation>
+    </message>
+    <message>
+        <source>计划检查发现警告：</source>
+        <translation>计划检查发现警告：</translation>
+    </message>
+    <message>
+        <source>仍然写频吗？</source>
+        <translation>仍然写频吗？</translation>
+    </message>
 </context>
 <context>
     <name>mzc::PlanCommands</name>
