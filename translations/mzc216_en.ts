@@ -1587,11 +1587,11 @@ Correct them (or use a radio of their band), then write again.</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished">Warning</translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished">Note</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>计划检查发现错误，不能写频：</source>
