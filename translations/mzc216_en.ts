@@ -689,6 +689,18 @@ Import them?</translation>
         <source>PDF 文件 (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
+    <message>
+        <source>导出编程日志</source>
+        <translation>Export Programming Log</translation>
+    </message>
+    <message>
+        <source>载入单元列表</source>
+        <translation>Load Unit List</translation>
+    </message>
+    <message>
+        <source>保存单元列表</source>
+        <translation>Save Unit List</translation>
+    </message>
 </context>
 <context>
     <name>mzc::FleetWriteDialog</name>
@@ -1050,6 +1062,55 @@ Correct them (or use a radio of their band), then write again.</translation>
     </message>
 </context>
 <context>
+    <name>mzc::LogDatabaseDialog</name>
+    <message>
+        <source>编程日志数据库</source>
+        <translation>Programming Log Database</translation>
+    </message>
+    <message>
+        <source>每次读频、写频都会记入编程日志。填写 SQLite 文件的路径，或几台电脑共用的 PostgreSQL 地址（postgresql://用户:密码@主机:端口/数据库）；留空则使用默认日志文件。</source>
+        <translation>Every read and write is kept in the programming log. Enter the path of an SQLite file, or the address of a PostgreSQL database shared by several computers (postgresql://user:password@host:port/database); leave it empty to use the default log file.</translation>
+    </message>
+    <message>
+        <source>日志(&amp;L)：</source>
+        <translation>&amp;Log:</translation>
+    </message>
+    <message>
+        <source>选择文件(&amp;F)…</source>
+        <translation>Choose &amp;File…</translation>
+    </message>
+    <message>
+        <source>测试(&amp;T)</source>
+        <translation>&amp;Test</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>编程日志文件</source>
+        <translation>Programming Log File</translation>
+    </message>
+    <message>
+        <source>SQLite 日志 (*.sqlite *.db);;所有文件 (*)</source>
+        <translation>SQLite logs (*.sqlite *.db);;All files (*)</translation>
+    </message>
+    <message>
+        <source>编程日志可以使用：%1</source>
+        <translation>The programming log can be used: %1</translation>
+    </message>
+    <message>
+        <source>无法保存日志设置：%1
+请检查配置文件夹是否可写。</source>
+        <translation>The log setting could not be saved: %1
+Check that the configuration folder can be written.</translation>
+    </message>
+</context>
+<context>
     <name>mzc::MainWindow</name>
     <message>
         <source>本软件版权归明泽通信所有  www.example.com/mz-c216</source>
@@ -1282,6 +1343,14 @@ Correct them (or use a radio of their band), then write again.</translation>
     <message>
         <source>编辑已锁定：请先在“设置”菜单中解除锁定，再导入信道。</source>
         <translation>Editing is locked. Unlock it in the Settings menu, then import the channels.</translation>
+    </message>
+    <message>
+        <source>编程日志(&amp;L)…</source>
+        <translation>Programming &amp;Log…</translation>
+    </message>
+    <message>
+        <source>编程日志数据库(&amp;G)…</source>
+        <translation>Programming Lo&amp;g Database…</translation>
     </message>
 </context>
 <context>
@@ -1770,6 +1839,149 @@ Correct them (or use a radio of their band), then write again.</translation>
     </message>
 </context>
 <context>
+    <name>mzc::ProgrammingLogDialog</name>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>单元</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>客户</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>任务</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>校验</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>工程文件</source>
+        <translation>Project file</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>写频</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>批量编程</source>
+        <translation>Bench</translation>
+    </message>
+    <message>
+        <source>更新信道</source>
+        <translation>Update channels</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Succeeded</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>未写入</source>
+        <translation>Not written</translation>
+    </message>
+    <message>
+        <source>一致</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>不一致</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>编程日志</source>
+        <translation>Programming Log</translation>
+    </message>
+    <message>
+        <source>客户(&amp;C)：</source>
+        <translation>&amp;Customer:</translation>
+    </message>
+    <message>
+        <source>单元(&amp;U)：</source>
+        <translation>&amp;Unit:</translation>
+    </message>
+    <message>
+        <source>从(&amp;F)</source>
+        <translation>&amp;From</translation>
+    </message>
+    <message>
+        <source>到(&amp;T)</source>
+        <translation>&amp;To</translation>
+    </message>
+    <message>
+        <source>结果(&amp;R)：</source>
+        <translation>&amp;Result:</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>日志数据库(&amp;D)…</source>
+        <translation>Log &amp;Database…</translation>
+    </message>
+    <message>
+        <source>导出 CSV(&amp;E)…</source>
+        <translation>&amp;Export CSV…</translation>
+    </message>
+    <message>
+        <source>再次编程此单元(&amp;P)</source>
+        <translation>&amp;Program This Unit Again</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>请用“日志数据库…”选择可用的日志。</source>
+        <translation>Use “Log Database…” to choose a log that can be used.</translation>
+    </message>
+    <message>
+        <source>日志：%1    共 %2 条记录</source>
+        <translation>Log: %1    %2 records</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>校验结果</source>
+        <translation>Verified</translation>
+    </message>
+</context>
+<context>
     <name>mzc::ProjectCommands</name>
     <message>
         <source>未命名</source>
@@ -1809,6 +2021,25 @@ Correct them (or use a radio of their band), then write again.</translation>
     <message>
         <source>文件“%1”是本程序的工程文件，但已损坏：它只有 %2 字节，完整的工程文件有 %3 字节（文件被截断）。请打开完整的副本或读频备份。</source>
         <translation>The file &quot;%1&quot; is a project file of this program, but it is damaged: it holds %2 bytes where a whole one has %3 (it was cut short). Open a whole copy or a backup of a read.</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::RadioRecognition</name>
+    <message>
+        <source>单元 %1</source>
+        <translation>Unit %1</translation>
+    </message>
+    <message>
+        <source>客户 %1</source>
+        <translation>customer %1</translation>
+    </message>
+    <message>
+        <source>任务 %1</source>
+        <translation>job %1</translation>
+    </message>
+    <message>
+        <source>上次编程 %1</source>
+        <translation>last programmed %1</translation>
     </message>
 </context>
 <context>
@@ -2115,6 +2346,17 @@ Check that the backup folder &quot;%2&quot; can be written to, or save the proje
     <message>
         <source>单元 %1：%2</source>
         <translation>Unit %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::WindowLog</name>
+    <message>
+        <source>编程日志不可用，本次及以后的读写不会记入日志（读写本身照常进行）：
+%1
+请在“编程 → 编程日志数据库…”中选择可用的日志（SQLite 文件或 postgresql:// 地址），并用“测试”按钮确认。</source>
+        <translation>The programming log cannot be used; this and later reads and writes are not logged (the reads and writes themselves go on):
+%1
+Choose a log that can be used under Programming → Programming Log Database… (an SQLite file or a postgresql:// address) and check it with the Test button.</translation>
     </message>
 </context>
 </TS>

@@ -689,6 +689,18 @@
         <source>PDF 文件 (*.pdf)</source>
         <translation>PDF 文件 (*.pdf)</translation>
     </message>
+    <message>
+        <source>导出编程日志</source>
+        <translation>导出编程日志</translation>
+    </message>
+    <message>
+        <source>载入单元列表</source>
+        <translation>载入单元列表</translation>
+    </message>
+    <message>
+        <source>保存单元列表</source>
+        <translation>保存单元列表</translation>
+    </message>
 </context>
 <context>
     <name>mzc::FleetWriteDialog</name>
@@ -1050,6 +1062,55 @@
     </message>
 </context>
 <context>
+    <name>mzc::LogDatabaseDialog</name>
+    <message>
+        <source>编程日志数据库</source>
+        <translation>编程日志数据库</translation>
+    </message>
+    <message>
+        <source>每次读频、写频都会记入编程日志。填写 SQLite 文件的路径，或几台电脑共用的 PostgreSQL 地址（postgresql://用户:密码@主机:端口/数据库）；留空则使用默认日志文件。</source>
+        <translation>每次读频、写频都会记入编程日志。填写 SQLite 文件的路径，或几台电脑共用的 PostgreSQL 地址（postgresql://用户:密码@主机:端口/数据库）；留空则使用默认日志文件。</translation>
+    </message>
+    <message>
+        <source>日志(&amp;L)：</source>
+        <translation>日志(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>选择文件(&amp;F)…</source>
+        <translation>选择文件(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>测试(&amp;T)</source>
+        <translation>测试(&amp;T)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>编程日志文件</source>
+        <translation>编程日志文件</translation>
+    </message>
+    <message>
+        <source>SQLite 日志 (*.sqlite *.db);;所有文件 (*)</source>
+        <translation>SQLite 日志 (*.sqlite *.db);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>编程日志可以使用：%1</source>
+        <translation>编程日志可以使用：%1</translation>
+    </message>
+    <message>
+        <source>无法保存日志设置：%1
+请检查配置文件夹是否可写。</source>
+        <translation>无法保存日志设置：%1
+请检查配置文件夹是否可写。</translation>
+    </message>
+</context>
+<context>
     <name>mzc::MainWindow</name>
     <message>
         <source>本软件版权归明泽通信所有  www.example.com/mz-c216</source>
@@ -1282,6 +1343,14 @@
     <message>
         <source>编辑已锁定：请先在“设置”菜单中解除锁定，再导入信道。</source>
         <translation>编辑已锁定：请先在“设置”菜单中解除锁定，再导入信道。</translation>
+    </message>
+    <message>
+        <source>编程日志(&amp;L)…</source>
+        <translation>编程日志(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>编程日志数据库(&amp;G)…</source>
+        <translation>编程日志数据库(&amp;G)…</translation>
     </message>
 </context>
 <context>
@@ -1770,6 +1839,149 @@
     </message>
 </context>
 <context>
+    <name>mzc::ProgrammingLogDialog</name>
+    <message>
+        <source>时间</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>单元</source>
+        <translation>单元</translation>
+    </message>
+    <message>
+        <source>客户</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>任务</source>
+        <translation>任务</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>校验</source>
+        <translation>校验</translation>
+    </message>
+    <message>
+        <source>工程文件</source>
+        <translation>工程文件</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>说明</translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation>读频</translation>
+    </message>
+    <message>
+        <source>写频</source>
+        <translation>写频</translation>
+    </message>
+    <message>
+        <source>批量编程</source>
+        <translation>批量编程</translation>
+    </message>
+    <message>
+        <source>更新信道</source>
+        <translation>更新信道</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>未写入</source>
+        <translation>未写入</translation>
+    </message>
+    <message>
+        <source>一致</source>
+        <translation>一致</translation>
+    </message>
+    <message>
+        <source>不一致</source>
+        <translation>不一致</translation>
+    </message>
+    <message>
+        <source>编程日志</source>
+        <translation>编程日志</translation>
+    </message>
+    <message>
+        <source>客户(&amp;C)：</source>
+        <translation>客户(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>单元(&amp;U)：</source>
+        <translation>单元(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>从(&amp;F)</source>
+        <translation>从(&amp;F)</translation>
+    </message>
+    <message>
+        <source>到(&amp;T)</source>
+        <translation>到(&amp;T)</translation>
+    </message>
+    <message>
+        <source>结果(&amp;R)：</source>
+        <translation>结果(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>日志数据库(&amp;D)…</source>
+        <translation>日志数据库(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>导出 CSV(&amp;E)…</source>
+        <translation>导出 CSV(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>再次编程此单元(&amp;P)</source>
+        <translation>再次编程此单元(&amp;P)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>请用“日志数据库…”选择可用的日志。</source>
+        <translation>请用“日志数据库…”选择可用的日志。</translation>
+    </message>
+    <message>
+        <source>日志：%1    共 %2 条记录</source>
+        <translation>日志：%1    共 %2 条记录</translation>
+    </message>
+    <message>
+        <source>CSV 文件 (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>校验结果</source>
+        <translation>校验结果</translation>
+    </message>
+</context>
+<context>
     <name>mzc::ProjectCommands</name>
     <message>
         <source>未命名</source>
@@ -1809,6 +2021,25 @@
     <message>
         <source>文件“%1”是本程序的工程文件，但已损坏：它只有 %2 字节，完整的工程文件有 %3 字节（文件被截断）。请打开完整的副本或读频备份。</source>
         <translation>文件“%1”是本程序的工程文件，但已损坏：它只有 %2 字节，完整的工程文件有 %3 字节（文件被截断）。请打开完整的副本或读频备份。</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::RadioRecognition</name>
+    <message>
+        <source>单元 %1</source>
+        <translation>单元 %1</translation>
+    </message>
+    <message>
+        <source>客户 %1</source>
+        <translation>客户 %1</translation>
+    </message>
+    <message>
+        <source>任务 %1</source>
+        <translation>任务 %1</translation>
+    </message>
+    <message>
+        <source>上次编程 %1</source>
+        <translation>上次编程 %1</translation>
     </message>
 </context>
 <context>
@@ -2115,6 +2346,17 @@
     <message>
         <source>单元 %1：%2</source>
         <translation>单元 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::WindowLog</name>
+    <message>
+        <source>编程日志不可用，本次及以后的读写不会记入日志（读写本身照常进行）：
+%1
+请在“编程 → 编程日志数据库…”中选择可用的日志（SQLite 文件或 postgresql:// 地址），并用“测试”按钮确认。</source>
+        <translation>编程日志不可用，本次及以后的读写不会记入日志（读写本身照常进行）：
+%1
+请在“编程 → 编程日志数据库…”中选择可用的日志（SQLite 文件或 postgresql:// 地址），并用“测试”按钮确认。</translation>
     </message>
 </context>
 </TS>

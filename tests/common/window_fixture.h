@@ -70,7 +70,19 @@ struct WindowFixture {
 
     QByteArray parameterBytes() const { return readAll(parameterPath()); }
 
+    // The window's choice of programming log, beside the parameter file, and the
+    // log of the fixture's own that it names unless a test wrote another choice.
+    QString logSettingPath() const { return dir.filePath(QStringLiteral("config/programming-log.conf")); }
+    QString logPath() const { return dir.filePath(QStringLiteral("data/programming-log.sqlite")); }
+
     MainWindow& start() {
+        if (!QFile::exists(logSettingPath())) {
+            QDir().mkpath(dir.filePath(QStringLiteral("config")));
+            QFile setting(logSettingPath());
+            if (setting.open(QIODevice::WriteOnly)) {
+                setting.write(logPath().toUtf8() + '\n');
+            }
+        }
         window = std::make_unique<MainWindow>(
             MainWindowServices{&prompter, &dialogs, parameterPath(), portOpener, portLister, backupFolder()});
         window->show();

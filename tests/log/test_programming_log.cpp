@@ -216,6 +216,14 @@ private slots:
         QCOMPARE(found->at, sampleEntry(2).at);
         QVERIFY(!log->lastForIdentity(
             {{}, QStringLiteral("202"), {}, {}, QStringLiteral("UNIT 07"), QStringLiteral("ACME SECURITY")}));
+        // A radio without information lines (values never set) is found by its ID code.
+        LogEntry bare = sampleEntry(8);
+        bare.unitValues = {QStringLiteral("08"), QStringLiteral("208"), {}, {}, {}, {}};
+        MZC_APPEND(log, bare);
+        const auto foundBare =
+            log->lastForIdentity({{}, QStringLiteral("208"), {}, {}, QString(), QString()});
+        QVERIFY(foundBare.has_value());
+        QCOMPARE(foundBare->unitValues.unit, QStringLiteral("08"));
     }
 
     void schemaVersions_data() {

@@ -342,9 +342,10 @@ std::optional<LogEntry> ProgrammingLog::lastForIdentity(const UnitValues& identi
         QStringLiteral("SELECT id, ") + QLatin1String(columns) +
         QStringLiteral(" FROM programming_log WHERE id_code = ? AND info_line1 = ? AND info_line2 = ? "
                        "AND action <> 'read' AND outcome = 'success' ORDER BY at_utc DESC, id DESC LIMIT 1"));
-    query.addBindValue(identity.idCode);
-    query.addBindValue(identity.infoLine1);
-    query.addBindValue(identity.infoLine2);
+    // Kept as empty texts, never NULL: an unset value must match an empty one.
+    query.addBindValue(nonNull(identity.idCode));
+    query.addBindValue(nonNull(identity.infoLine1));
+    query.addBindValue(nonNull(identity.infoLine2));
     if (!query.exec() || !query.next()) {
         return std::nullopt;
     }

@@ -27,6 +27,12 @@ QString fileDialogTitle(FileTask task) {
         return QCoreApplication::translate("mzc::FileDialogs", "导出信道");
     case FileTask::ExportPdf:
         return QCoreApplication::translate("mzc::FileDialogs", "导出为 PDF");
+    case FileTask::ExportLog:
+        return QCoreApplication::translate("mzc::FileDialogs", "导出编程日志");
+    case FileTask::LoadUnits:
+        return QCoreApplication::translate("mzc::FileDialogs", "载入单元列表");
+    case FileTask::SaveUnits:
+        return QCoreApplication::translate("mzc::FileDialogs", "保存单元列表");
     }
     return applicationTitle();
 }

@@ -10,7 +10,16 @@ namespace mzc {
 class Prompter;
 
 // What a file dialog is asked for; its title says so.
-enum class FileTask { OpenProject, SaveProject, ImportChannels, ExportChannels, ExportPdf };
+enum class FileTask {
+    OpenProject,
+    SaveProject,
+    ImportChannels,
+    ExportChannels,
+    ExportPdf,
+    ExportLog,
+    LoadUnits,
+    SaveUnits
+};
 
 // The title of the file dialog of a task, in the interface language.
 QString fileDialogTitle(FileTask task);

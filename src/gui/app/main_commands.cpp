@@ -1,8 +1,8 @@
 #include "gui/app/main_commands.h"
 
+#include "core/editor/calibration_lock.h"
 #include "core/editor/edit_history.h"
 #include "core/i18n/ui_language.h"
-#include "core/editor/calibration_lock.h"
 #include "gui/app/about_box.h"
 #include "gui/app/channel_file_commands.h"
 #include "gui/app/channel_row_commands.h"
@@ -61,6 +61,7 @@ void addMainCommands(CommandTable& table, const MainCommandParts& p) {
          .run = [p] { p.project.saveProjectAs(); },
          .shortcuts = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
         {.name = u"mnuBackups"_s, .run = [&w] { w.showBackups(); }},
+        {.name = u"mnuProgrammingLog"_s, .run = [&w] { w.showProgrammingLog(); }},
         {.name = u"mnuImportChannels"_s,
          .run = [p] { p.channelFiles.importChannels(); },
          .enabledWhen = editable},
@@ -124,6 +125,7 @@ void addMainCommands(CommandTable& table, const MainCommandParts& p) {
          .button = ToolbarButton{u"write"_s, ToolbarIcon::Write}},
         {.name = u"mnuWriteVerify"_s, .run = [&w] { w.writeAndVerify(); }, .enabledWhen = sessionIdle},
         {.name = u"mnuWriteFleet"_s, .run = [&w] { w.writeToSeveralRadios(); }, .enabledWhen = sessionIdle},
+        {.name = u"mnuLogDatabase"_s, .run = [&w] { w.chooseLogDatabase(); }},
         {.name = u"mnudtmf"_s, .run = [p] { p.dialogs.openOptionalFunctions(); }},
         {.name = u"Key_enactment"_s, .run = [p] { p.dialogs.openKeySettings(); }},
         {.name = u"mnusetin"_s, .run = [p] { p.dialogs.openEmbeddedInfo(); }},
@@ -167,20 +169,21 @@ QList<CommandPlace> mainMenus() {
         P::menu(u"mnuFile"_s,
                 {P::item(u"mnuNew"_s), P::item(u"mnuOpen"_s),
                  P::menu(u"mnuRecent"_s, {P::item(u"mnuRecentClear"_s)}), P::item(u"mnuAssave"_s),
-                 P::item(u"mnuSaveAs"_s), P::item(u"mnuBackups"_s), P::line(u"mnuFileLine1"_s),
-                 P::item(u"mnuImportChannels"_s), P::item(u"mnuExportChannels"_s), P::line(u"mnuFileLine2"_s),
-                 P::item(u"mnuPrint"_s), P::item(u"mnuExportPdf"_s), P::item(u"mnuPlanAllChannels"_s),
-                 P::line(u"mnuline"_s), P::item(u"mnuQuit"_s)}),
+                 P::item(u"mnuSaveAs"_s), P::item(u"mnuBackups"_s), P::item(u"mnuProgrammingLog"_s),
+                 P::line(u"mnuFileLine1"_s), P::item(u"mnuImportChannels"_s), P::item(u"mnuExportChannels"_s),
+                 P::line(u"mnuFileLine2"_s), P::item(u"mnuPrint"_s), P::item(u"mnuExportPdf"_s),
+                 P::item(u"mnuPlanAllChannels"_s), P::line(u"mnuline"_s), P::item(u"mnuQuit"_s)}),
         P::menu(u"mnuEdit"_s,
                 {P::item(u"mnuUndo"_s), P::item(u"mnuRedo"_s), P::line(u"mnuEditLine1"_s),
                  P::item(u"mnuCut"_s), P::item(u"mnuCopy"_s), P::item(u"mnuPaste"_s),
                  P::item(u"mnuEmptyChannel"_s), P::item(u"mnuInsertChannel"_s),
                  P::item(u"mnuDeleteChannel"_s), P::item(u"mnuMoveUp"_s), P::item(u"mnuMoveDown"_s),
                  P::line(u"mnuEditLine2"_s), P::item(u"mnuSelectAll"_s)}),
-        P::menu(u"mnupro"_s, {P::item(u"mnureadFre"_s), P::item(u"mnuwriteFre"_s),
-                              P::item(u"mnuWriteVerify"_s), P::item(u"mnuWriteFleet"_s),
-                              P::line(u"mnuline1"_s), P::item(u"mnudtmf"_s), P::item(u"Key_enactment"_s),
-                              P::item(u"mnusetin"_s), P::item(u"mnudebug"_s), P::item(u"mnutestfre"_s)}),
+        P::menu(u"mnupro"_s,
+                {P::item(u"mnureadFre"_s), P::item(u"mnuwriteFre"_s), P::item(u"mnuWriteVerify"_s),
+                 P::item(u"mnuWriteFleet"_s), P::item(u"mnuLogDatabase"_s), P::line(u"mnuline1"_s),
+                 P::item(u"mnudtmf"_s), P::item(u"Key_enactment"_s), P::item(u"mnusetin"_s),
+                 P::item(u"mnudebug"_s), P::item(u"mnutestfre"_s)}),
         P::menu(u"mnuset"_s, {P::item(u"mnulock"_s)}),
         // The port menu is filled by the port list.
         P::menu(u"mnucom"_s),

@@ -1,17 +1,21 @@
 #include "gui/app/main_window.h"
 
+#include "core/bench/log_site.h"
 #include "core/editor/band_choice.h"
-#include "core/records/band_list.h"
+#include "core/editor/calibration_lock.h"
 #include "core/editor/channel_band_check.h"
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
+#include "core/image/image_codec.h"
 #include "core/link/link_session.h"
 #include "core/link/port_selection.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/backup_store.h"
 #include "core/project/parameter_file.h"
 #include "core/project/recent_file_list.h"
-#include "core/editor/calibration_lock.h"
+#include "core/records/band_list.h"
+#include "core/records/plan_check_gate.h"
+#include "core/records/radio_identity.h"
 #include "core/records/scan_priority_rules.h"
 #include "gui/app/about_box.h"
 #include "gui/app/band_frame.h"
@@ -27,15 +31,20 @@
 #include "gui/app/plan_commands.h"
 #include "gui/app/port_menu.h"
 #include "gui/app/project_commands.h"
+#include "gui/app/radio_recognition.h"
 #include "gui/app/recent_files_menu.h"
 #include "gui/app/status_line.h"
 #include "gui/app/transfer_controller.h"
+#include "gui/app/transfer_log.h"
 #include "gui/app/undo_commands.h"
+#include "gui/app/window_log.h"
 #include "gui/app/window_settings.h"
 #include "gui/dialogs/backups_dialog.h"
 #include "gui/dialogs/dialog_set.h"
 #include "gui/dialogs/fleet_write_dialog.h"
+#include "gui/dialogs/log_database_dialog.h"
 #include "gui/dialogs/optional_functions_dialog.h"
+#include "gui/dialogs/programming_log_dialog.h"
 #include "gui/editor/channel_grid.h"
 #include "gui/i18n/caption_catalogue.h"
 #include "gui/i18n/language_controller.h"
@@ -186,6 +195,27 @@ void MainWindow::buildWindow() {
     transfers_ = std::make_unique<TransferController>(*session_, parts);
     connect(transfers_.get(), &TransferController::busyChanged, this,
             [this](bool busy) { applyCommandsEnabled(!busy); });
+    // The log is kept beside the parameter file, as the window's other settings.
+    log_ = std::make_unique<WindowLog>(
+        QFileInfo(settings_->parameterPath()).dir().filePath(QStringLiteral("programming-log.conf")),
+        *prompter_);
+    transferLog_ = new TransferLog(
+        *session_, *transfers_, *log_,
+        [this] {
+            const auto port = ports_->checkedPort();
+            LogSite site = LogSite::ofPort(port ? port->displayName() : QString());
+            site.projectFile = QFileInfo(project_->filePath()).fileName();
+            return site;
+        },
+        [this] { return WriteRequest::of(state_.snapshot(), state_.calibrationUnlocked()).image; }, this);
+    transfers_->setReadNote([this](const SessionOutcome& outcome) {
+        ProgrammingLog* programmingLog = log_->log();
+        if (!programmingLog) {
+            return QString();
+        }
+        const auto last = lastProgrammingOf(*programmingLog, identityOf(decodeImage(outcome.readImage())));
+        return last ? recognitionNote(*last) : QString();
+    });
     connect(transfers_.get(), &TransferController::backupKept, this, [this] {
         if (backupsDialog_ && backupsDialog_->isVisible()) {
             backupsDialog_->refresh();
@@ -220,6 +250,55 @@ BackupsDialog* MainWindow::backupsDialog() {
         languages_->addWindow(backupsDialog_);
     }
     return backupsDialog_;
+}
+
+ProgrammingLogDialog* MainWindow::programmingLogDialog() {
+    // Made on first use; it retranslates itself.
+    if (!logDialog_) {
+        logDialog_ = new ProgrammingLogDialog(
+            *log_, *prompter_, *fileDialogs_, [this](const LogEntry& entry) { programUnitAgain(entry); },
+            [this] { chooseLogDatabase(); }, this);
+        // A log chosen there is listed at once.
+        connect(logDatabaseDialog(), &QDialog::accepted, logDialog_, &ProgrammingLogDialog::refresh);
+    }
+    return logDialog_;
+}
+
+void MainWindow::showProgrammingLog() {
+    programmingLogDialog()->present();
+}
+
+LogDatabaseDialog* MainWindow::logDatabaseDialog() {
+    if (!logDatabaseDialog_) {
+        logDatabaseDialog_ = new LogDatabaseDialog(*log_, *prompter_, *fileDialogs_, this);
+        logDatabaseDialog_->setWindowModality(Qt::ApplicationModal);
+    }
+    return logDatabaseDialog_;
+}
+
+void MainWindow::chooseLogDatabase() {
+    logDatabaseDialog()->present();
+}
+
+bool MainWindow::programUnitAgain(const LogEntry& entry) {
+    grid_->finishEdit();
+    if (transfers_->busy()) {
+        return false;
+    }
+    keepScanPriorityOnProgrammedChannel();
+    StateSnapshot plan = state_.snapshot();
+    static_cast<SettingRecords&>(plan) = withUnit(plan, entry.unitValues);
+    if (!planAllowsWrite(checkPlan(plan), *prompter_)) {
+        return false;
+    }
+    const WriteRequest request = WriteRequest::of(plan, state_.calibrationUnlocked());
+    transferLog_->setNextWrite(
+        TransferLog::NextWrite{request.image, entry.unitValues.unit, entry.customer, entry.job});
+    if (!transfers_->writeAndVerify(request)) {
+        transferLog_->setNextWrite(std::nullopt);
+        return false;
+    }
+    return true;
 }
 
 void MainWindow::showBackups() {

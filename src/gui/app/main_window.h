@@ -38,6 +38,11 @@ class ProjectCommands;
 class Prompter;
 class FleetWriteDialog;
 struct FleetWriteSource;
+class LogDatabaseDialog;
+struct LogEntry;
+class ProgrammingLogDialog;
+class TransferLog;
+class WindowLog;
 class TransferController;
 class UndoCommands;
 class WindowSettings;
@@ -117,6 +122,17 @@ public:
     bool openBackup(const QString& path);
     // Where the reads are kept.
     const QString& backupFolder() const { return backupFolder_; }
+    // The programming log every transfer of the window is kept in.
+    WindowLog& programmingLog() { return *log_; }
+    // File → Programming log…: the records of the log.
+    void showProgrammingLog();
+    ProgrammingLogDialog* programmingLogDialog();
+    // Programming → Programming log database…: where the log is kept.
+    void chooseLogDatabase();
+    LogDatabaseDialog* logDatabaseDialog();
+    // Writes the editor's plan with the unit values of a record to the window's
+    // port, verified and logged (Program this unit again).
+    bool programUnitAgain(const LogEntry& entry);
     // Locks or unlocks the editing of the table, the band and the function settings.
     void setEditingLocked(bool locked);
     // Whether the commands that talk to the radio may start (no session runs).
@@ -188,6 +204,10 @@ private:
     std::unique_ptr<TransferController> transfers_;
     FleetWriteDialog* fleetDialog_ = nullptr;
     BackupsDialog* backupsDialog_ = nullptr;
+    std::unique_ptr<WindowLog> log_;
+    TransferLog* transferLog_ = nullptr;
+    ProgrammingLogDialog* logDialog_ = nullptr;
+    LogDatabaseDialog* logDatabaseDialog_ = nullptr;
 };
 
 } // namespace mzc

@@ -1,12 +1,12 @@
 #include "gui/app/transfer_controller.h"
 
-#include "core/records/band_list.h"
 #include "core/editor/channel_band_check.h"
 #include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"
 #include "core/image/image_codec.h"
 #include "core/project/backup_store.h"
+#include "core/records/band_list.h"
 #include "gui/app/project_commands.h"
 #include "gui/app/session_result_text.h"
 #include "gui/app/status_line.h"
@@ -111,7 +111,11 @@ bool TransferController::writeRadio() {
 }
 
 bool TransferController::writeAndVerify() {
-    if (!canStart() || !verify_->start(writeRequest())) {
+    return writeAndVerify(writeRequest());
+}
+
+bool TransferController::writeAndVerify(const WriteRequest& request) {
+    if (!canStart() || !verify_->start(request)) {
         return false;
     }
     updateBusy();
@@ -192,7 +196,13 @@ void TransferController::onFinished(const SessionOutcome& outcome) {
     setProgressVisible(false);
     updateCancel();
     if (!verify_->running()) {
-        keepAfterBlinking(sessionResultText(outcome));
+        QString line = sessionResultText(outcome);
+        if (const QString note =
+                readNote_ && outcome.command == SessionCommand::Read ? readNote_(outcome) : QString();
+            !note.isEmpty()) {
+            line += QLatin1Char(' ') + note;
+        }
+        keepAfterBlinking(line);
     }
     if (outcome.command == SessionCommand::Write) {
         showResult(LinkTexts::writeSuccess());

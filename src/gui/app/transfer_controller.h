@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTime>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -70,6 +71,8 @@ public:
     bool readRadio();
     bool writeRadio();
     bool writeAndVerify();
+    // A write and verify of another plan than the editor's (a unit programmed again).
+    bool writeAndVerify(const WriteRequest& request);
     // Ends the running transfer at once; false when none ran.
     bool cancel();
 
@@ -90,6 +93,10 @@ public:
     void onBlinkTick();
 
     WriteVerify& writeVerify() { return *verify_; }
+
+    // What the line a read leaves adds about the radio read (empty: nothing).
+    using ReadNote = std::function<QString(const SessionOutcome&)>;
+    void setReadNote(ReadNote note) { readNote_ = std::move(note); }
 
 signals:
     void busyChanged(bool busy);
@@ -147,6 +154,7 @@ private:
         QTime at;
     };
     std::optional<KeptLine> pendingLine_;
+    ReadNote readNote_;
 };
 
 // The lines of a list shown in a message: at most `shown` of them, then one
