@@ -133,6 +133,169 @@
     </message>
 </context>
 <context>
+    <name>mzc::BenchDialog</name>
+    <message>
+        <source>单元列表 (*.csv);;所有文件 (*)</source>
+        <translation>Unit lists (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>批量编程</source>
+        <translation>Bench</translation>
+    </message>
+    <message>
+        <source>工程：</source>
+        <translation>Project:</translation>
+    </message>
+    <message>
+        <source>客户(&amp;U)：</source>
+        <translation>C&amp;ustomer:</translation>
+    </message>
+    <message>
+        <source>按编号生成单元</source>
+        <translation>Number the units</translation>
+    </message>
+    <message>
+        <source>数量(&amp;N)：</source>
+        <translation>&amp;Number of units:</translation>
+    </message>
+    <message>
+        <source>首个 ID 码(&amp;I)：</source>
+        <translation>First &amp;ID code:</translation>
+    </message>
+    <message>
+        <source>信息行 1(&amp;F)：</source>
+        <translation>In&amp;fo line 1:</translation>
+    </message>
+    <message>
+        <source>{n} 是单元序号，{n:02} 是至少两位的序号，{id} 是 ID 码</source>
+        <translation>{n} is the unit&apos;s number, {n:02} the number with at least two digits, {id} its ID code</translation>
+    </message>
+    <message>
+        <source>生成(&amp;G)</source>
+        <translation>&amp;Generate</translation>
+    </message>
+    <message>
+        <source>载入单元(&amp;L)…</source>
+        <translation>&amp;Load Units…</translation>
+    </message>
+    <message>
+        <source>单元</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>ID 码</source>
+        <translation>ID code</translation>
+    </message>
+    <message>
+        <source>信息行 1</source>
+        <translation>Info line 1</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>逐台写入所选端口(&amp;O)</source>
+        <translation>One radio at a time on the ch&amp;osen port</translation>
+    </message>
+    <message>
+        <source>依次写入所有勾选的端口(&amp;E)</source>
+        <translation>On &amp;each ticked port in turn</translation>
+    </message>
+    <message>
+        <source>添加端口</source>
+        <translation>Add Port</translation>
+    </message>
+    <message>
+        <source>写入后读回校验(&amp;V)</source>
+        <translation>&amp;Verify by reading back</translation>
+    </message>
+    <message>
+        <source>写频(&amp;W)</source>
+        <translation>&amp;Write</translation>
+    </message>
+    <message>
+        <source>跳过(&amp;S)</source>
+        <translation>&amp;Skip</translation>
+    </message>
+    <message>
+        <source>重复上一台(&amp;R)</source>
+        <translation>&amp;Repeat Last</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>单元列表中有些行未被采用：</source>
+        <translation>Some rows of the unit list were not taken:</translation>
+    </message>
+    <message>
+        <source>虚拟对讲机 (sim)</source>
+        <translation>Virtual radio (sim)</translation>
+    </message>
+    <message>
+        <source>单元列表中没有可用的单元。每行至少要有单元名（Unit 列）。</source>
+        <translation>The unit list holds no unit that can be used. Each row needs at least a unit name (the Unit column).</translation>
+    </message>
+    <message>
+        <source>首个 ID 码必须是一个非负整数，例如 101。</source>
+        <translation>The first ID code must be a whole number of 0 or more, such as 101.</translation>
+    </message>
+    <message>
+        <source>用新生成的 %1 个单元替换现有的 %2 个单元吗？</source>
+        <translation>Replace the %2 units of the job with the %1 new ones?</translation>
+    </message>
+    <message>
+        <source>还没有单元。请先载入单元列表，或按编号生成单元。</source>
+        <translation>There are no units yet. Load a unit list or number the units first.</translation>
+    </message>
+    <message>
+        <source>所有单元都已编程。</source>
+        <translation>Every unit is programmed.</translation>
+    </message>
+    <message>
+        <source>请先勾选要写频的端口。</source>
+        <translation>Tick the ports to write to first.</translation>
+    </message>
+    <message>
+        <source>（未能记入日志：%1）</source>
+        <translation>(not kept in the log: %1)</translation>
+    </message>
+    <message>
+        <source>已编程</source>
+        <translation>Programmed</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>等待</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>下一台：单元 %1</source>
+        <translation>Next: unit %1</translation>
+    </message>
+    <message>
+        <source>下一台：单元 %1（ID %2）</source>
+        <translation>Next: unit %1 (ID %2)</translation>
+    </message>
+    <message>
+        <source>还没有单元</source>
+        <translation>No units yet</translation>
+    </message>
+    <message>
+        <source>所有单元都已编程</source>
+        <translation>Every unit is programmed</translation>
+    </message>
+</context>
+<context>
     <name>mzc::BenchJob</name>
     <message>
         <source>无法读取单元列表“%1”：%2</source>
@@ -539,6 +702,49 @@ Import them?</translation>
     <message>
         <source>扫描添加</source>
         <translation>Scan</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::CompareRadioDialog</name>
+    <message>
+        <source>与对讲机比较</source>
+        <translation>Compare with Radio</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>编辑器中</source>
+        <translation>In the editor</translation>
+    </message>
+    <message>
+        <source>对讲机中</source>
+        <translation>In the radio</translation>
+    </message>
+    <message>
+        <source>重新比较(&amp;A)</source>
+        <translation>Compare &amp;Again</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>未能读取对讲机，无法比较：%1</source>
+        <translation>The radio could not be read, so nothing was compared: %1</translation>
+    </message>
+    <message>
+        <source>没有差异：对讲机中的内容与编辑器中的相同。</source>
+        <translation>No differences: the radio holds what the editor holds.</translation>
+    </message>
+    <message>
+        <source>对讲机与编辑器有 %1 处不同（编辑器中的内容未作改动）：</source>
+        <translation>The radio differs from the editor in %1 places (the editor was not changed):</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1569,22 @@ Check that the configuration folder can be written.</translation>
         <source>编程日志数据库(&amp;G)…</source>
         <translation>Programming Lo&amp;g Database…</translation>
     </message>
+    <message>
+        <source>请先保存工程：批量编程的单元列表保存在工程文件旁边（工程名.job.csv）。</source>
+        <translation>Save the project first: a bench keeps its unit list beside the project file (NAME.job.csv).</translation>
+    </message>
+    <message>
+        <source>批量编程(&amp;B)…</source>
+        <translation>&amp;Bench…</translation>
+    </message>
+    <message>
+        <source>更新信道(&amp;U)…</source>
+        <translation>&amp;Update Channels…</translation>
+    </message>
+    <message>
+        <source>与对讲机比较(&amp;C)</source>
+        <translation>&amp;Compare with Radio</translation>
+    </message>
 </context>
 <context>
     <name>mzc::OptionalFunctionsDialog</name>
@@ -2051,6 +2273,91 @@ Check that the configuration folder can be written.</translation>
     <message>
         <source>上次编程 %1</source>
         <translation>last programmed %1</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::RadioUpdateDialog</name>
+    <message>
+        <source>ID 码</source>
+        <translation>ID code</translation>
+    </message>
+    <message>
+        <source>PTT ID 开始码</source>
+        <translation>PTT ID start code</translation>
+    </message>
+    <message>
+        <source>PTT ID 结束码</source>
+        <translation>PTT ID end code</translation>
+    </message>
+    <message>
+        <source>嵌入信息第 1 行</source>
+        <translation>Embedded information, line 1</translation>
+    </message>
+    <message>
+        <source>嵌入信息第 2 行</source>
+        <translation>Embedded information, line 2</translation>
+    </message>
+    <message>
+        <source>测试频率</source>
+        <translation>Test frequencies</translation>
+    </message>
+    <message>
+        <source>功率校准（全部）</source>
+        <translation>Power calibration (all of it)</translation>
+    </message>
+    <message>
+        <source>更新信道</source>
+        <translation>Update channels</translation>
+    </message>
+    <message>
+        <source>先读出对讲机并保存为备份，再把工程的信道和设置写入对讲机。以下各项属于这台对讲机本身，保持对讲机中原有的值：</source>
+        <translation>The radio is read and kept as a backup first; then the project&apos;s channels and settings are written to it. These belong to the radio itself and keep the values the radio holds:</translation>
+    </message>
+    <message>
+        <source>写入后读回校验(&amp;V)</source>
+        <translation>&amp;Verify by reading back</translation>
+    </message>
+    <message>
+        <source>更新(&amp;U)</source>
+        <translation>&amp;Update</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>对讲机已更新并校验无误。上面列出的各项保持了对讲机原有的值。</source>
+        <translation>The radio was updated and verified. The values listed above kept what the radio held.</translation>
+    </message>
+    <message>
+        <source>对讲机已更新。上面列出的各项保持了对讲机原有的值。</source>
+        <translation>The radio was updated. The values listed above kept what the radio held.</translation>
+    </message>
+    <message>
+        <source>读取对讲机失败，未写入任何内容：%1</source>
+        <translation>The radio could not be read; nothing was written: %1</translation>
+    </message>
+    <message>
+        <source>已停止，未写入任何内容。</source>
+        <translation>Stopped; nothing was written.</translation>
+    </message>
+    <message>
+        <source>未能保存对讲机的备份，因此未写入任何内容：%1
+请检查备份文件夹“%2”是否可写。</source>
+        <translation>The radio&apos;s backup could not be kept, so nothing was written: %1
+Check that the backup folder “%2” can be written.</translation>
+    </message>
+    <message>
+        <source>更新失败：%1</source>
+        <translation>The update failed: %1</translation>
+    </message>
+    <message>
+        <source>未能记入编程日志：%1</source>
+        <translation>Not kept in the programming log: %1</translation>
     </message>
 </context>
 <context>

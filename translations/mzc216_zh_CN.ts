@@ -133,6 +133,169 @@
     </message>
 </context>
 <context>
+    <name>mzc::BenchDialog</name>
+    <message>
+        <source>单元列表 (*.csv);;所有文件 (*)</source>
+        <translation>单元列表 (*.csv);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>批量编程</source>
+        <translation>批量编程</translation>
+    </message>
+    <message>
+        <source>工程：</source>
+        <translation>工程：</translation>
+    </message>
+    <message>
+        <source>客户(&amp;U)：</source>
+        <translation>客户(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>按编号生成单元</source>
+        <translation>按编号生成单元</translation>
+    </message>
+    <message>
+        <source>数量(&amp;N)：</source>
+        <translation>数量(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>首个 ID 码(&amp;I)：</source>
+        <translation>首个 ID 码(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>信息行 1(&amp;F)：</source>
+        <translation>信息行 1(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>{n} 是单元序号，{n:02} 是至少两位的序号，{id} 是 ID 码</source>
+        <translation>{n} 是单元序号，{n:02} 是至少两位的序号，{id} 是 ID 码</translation>
+    </message>
+    <message>
+        <source>生成(&amp;G)</source>
+        <translation>生成(&amp;G)</translation>
+    </message>
+    <message>
+        <source>载入单元(&amp;L)…</source>
+        <translation>载入单元(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>单元</source>
+        <translation>单元</translation>
+    </message>
+    <message>
+        <source>ID 码</source>
+        <translation>ID 码</translation>
+    </message>
+    <message>
+        <source>信息行 1</source>
+        <translation>信息行 1</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>逐台写入所选端口(&amp;O)</source>
+        <translation>逐台写入所选端口(&amp;O)</translation>
+    </message>
+    <message>
+        <source>依次写入所有勾选的端口(&amp;E)</source>
+        <translation>依次写入所有勾选的端口(&amp;E)</translation>
+    </message>
+    <message>
+        <source>添加端口</source>
+        <translation>添加端口</translation>
+    </message>
+    <message>
+        <source>写入后读回校验(&amp;V)</source>
+        <translation>写入后读回校验(&amp;V)</translation>
+    </message>
+    <message>
+        <source>写频(&amp;W)</source>
+        <translation>写频(&amp;W)</translation>
+    </message>
+    <message>
+        <source>跳过(&amp;S)</source>
+        <translation>跳过(&amp;S)</translation>
+    </message>
+    <message>
+        <source>重复上一台(&amp;R)</source>
+        <translation>重复上一台(&amp;R)</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>单元列表中有些行未被采用：</source>
+        <translation>单元列表中有些行未被采用：</translation>
+    </message>
+    <message>
+        <source>虚拟对讲机 (sim)</source>
+        <translation>虚拟对讲机 (sim)</translation>
+    </message>
+    <message>
+        <source>单元列表中没有可用的单元。每行至少要有单元名（Unit 列）。</source>
+        <translation>单元列表中没有可用的单元。每行至少要有单元名（Unit 列）。</translation>
+    </message>
+    <message>
+        <source>首个 ID 码必须是一个非负整数，例如 101。</source>
+        <translation>首个 ID 码必须是一个非负整数，例如 101。</translation>
+    </message>
+    <message>
+        <source>用新生成的 %1 个单元替换现有的 %2 个单元吗？</source>
+        <translation>用新生成的 %1 个单元替换现有的 %2 个单元吗？</translation>
+    </message>
+    <message>
+        <source>还没有单元。请先载入单元列表，或按编号生成单元。</source>
+        <translation>还没有单元。请先载入单元列表，或按编号生成单元。</translation>
+    </message>
+    <message>
+        <source>所有单元都已编程。</source>
+        <translation>所有单元都已编程。</translation>
+    </message>
+    <message>
+        <source>请先勾选要写频的端口。</source>
+        <translation>请先勾选要写频的端口。</translation>
+    </message>
+    <message>
+        <source>（未能记入日志：%1）</source>
+        <translation>（未能记入日志：%1）</translation>
+    </message>
+    <message>
+        <source>已编程</source>
+        <translation>已编程</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>等待</source>
+        <translation>等待</translation>
+    </message>
+    <message>
+        <source>下一台：单元 %1</source>
+        <translation>下一台：单元 %1</translation>
+    </message>
+    <message>
+        <source>下一台：单元 %1（ID %2）</source>
+        <translation>下一台：单元 %1（ID %2）</translation>
+    </message>
+    <message>
+        <source>还没有单元</source>
+        <translation>还没有单元</translation>
+    </message>
+    <message>
+        <source>所有单元都已编程</source>
+        <translation>所有单元都已编程</translation>
+    </message>
+</context>
+<context>
     <name>mzc::BenchJob</name>
     <message>
         <source>无法读取单元列表“%1”：%2</source>
@@ -539,6 +702,49 @@
     <message>
         <source>扫描添加</source>
         <translation>扫描添加</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::CompareRadioDialog</name>
+    <message>
+        <source>与对讲机比较</source>
+        <translation>与对讲机比较</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>编辑器中</source>
+        <translation>编辑器中</translation>
+    </message>
+    <message>
+        <source>对讲机中</source>
+        <translation>对讲机中</translation>
+    </message>
+    <message>
+        <source>重新比较(&amp;A)</source>
+        <translation>重新比较(&amp;A)</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>未能读取对讲机，无法比较：%1</source>
+        <translation>未能读取对讲机，无法比较：%1</translation>
+    </message>
+    <message>
+        <source>没有差异：对讲机中的内容与编辑器中的相同。</source>
+        <translation>没有差异：对讲机中的内容与编辑器中的相同。</translation>
+    </message>
+    <message>
+        <source>对讲机与编辑器有 %1 处不同（编辑器中的内容未作改动）：</source>
+        <translation>对讲机与编辑器有 %1 处不同（编辑器中的内容未作改动）：</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1569,22 @@
         <source>编程日志数据库(&amp;G)…</source>
         <translation>编程日志数据库(&amp;G)…</translation>
     </message>
+    <message>
+        <source>请先保存工程：批量编程的单元列表保存在工程文件旁边（工程名.job.csv）。</source>
+        <translation>请先保存工程：批量编程的单元列表保存在工程文件旁边（工程名.job.csv）。</translation>
+    </message>
+    <message>
+        <source>批量编程(&amp;B)…</source>
+        <translation>批量编程(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>更新信道(&amp;U)…</source>
+        <translation>更新信道(&amp;U)…</translation>
+    </message>
+    <message>
+        <source>与对讲机比较(&amp;C)</source>
+        <translation>与对讲机比较(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>mzc::OptionalFunctionsDialog</name>
@@ -2051,6 +2273,91 @@
     <message>
         <source>上次编程 %1</source>
         <translation>上次编程 %1</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::RadioUpdateDialog</name>
+    <message>
+        <source>ID 码</source>
+        <translation>ID 码</translation>
+    </message>
+    <message>
+        <source>PTT ID 开始码</source>
+        <translation>PTT ID 开始码</translation>
+    </message>
+    <message>
+        <source>PTT ID 结束码</source>
+        <translation>PTT ID 结束码</translation>
+    </message>
+    <message>
+        <source>嵌入信息第 1 行</source>
+        <translation>嵌入信息第 1 行</translation>
+    </message>
+    <message>
+        <source>嵌入信息第 2 行</source>
+        <translation>嵌入信息第 2 行</translation>
+    </message>
+    <message>
+        <source>测试频率</source>
+        <translation>测试频率</translation>
+    </message>
+    <message>
+        <source>功率校准（全部）</source>
+        <translation>功率校准（全部）</translation>
+    </message>
+    <message>
+        <source>更新信道</source>
+        <translation>更新信道</translation>
+    </message>
+    <message>
+        <source>先读出对讲机并保存为备份，再把工程的信道和设置写入对讲机。以下各项属于这台对讲机本身，保持对讲机中原有的值：</source>
+        <translation>先读出对讲机并保存为备份，再把工程的信道和设置写入对讲机。以下各项属于这台对讲机本身，保持对讲机中原有的值：</translation>
+    </message>
+    <message>
+        <source>写入后读回校验(&amp;V)</source>
+        <translation>写入后读回校验(&amp;V)</translation>
+    </message>
+    <message>
+        <source>更新(&amp;U)</source>
+        <translation>更新(&amp;U)</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>对讲机已更新并校验无误。上面列出的各项保持了对讲机原有的值。</source>
+        <translation>对讲机已更新并校验无误。上面列出的各项保持了对讲机原有的值。</translation>
+    </message>
+    <message>
+        <source>对讲机已更新。上面列出的各项保持了对讲机原有的值。</source>
+        <translation>对讲机已更新。上面列出的各项保持了对讲机原有的值。</translation>
+    </message>
+    <message>
+        <source>读取对讲机失败，未写入任何内容：%1</source>
+        <translation>读取对讲机失败，未写入任何内容：%1</translation>
+    </message>
+    <message>
+        <source>已停止，未写入任何内容。</source>
+        <translation>已停止，未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>未能保存对讲机的备份，因此未写入任何内容：%1
+请检查备份文件夹“%2”是否可写。</source>
+        <translation>未能保存对讲机的备份，因此未写入任何内容：%1
+请检查备份文件夹“%2”是否可写。</translation>
+    </message>
+    <message>
+        <source>更新失败：%1</source>
+        <translation>更新失败：%1</translation>
+    </message>
+    <message>
+        <source>未能记入编程日志：%1</source>
+        <translation>未能记入编程日志：%1</translation>
     </message>
 </context>
 <context>

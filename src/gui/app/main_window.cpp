@@ -40,11 +40,14 @@
 #include "gui/app/window_log.h"
 #include "gui/app/window_settings.h"
 #include "gui/dialogs/backups_dialog.h"
+#include "gui/dialogs/bench_dialog.h"
+#include "gui/dialogs/compare_radio_dialog.h"
 #include "gui/dialogs/dialog_set.h"
 #include "gui/dialogs/fleet_write_dialog.h"
 #include "gui/dialogs/log_database_dialog.h"
 #include "gui/dialogs/optional_functions_dialog.h"
 #include "gui/dialogs/programming_log_dialog.h"
+#include "gui/dialogs/radio_update_dialog.h"
 #include "gui/editor/channel_grid.h"
 #include "gui/i18n/caption_catalogue.h"
 #include "gui/i18n/language_controller.h"
@@ -118,6 +121,9 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
 MainWindow::~MainWindow() {
     // Running transfers end before the ports and the prompter they use.
     delete fleetDialog_;
+    delete benchDialog_;
+    delete updateDialog_;
+    delete compareDialog_;
     transfers_.reset();
     // The undo stack announces its clearing as it goes, after the members the
     // window's slots use are gone.
@@ -299,6 +305,81 @@ bool MainWindow::programUnitAgain(const LogEntry& entry) {
         return false;
     }
     return true;
+}
+
+std::optional<BenchSource> MainWindow::benchSource() {
+    if (project_->filePath().isEmpty()) {
+        prompter_->localMessageBox(
+            QCoreApplication::translate(
+                "mzc::MainWindow", "请先保存工程：批量编程的单元列表保存在工程文件旁边（工程名.job.csv）。"),
+            MessageType::Information, {});
+        return std::nullopt;
+    }
+    // The rule of a write, checked once for the job (each radio's band is checked again).
+    if (!transfers_->fleetWriteSource()) {
+        return std::nullopt;
+    }
+    const WriteRequest request = WriteRequest::of(state_.snapshot(), state_.calibrationUnlocked());
+    return BenchSource{project_->filePath(), request.values, request.sendCalibration};
+}
+
+BenchDialog* MainWindow::benchDialog() {
+    // Made on first use; it retranslates itself.
+    if (!benchDialog_) {
+        benchDialog_ = new BenchDialog(
+            *ports_, *prompter_, *fileDialogs_, *log_, [this] { return benchSource(); }, this);
+    }
+    return benchDialog_;
+}
+
+void MainWindow::programBench() {
+    if (transfers_->busy()) {
+        return;
+    }
+    keepScanPriorityOnProgrammedChannel();
+    benchDialog()->present();
+}
+
+RadioUpdateDialog* MainWindow::radioUpdateDialog() {
+    if (!updateDialog_) {
+        updateDialog_ = new RadioUpdateDialog(
+            *ports_, *prompter_, *log_, backupFolder_,
+            [this] {
+                return std::optional<UpdateSource>(
+                    UpdateSource{WriteRequest::of(state_.snapshot(), false).values,
+                                 QFileInfo(project_->filePath()).fileName()});
+            },
+            this);
+        connect(updateDialog_, &RadioUpdateDialog::updateFinished, this, [this] {
+            if (backupsDialog_ && backupsDialog_->isVisible()) {
+                backupsDialog_->refresh();
+            }
+        });
+    }
+    return updateDialog_;
+}
+
+void MainWindow::updateChannels() {
+    if (transfers_->busy()) {
+        return;
+    }
+    keepScanPriorityOnProgrammedChannel();
+    radioUpdateDialog()->present();
+}
+
+CompareRadioDialog* MainWindow::compareRadioDialog() {
+    if (!compareDialog_) {
+        compareDialog_ = new CompareRadioDialog(
+            *ports_, *prompter_, [this] { return state_.snapshot(); }, this);
+    }
+    return compareDialog_;
+}
+
+void MainWindow::compareWithRadio() {
+    if (transfers_->busy()) {
+        return;
+    }
+    compareRadioDialog()->compare();
 }
 
 void MainWindow::showBackups() {

@@ -38,7 +38,11 @@ class ProjectCommands;
 class Prompter;
 class FleetWriteDialog;
 struct FleetWriteSource;
+class BenchDialog;
+struct BenchSource;
+class CompareRadioDialog;
 class LogDatabaseDialog;
+class RadioUpdateDialog;
 struct LogEntry;
 class ProgrammingLogDialog;
 class TransferLog;
@@ -133,6 +137,15 @@ public:
     // Writes the editor's plan with the unit values of a record to the window's
     // port, verified and logged (Program this unit again).
     bool programUnitAgain(const LogEntry& entry);
+    // Programming → Bench…: the window's plan programmed into a job's units, radio after radio.
+    void programBench();
+    BenchDialog* benchDialog();
+    // Programming → Update channels…: the plan written to a radio that keeps its own values.
+    void updateChannels();
+    RadioUpdateDialog* radioUpdateDialog();
+    // Programming → Compare with radio: the radio's differences from the editor, the editor unchanged.
+    void compareWithRadio();
+    CompareRadioDialog* compareRadioDialog();
     // Locks or unlocks the editing of the table, the band and the function settings.
     void setEditingLocked(bool locked);
     // Whether the commands that talk to the radio may start (no session runs).
@@ -165,6 +178,8 @@ private:
     void updateWindowTitle();
     void updateModifiedMark();
     void openRecentFile(const QString& path);
+    // What a bench programs, or nothing after saying why (no project file, frequencies out of band).
+    std::optional<BenchSource> benchSource();
 
     EditingState state_;
     EditHistory history_{state_};
@@ -208,6 +223,9 @@ private:
     TransferLog* transferLog_ = nullptr;
     ProgrammingLogDialog* logDialog_ = nullptr;
     LogDatabaseDialog* logDatabaseDialog_ = nullptr;
+    BenchDialog* benchDialog_ = nullptr;
+    RadioUpdateDialog* updateDialog_ = nullptr;
+    CompareRadioDialog* compareDialog_ = nullptr;
 };
 
 } // namespace mzc

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "core/records/radio_identity.h"
+#include "core/records/state_snapshot.h"
+
+#include <QDialog>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTreeWidget;
+
+namespace mzc {
+
+class BenchRun;
+struct BenchRadioResult;
+class FileDialogs;
+class PortSelection;
+class Prompter;
+class WindowLog;
+
+// What a bench programs: the window's plan, the project file it is saved as
+// (the unit list is kept beside it) and whether the calibration block goes too.
+struct BenchSource {
+    QString projectPath;
+    StateSnapshot plan;
+    bool unlockCalibration = false;
+};
+
+// "frmBench" (Programming → Bench…): a dealer's job, one project for a fleet
+// of radios, each radio a unit with its own identity. The units come from
+// NAME.job.csv beside the project when it is there, else from a CSV file
+// (Load units…) or a numbering rule, and are kept as NAME.job.csv. Each Enter
+// (or Write) programs the next unit on the chosen port, or on each ticked port
+// one after another; a radio that fails keeps its unit. Skip, Repeat and a
+// unit chosen in the list decide which unit the next radio gets. The plan is
+// checked once before the first radio. Every radio is one record in the log.
+class BenchDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // The source says why the plan cannot be programmed (and gives nothing)
+    // itself.
+    using SourceProvider = std::function<std::optional<BenchSource>()>;
+
+    BenchDialog(PortSelection& ports, Prompter& prompter, FileDialogs& files, WindowLog& log,
+                SourceProvider source, QWidget* parent = nullptr);
+    ~BenchDialog() override;
+
+    // Takes the window's plan and its unit list, lists the ports and shows the
+    // dialog; false (not shown) when there is no plan to program.
+    bool present();
+    // Enter and Write: the next unit on the chosen port, or on every ticked port
+    // in turn.
+    void programNext();
+    void skipUnit();
+    void repeatUnit();
+    void chooseUnit(int unit);
+    void cancelRadio();
+    // Load units…: a unit list from a CSV file, kept as the job's list.
+    bool loadUnits(const QString& path);
+    // The numbering rule's units, kept as the job's list.
+    bool makeNumberedUnits();
+    // Adds a port by name (a device the system does not list), ticked and chosen.
+    void addPort(const QString& name);
+
+    const QList<UnitValues>& units() const { return units_; }
+    int nextUnit() const;
+    bool programming() const;
+    // Each unit's state as the list shows it.
+    QString unitState(int unit) const;
+    QStringList resultLines() const;
+    const QString& jobListPath() const { return unitListPath_; }
+
+signals:
+    // A radio has finished and no other waits on the ticked ports.
+    void radiosFinished();
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
+    void listPorts();
+    void setUnits(const QList<UnitValues>& units);
+    bool keepUnits(const QList<UnitValues>& units);
+    BenchRun* run();
+    bool startRadio(const QString& port);
+    void onRadioFinished(const BenchRadioResult& result);
+    void askBandQuestion();
+    void addResult(const QString& port, bool ok, const QString& text);
+    void refreshUnits();
+    void updateState();
+
+    PortSelection& ports_;
+    Prompter& prompter_;
+    FileDialogs& files_;
+    WindowLog& log_;
+    SourceProvider source_;
+    std::optional<BenchSource> current_;
+    QString unitListPath_;
+    QList<UnitValues> units_;
+    QSet<int> programmedUnits_;
+    QSet<int> failed_;
+    std::unique_ptr<BenchRun> run_;
+    bool planChecked_ = false;
+    QStringList portsLeft_; // the ticked ports still to program in this round
+    QStringList addedPorts_;
+
+    QLabel* projectCaption_ = nullptr;
+    QLabel* project_ = nullptr;
+    QLabel* customerCaption_ = nullptr;
+    QLineEdit* customer_ = nullptr;
+    QGroupBox* numbering_ = nullptr;
+    QLabel* countCaption_ = nullptr;
+    QSpinBox* count_ = nullptr;
+    QLabel* firstIdCaption_ = nullptr;
+    QLineEdit* firstId_ = nullptr;
+    QLabel* infoPatternCaption_ = nullptr;
+    QLineEdit* infoPattern_ = nullptr;
+    QPushButton* makeUnitsButton_ = nullptr;
+    QPushButton* loadUnitsButton_ = nullptr;
+    QTreeWidget* unitList_ = nullptr;
+    QLabel* nextUnit_ = nullptr;
+    QRadioButton* chosenPortMode_ = nullptr;
+    QComboBox* chosenPort_ = nullptr;
+    QRadioButton* tickedPortsMode_ = nullptr;
+    QListWidget* portList_ = nullptr;
+    QLineEdit* portName_ = nullptr;
+    QPushButton* addPortButton_ = nullptr;
+    QCheckBox* verify_ = nullptr;
+    QListWidget* results_ = nullptr;
+    QPushButton* writeButton_ = nullptr;
+    QPushButton* skipButton_ = nullptr;
+    QPushButton* repeatButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+};
+
+} // namespace mzc

@@ -1,0 +1,297 @@
+#include "gui/dialogs/radio_update_dialog.h"
+
+#include "core/bench/log_site.h"
+#include "core/bench/radio_update.h"
+#include "core/i18n/prompter.h"
+#include "core/link/port_selection.h"
+#include "core/link/transport.h"
+#include "core/project/backup_store.h"
+#include "core/records/plan_check.h"
+#include "core/records/plan_check_gate.h"
+#include "core/records/radio_identity.h"
+#include "gui/app/window_log.h"
+#include "gui/dialogs/dialog_controls.h"
+#include "link_texts/link_texts.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace mzc {
+
+namespace {
+
+// The name of one field the radio keeps, by its key in the field table.
+QString radioOwnFieldName(std::string_view key) {
+    if (key == "idCode") {
+        return QCoreApplication::translate("mzc::RadioUpdateDialog", "ID 码");
+    }
+    if (key == "launchStartCode") {
+        return QCoreApplication::translate("mzc::RadioUpdateDialog", "PTT ID 开始码");
+    }
+    if (key == "launchEndCode") {
+        return QCoreApplication::translate("mzc::RadioUpdateDialog", "PTT ID 结束码");
+    }
+    if (key == "infoLine1") {
+        return QCoreApplication::translate("mzc::RadioUpdateDialog", "嵌入信息第 1 行");
+    }
+    if (key == "infoLine2") {
+        return QCoreApplication::translate("mzc::RadioUpdateDialog", "嵌入信息第 2 行");
+    }
+    if (key == "testFrequencies") {
+        return QCoreApplication::translate("mzc::RadioUpdateDialog", "测试频率");
+    }
+    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+}
+
+} // namespace
+
+QStringList radioOwnFieldNames() {
+    QStringList names;
+    for (const char* key : radioOwnFieldKeys) {
+        names << radioOwnFieldName(key);
+    }
+    // Every field of these sections is the radio's own too.
+    for (const RecordSection section : radioOwnSections) {
+        if (section == RecordSection::PowerCalibration) {
+            names << QCoreApplication::translate("mzc::RadioUpdateDialog", "功率校准（全部）");
+        }
+    }
+    return names;
+}
+
+RadioUpdateDialog::RadioUpdateDialog(PortSelection& ports, Prompter& prompter, WindowLog& log,
+                                     QString backupFolder, SourceProvider source, QWidget* parent)
+    : QDialog(parent)
+    , ports_(ports)
+    , prompter_(prompter)
+    , log_(log)
+    , backupFolder_(std::move(backupFolder))
+    , source_(std::move(source)) {
+    setObjectName(QStringLiteral("frmUpdateChannels"));
+    setWindowModality(Qt::ApplicationModal);
+    explanation_ = named(new QLabel(this), "lblExplanation");
+    explanation_->setWordWrap(true);
+    keptFields_ = named(new QListWidget(this), "lstKeptFields");
+    keptFields_->setFocusPolicy(Qt::NoFocus);
+    verify_ = named(new QCheckBox(this), "chkVerify");
+    verify_->setChecked(true);
+    progress_ = named(new QProgressBar(this), "prgUpdate");
+    progress_->setTextVisible(false);
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+    result_ = named(new QLabel(this), "lblResult");
+    result_->setWordWrap(true);
+    result_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    updateButton_ = named(new QPushButton(this), "cmdUpdate");
+    updateButton_->setDefault(true);
+    cancelButton_ = named(new QPushButton(this), "cmdCancel");
+    cancelButton_->setAutoDefault(false);
+    closeButton_ = named(new QPushButton(this), "cmdClose");
+    closeButton_->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(updateButton_);
+    buttons->addWidget(cancelButton_);
+    buttons->addWidget(closeButton_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(explanation_);
+    layout->addWidget(keptFields_, 1);
+    layout->addWidget(verify_);
+    layout->addWidget(progress_);
+    layout->addWidget(result_);
+    layout->addLayout(buttons);
+    retranslate();
+    resize(520, 440);
+
+    connect(updateButton_, &QPushButton::clicked, this, &RadioUpdateDialog::startUpdate);
+    connect(cancelButton_, &QPushButton::clicked, this, &RadioUpdateDialog::cancelUpdate);
+    connect(closeButton_, &QPushButton::clicked, this, &RadioUpdateDialog::close);
+    updateState();
+}
+
+RadioUpdateDialog::~RadioUpdateDialog() {
+    update_.reset();
+}
+
+void RadioUpdateDialog::retranslate() {
+    setWindowTitle(QCoreApplication::translate("mzc::RadioUpdateDialog", "更新信道"));
+    explanation_->setText(QCoreApplication::translate("mzc::RadioUpdateDialog",
+                                                      "先读出对讲机并保存为备份，再把工程的信道和设置"
+                                                      "写入对讲机。以下各项属于这台对讲机本身，"
+                                                      "保持对讲机中原有的值："));
+    keptFields_->clear();
+    keptFields_->addItems(radioOwnFieldNames());
+    verify_->setText(QCoreApplication::translate("mzc::RadioUpdateDialog", "写入后读回校验(&V)"));
+    updateButton_->setText(QCoreApplication::translate("mzc::RadioUpdateDialog", "更新(&U)"));
+    cancelButton_->setText(QCoreApplication::translate("mzc::RadioUpdateDialog", "取消"));
+    closeButton_->setText(QCoreApplication::translate("mzc::RadioUpdateDialog", "关闭"));
+}
+
+void RadioUpdateDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QDialog::changeEvent(event);
+}
+
+QStringList RadioUpdateDialog::keptFieldNames() const {
+    QStringList names;
+    for (int i = 0; i < keptFields_->count(); ++i) {
+        names << keptFields_->item(i)->text();
+    }
+    return names;
+}
+
+QString RadioUpdateDialog::resultText() const {
+    return result_->text();
+}
+
+void RadioUpdateDialog::present() {
+    result_->clear();
+    progress_->setValue(0);
+    updateState();
+    show();
+    raise();
+    activateWindow();
+    updateButton_->setFocus(Qt::OtherFocusReason);
+}
+
+bool RadioUpdateDialog::startUpdate() {
+    if (updating()) {
+        return false;
+    }
+    Transport* line = ports_.transport();
+    const auto port = ports_.checkedPort();
+    if (!line || !line->isOpen() || !port) {
+        prompter_.localMessageBox(LinkTexts::portNotOpen(), MessageType::Information, {});
+        return false;
+    }
+    const std::optional<UpdateSource> source = source_();
+    if (!source || !planAllowsWrite(checkPlan(source->plan), prompter_)) {
+        return false;
+    }
+    LogSite site = LogSite::ofPort(port->displayName());
+    site.projectFile = source->projectFile;
+    backupFailure_.clear();
+    result_->clear();
+    update_ = std::make_unique<RadioUpdate>(source->plan, site, *line,
+                                            RadioUpdate::Options{verify_->isChecked()}, log_.log());
+    update_->setResultWording(&LinkTexts::sessionFailureMessage, &LinkTexts::portWriteMessage);
+    connect(update_.get(), &RadioUpdate::radioRead, this, &RadioUpdateDialog::onRadioRead);
+    connect(
+        update_.get(), &RadioUpdate::bandQuestionRaised, this,
+        [this] {
+            if (!updating() || update_->done()) {
+                return;
+            }
+            const int answer = prompter_.localMessageBox(
+                LinkTexts::bandQuestion(), MessageType::YesNoInformation + MessageType::SecondButtonDefault,
+                {});
+            if (updating() && !update_->done()) {
+                update_->answerBandQuestion(answer == ButtonId::Yes);
+            }
+        },
+        Qt::QueuedConnection);
+    connect(update_.get(), &RadioUpdate::finished, this, &RadioUpdateDialog::onFinished,
+            Qt::QueuedConnection);
+    progress_->setRange(0, 0);
+    result_->setText(LinkTexts::communicating());
+    updateState();
+    if (!update_->start()) {
+        // Said like any other end, once this call has returned.
+        QTimer::singleShot(0, this, &RadioUpdateDialog::onFinished);
+        return false;
+    }
+    return true;
+}
+
+void RadioUpdateDialog::onRadioRead(const CodeplugImage& image, int band) {
+    // Nothing is written before the radio's own contents are kept.
+    const BackupStore::SaveResult backup = BackupStore(backupFolder_).save(image, band);
+    if (!backup.error.isEmpty()) {
+        backupFailure_ = backup.error;
+        update_->cancel();
+    }
+}
+
+void RadioUpdateDialog::onFinished() {
+    if (!update_ || !update_->result()) {
+        return;
+    }
+    const RadioUpdate::Result result = *update_->result();
+    update_.reset();
+    progress_->setRange(0, 1);
+    progress_->setValue(result.succeeded() ? 1 : 0);
+    QString text;
+    switch (result.kind) {
+    case RadioUpdate::Result::Kind::Updated:
+        text = result.verifyRequested
+                   ? QCoreApplication::translate("mzc::RadioUpdateDialog", "对讲机已更新并校验无误。上面列出"
+                                                                           "的各项保持了对讲机原有的值。")
+                   : QCoreApplication::translate("mzc::RadioUpdateDialog",
+                                                 "对讲机已更新。上面列出的各项保持了对讲机原有的值。");
+        break;
+    case RadioUpdate::Result::Kind::ReadFailed:
+        text = QCoreApplication::translate("mzc::RadioUpdateDialog", "读取对讲机失败，未写入任何内容：%1")
+                   .arg(result.read && result.read->sessionFailure
+                            ? LinkTexts::sessionFailureMessage(*result.read->sessionFailure)
+                            : LinkTexts::portNotOpen());
+        break;
+    case RadioUpdate::Result::Kind::Stopped:
+        text = backupFailure_.isEmpty()
+                   ? QCoreApplication::translate("mzc::RadioUpdateDialog", "已停止，未写入任何内容。")
+                   : QCoreApplication::translate("mzc::RadioUpdateDialog",
+                                                 "未能保存对讲机的备份，因此未写入任何内容：%"
+                                                 "1\n请检查备份文件夹“%2”是否可写。")
+                         .arg(backupFailure_, QDir::toNativeSeparators(backupFolder_));
+        break;
+    case RadioUpdate::Result::Kind::WriteFailed:
+        text = QCoreApplication::translate("mzc::RadioUpdateDialog", "更新失败：%1")
+                   .arg(result.write ? LinkTexts::portWriteMessage(*result.write, result.verifyRequested)
+                                     : QString());
+        break;
+    }
+    if (result.logFailure) {
+        text +=
+            QLatin1Char('\n') + QCoreApplication::translate("mzc::RadioUpdateDialog", "未能记入编程日志：%1")
+                                    .arg(*result.logFailure);
+    }
+    result_->setText(text);
+    updateState();
+    prompter_.localMessageBox(text, result.succeeded() ? MessageType::Information : MessageType::Warning, {});
+    emit updateFinished(result.succeeded());
+}
+
+void RadioUpdateDialog::cancelUpdate() {
+    if (updating()) {
+        update_->cancel();
+    }
+}
+
+void RadioUpdateDialog::updateState() {
+    const bool busy = updating();
+    updateButton_->setEnabled(!busy);
+    verify_->setEnabled(!busy);
+    cancelButton_->setEnabled(busy);
+    closeButton_->setEnabled(!busy);
+}
+
+void RadioUpdateDialog::reject() {
+    if (updating()) {
+        cancelUpdate();
+        return;
+    }
+    QDialog::reject();
+}
+
+} // namespace mzc
