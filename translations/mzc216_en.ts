@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>载入单元(&amp;L)…</source>
-        <translation>&amp;Load Units…</translation>
+        <translation>&amp;Load units…</translation>
     </message>
     <message>
         <source>单元</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>添加端口</source>
-        <translation>Add Port</translation>
+        <translation>Add port</translation>
     </message>
     <message>
         <source>写入后读回校验(&amp;V)</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>重复上一台(&amp;R)</source>
-        <translation>&amp;Repeat Last</translation>
+        <translation>&amp;Repeat last</translation>
     </message>
     <message>
         <source>取消</source>
@@ -708,7 +708,7 @@ Import them?</translation>
     <name>mzc::CompareRadioDialog</name>
     <message>
         <source>与对讲机比较</source>
-        <translation>Compare with Radio</translation>
+        <translation>Compare with radio</translation>
     </message>
     <message>
         <source>项目</source>
@@ -724,7 +724,7 @@ Import them?</translation>
     </message>
     <message>
         <source>重新比较(&amp;A)</source>
-        <translation>Compare &amp;Again</translation>
+        <translation>Compare &amp;again</translation>
     </message>
     <message>
         <source>取消</source>
@@ -1282,7 +1282,7 @@ Correct them (or use a radio of their band), then write again.</translation>
     <name>mzc::LogDatabaseDialog</name>
     <message>
         <source>编程日志数据库</source>
-        <translation>Programming Log Database</translation>
+        <translation>Programming log database</translation>
     </message>
     <message>
         <source>每次读频、写频都会记入编程日志。填写 SQLite 文件的路径，或几台电脑共用的 PostgreSQL 地址（postgresql://用户:密码@主机:端口/数据库）；留空则使用默认日志文件。</source>
@@ -1294,7 +1294,7 @@ Correct them (or use a radio of their band), then write again.</translation>
     </message>
     <message>
         <source>选择文件(&amp;F)…</source>
-        <translation>Choose &amp;File…</translation>
+        <translation>Choose &amp;file…</translation>
     </message>
     <message>
         <source>测试(&amp;T)</source>
@@ -1563,11 +1563,11 @@ Check that the configuration folder can be written.</translation>
     </message>
     <message>
         <source>编程日志(&amp;L)…</source>
-        <translation>Programming &amp;Log…</translation>
+        <translation>Programming &amp;log…</translation>
     </message>
     <message>
         <source>编程日志数据库(&amp;G)…</source>
-        <translation>Programming Lo&amp;g Database…</translation>
+        <translation>Programming lo&amp;g database…</translation>
     </message>
     <message>
         <source>请先保存工程：批量编程的单元列表保存在工程文件旁边（工程名.job.csv）。</source>
@@ -1579,11 +1579,11 @@ Check that the configuration folder can be written.</translation>
     </message>
     <message>
         <source>更新信道(&amp;U)…</source>
-        <translation>&amp;Update Channels…</translation>
+        <translation>&amp;Update channels…</translation>
     </message>
     <message>
         <source>与对讲机比较(&amp;C)</source>
-        <translation>&amp;Compare with Radio</translation>
+        <translation>&amp;Compare with radio</translation>
     </message>
 </context>
 <context>
@@ -2155,7 +2155,7 @@ Check that the configuration folder can be written.</translation>
     </message>
     <message>
         <source>编程日志</source>
-        <translation>Programming Log</translation>
+        <translation>Programming log</translation>
     </message>
     <message>
         <source>客户(&amp;C)：</source>
@@ -2183,7 +2183,7 @@ Check that the configuration folder can be written.</translation>
     </message>
     <message>
         <source>日志数据库(&amp;D)…</source>
-        <translation>Log &amp;Database…</translation>
+        <translation>Log &amp;database…</translation>
     </message>
     <message>
         <source>导出 CSV(&amp;E)…</source>
@@ -2191,7 +2191,7 @@ Check that the configuration folder can be written.</translation>
     </message>
     <message>
         <source>再次编程此单元(&amp;P)</source>
-        <translation>&amp;Program This Unit Again</translation>
+        <translation>&amp;Program this unit again</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -2674,7 +2674,7 @@ Check that the backup folder &quot;%2&quot; can be written to, or save the proje
 请在“编程 → 编程日志数据库…”中选择可用的日志（SQLite 文件或 postgresql:// 地址），并用“测试”按钮确认。</source>
         <translation>The programming log cannot be used; this and later reads and writes are not logged (the reads and writes themselves go on):
 %1
-Choose a log that can be used under Programming → Programming Log Database… (an SQLite file or a postgresql:// address) and check it with the Test button.</translation>
+Choose a log that can be used under Program → Programming log database… (an SQLite file or a postgresql:// address) and check it with the Test button.</translation>
     </message>
 </context>
 </TS>

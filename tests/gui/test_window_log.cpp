@@ -264,7 +264,7 @@ void TestWindowLog::logThatCannotOpenIsToldOnce() {
         }
     }
     QCOMPARE(told.size(), 1);
-    QVERIFY(told.front().contains(u"Programming → Programming Log Database…"_s));
+    QVERIFY(told.front().contains(u"Program → Programming log database…"_s));
     // The radio work went on: the write's result is the line.
     QCOMPARE(statusLine(w)->text().contains(LinkTexts::writeSuccess()), true);
 }

@@ -653,9 +653,6 @@ void BenchDialog::refreshUnits() {
             item->setText(IdCodeColumn, unit.idCode);
             item->setText(InfoLine1Column, unit.infoLine1);
         }
-        for (int column = 0; column < StateColumn; ++column) {
-            unitList_->resizeColumnToContents(column);
-        }
     }
     for (int unit = 0; unit < units_.size(); ++unit) {
         QTreeWidgetItem* item = unitList_->topLevelItem(unit);
@@ -668,6 +665,10 @@ void BenchDialog::refreshUnits() {
         for (int column = 0; column < UnitColumnCount; ++column) {
             item->setFont(column, font);
         }
+    }
+    // The next unit is drawn bold: the columns fit it.
+    for (int column = 0; column < StateColumn; ++column) {
+        unitList_->resizeColumnToContents(column);
     }
     if (next >= 0) {
         unitList_->setCurrentItem(unitList_->topLevelItem(next));
