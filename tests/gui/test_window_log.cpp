@@ -14,6 +14,7 @@
 #include "core/project/project_file.h"
 #include "gui/app/radio_recognition.h"
 #include "gui/app/window_log.h"
+#include "gui/dialogs/fleet_write_dialog.h"
 #include "gui/dialogs/log_database_dialog.h"
 #include "gui/dialogs/log_entry_texts.h"
 #include "gui/dialogs/programming_log_dialog.h"
@@ -24,6 +25,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 using namespace mzc;
@@ -125,6 +127,7 @@ private slots:
     void init() { setUiLanguage(Language::English); }
     void eachTransferIsOneRecord_data();
     void eachTransferIsOneRecord();
+    void fleetWriteIsOneRecordPerRadio();
     void unitProgrammedAgainIsRecognisedWhenRead();
     void unknownRadioAddsNothing();
     void logThatCannotOpenIsToldOnce();
@@ -194,6 +197,45 @@ void TestWindowLog::eachTransferIsOneRecord() {
     } else {
         QCOMPARE(kept.imageSha256.isEmpty(), outcome != int(LogOutcome::Success));
     }
+}
+
+void TestWindowLog::fleetWriteIsOneRecordPerRadio() {
+    SimProcess first({});
+    SimProcess second({u"--corrupt-byte"_s, u"0010"_s});
+    QVERIFY(first.start());
+    QVERIFY(second.start());
+    WindowFixture f;
+    f.writeParameters(QByteArray("\0\0\1", 3));
+    MainWindow& w = f.start();
+    enterFrequency(w.grid(), 1, 1, u"435.125"_s);
+    command(w, "mnuWriteFleet")->trigger();
+    FleetWriteDialog* dialog = w.fleetWriteDialog();
+    for (const QString& device : {first.device, second.device}) {
+        dialog->addPort(device);
+    }
+    dialog->findChild<QRadioButton*>(u"optTickedPorts"_s)->setChecked(true);
+    dialog->findChild<QCheckBox*>(u"chkVerify"_s)->setChecked(true);
+    QSignalSpy finished(dialog, &FleetWriteDialog::writesFinished);
+    dialog->writeRadios();
+    QVERIFY(finished.wait(30000));
+    dialog->close();
+
+    QList<LogEntry> records = recordsIn(f.logPath());
+    QCOMPARE(records.size(), 2);
+    // The first radio's record first.
+    std::stable_partition(records.begin(), records.end(),
+                          [&](const LogEntry& entry) { return entry.port == first.device; });
+});
+QCOMPARE(records[0].port, first.device);
+QCOMPARE(records[0].outcome, LogOutcome::Success);
+QCOMPARE(records[0].verified, std::optional<bool>(true));
+QCOMPARE(records[1].port, second.device);
+QCOMPARE(records[1].outcome, LogOutcome::Failed);
+QCOMPARE(records[1].verified, std::optional<bool>(false));
+QVERIFY(!records[1].detail.isEmpty());
+for (const LogEntry& entry : std::as_const(records)) {
+    QCOMPARE(entry.action, LogAction::Write);
+}
 }
 
 void TestWindowLog::unitProgrammedAgainIsRecognisedWhenRead() {

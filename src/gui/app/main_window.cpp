@@ -1,5 +1,6 @@
 #include "gui/app/main_window.h"
 
+#include "core/bench/bench_radio_result.h"
 #include "core/bench/log_site.h"
 #include "core/editor/band_choice.h"
 #include "core/editor/calibration_lock.h"
@@ -52,6 +53,7 @@
 #include "gui/i18n/caption_catalogue.h"
 #include "gui/i18n/language_controller.h"
 #include "gui/i18n/local_message_box.h"
+#include "link_texts/link_texts.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -243,6 +245,15 @@ FleetWriteDialog* MainWindow::fleetWriteDialog() {
     if (!fleetDialog_) {
         fleetDialog_ = new FleetWriteDialog(
             *ports_, *prompter_, [this] { return transfers_->fleetWriteSource(); }, this);
+        // Every radio written there is one record of the log.
+        fleetDialog_->setWriteRecorder([this](const QString& port, const CodeplugImage& image,
+                                              const PortWrite::Result& result, bool verifyRequested) {
+            LogSite site = LogSite::ofPort(port);
+            site.projectFile = QFileInfo(project_->filePath()).fileName();
+            log_->record(logEntryFor(
+                LogAction::Write, site, image, logOutcomeOf(result), logVerifiedOf(result, verifyRequested),
+                result.succeeded() ? QString() : LinkTexts::portWriteMessage(result, verifyRequested)));
+        });
         languages_->addWindow(fleetDialog_);
     }
     return fleetDialog_;

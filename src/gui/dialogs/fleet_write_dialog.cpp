@@ -252,6 +252,7 @@ void FleetWriteDialog::writeRadios() {
     if (!source) {
         return;
     }
+    sentImage_ = source->image;
     for (const QString& name : std::as_const(targets)) {
         startWrite(name, *source, verify_->isChecked());
     }
@@ -316,6 +317,9 @@ void FleetWriteDialog::onWriteFinished(PortWrite* write) {
         return;
     }
     const auto& result = write->result();
+    if (recorder_ && result) {
+        recorder_(write->port(), sentImage_, *result, write->verifyRequested());
+    }
     addResult(write->port(), write->succeeded(),
               result ? LinkTexts::portWriteMessage(*result, write->verifyRequested()) : QString(),
               result && result->verify ? LinkTexts::verifyDifferenceLines(result->verify->differences)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/image/codeplug_image.h"
+#include "core/link/port_write.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -20,7 +21,6 @@ class QRadioButton;
 namespace mzc {
 
 class PortSelection;
-class PortWrite;
 class Prompter;
 
 // What the dialog writes to every radio: the window's image at the moment of
@@ -49,7 +49,8 @@ public:
     // The source says why the state cannot be written (and gives nothing) itself.
     using SourceProvider = std::function<std::optional<FleetWriteSource>()>;
 
-    FleetWriteDialog(PortSelection& ports, Prompter& prompter, SourceProvider source, QWidget* parent = nullptr);
+    FleetWriteDialog(PortSelection& ports, Prompter& prompter, SourceProvider source,
+                     QWidget* parent = nullptr);
     ~FleetWriteDialog() override;
 
     // Lists the ports present, chooses the window's port and shows the dialog.
@@ -60,6 +61,10 @@ public:
     void cancelWrites();
     // Adds a port by name (a device the system does not list), ticked and chosen.
     void addPort(const QString& name);
+    // Told of every radio's end: its port, the image sent and the result (for the log).
+    using WriteRecorder = std::function<void(const QString& port, const CodeplugImage& image,
+                                             const PortWrite::Result& result, bool verifyRequested)>;
+    void setWriteRecorder(WriteRecorder recorder) { recorder_ = std::move(recorder); }
 
     bool writing() const { return !writes_.empty(); }
     int writtenCount() const { return written_; }
@@ -91,6 +96,8 @@ private:
     PortSelection& ports_;
     Prompter& prompter_;
     SourceProvider source_;
+    WriteRecorder recorder_;
+    CodeplugImage sentImage_; // the image of the writes under way
     QStringList addedPorts_;
     QStringList tickedPorts_;
     std::vector<std::unique_ptr<PortWrite>> writes_;
