@@ -225,17 +225,16 @@ void TestWindowLog::fleetWriteIsOneRecordPerRadio() {
     // The first radio's record first.
     std::stable_partition(records.begin(), records.end(),
                           [&](const LogEntry& entry) { return entry.port == first.device; });
-});
-QCOMPARE(records[0].port, first.device);
-QCOMPARE(records[0].outcome, LogOutcome::Success);
-QCOMPARE(records[0].verified, std::optional<bool>(true));
-QCOMPARE(records[1].port, second.device);
-QCOMPARE(records[1].outcome, LogOutcome::Failed);
-QCOMPARE(records[1].verified, std::optional<bool>(false));
-QVERIFY(!records[1].detail.isEmpty());
-for (const LogEntry& entry : std::as_const(records)) {
-    QCOMPARE(entry.action, LogAction::Write);
-}
+    QCOMPARE(records[0].port, first.device);
+    QCOMPARE(records[0].outcome, LogOutcome::Success);
+    QCOMPARE(records[0].verified, std::optional<bool>(true));
+    QCOMPARE(records[1].port, second.device);
+    QCOMPARE(records[1].outcome, LogOutcome::Failed);
+    QCOMPARE(records[1].verified, std::optional<bool>(false));
+    QVERIFY(!records[1].detail.isEmpty());
+    for (const LogEntry& entry : std::as_const(records)) {
+        QCOMPARE(entry.action, LogAction::Write);
+    }
 }
 
 void TestWindowLog::unitProgrammedAgainIsRecognisedWhenRead() {
