@@ -70,6 +70,9 @@ private slots:
     void updateKeepsTheRadiosIdentity();
     void updateWithoutBackupWritesNothing();
     void writeRefusesPlanErrors();
+    void writeTellsWarningsAndGoesOn();
+    void readAndWriteAreRecorded_data();
+    void readAndWriteAreRecorded();
 
 private:
     QString path(const QString& name) const { return dir_.filePath(name); }
@@ -463,6 +466,61 @@ void TestCliBench::writeRefusesPlanErrors() {
     QVERIFY(run.err.join(u'\n').contains(u"write: Error: "_s));
     QVERIFY(sim.stop());
     QVERIFY(sim.frames().isEmpty());
+}
+
+// Warnings of the plan check are told; the write goes on.
+void TestCliBench::writeTellsWarningsAndGoesOn() {
+    const QString dump = path(u"warned-radio.DAT"_s);
+    SimProcess sim({u"--dump"_s, dump});
+    QVERIFY(sim.start());
+    const CliRun run =
+        runCli({u"write"_s, u"--port"_s, sim.device, warningFile_, u"--log-db"_s, path(u"warned.sqlite"_s)});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(!run.err.isEmpty());
+    for (const QString& line : run.err) {
+        QVERIFY2(line.startsWith(u"write: Warning: "_s), qPrintable(line));
+    }
+    QVERIFY(sim.stop());
+    QCOMPARE(decodeImage(ProjectFile::read(dump).image).channels,
+             decodeImage(ProjectFile::read(warningFile_).image).channels);
+}
+
+void TestCliBench::readAndWriteAreRecorded_data() {
+    QTest::addColumn<QStringList>("arguments"); // {dev} {file} {out}
+    QTest::addColumn<QStringList>("simArguments");
+    QTest::addColumn<QString>("record");
+    QTest::newRow("read") << QStringList{u"read"_s, u"--port"_s, u"{dev}"_s,
+                                         u"-o"_s,   u"{out}"_s,  u"--no-backup"_s}
+                          << QStringList{} << u"  read  success  "_s;
+    QTest::newRow("read, no answer") << QStringList{u"read"_s, u"--port"_s, u"{dev}"_s, u"-o"_s, u"{out}"_s}
+                                     << QStringList{u"--silent"_s} << u"  read  failed  "_s;
+    QTest::newRow("write") << QStringList{u"write"_s, u"--port"_s, u"{dev}"_s, u"{file}"_s} << QStringList{}
+                           << u"  write  success  "_s;
+    QTest::newRow("write and verify")
+        << QStringList{u"write"_s, u"--port"_s, u"{dev}"_s, u"{file}"_s, u"--verify"_s} << QStringList{}
+        << u"  write  success  verified  "_s;
+    QTest::newRow("write, no answer") << QStringList{u"write"_s, u"--port"_s, u"{dev}"_s, u"{file}"_s}
+                                      << QStringList{u"--silent"_s} << u"  write  failed  "_s;
+}
+
+// Every radio read or written is one record in the log given.
+void TestCliBench::readAndWriteAreRecorded() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, simArguments);
+    QFETCH(QString, record);
+    SimProcess sim(simArguments);
+    QVERIFY(sim.start());
+    const QString log = path(u"recorded-%1.sqlite"_s.arg(QString::fromLatin1(QTest::currentDataTag())));
+    arguments.replaceInStrings(u"{dev}"_s, sim.device)
+        .replaceInStrings(u"{file}"_s, planFile_)
+        .replaceInStrings(u"{out}"_s, path(u"recorded.DAT"_s));
+    const CliRun run = runCli(arguments + QStringList{u"--log-db"_s, log});
+    QCOMPARE(run.exitCode, simArguments.isEmpty() ? 0 : 1);
+    const CliRun listed = runCli({u"log"_s, u"--log-db"_s, log});
+    QCOMPARE(listed.exitCode, 0);
+    QCOMPARE(listed.out.size(), 1);
+    QVERIFY2(listed.out.at(0).contains(record) && listed.out.at(0).contains(sim.device),
+             qPrintable(listed.out.at(0)));
 }
 
 QTEST_GUILESS_MAIN(TestCliBench)
