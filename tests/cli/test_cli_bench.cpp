@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,7 @@ private slots:
     void benchOverThreePorts();
     void failedRadioKeepsItsUnit();
     void eachEnterGoesRoundThePorts();
+    void cancelWhileWaitingForEnter();
     void unitListBesideTheProject();
     void benchRefuses_data();
     void benchRefuses();
@@ -70,6 +72,9 @@ private slots:
     void updateKeepsTheRadiosIdentity();
     void updateWithoutBackupWritesNothing();
     void writeRefusesPlanErrors();
+    void writeTellsWarningsAndGoesOn();
+    void readAndWriteAreRecorded_data();
+    void readAndWriteAreRecorded();
 
 private:
     QString path(const QString& name) const { return dir_.filePath(name); }
@@ -227,6 +232,32 @@ void TestCliBench::eachEnterGoesRoundThePorts() {
     QVERIFY(a.stop() && b.stop());
     QCOMPARE(heldIdentity(dumpA).idCode, u"103"_s);
     QCOMPARE(heldIdentity(dumpB).idCode, u"102"_s);
+}
+
+// Ctrl+C while the tool waits for Enter ends the bench at once; no radio is touched.
+void TestCliBench::cancelWhileWaitingForEnter() {
+    SimProcess sim({});
+    QVERIFY(sim.start());
+    QProcess cli;
+    cli.setProcessEnvironment(environment_);
+    cli.start(cliProgram(), {u"bench"_s, planFile_, u"--number"_s, u"2"_s, u"--port"_s, sim.device,
+                             u"--each-enter"_s, u"--log-db"_s, path(u"cancelled.sqlite"_s)});
+    QVERIFY(cli.waitForStarted(10000));
+    cli.setReadChannel(QProcess::StandardError);
+    QByteArray err;
+    while (!err.contains("press Enter") && cli.waitForReadyRead(10000)) {
+        err += cli.readAllStandardError();
+    }
+    QVERIFY2(err.contains("press Enter"), err.constData());
+    QCOMPARE(::kill(static_cast<pid_t>(cli.processId()), SIGINT), 0);
+    // The standard input stays open: only the signal can end the wait.
+    QVERIFY(cli.waitForFinished(10000));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 1);
+    QCOMPARE(lines(cli.readAllStandardOutput()), QStringList{u"units left: 01, 02"_s});
+    QVERIFY(QString::fromUtf8(err + cli.readAllStandardError()).contains(u"cancelled"_s));
+    QVERIFY(sim.stop());
+    QVERIFY(sim.frames().isEmpty());
 }
 
 void TestCliBench::unitListBesideTheProject() {
@@ -463,6 +494,61 @@ void TestCliBench::writeRefusesPlanErrors() {
     QVERIFY(run.err.join(u'\n').contains(u"write: Error: "_s));
     QVERIFY(sim.stop());
     QVERIFY(sim.frames().isEmpty());
+}
+
+// Warnings of the plan check are told; the write goes on.
+void TestCliBench::writeTellsWarningsAndGoesOn() {
+    const QString dump = path(u"warned-radio.DAT"_s);
+    SimProcess sim({u"--dump"_s, dump});
+    QVERIFY(sim.start());
+    const CliRun run =
+        runCli({u"write"_s, u"--port"_s, sim.device, warningFile_, u"--log-db"_s, path(u"warned.sqlite"_s)});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(!run.err.isEmpty());
+    for (const QString& line : run.err) {
+        QVERIFY2(line.startsWith(u"write: Warning: "_s), qPrintable(line));
+    }
+    QVERIFY(sim.stop());
+    QCOMPARE(decodeImage(ProjectFile::read(dump).image).channels,
+             decodeImage(ProjectFile::read(warningFile_).image).channels);
+}
+
+void TestCliBench::readAndWriteAreRecorded_data() {
+    QTest::addColumn<QStringList>("arguments"); // {dev} {file} {out}
+    QTest::addColumn<QStringList>("simArguments");
+    QTest::addColumn<QString>("record");
+    QTest::newRow("read") << QStringList{u"read"_s, u"--port"_s, u"{dev}"_s,
+                                         u"-o"_s,   u"{out}"_s,  u"--no-backup"_s}
+                          << QStringList{} << u"  read  success  "_s;
+    QTest::newRow("read, no answer") << QStringList{u"read"_s, u"--port"_s, u"{dev}"_s, u"-o"_s, u"{out}"_s}
+                                     << QStringList{u"--silent"_s} << u"  read  failed  "_s;
+    QTest::newRow("write") << QStringList{u"write"_s, u"--port"_s, u"{dev}"_s, u"{file}"_s} << QStringList{}
+                           << u"  write  success  "_s;
+    QTest::newRow("write and verify")
+        << QStringList{u"write"_s, u"--port"_s, u"{dev}"_s, u"{file}"_s, u"--verify"_s} << QStringList{}
+        << u"  write  success  verified  "_s;
+    QTest::newRow("write, no answer") << QStringList{u"write"_s, u"--port"_s, u"{dev}"_s, u"{file}"_s}
+                                      << QStringList{u"--silent"_s} << u"  write  failed  "_s;
+}
+
+// Every radio read or written is one record in the log given.
+void TestCliBench::readAndWriteAreRecorded() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, simArguments);
+    QFETCH(QString, record);
+    SimProcess sim(simArguments);
+    QVERIFY(sim.start());
+    const QString log = path(u"recorded-%1.sqlite"_s.arg(QString::fromLatin1(QTest::currentDataTag())));
+    arguments.replaceInStrings(u"{dev}"_s, sim.device)
+        .replaceInStrings(u"{file}"_s, planFile_)
+        .replaceInStrings(u"{out}"_s, path(u"recorded.DAT"_s));
+    const CliRun run = runCli(arguments + QStringList{u"--log-db"_s, log});
+    QCOMPARE(run.exitCode, simArguments.isEmpty() ? 0 : 1);
+    const CliRun listed = runCli({u"log"_s, u"--log-db"_s, log});
+    QCOMPARE(listed.exitCode, 0);
+    QCOMPARE(listed.out.size(), 1);
+    QVERIFY2(listed.out.at(0).contains(record) && listed.out.at(0).contains(sim.device),
+             qPrintable(listed.out.at(0)));
 }
 
 QTEST_GUILESS_MAIN(TestCliBench)
