@@ -281,9 +281,17 @@ void TestWindowLog::unknownRadioAddsNothing() {
     QVERIFY(sim.start());
     WindowFixture f;
     MainWindow& w = startOnDevice(f, sim.device);
-    // The log knows other radios, and a blank radio written with an empty identity.
+    // The log knows other radios, and a radio written with an empty identity:
+    // a blank radio is not taken for it.
     fillLog(f.logPath());
+    {
+        auto opened = ProgrammingLog::open(LogDatabase::sqlite(f.logPath()));
+        QVERIFY(std::holds_alternative<std::unique_ptr<ProgrammingLog>>(opened));
+        LogEntry blank = record(u"BLANK"_s, u"Acme"_s, LogOutcome::Success, QDateTime::currentDateTimeUtc());
+        QVERIFY(!std::get<std::unique_ptr<ProgrammingLog>>(opened)->append(blank));
+    }
     runTransfer(w, Run::Read);
+    QVERIFY(w.editingState().optionalFunctions.idCode.isEmpty());
     QCOMPARE(statusLine(w)->text(), LinkTexts::readSuccess());
 }
 
