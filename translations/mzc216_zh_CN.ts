@@ -133,6 +133,17 @@
     </message>
 </context>
 <context>
+    <name>mzc::BenchJob</name>
+    <message>
+        <source>无法读取单元列表“%1”：%2</source>
+        <translation>无法读取单元列表“%1”：%2</translation>
+    </message>
+    <message>
+        <source>第 %1 行：%2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+</context>
+<context>
     <name>mzc::BoundedFileRead</name>
     <message>
         <source>文件大于 %1 字节</source>

@@ -3,13 +3,13 @@
 #include "cli/command_registry.h"
 #include "cli/command_support.h"
 #include "core/editor/band_choice.h"
-#include "core/records/band_list.h"
-#include "core/records/state_snapshot.h"
 #include "core/image/image_codec.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/channel_csv.h"
 #include "core/project/project_file.h"
 #include "core/project/text_excerpt.h"
+#include "core/records/band_list.h"
+#include "core/records/state_snapshot.h"
 
 #include <QCommandLineParser>
 #include <optional>

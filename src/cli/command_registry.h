@@ -12,6 +12,9 @@ namespace Exit {
 inline constexpr int Ok = 0;
 inline constexpr int LinkFailed = 1;
 inline constexpr int UsageOrFile = 2;
+// A command whose 1 means something else (diff: different) tells a failed
+// radio link by this status.
+inline constexpr int LinkFailedBesideDifferent = 3;
 } // namespace Exit
 
 // A subcommand: takes the arguments after its name, returns the exit status.

@@ -1,11 +1,11 @@
 #include "cli/command_support.h"
 
 #include "cli/command_registry.h"
-#include "core/records/state_snapshot.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/project_file.h"
 #include "core/project/regular_file_open.h"
 #include "core/project/text_excerpt.h"
+#include "core/records/state_snapshot.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,10 +2,10 @@
 
 #include "cli/command_registry.h"
 #include "cli/command_support.h"
-#include "core/records/state_snapshot.h"
 #include "core/image/image_codec.h"
 #include "core/project/project_file.h"
 #include "core/project/state_document.h"
+#include "core/records/state_snapshot.h"
 
 #include <QCommandLineParser>
 

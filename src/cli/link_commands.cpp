@@ -4,19 +4,25 @@
 #include "cli/command_registry.h"
 #include "cli/command_support.h"
 #include "cli/link_support.h"
-#include "core/link/port_write.h"
-#include "core/records/state_snapshot.h"
+#include "cli/log_support.h"
+#include "cli/plan_check_support.h"
+#include "cli/radio_update_command.h"
+#include "core/bench/bench_radio_result.h"
+#include "core/bench/log_site.h"
 #include "core/i18n/ui_language.h"
 #include "core/link/link_session.h"
+#include "core/link/port_write.h"
 #include "core/link/serial_port_list.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/backup_store.h"
 #include "core/project/project_file.h"
 #include "core/project/state_document.h"
+#include "core/records/state_snapshot.h"
 #include "link_texts/link_texts.h"
 
 #include <QCommandLineParser>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -67,9 +73,19 @@ bool givenAtMostOnce(const QCommandLineParser& parser, const QString& command, c
     return true;
 }
 
-const std::string readUsage = "read --port PORT -o FILE.DAT [--json STATE.json] [--no-backup]";
+const std::string readUsage = "read --port PORT -o FILE.DAT [--json STATE.json] [--no-backup] [--log-db URL]";
 const std::string writeUsage =
-    "write --port PORT [--port PORT ...] FILE.DAT [--verify] [--unlock-calibration] [--yes]";
+    "write --port PORT [--port PORT ...] FILE.DAT [--verify] [--unlock-calibration] [--yes] [--log-db URL] | "
+    "write --port PORT FILE.DAT --keep-radio-identity [--no-backup] [--yes] [--log-db URL]";
+
+// The record of a read or write through a port, for the project file named.
+LogEntry radioRecord(LogAction action, const QString& port, const QString& projectPath,
+                     const CodeplugImage& image, LogOutcome outcome,
+                     std::optional<bool> verified = std::nullopt, const QString& detail = {}) {
+    LogSite site = LogSite::ofPort(port);
+    site.projectFile = QFileInfo(projectPath).fileName();
+    return logEntryFor(action, site, image, outcome, verified, detail);
+}
 const std::string portsUsage = "ports";
 
 int runRead(const QStringList& args) {
@@ -81,10 +97,11 @@ int runRead(const QStringList& args) {
                                     QStringLiteral("FILE"));
     const QCommandLineOption json(QStringLiteral("json"), {}, QStringLiteral("FILE"));
     const QCommandLineOption noBackup(QStringLiteral("no-backup"));
-    parser.addOptions({port, output, json, noBackup});
+    const QCommandLineOption logDb = logDatabaseOption();
+    parser.addOptions({port, output, json, noBackup, logDb});
     if (!parseArguments(parser, command, args, readUsage, 0) ||
         !requireOptions(parser, command, readUsage, {&port, &output}) ||
-        !givenAtMostOnce(parser, command, readUsage, {&port, &output, &json})) {
+        !givenAtMostOnce(parser, command, readUsage, {&port, &output, &json, &logDb})) {
         return Exit::UsageOrFile;
     }
 
@@ -109,6 +126,7 @@ int runRead(const QStringList& args) {
         }
     }
 
+    const std::unique_ptr<ProgrammingLog> log = openRadioLog(parser.value(logDb));
     int exitCode = Exit::Ok;
     const auto transport = openNamedPort(parser.value(port), exitCode);
     if (!transport) {
@@ -138,14 +156,27 @@ int runRead(const QStringList& args) {
     }
     transport->flush();
     if (!outcome) {
-        printError(failure ? sessionFailureText(*failure) : LinkTexts::communicationError());
+        const QString why = failure ? sessionFailureText(*failure) : LinkTexts::communicationError();
+        LogEntry record =
+            radioRecord(LogAction::Read, parser.value(port), parser.value(output), CodeplugImage(),
+                        failure && failure->kind == SessionFailure::Kind::Cancelled ? LogOutcome::Cancelled
+                                                                                    : LogOutcome::Failed,
+                        std::nullopt, why);
+        record.imageSha256.clear(); // nothing was read
+        record.band = -1;
+        record.unitValues = {};
+        keepRecord(log.get(), record);
+        printError(why);
         return Exit::LinkFailed;
     }
     // The image exactly as the radio sent it, not re-encoded.
     const CodeplugImage image = outcome->readImage();
+    keepRecord(log.get(), radioRecord(LogAction::Read, parser.value(port), parser.value(output), image,
+                                      LogOutcome::Success));
     const QByteArray project = ProjectFile::build(image);
     // Every byte is in the temporary files before either replaces its target.
-    if (!writeOutput(projectOut, project) || (jsonOut && !writeOutput(*jsonOut, toStateDocument(outcome->readValues(StateSnapshot{}))))) {
+    if (!writeOutput(projectOut, project) ||
+        (jsonOut && !writeOutput(*jsonOut, toStateDocument(outcome->readValues(StateSnapshot{}))))) {
         return Exit::UsageOrFile;
     }
     if (!commitOutput(projectOut) || (jsonOut && !commitOutput(*jsonOut))) {
@@ -169,9 +200,25 @@ int runWrite(const QStringList& args) {
     const QCommandLineOption unlock(QStringLiteral("unlock-calibration"));
     const QCommandLineOption yes(QStringLiteral("yes"));
     const QCommandLineOption verify(QStringLiteral("verify"));
-    parser.addOptions({port, unlock, yes, verify});
+    const QCommandLineOption keepIdentity(QStringLiteral("keep-radio-identity"));
+    const QCommandLineOption noBackup(QStringLiteral("no-backup"));
+    const QCommandLineOption logDb = logDatabaseOption();
+    parser.addOptions({port, unlock, yes, verify, keepIdentity, noBackup, logDb});
     if (!parseArguments(parser, command, args, writeUsage, 1) ||
-        !requireOptions(parser, command, writeUsage, {&port})) {
+        !requireOptions(parser, command, writeUsage, {&port}) ||
+        !givenAtMostOnce(parser, command, writeUsage, {&logDb})) {
+        return Exit::UsageOrFile;
+    }
+    if (parser.isSet(keepIdentity) && (parser.values(port).size() > 1 || parser.isSet(unlock))) {
+        printError(
+            QStringLiteral("write: --keep-radio-identity updates one radio on one port and never sends the "
+                           "calibration (usage: mzc216-cli %1)")
+                .arg(QString::fromStdString(writeUsage)));
+        return Exit::UsageOrFile;
+    }
+    if (parser.isSet(noBackup) && !parser.isSet(keepIdentity)) {
+        printError(QStringLiteral("write: --no-backup goes with --keep-radio-identity (usage: mzc216-cli %1)")
+                       .arg(QString::fromStdString(writeUsage)));
         return Exit::UsageOrFile;
     }
     const QStringList ports = parser.values(port);
@@ -187,13 +234,21 @@ int runWrite(const QStringList& args) {
     }
     const QString path = parser.positionalArguments().constFirst();
     CodeplugImage image;
-    {
-        StateSnapshot values;
-        if (!openProjectInput(path, values)) {
-            return Exit::UsageOrFile;
-        }
-        image = ProjectFile::read(path).image;
+    StateSnapshot values;
+    if (!openProjectInput(path, values)) {
+        return Exit::UsageOrFile;
     }
+    image = ProjectFile::read(path).image;
+    // Errors in the plan refuse the write before a port is touched; warnings
+    // are told and the write goes on.
+    if (!planCheckAllowsWrite(command, values, false)) {
+        return Exit::UsageOrFile;
+    }
+    if (parser.isSet(keepIdentity)) {
+        return runRadioUpdate({ports.constFirst(), path, values, parser.isSet(noBackup), parser.isSet(yes),
+                               parser.value(logDb)});
+    }
+    const std::unique_ptr<ProgrammingLog> log = openRadioLog(parser.value(logDb));
     const PortWrite::Options options{parser.isSet(unlock), parser.isSet(verify)};
     // The band question is answered by --yes.
     const bool writeOtherBand = parser.isSet(yes);
@@ -255,6 +310,12 @@ int runWrite(const QStringList& args) {
     }
     for (const auto& write : writes) {
         write->flush();
+        if (const auto& result = write->result()) {
+            keepRecord(log.get(),
+                       radioRecord(LogAction::Write, write->port(), path, image, logOutcomeOf(*result),
+                                   logVerifiedOf(*result, write->verifyRequested()),
+                                   result->succeeded() ? QString() : portWriteResult(*write)));
+        }
         if (write->succeeded()) {
             if (resultLines) {
                 std::printf("%s\n", portWriteResultLine(*write).toLocal8Bit().constData());

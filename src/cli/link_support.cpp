@@ -67,16 +67,17 @@ QString sessionFailureText(const SessionFailure& failure) {
     return failure.kind == SessionFailure::Kind::TimedOut ? withTimeOut(message, failure.timeOut) : message;
 }
 
-QString portWriteResult(const PortWrite& write) {
-    if (write.succeeded()) {
-        return write.verified() ? QStringLiteral("verified") : QStringLiteral("ok");
+QString portWriteResult(const PortWrite::Result& result, bool verifyRequested) {
+    if (result.succeeded()) {
+        return verifyRequested ? QStringLiteral("verified") : QStringLiteral("ok");
     }
-    if (!write.result()) {
-        return {};
-    }
-    const QString message = LinkTexts::portWriteMessage(*write.result(), write.verifyRequested());
-    const auto timeOut = write.result()->timeOut();
+    const QString message = LinkTexts::portWriteMessage(result, verifyRequested);
+    const auto timeOut = result.timeOut();
     return timeOut ? withTimeOut(message, *timeOut) : message;
+}
+
+QString portWriteResult(const PortWrite& write) {
+    return write.result() ? portWriteResult(*write.result(), write.verifyRequested()) : QString();
 }
 
 QString portWriteResultLine(const PortWrite& write) {

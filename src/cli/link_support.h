@@ -21,6 +21,7 @@ QString sessionFailureText(const SessionFailure& failure);
 // "verified", or the one line that says why it did not succeed (after a
 // time-out, the cause in the run's words, then what it waited for).
 QString portWriteResult(const PortWrite& write);
+QString portWriteResult(const PortWrite::Result& result, bool verifyRequested);
 // The same after the port: "PORT: ok".
 QString portWriteResultLine(const PortWrite& write);
 

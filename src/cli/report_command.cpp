@@ -2,10 +2,10 @@
 
 #include "cli/command_registry.h"
 #include "cli/command_support.h"
-#include "core/records/state_snapshot.h"
+#include "core/plan/channel_plan.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/text_excerpt.h"
-#include "core/plan/channel_plan.h"
+#include "core/records/state_snapshot.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>

@@ -196,6 +196,18 @@ inline void fitFrequenciesToBand(StateSnapshot& state) {
     }
 }
 
+// A plan the plan check passes without a warning: every channel in use on a
+// receive frequency of its own in band 0, sent and received without signalling.
+inline void makeCleanPlan(StateSnapshot& state) {
+    int n = 0;
+    for (ChannelRow& row : state.channels) {
+        if (row.isProgrammed()) {
+            ++n;
+            row.rxFrequency = QStringLiteral("465.%1").arg(n * 1250, 5, 10, QLatin1Char('0'));
+        }
+    }
+}
+
 inline void fitFrequenciesToBand(EditingState& state) {
     StateSnapshot values = state.snapshot();
     fitFrequenciesToBand(values);

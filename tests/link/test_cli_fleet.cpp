@@ -7,8 +7,8 @@
 #include "core/editor/editing_state.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
-#include "link_texts/link_texts.h"
 #include "core/project/project_file.h"
+#include "link_texts/link_texts.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -103,6 +103,7 @@ void TestCliFleet::initTestCase() {
     QVERIFY(!ProjectFile::write(path(QStringLiteral("radio.DAT")), patternImage(11)));
     StateSnapshot state = decodeImage(patternImage(77));
     fitFrequenciesToBand(state);
+    makeCleanPlan(state); // the plan check has nothing to tell
     state.functionSettings.model = 0;
     fileImage_ = encodeImage(state).toByteArray();
     QVERIFY(!ProjectFile::write(path(QStringLiteral("write.DAT")), encodeImage(state)));
@@ -213,8 +214,9 @@ void TestCliFleet::signalCancels_data() {
     QTest::newRow("write and verify, SIGINT during the read-back")
         << QStringList{u"write"_s, u"--port"_s, u"{dev}"_s, u"{file}"_s, u"--verify"_s} << u"R 0050"_s
         << SIGINT
-        << QStringLiteral("{dev}: The transfer was cancelled after the write: the radio holds the whole new image, "
-                          "but it was not verified. Read it to compare.");
+        << QStringLiteral(
+               "{dev}: The transfer was cancelled after the write: the radio holds the whole new image, "
+               "but it was not verified. Read it to compare.");
 }
 
 void TestCliFleet::signalCancels() {
@@ -401,8 +403,14 @@ void TestCliFleet::backups() {
                       path(QStringLiteral("radio.DAT"))});
     QVERIFY(radio.start());
     const QString out = path(QStringLiteral("read-%1.DAT").arg(QString::fromLatin1(QTest::currentDataTag())));
-    QStringList arguments{QStringLiteral("read"), QStringLiteral("--port"), radio.device,
-                          QStringLiteral("-o"), out};
+    // The programming log is kept apart from the data folder this test blocks.
+    QStringList arguments{QStringLiteral("read"),
+                          QStringLiteral("--port"),
+                          radio.device,
+                          QStringLiteral("-o"),
+                          out,
+                          QStringLiteral("--log-db"),
+                          path(QStringLiteral("backups-log.sqlite"))};
     if (noBackup) {
         arguments << QStringLiteral("--no-backup");
     }

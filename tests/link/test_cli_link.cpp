@@ -2,12 +2,12 @@
 // program on pseudo-terminals. Every case runs at the same time (the time-outs
 // take three seconds each); the rows then check what each run left behind.
 
+#include "common/link_test_support.h"
+#include "common/sim_process.h"
 #include "core/editor/editing_state.h"
 #include "core/image/image_codec.h"
 #include "core/project/project_file.h"
 #include "core/project/state_document.h"
-#include "common/link_test_support.h"
-#include "common/sim_process.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,7 +20,7 @@ namespace {
 
 // The start of the line a time-out prints, followed by its cause.
 #define COMMUNICATION_ERROR                                                                                  \
-    "The radio did not answer. Check the cable, the port and that the radio is an MZ-C216 switched on. "   \
+    "The radio did not answer. Check the cable, the port and that the radio is an MZ-C216 switched on. "     \
     "(time-out: "
 const char* const bandQuestion = "The radio's band differs from the band of these channels. Continue anyway?";
 
@@ -190,6 +190,7 @@ void TestCliLink::initTestCase() {
     {
         StateSnapshot state = decodeImage(patternImage(77));
         fitFrequenciesToBand(state); // inside the bands of the radios below but one
+        makeCleanPlan(state);        // the plan check has nothing to tell
         state.functionSettings.model = 0;
         fileImage_ = encodeImage(state).toByteArray();
         QVERIFY(!ProjectFile::write(path(QStringLiteral("write.DAT")), encodeImage(state)));

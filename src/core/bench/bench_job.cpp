@@ -1,0 +1,72 @@
+#include "core/bench/bench_job.h"
+
+#include "core/image/image_codec.h"
+#include "core/project/atomic_file_writer.h"
+#include "core/project/bounded_file_read.h"
+#include "core/project/project_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace mzc {
+
+QString BenchJob::name() const {
+    return jobName.trimmed().isEmpty() ? QFileInfo(projectPath).completeBaseName() : jobName.trimmed();
+}
+
+StateSnapshot BenchJob::valuesFor(int unitIndex) const {
+    StateSnapshot values = plan;
+    if (hasUnit(unitIndex)) {
+        static_cast<SettingRecords&>(values) = withUnit(plan, units.at(unitIndex));
+    }
+    return values;
+}
+
+CodeplugImage BenchJob::imageFor(int unitIndex) const {
+    return encodeImage(valuesFor(unitIndex));
+}
+
+QString unitListPathFor(const QString& projectPath) {
+    // The path as given, its last suffix replaced.
+    const QString suffix = QFileInfo(projectPath).suffix();
+    const QString stem = suffix.isEmpty() ? projectPath : projectPath.chopped(suffix.size() + 1);
+    return stem + QStringLiteral(".job.csv");
+}
+
+std::variant<BenchJob, QString> openBenchJob(const QString& projectPath) {
+    BenchJob job;
+    job.projectPath = projectPath;
+    const ProjectFile::ReadResult read = ProjectFile::open(projectPath, job.plan);
+    if (read.error != ProjectFile::ReadError::None) {
+        return ProjectFile::readFailureText(projectPath, read);
+    }
+    return job;
+}
+
+UnitListReadResult loadUnitList(const QString& path) {
+    const BoundedFileRead read = readFileWithin(path, unitListMaxBytes);
+    if (read.failed()) {
+        UnitListReadResult result;
+        result.error = QCoreApplication::translate("mzc::BenchJob", "无法读取单元列表“%1”：%2")
+                           .arg(QDir::toNativeSeparators(path), read.error);
+        return result;
+    }
+    return readUnitList(read.bytes);
+}
+
+QStringList unitListRefusalLines(const QList<UnitListRefusal>& refused) {
+    QStringList lines;
+    for (const UnitListRefusal& refusal : refused) {
+        lines << QCoreApplication::translate("mzc::BenchJob", "第 %1 行：%2")
+                     .arg(refusal.line)
+                     .arg(refusal.reason);
+    }
+    return lines;
+}
+
+std::optional<QString> saveUnitList(const QString& path, const QList<UnitValues>& units) {
+    return writeFileAtomically(path, writeUnitList(units));
+}
+
+} // namespace mzc
