@@ -19,6 +19,18 @@ namespace {
 // The item's finding: its place in findings(); none for the line of a check that found nothing.
 constexpr int findingRole = Qt::UserRole;
 
+// A list a few lines high: a window that grows gives most of its height to the
+// channel table (a dock and the table share it by their sizes).
+class FindingList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+    QSize sizeHint() const override {
+        constexpr int shownLines = 4;
+        return {QListWidget::sizeHint().width(), fontMetrics().height() * shownLines + 2 * frameWidth()};
+    }
+};
+
 QStyle::StandardPixmap gradeIcon(CheckGrade grade) {
     switch (grade) {
     case CheckGrade::Error:
@@ -41,7 +53,7 @@ CheckPanel::CheckPanel(EditingState& state, EditHistory& history, ChannelGrid& g
     setWindowTitle(tr("计划检查"));
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
-    list_ = new QListWidget(this);
+    list_ = new FindingList(this);
     list_->setObjectName(QStringLiteral("lstPlanFindings"));
     list_->setWordWrap(true);
     list_->setTextElideMode(Qt::ElideNone);
