@@ -146,7 +146,7 @@ QString planCheckHtml(const StateSnapshot& state, UiLanguage language) {
     QString html =
         QStringLiteral("<table class=\"checks\" width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">\n");
     for (const PlanFinding& finding : findings) {
-        html += QStringLiteral("<tr><td class=\"grade\">%1</td><td>%2</td></tr>\n")
+        html += QStringLiteral("<tr><td class=\"grade\" width=\"8%\">%1</td><td>%2</td></tr>\n")
                     .arg(escaped(checkGradeName(finding.grade(), language)), escaped(finding.text(language)));
     }
     html += QStringLiteral("</table>\n");
@@ -168,11 +168,11 @@ struct PointLayout {
         document.documentLayout()->setPaintDevice(&pointDevice);
         document.setUseDesignMetrics(true);
         document.setDocumentMargin(0);
-        // The CJK faces have tall lines (1.45 em): a table's lines keep 80 % of
+        // The CJK faces have tall lines (1.45 em): a table's lines keep 85 % of
         // that, still more than the glyphs. QTextDocument takes a percentage of the
         // font's own line height, a browser one of the font's size, so the rule is
         // the layout's own and not a part of the HTML.
-        document.setDefaultStyleSheet(QStringLiteral("th, td { line-height: 80%; }"));
+        document.setDefaultStyleSheet(QStringLiteral("th, td { line-height: 85%; }"));
         document.setHtml(html);
         document.setTextWidth(width);
     }
@@ -215,6 +215,8 @@ QString channelPlanHtml(const StateSnapshot& state, const ChannelPlanPage& page)
                 "table.pairs td { border: 1px solid #404040; text-align: center; }\n"
                 "td.caption { color: #404040; }\n"
                 "td.value { font-weight: bold; }\n"
+                // Settings have no borders to keep clear of: their lines sit closer.
+                "table.settings td { line-height: 75%; }\n"
                 "table.checks td { font-size: 8pt; }\n"
                 "td.grade { font-weight: bold; white-space: nowrap; padding-right: 6pt; }\n"
                 "p.meta { margin-top: 0; }\n"
