@@ -462,6 +462,10 @@ Import them?</translation>
         <source>第 %1 行</source>
         <translation>Line %1</translation>
     </message>
+    <message>
+        <source>计划检查</source>
+        <translation>Plan check</translation>
+    </message>
 </context>
 <context>
     <name>mzc::ChannelRowCommands</name>
@@ -472,6 +476,21 @@ Import them?</translation>
     <message>
         <source>信道16正在使用，无法插入信道：请先删除一个信道。</source>
         <translation>Channel 16 is in use, so no channel can be inserted. Delete a channel first.</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ChannelSetCommands</name>
+    <message>
+        <source>找不到信道组文件夹（应在安装目录下的“%1”）。
+请重新安装本程序。</source>
+        <translation>The folder of the channel sets was not found (it belongs in “%1” under the installation folder).
+Please install the program again.</translation>
+    </message>
+    <message>
+        <source>无法读取信道组文件“%1”：%2
+请重新安装本程序。</source>
+        <translation>Cannot read the channel set “%1”: %2
+Please install the program again.</translation>
     </message>
 </context>
 <context>
@@ -539,6 +558,13 @@ Import them?</translation>
     <message>
         <source>扫描添加</source>
         <translation>Scan</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::CheckPanel</name>
+    <message>
+        <source>计划检查</source>
+        <translation>Plan check</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1320,26 @@ Correct them (or use a radio of their band), then write again.</translation>
         <source>编辑已锁定：请先在“设置”菜单中解除锁定，再导入信道。</source>
         <translation>Editing is locked. Unlock it in the Settings menu, then import the channels.</translation>
     </message>
+    <message>
+        <source>&amp;PMR446（446 MHz，16 个信道）</source>
+        <translation>&amp;PMR446 (446 MHz, 16 channels)</translation>
+    </message>
+    <message>
+        <source>&amp;FRS（462/467 MHz，16 个信道）</source>
+        <translation>&amp;FRS (462/467 MHz, 16 channels)</translation>
+    </message>
+    <message>
+        <source>从信道组新建(&amp;T)</source>
+        <translation>New from channel se&amp;t</translation>
+    </message>
+    <message>
+        <source>视图(&amp;I)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>计划检查(&amp;C)</source>
+        <translation>Plan &amp;check</translation>
+    </message>
 </context>
 <context>
     <name>mzc::OptionalFunctionsDialog</name>
@@ -1562,11 +1608,11 @@ Correct them (or use a radio of their band), then write again.</translation>
     <name>mzc::PlanCheck</name>
     <message>
         <source>信道 %1 的频率超出频段范围，不能写频。</source>
-        <translation>Channels %1 have frequencies outside the band; the plan cannot be written.</translation>
+        <translation>Channel %1 has a frequency outside the band; the plan cannot be written.</translation>
     </message>
     <message>
         <source>测试频率 %1 超出频段范围，不能写频。</source>
-        <translation>Test frequencies %1 lie outside the band; the plan cannot be written.</translation>
+        <translation>Test frequency pair %1 lies outside the band; the plan cannot be written.</translation>
     </message>
     <message>
         <source>信道 %1 的接收频率相同，但接收亚音频不同。</source>
@@ -1574,7 +1620,7 @@ Correct them (or use a radio of their band), then write again.</translation>
     </message>
     <message>
         <source>中继信道 %1 发射时带亚音频，接收时却不带。</source>
-        <translation>Repeater channels %1 transmit a QT/DQT but receive without one.</translation>
+        <translation>Repeater channel %1 transmits a QT/DQT but receives without one.</translation>
     </message>
     <message>
         <source>扫描的优先信道 %1 是空信道。</source>
@@ -1619,6 +1665,30 @@ Correct them (or use a radio of their band), then write again.</translation>
     <message>
         <source>仍然写频吗？</source>
         <translation>Write to the radio anyway?</translation>
+    </message>
+    <message>
+        <source>信道 %1 的频率均超出频段范围，不能写频。</source>
+        <translation>Channels %1 have frequencies outside the band; the plan cannot be written.</translation>
+    </message>
+    <message>
+        <source>测试频率 %1 均超出频段范围，不能写频。</source>
+        <translation>Test frequency pairs %1 lie outside the band; the plan cannot be written.</translation>
+    </message>
+    <message>
+        <source>中继信道 %1 发射时都带亚音频，接收时却都不带。</source>
+        <translation>Repeater channels %1 transmit a QT/DQT but receive without one.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> 和 </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>计划检查没有发现问题。</source>
+        <translation>The plan check found no problem.</translation>
     </message>
 </context>
 <context>

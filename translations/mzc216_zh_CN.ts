@@ -462,6 +462,10 @@
         <source>第 %1 行</source>
         <translation>第 %1 行</translation>
     </message>
+    <message>
+        <source>计划检查</source>
+        <translation>计划检查</translation>
+    </message>
 </context>
 <context>
     <name>mzc::ChannelRowCommands</name>
@@ -472,6 +476,21 @@
     <message>
         <source>信道16正在使用，无法插入信道：请先删除一个信道。</source>
         <translation>信道16正在使用，无法插入信道：请先删除一个信道。</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ChannelSetCommands</name>
+    <message>
+        <source>找不到信道组文件夹（应在安装目录下的“%1”）。
+请重新安装本程序。</source>
+        <translation>找不到信道组文件夹（应在安装目录下的“%1”）。
+请重新安装本程序。</translation>
+    </message>
+    <message>
+        <source>无法读取信道组文件“%1”：%2
+请重新安装本程序。</source>
+        <translation>无法读取信道组文件“%1”：%2
+请重新安装本程序。</translation>
     </message>
 </context>
 <context>
@@ -539,6 +558,13 @@
     <message>
         <source>扫描添加</source>
         <translation>扫描添加</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::CheckPanel</name>
+    <message>
+        <source>计划检查</source>
+        <translation>计划检查</translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1320,26 @@
         <source>编辑已锁定：请先在“设置”菜单中解除锁定，再导入信道。</source>
         <translation>编辑已锁定：请先在“设置”菜单中解除锁定，再导入信道。</translation>
     </message>
+    <message>
+        <source>&amp;PMR446（446 MHz，16 个信道）</source>
+        <translation>&amp;PMR446（446 MHz，16 个信道）</translation>
+    </message>
+    <message>
+        <source>&amp;FRS（462/467 MHz，16 个信道）</source>
+        <translation>&amp;FRS（462/467 MHz，16 个信道）</translation>
+    </message>
+    <message>
+        <source>从信道组新建(&amp;T)</source>
+        <translation>从信道组新建(&amp;T)</translation>
+    </message>
+    <message>
+        <source>视图(&amp;I)</source>
+        <translation>视图(&amp;I)</translation>
+    </message>
+    <message>
+        <source>计划检查(&amp;C)</source>
+        <translation>计划检查(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>mzc::OptionalFunctionsDialog</name>
@@ -1619,6 +1665,30 @@
     <message>
         <source>仍然写频吗？</source>
         <translation>仍然写频吗？</translation>
+    </message>
+    <message>
+        <source>信道 %1 的频率均超出频段范围，不能写频。</source>
+        <translation>信道 %1 的频率均超出频段范围，不能写频。</translation>
+    </message>
+    <message>
+        <source>测试频率 %1 均超出频段范围，不能写频。</source>
+        <translation>测试频率 %1 均超出频段范围，不能写频。</translation>
+    </message>
+    <message>
+        <source>中继信道 %1 发射时都带亚音频，接收时却都不带。</source>
+        <translation>中继信道 %1 发射时都带亚音频，接收时却都不带。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source> 和 </source>
+        <translation> 和 </translation>
+    </message>
+    <message>
+        <source>计划检查没有发现问题。</source>
+        <translation>计划检查没有发现问题。</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 #include "core/i18n/prompter.h"
 #include "core/image/image_codec.h"
 #include "core/project/backup_store.h"
+#include "core/records/plan_check.h"
+#include "core/records/plan_check_gate.h"
 #include "gui/app/project_commands.h"
 #include "gui/app/session_result_text.h"
 #include "gui/app/status_line.h"
@@ -107,11 +109,11 @@ bool TransferController::readRadio() {
 }
 
 bool TransferController::writeRadio() {
-    return canStart() && session_.startWrite(writeRequest());
+    return canStart() && planAllowsWrite() && session_.startWrite(writeRequest());
 }
 
 bool TransferController::writeAndVerify() {
-    if (!canStart() || !verify_->start(writeRequest())) {
+    if (!canStart() || !planAllowsWrite() || !verify_->start(writeRequest())) {
         return false;
     }
     updateBusy();
@@ -125,6 +127,12 @@ bool TransferController::cancel() {
         return true;
     }
     return session_.cancel();
+}
+
+bool TransferController::planAllowsWrite() {
+    // Channels outside the band are one of the check's errors: its message is the
+    // only one, the session's own refusal is never reached.
+    return mzc::planAllowsWrite(checkPlan(parts_.state->snapshot()), *parts_.prompter);
 }
 
 std::optional<FleetWriteSource> TransferController::fleetWriteSource() {
