@@ -15,9 +15,10 @@
 #include <QCommandLineParser>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QSocketNotifier>
+#include <cerrno>
 #include <cstdio>
-#include <iostream>
-#include <string>
+#include <unistd.h>
 
 namespace mzc::cli {
 
@@ -89,12 +90,33 @@ std::optional<QList<UnitValues>> jobUnits(const QCommandLineParser& parser, cons
     return read.units;
 }
 
-// Waits for a line on standard input; false at its end.
-bool waitForEnter(const QString& unit, const QString& port) {
+// Asks for the radio of a unit and waits for a line on standard input, with
+// the event loop running so that a cancel signal ends the wait at once; false
+// at the end of the input or on a cancel.
+bool waitForEnter(const QString& unit, const QString& port, const CancelSignals& cancelSignals) {
     printError(QStringLiteral("Connect the radio for unit %1 to %2 and press Enter (end of input stops).")
                    .arg(unit, port));
-    std::string line;
-    return static_cast<bool>(std::getline(std::cin, line));
+    if (cancelSignals.requested()) {
+        return false;
+    }
+    QEventLoop loop;
+    bool entered = false;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &loop, [&] {
+        char byte = 0;
+        const ssize_t got = ::read(STDIN_FILENO, &byte, 1);
+        if (got < 0 && errno == EINTR) {
+            return;
+        }
+        if (got <= 0 || byte == '\n') {
+            entered = got > 0;
+            input.setEnabled(false);
+            loop.quit();
+        }
+    });
+    QObject::connect(&cancelSignals, &CancelSignals::cancelRequested, &loop, &QEventLoop::quit);
+    loop.exec();
+    return entered && !cancelSignals.requested();
 }
 
 int runBench(const QStringList& args) {
@@ -195,7 +217,7 @@ int runBench(const QStringList& args) {
         const QString portName = ports.at(radio % ports.size());
         const int unit = run.nextUnit();
         const QString unitName = job.units.at(unit).unit;
-        if (waitEach && !waitForEnter(unitName, portName)) {
+        if (waitEach && !waitForEnter(unitName, portName, cancelSignals)) {
             break;
         }
         const QString lead = unitName + QStringLiteral("  ") + portName + QStringLiteral(": ");

@@ -77,6 +77,7 @@ const std::string readUsage = "read --port PORT -o FILE.DAT [--json STATE.json] 
 const std::string writeUsage =
     "write --port PORT [--port PORT ...] FILE.DAT [--verify] [--unlock-calibration] [--yes] [--log-db URL] | "
     "write --port PORT FILE.DAT --keep-radio-identity [--no-backup] [--yes] [--log-db URL]";
+const std::string portsUsage = "ports";
 
 // The record of a read or write through a port, for the project file named.
 LogEntry radioRecord(LogAction action, const QString& port, const QString& projectPath,
@@ -86,7 +87,6 @@ LogEntry radioRecord(LogAction action, const QString& port, const QString& proje
     site.projectFile = QFileInfo(projectPath).fileName();
     return logEntryFor(action, site, image, outcome, verified, detail);
 }
-const std::string portsUsage = "ports";
 
 int runRead(const QStringList& args) {
     setUiLanguage(Language::English);

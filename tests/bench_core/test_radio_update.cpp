@@ -84,6 +84,12 @@ private slots:
         QVERIFY(std::holds_alternative<std::unique_ptr<ProgrammingLog>>(opened));
         const auto log = std::move(std::get<std::unique_ptr<ProgrammingLog>>(opened));
 
+        // The bench that programmed this radio named its unit.
+        LogEntry programmed =
+            logEntryFor(LogAction::Bench, LogSite::ofPort(u"/dev/ttyUSB9"_s), encodeImage(radio_),
+                        LogOutcome::Success, std::nullopt, {}, u"CAR 9"_s);
+        QCOMPARE(log->append(programmed), std::nullopt);
+
         LogSite site = LogSite::ofPort(sim.device);
         site.customer = u"Harbour"_s;
         RadioUpdate update(project_, site, openDevice(sim.device), {verify}, log.get());
@@ -112,10 +118,12 @@ private slots:
         QVERIFY(!sim.frames().join(u'\n').contains(u"W 0180"_s));
 
         const QList<LogEntry> entries = std::get<QList<LogEntry>>(log->list({}));
-        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.size(), 2);
         QCOMPARE(entries.at(0).action, LogAction::Update);
         QCOMPARE(entries.at(0).outcome, LogOutcome::Success);
-        QCOMPARE(entries.at(0).unitValues, identityOf(radio_));
+        UnitValues recorded = identityOf(radio_);
+        recorded.unit = u"CAR 9"_s;
+        QCOMPARE(entries.at(0).unitValues, recorded);
         QCOMPARE(entries.at(0).customer, u"Harbour"_s);
         QCOMPARE(entries.at(0).verified, verify ? std::optional<bool>(true) : std::nullopt);
     }

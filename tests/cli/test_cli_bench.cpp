@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,7 @@ private slots:
     void benchOverThreePorts();
     void failedRadioKeepsItsUnit();
     void eachEnterGoesRoundThePorts();
+    void cancelWhileWaitingForEnter();
     void unitListBesideTheProject();
     void benchRefuses_data();
     void benchRefuses();
@@ -230,6 +232,32 @@ void TestCliBench::eachEnterGoesRoundThePorts() {
     QVERIFY(a.stop() && b.stop());
     QCOMPARE(heldIdentity(dumpA).idCode, u"103"_s);
     QCOMPARE(heldIdentity(dumpB).idCode, u"102"_s);
+}
+
+// Ctrl+C while the tool waits for Enter ends the bench at once; no radio is touched.
+void TestCliBench::cancelWhileWaitingForEnter() {
+    SimProcess sim({});
+    QVERIFY(sim.start());
+    QProcess cli;
+    cli.setProcessEnvironment(environment_);
+    cli.start(cliProgram(), {u"bench"_s, planFile_, u"--number"_s, u"2"_s, u"--port"_s, sim.device,
+                             u"--each-enter"_s, u"--log-db"_s, path(u"cancelled.sqlite"_s)});
+    QVERIFY(cli.waitForStarted(10000));
+    cli.setReadChannel(QProcess::StandardError);
+    QByteArray err;
+    while (!err.contains("press Enter") && cli.waitForReadyRead(10000)) {
+        err += cli.readAllStandardError();
+    }
+    QVERIFY2(err.contains("press Enter"), err.constData());
+    QCOMPARE(::kill(static_cast<pid_t>(cli.processId()), SIGINT), 0);
+    // The standard input stays open: only the signal can end the wait.
+    QVERIFY(cli.waitForFinished(10000));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 1);
+    QCOMPARE(lines(cli.readAllStandardOutput()), QStringList{u"units left: 01, 02"_s});
+    QVERIFY(QString::fromUtf8(err + cli.readAllStandardError()).contains(u"cancelled"_s));
+    QVERIFY(sim.stop());
+    QVERIFY(sim.frames().isEmpty());
 }
 
 void TestCliBench::unitListBesideTheProject() {

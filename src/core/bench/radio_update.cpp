@@ -158,7 +158,14 @@ void RadioUpdate::finish(Result result) {
         const CodeplugImage image = result.sentImage    ? *result.sentImage
                                     : result.radioImage ? *result.radioImage
                                                         : encodeImage(project_);
-        LogEntry entry = logEntryFor(LogAction::Update, site_, image, outcome, verified, detail);
+        // The radio is known by the identity it held: the unit a bench gave it.
+        QString unitName;
+        if (result.radioImage) {
+            if (const auto last = log_->lastForIdentity(identityOf(decodeImage(*result.radioImage)))) {
+                unitName = last->unitValues.unit;
+            }
+        }
+        LogEntry entry = logEntryFor(LogAction::Update, site_, image, outcome, verified, detail, unitName);
         if (!result.sentImage && !result.radioImage) {
             entry.imageSha256.clear();
         }
