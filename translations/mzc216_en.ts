@@ -1690,6 +1690,10 @@ Correct them (or use a radio of their band), then write again.</translation>
         <source>计划检查没有发现问题。</source>
         <translation>The plan check found no problem.</translation>
     </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>mzc::PlanCommands</name>

@@ -1690,6 +1690,10 @@
         <source>计划检查没有发现问题。</source>
         <translation>计划检查没有发现问题。</translation>
     </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>mzc::PlanCommands</name>

@@ -56,9 +56,9 @@ private slots:
     void linesCarryGrade() {
         const QStringList lines = planFindingLines({{PlanRule::OutOfBand, {3}}, {PlanRule::NoChannel, {}}});
         QCOMPARE(lines.size(), 2);
-        QVERIFY(lines[0].startsWith(checkGradeName(CheckGrade::Error) + QStringLiteral(": ")));
+        QVERIFY(lines[0].startsWith(checkGradeName(CheckGrade::Error)));
         QVERIFY(lines[0].contains(QStringLiteral("3")));
-        QVERIFY(lines[1].startsWith(checkGradeName(CheckGrade::Note) + QStringLiteral(": ")));
+        QVERIFY(lines[1].startsWith(checkGradeName(CheckGrade::Note)));
     }
 };
 

@@ -29,7 +29,9 @@ QString checkGradeName(CheckGrade grade, UiLanguage language) {
 QStringList planFindingLines(const QList<PlanFinding>& findings) {
     QStringList lines;
     for (const PlanFinding& finding : findings) {
-        lines << checkGradeName(finding.grade()) + QStringLiteral(": ") + finding.text();
+        // "%1" is the grade, "%2" the finding: Chinese puts a full-width colon between them.
+        lines << QCoreApplication::translate("mzc::PlanCheck", "%1：%2").arg(checkGradeName(finding.grade()),
+                                                                          finding.text());
     }
     return lines;
 }
