@@ -625,6 +625,10 @@ Import them?</translation>
         <source>第 %1 行</source>
         <translation>Line %1</translation>
     </message>
+    <message>
+        <source>计划检查</source>
+        <translation>Plan check</translation>
+    </message>
 </context>
 <context>
     <name>mzc::ChannelRowCommands</name>
@@ -635,6 +639,21 @@ Import them?</translation>
     <message>
         <source>信道16正在使用，无法插入信道：请先删除一个信道。</source>
         <translation>Channel 16 is in use, so no channel can be inserted. Delete a channel first.</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ChannelSetCommands</name>
+    <message>
+        <source>找不到信道组文件夹（应在安装目录下的“%1”）。
+请重新安装本程序。</source>
+        <translation>The folder of the channel sets was not found (it belongs in “%1” under the installation folder).
+Please install the program again.</translation>
+    </message>
+    <message>
+        <source>无法读取信道组文件“%1”：%2
+请重新安装本程序。</source>
+        <translation>Cannot read the channel set “%1”: %2
+Please install the program again.</translation>
     </message>
 </context>
 <context>
@@ -702,6 +721,13 @@ Import them?</translation>
     <message>
         <source>扫描添加</source>
         <translation>Scan</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::CheckPanel</name>
+    <message>
+        <source>计划检查</source>
+        <translation>Plan check</translation>
     </message>
 </context>
 <context>
@@ -1562,16 +1588,32 @@ Check that the configuration folder can be written.</translation>
         <translation>Editing is locked. Unlock it in the Settings menu, then import the channels.</translation>
     </message>
     <message>
-        <source>编程日志(&amp;L)…</source>
-        <translation>Programming &amp;log…</translation>
+        <source>&amp;PMR446（446 MHz，16 个信道）</source>
+        <translation>&amp;PMR446 (446 MHz, 16 channels)</translation>
     </message>
     <message>
-        <source>编程日志数据库(&amp;G)…</source>
-        <translation>Programming lo&amp;g database…</translation>
+        <source>&amp;FRS（462/467 MHz，16 个信道）</source>
+        <translation>&amp;FRS (462/467 MHz, 16 channels)</translation>
+    </message>
+    <message>
+        <source>从信道组新建(&amp;T)</source>
+        <translation>New from channel se&amp;t</translation>
+    </message>
+    <message>
+        <source>视图(&amp;I)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>计划检查(&amp;C)</source>
+        <translation>Plan &amp;check</translation>
     </message>
     <message>
         <source>请先保存工程：批量编程的单元列表保存在工程文件旁边（工程名.job.csv）。</source>
         <translation>Save the project first: a bench keeps its unit list beside the project file (NAME.job.csv).</translation>
+    </message>
+    <message>
+        <source>编程日志(&amp;L)…</source>
+        <translation>Programming &amp;log…</translation>
     </message>
     <message>
         <source>批量编程(&amp;B)…</source>
@@ -1584,6 +1626,10 @@ Check that the configuration folder can be written.</translation>
     <message>
         <source>与对讲机比较(&amp;C)</source>
         <translation>&amp;Compare with radio</translation>
+    </message>
+    <message>
+        <source>编程日志数据库(&amp;G)…</source>
+        <translation>Programming lo&amp;g database…</translation>
     </message>
 </context>
 <context>
@@ -1853,11 +1899,11 @@ Check that the configuration folder can be written.</translation>
     <name>mzc::PlanCheck</name>
     <message>
         <source>信道 %1 的频率超出频段范围，不能写频。</source>
-        <translation>Channels %1 have frequencies outside the band; the plan cannot be written.</translation>
+        <translation>Channel %1 has a frequency outside the band; the plan cannot be written.</translation>
     </message>
     <message>
         <source>测试频率 %1 超出频段范围，不能写频。</source>
-        <translation>Test frequencies %1 lie outside the band; the plan cannot be written.</translation>
+        <translation>Test frequency pair %1 lies outside the band; the plan cannot be written.</translation>
     </message>
     <message>
         <source>信道 %1 的接收频率相同，但接收亚音频不同。</source>
@@ -1865,7 +1911,7 @@ Check that the configuration folder can be written.</translation>
     </message>
     <message>
         <source>中继信道 %1 发射时带亚音频，接收时却不带。</source>
-        <translation>Repeater channels %1 transmit a QT/DQT but receive without one.</translation>
+        <translation>Repeater channel %1 transmits a QT/DQT but receives without one.</translation>
     </message>
     <message>
         <source>扫描的优先信道 %1 是空信道。</source>
@@ -1910,6 +1956,34 @@ Check that the configuration folder can be written.</translation>
     <message>
         <source>仍然写频吗？</source>
         <translation>Write to the radio anyway?</translation>
+    </message>
+    <message>
+        <source>信道 %1 的频率均超出频段范围，不能写频。</source>
+        <translation>Channels %1 have frequencies outside the band; the plan cannot be written.</translation>
+    </message>
+    <message>
+        <source>测试频率 %1 均超出频段范围，不能写频。</source>
+        <translation>Test frequency pairs %1 lie outside the band; the plan cannot be written.</translation>
+    </message>
+    <message>
+        <source>中继信道 %1 发射时都带亚音频，接收时却都不带。</source>
+        <translation>Repeater channels %1 transmit a QT/DQT but receive without one.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> 和 </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>计划检查没有发现问题。</source>
+        <translation>The plan check found no problem.</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2102,8 +2176,8 @@ Check that the configuration folder can be written.</translation>
         <translation>Result</translation>
     </message>
     <message>
-        <source>校验</source>
-        <translation>Verify</translation>
+        <source>校验结果</source>
+        <translation>Verified</translation>
     </message>
     <message>
         <source>工程文件</source>
@@ -2120,6 +2194,10 @@ Check that the configuration folder can be written.</translation>
     <message>
         <source>写频</source>
         <translation>Write</translation>
+    </message>
+    <message>
+        <source>校验</source>
+        <translation>Verify</translation>
     </message>
     <message>
         <source>批量编程</source>
@@ -2208,10 +2286,6 @@ Check that the configuration folder can be written.</translation>
     <message>
         <source>CSV 文件 (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
-        <source>校验结果</source>
-        <translation>Verified</translation>
     </message>
 </context>
 <context>

@@ -625,6 +625,10 @@
         <source>第 %1 行</source>
         <translation>第 %1 行</translation>
     </message>
+    <message>
+        <source>计划检查</source>
+        <translation>计划检查</translation>
+    </message>
 </context>
 <context>
     <name>mzc::ChannelRowCommands</name>
@@ -635,6 +639,21 @@
     <message>
         <source>信道16正在使用，无法插入信道：请先删除一个信道。</source>
         <translation>信道16正在使用，无法插入信道：请先删除一个信道。</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::ChannelSetCommands</name>
+    <message>
+        <source>找不到信道组文件夹（应在安装目录下的“%1”）。
+请重新安装本程序。</source>
+        <translation>找不到信道组文件夹（应在安装目录下的“%1”）。
+请重新安装本程序。</translation>
+    </message>
+    <message>
+        <source>无法读取信道组文件“%1”：%2
+请重新安装本程序。</source>
+        <translation>无法读取信道组文件“%1”：%2
+请重新安装本程序。</translation>
     </message>
 </context>
 <context>
@@ -702,6 +721,13 @@
     <message>
         <source>扫描添加</source>
         <translation>扫描添加</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::CheckPanel</name>
+    <message>
+        <source>计划检查</source>
+        <translation>计划检查</translation>
     </message>
 </context>
 <context>
@@ -1562,16 +1588,32 @@
         <translation>编辑已锁定：请先在“设置”菜单中解除锁定，再导入信道。</translation>
     </message>
     <message>
-        <source>编程日志(&amp;L)…</source>
-        <translation>编程日志(&amp;L)…</translation>
+        <source>&amp;PMR446（446 MHz，16 个信道）</source>
+        <translation>&amp;PMR446（446 MHz，16 个信道）</translation>
     </message>
     <message>
-        <source>编程日志数据库(&amp;G)…</source>
-        <translation>编程日志数据库(&amp;G)…</translation>
+        <source>&amp;FRS（462/467 MHz，16 个信道）</source>
+        <translation>&amp;FRS（462/467 MHz，16 个信道）</translation>
+    </message>
+    <message>
+        <source>从信道组新建(&amp;T)</source>
+        <translation>从信道组新建(&amp;T)</translation>
+    </message>
+    <message>
+        <source>视图(&amp;I)</source>
+        <translation>视图(&amp;I)</translation>
+    </message>
+    <message>
+        <source>计划检查(&amp;C)</source>
+        <translation>计划检查(&amp;C)</translation>
     </message>
     <message>
         <source>请先保存工程：批量编程的单元列表保存在工程文件旁边（工程名.job.csv）。</source>
         <translation>请先保存工程：批量编程的单元列表保存在工程文件旁边（工程名.job.csv）。</translation>
+    </message>
+    <message>
+        <source>编程日志(&amp;L)…</source>
+        <translation>编程日志(&amp;L)…</translation>
     </message>
     <message>
         <source>批量编程(&amp;B)…</source>
@@ -1584,6 +1626,10 @@
     <message>
         <source>与对讲机比较(&amp;C)</source>
         <translation>与对讲机比较(&amp;C)</translation>
+    </message>
+    <message>
+        <source>编程日志数据库(&amp;G)…</source>
+        <translation>编程日志数据库(&amp;G)…</translation>
     </message>
 </context>
 <context>
@@ -1911,6 +1957,34 @@
         <source>仍然写频吗？</source>
         <translation>仍然写频吗？</translation>
     </message>
+    <message>
+        <source>信道 %1 的频率均超出频段范围，不能写频。</source>
+        <translation>信道 %1 的频率均超出频段范围，不能写频。</translation>
+    </message>
+    <message>
+        <source>测试频率 %1 均超出频段范围，不能写频。</source>
+        <translation>测试频率 %1 均超出频段范围，不能写频。</translation>
+    </message>
+    <message>
+        <source>中继信道 %1 发射时都带亚音频，接收时却都不带。</source>
+        <translation>中继信道 %1 发射时都带亚音频，接收时却都不带。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source> 和 </source>
+        <translation> 和 </translation>
+    </message>
+    <message>
+        <source>计划检查没有发现问题。</source>
+        <translation>计划检查没有发现问题。</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>mzc::PlanCommands</name>
@@ -2102,8 +2176,8 @@
         <translation>结果</translation>
     </message>
     <message>
-        <source>校验</source>
-        <translation>校验</translation>
+        <source>校验结果</source>
+        <translation>校验结果</translation>
     </message>
     <message>
         <source>工程文件</source>
@@ -2120,6 +2194,10 @@
     <message>
         <source>写频</source>
         <translation>写频</translation>
+    </message>
+    <message>
+        <source>校验</source>
+        <translation>校验</translation>
     </message>
     <message>
         <source>批量编程</source>
@@ -2208,10 +2286,6 @@
     <message>
         <source>CSV 文件 (*.csv)</source>
         <translation>CSV 文件 (*.csv)</translation>
-    </message>
-    <message>
-        <source>校验结果</source>
-        <translation>校验结果</translation>
     </message>
 </context>
 <context>

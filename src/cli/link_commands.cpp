@@ -240,9 +240,10 @@ int runWrite(const QStringList& args) {
     }
     image = ProjectFile::read(path).image;
     // Errors in the plan refuse the write before a port is touched; warnings
-    // are told and the write goes on.
+    // are told and the write goes on. The errors are frequencies outside the
+    // band, which a write has always refused with the link's exit status.
     if (!planCheckAllowsWrite(command, values, false)) {
-        return Exit::UsageOrFile;
+        return Exit::LinkFailed;
     }
     if (parser.isSet(keepIdentity)) {
         return runRadioUpdate({ports.constFirst(), path, values, parser.isSet(noBackup), parser.isSet(yes),

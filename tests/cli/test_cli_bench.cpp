@@ -484,13 +484,14 @@ void TestCliBench::updateWithoutBackupWritesNothing() {
     QVERIFY2(!frames.join(u'\n').contains(u"W "_s), qPrintable(frames.join(u'\n')));
 }
 
-// A plan with errors is refused before the port is touched.
+// A plan with errors (frequencies outside the band) is refused before the
+// port is touched, with the exit status such a refusal has always had.
 void TestCliBench::writeRefusesPlanErrors() {
     SimProcess sim({});
     QVERIFY(sim.start());
     const CliRun run = runCli({u"write"_s, u"--port"_s, sim.device, QStringLiteral(MZC_TEST_DATA "/rich.DAT"),
                                u"--log-db"_s, path(u"refused-write.sqlite"_s)});
-    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.exitCode, 1);
     QVERIFY(run.err.join(u'\n').contains(u"write: Error: "_s));
     QVERIFY(sim.stop());
     QVERIFY(sim.frames().isEmpty());

@@ -81,6 +81,14 @@ struct TransferBench {
         return command == SessionCommand::Read ? transfers->readRadio() : transfers->writeRadio();
     }
 
+    // A write of the editing state started on the session itself, as the
+    // window's write starts it once the plan check has let it through: for what
+    // the session alone decides (the radio's own band), whatever the plan check
+    // would have said first.
+    bool startWritePastPlanCheck() {
+        return session.startWrite(WriteRequest::of(state.snapshot(), state.calibrationUnlocked()));
+    }
+
     // Lets the radio answer and the questions be asked until the line is quiet.
     void settle(int floodChunks = 0) {
         for (int round = 0; round < 200; ++round) {

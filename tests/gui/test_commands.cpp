@@ -53,6 +53,8 @@ QString key(QKeySequence::StandardKey standard) {
 QList<ExpectedCommand> expectedCommands() {
     return {
         {"mnuNew", "mnuFile", key(QKeySequence::New), true, true},
+        {"mnuChannelSetPmr446", "mnuNewFromSet", u""_s, true, false},
+        {"mnuChannelSetFrs", "mnuNewFromSet", u""_s, true, false},
         {"mnuOpen", "mnuFile", key(QKeySequence::Open), true, true},
         {"mnuRecentClear", "mnuRecent", u""_s, false, false},
         {"mnuAssave", "mnuFile", key(QKeySequence::Save), true, true},
@@ -76,6 +78,7 @@ QList<ExpectedCommand> expectedCommands() {
         {"mnuMoveUp", "mnuEdit", u"Ctrl+Up"_s, true, false},
         {"mnuMoveDown", "mnuEdit", u"Ctrl+Down"_s, true, false},
         {"mnuSelectAll", "mnuEdit", key(QKeySequence::SelectAll), true, true},
+        {"mnuViewPlanCheck", "mnuView", u""_s, true, true, true},
         {"mnureadFre", "mnupro", u"Ctrl+R"_s, true, true},
         {"mnuwriteFre", "mnupro", u"Ctrl+W"_s, true, true},
         {"mnuWriteVerify", "mnupro", u""_s, true, true},

@@ -66,8 +66,13 @@ MainWindow& startWindow(WindowFixture& f, const QString& port = {}) {
     return w;
 }
 
-FleetWriteDialog* openDialog(MainWindow& w) {
-    command(w, "mnuWriteFleet")->trigger();
+// Through the menu item, or (past the window's plan check) the dialog itself.
+FleetWriteDialog* openDialog(MainWindow& w, bool throughMenu = true) {
+    if (throughMenu) {
+        command(w, "mnuWriteFleet")->trigger();
+    } else {
+        w.fleetWriteDialog()->present();
+    }
     FleetWriteDialog* dialog = w.fleetWriteDialog();
     // The offscreen platform leaves the main window active until asked.
     dialog->activateWindow();
@@ -317,7 +322,9 @@ void TestFleetWrite::refused() {
         rows[1].txFrequency = u"520.00000"_s;
         w.editingState().channels.setRows(rows);
     }
-    FleetWriteDialog* dialog = openDialog(w);
+    // The menu item's plan check would refuse such a plan before the dialog
+    // opens (test_write_plan_check); the dialog refuses it on its own too.
+    FleetWriteDialog* dialog = openDialog(w, !outsideBand);
     choose(dialog, u"optTickedPorts"_s);
     if (outsideBand) {
         addPortByName(dialog, sim.device);

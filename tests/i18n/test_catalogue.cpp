@@ -117,8 +117,9 @@ private slots:
         // Form1: 48 captions, headers and tips, the File menu's 8 new items, the Edit
         // menu's 12 items, 17 list items, 40 + 10 + 10 numbered items; Write and
         // verify, Write to several radios and the Cancel button of a transfer; Backups;
-        // the programming log and its database; Bench, Update channels and Compare with radio.
-        QTest::newRow("Form1") << "Form1" << 48 + 8 + 12 + 17 + 60 + 3 + 1 + 2 + 3;
+        // the programming log and its database; Bench, Update channels and Compare with
+        // radio; New from channel set, the View menu and its Plan check.
+        QTest::newRow("Form1") << "Form1" << 48 + 8 + 12 + 17 + 60 + 3 + 1 + 2 + 3 + 3;
         // Form2 and Form3: their titles too, and the access code button's tip.
         QTest::newRow("Form2") << "Form2" << 1 + 8 + 1;
         QTest::newRow("Form3") << "Form3" << 1 + 3;

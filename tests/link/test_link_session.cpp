@@ -269,7 +269,8 @@ void TestLinkSession::writeSession() {
     b.line.radio.setFaults(radioFaults);
     const QByteArray image = encodeImage(b.state.snapshot()).toByteArray();
 
-    b.run(SessionCommand::Write);
+    QVERIFY(b.startWritePastPlanCheck());
+    b.settle();
 
     QCOMPARE(b.observer.results, QList<Ended>{Ended::Success});
     QVERIFY(b.prompter.shown.isEmpty());
@@ -731,7 +732,8 @@ void TestLinkSession::writeRefusedOutsideRadioBand() {
                                                                       tests[n].section(QLatin1Char(' '), 1, 1)};
     }
     b.prompter.answers = {ButtonId::Yes};
-    b.run(SessionCommand::Write);
+    QVERIFY(b.startWritePastPlanCheck());
+    b.settle();
 
     if (message.isEmpty()) {
         QCOMPARE(b.observer.results, QList<Ended>{Ended::Success});
@@ -960,7 +962,7 @@ void TestLinkSession::cancelEndsSession() {
     const StateSnapshot before = b.state.snapshot();
     const QByteArray memoryBefore = b.line.radio.memory();
 
-    QVERIFY(b.start(command));
+    QVERIFY(command == SessionCommand::Read ? b.start(command) : b.startWritePastPlanCheck());
     QCOMPARE(b.line.pumpEvents(answers), answers);
     QVERIFY(b.observer.results.isEmpty());
     QVERIFY(b.session.cancel());

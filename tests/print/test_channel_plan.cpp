@@ -2,9 +2,10 @@
 // it lists, the settings it shows, and the one-page PDF with an embedded CJK font,
 // made directly and through a printer.
 
+#include "core/editor/band_choice.h"
 #include "core/editor/editing_state.h"
-#include "core/project/project_file.h"
 #include "core/plan/channel_plan.h"
+#include "core/project/project_file.h"
 
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -444,6 +445,62 @@ private slots:
         QCOMPARE(pairsOfRows(sectionRows(html, QStringLiteral("Embedded information"))), infoLines);
         QCOMPARE(sectionRows(html, QStringLiteral("Test frequencies")), pairRows);
         QVERIFY(!html.contains(QLatin1String("unsaved changes")));
+    }
+
+    // The plan check's section closes the page: each finding with its grade in the
+    // page's language, or one line saying that the check found nothing.
+    void planCheckSection_data() {
+        QTest::addColumn<StateSnapshot>("state");
+        QTest::addColumn<UiLanguage>("language");
+        QTest::addColumn<QList<QStringList>>("findingRows"); // empty: the check found nothing
+        QTest::addColumn<QString>("nothingFound");
+        StateSnapshot sound;
+        loadBand(sound, 5); // 136-174MHz
+        sound.channels[0].rxFrequency = QStringLiteral("145.00000");
+        sound.channels[0].setOption(ChannelOption::Scan, 1);
+        StateSnapshot faulty = sound;
+        faulty.channels[1] = faulty.channels[0];
+        faulty.channels[2] = faulty.channels[0];
+        faulty.channels[2].rxFrequency = QStringLiteral("446.00625");
+        faulty.channels[3] = faulty.channels[2];
+        QTest::newRow("nothing found, English") << sound << Language::English << QList<QStringList>()
+                                                << QStringLiteral("The plan check found no problem.");
+        QTest::newRow("nothing found, Simplified") << sound << Language::Simplified << QList<QStringList>()
+                                                   << QString::fromUtf8("计划检查没有发现问题。");
+        StateSnapshot empty = sound;
+        empty.channels = {};
+        QTest::newRow("no channel, English")
+            << empty << Language::English << QList<QStringList>{texts({"Note", "The plan has no channel."})}
+            << QString();
+        QTest::newRow("errors before warnings, English")
+            << faulty << Language::English
+            << QList<QStringList>{texts({"Error", "Channels 3 and 4 have frequencies outside the band; the "
+                                                  "plan cannot be written."}),
+                                  texts({"Warning", "Channels 1 and 2 are identical."}),
+                                  texts({"Warning", "Channels 3 and 4 are identical."})}
+            << QString();
+        QTest::newRow("errors before warnings, Simplified")
+            << faulty << Language::Simplified
+            << QList<QStringList>{texts({"错误", "信道 3 和 4 的频率均超出频段范围，不能写频。"}),
+                                  texts({"警告", "信道 1 和 2 完全相同。"}),
+                                  texts({"警告", "信道 3 和 4 完全相同。"})}
+            << QString();
+    }
+    void planCheckSection() {
+        QFETCH(StateSnapshot, state);
+        QFETCH(UiLanguage, language);
+        QFETCH(QList<QStringList>, findingRows);
+        QFETCH(QString, nothingFound);
+        const QString html = channelPlanHtml(state, page(language));
+        const QString heading =
+            language == Language::English ? QStringLiteral("Plan check") : QString::fromUtf8("计划检查");
+        QVERIFY(html.contains(sectionHeading(heading)));
+        QCOMPARE(html.contains(QLatin1String("<table class=\"checks\"")), !findingRows.isEmpty());
+        if (findingRows.isEmpty()) {
+            QVERIFY(html.contains(sectionHeading(heading) + QStringLiteral("\n<p>%1</p>").arg(nothingFound)));
+        } else {
+            QCOMPARE(sectionRows(html, heading), findingRows);
+        }
     }
 
     // The pairs in use fill up to three groups of columns, column by column, in as

@@ -83,6 +83,14 @@ private slots:
             p.channels[9] = p.channels[1];
             p.channels[15] = p.channels[1];
         }) << QList<PlanFinding>{{PlanRule::DuplicateChannels, {2, 10, 16}}};
+        QTest::newRow("two groups of duplicates, each said apart")
+            << Change([](StateSnapshot& p) {
+                   p.channels[2] = p.channels[1];
+                   p.channels[3] = p.channels[0];
+                   p.channels[7] = p.channels[0];
+               })
+            << QList<PlanFinding>{{PlanRule::DuplicateChannels, {1, 4, 8}},
+                                  {PlanRule::DuplicateChannels, {2, 3}}};
         QTest::newRow("nothing scanned") << Change([](StateSnapshot& p) {
             p.channels[0].setOption(ChannelOption::Scan, 0);
             p.channels[1].setOption(ChannelOption::Scan, 0);
@@ -122,6 +130,50 @@ private slots:
                  std::optional(CheckGrade::Error));
     }
 
+    // A finding reads right for one channel and for several, in every language.
+    void wording_data() {
+        QTest::addColumn<PlanFinding>("finding");
+        QTest::addColumn<UiLanguage>("language");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* name, PlanFinding finding, UiLanguage language, const char* text) {
+            QTest::newRow(name) << finding << language << QString::fromUtf8(text);
+        };
+        row("one out of band, English", {PlanRule::OutOfBand, {5}}, Language::English,
+            "Channel 5 has a frequency outside the band; the plan cannot be written.");
+        row("several out of band, English", {PlanRule::OutOfBand, {2, 5, 9}}, Language::English,
+            "Channels 2, 5 and 9 have frequencies outside the band; the plan cannot be written.");
+        row("one out of band, Simplified", {PlanRule::OutOfBand, {5}}, Language::Simplified,
+            "信道 5 的频率超出频段范围，不能写频。");
+        row("several out of band, Simplified", {PlanRule::OutOfBand, {2, 5, 9}}, Language::Simplified,
+            "信道 2、5 和 9 的频率均超出频段范围，不能写频。");
+        row("several out of band, Traditional", {PlanRule::OutOfBand, {2, 5}}, Language::Traditional,
+            "信道 2 和 5 的頻率均超出頻段範圍，不能寫頻。");
+        row("one test pair, English", {PlanRule::TestFrequencyOutOfBand, {3}}, Language::English,
+            "Test frequency pair 3 lies outside the band; the plan cannot be written.");
+        row("two test pairs, English", {PlanRule::TestFrequencyOutOfBand, {3, 4}}, Language::English,
+            "Test frequency pairs 3 and 4 lie outside the band; the plan cannot be written.");
+        row("one repeater, English", {PlanRule::TransmitToneWithoutReceiveTone, {2}}, Language::English,
+            "Repeater channel 2 transmits a QT/DQT but receives without one.");
+        row("two repeaters, English", {PlanRule::TransmitToneWithoutReceiveTone, {2, 7}}, Language::English,
+            "Repeater channels 2 and 7 transmit a QT/DQT but receive without one.");
+        row("two repeaters, Simplified", {PlanRule::TransmitToneWithoutReceiveTone, {2, 7}},
+            Language::Simplified, "中继信道 2 和 7 发射时都带亚音频，接收时却都不带。");
+        row("a group sharing a receive frequency, English",
+            {PlanRule::SameReceiveDifferentSignalling, {1, 6}}, Language::English,
+            "Channels 1 and 6 receive on the same frequency with different receive QT/DQT.");
+        row("duplicates, English", {PlanRule::DuplicateChannels, {2, 10, 16}}, Language::English,
+            "Channels 2, 10 and 16 are identical.");
+        row("priority, English", {PlanRule::PriorityChannelFree, {9}}, Language::English,
+            "The scan priority channel 9 is a free channel.");
+        row("whole plan, English", {PlanRule::NoChannel, {}}, Language::English, "The plan has no channel.");
+    }
+    void wording() {
+        QFETCH(PlanFinding, finding);
+        QFETCH(UiLanguage, language);
+        QFETCH(QString, text);
+        QCOMPARE(finding.text(language), text);
+    }
+
     // Every rule has one row: its own key, and words that name what it concerns.
     void ruleTable() {
         QSet<QByteArray> keys;
@@ -129,6 +181,9 @@ private slots:
             QCOMPARE(int(planRules[i].rule), int(i));
             QVERIFY(!keys.contains(planRules[i].key));
             keys.insert(planRules[i].key);
+            // The several-channel words differ from the single ones, or the catalogues would merge them.
+            QVERIFY(!planRules[i].textForSeveral ||
+                    qstrcmp(planRules[i].text, planRules[i].textForSeveral) != 0);
         }
     }
 };

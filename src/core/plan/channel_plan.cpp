@@ -4,6 +4,8 @@
 #include "core/plan/plan_settings.h"
 #include "core/records/band_list.h"
 #include "core/records/channel_cells.h"
+#include "core/records/plan_check.h"
+#include "core/records/plan_check_gate.h"
 #include "mzc216_version.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -44,7 +46,7 @@ QString channelTableHtml(const StateSnapshot& state, const ChannelPlanPage& page
     // The cells as the grid renders them, with the list texts of the page's language.
     const ChannelListTexts texts = ChannelListTexts::inLanguage(page.language);
     QString html =
-        QStringLiteral("<table class=\"channels\" width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">\n<tr>");
+        QStringLiteral("<table class=\"channels\" width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">\n<tr>");
     for (int column = 0; column < ChannelColumns::ColumnCount; ++column) {
         html += QStringLiteral("<th>%1</th>").arg(escaped(ChannelCells::headerIn(column, page.language)));
     }
@@ -135,6 +137,22 @@ QString testFrequencyHtml(const QList<PlanTestFrequency>& pairs, UiLanguage lang
     return html;
 }
 
+// The findings of the plan check, each with its grade, or a line saying there are none.
+QString planCheckHtml(const StateSnapshot& state, UiLanguage language) {
+    const QList<PlanFinding> findings = checkPlan(state);
+    if (findings.isEmpty()) {
+        return QStringLiteral("<p>%1</p>\n").arg(escaped(noFindingText(language)));
+    }
+    QString html =
+        QStringLiteral("<table class=\"checks\" width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">\n");
+    for (const PlanFinding& finding : findings) {
+        html += QStringLiteral("<tr><td class=\"grade\" width=\"8%\">%1</td><td>%2</td></tr>\n")
+                    .arg(escaped(checkGradeName(finding.grade(), language)), escaped(finding.text(language)));
+    }
+    html += QStringLiteral("</table>\n");
+    return html;
+}
+
 // The document laid out in points (on a device of 72 dots per inch), so that sizes
 // in pt and px alike are points on paper, at the width of the page's printable
 // area; a document taller than that area is scaled down to fit it, so the plan is
@@ -197,6 +215,10 @@ QString channelPlanHtml(const StateSnapshot& state, const ChannelPlanPage& page)
                 "table.pairs td { border: 1px solid #404040; text-align: center; }\n"
                 "td.caption { color: #404040; }\n"
                 "td.value { font-weight: bold; }\n"
+                // Settings have no borders to keep clear of: their lines sit closer.
+                "table.settings td { line-height: 75%; }\n"
+                "table.checks td { font-size: 8pt; }\n"
+                "td.grade { font-weight: bold; white-space: nowrap; padding-right: 6pt; }\n"
                 "p.meta { margin-top: 0; }\n"
                 "</style>\n</head>\n<body>\n")
                 .arg(fontFamilies(language));
@@ -246,6 +268,8 @@ QString channelPlanHtml(const StateSnapshot& state, const ChannelPlanPage& page)
         html += sectionHeadingHtml(pageText(language, QT_TRANSLATE_NOOP("mzc::ChannelPlan", "测试频率")));
         html += testFrequencyHtml(pairs, language);
     }
+    html += sectionHeadingHtml(pageText(language, QT_TRANSLATE_NOOP("mzc::ChannelPlan", "计划检查")));
+    html += planCheckHtml(state, language);
     html += QStringLiteral("</body>\n</html>\n");
     return html;
 }

@@ -25,7 +25,8 @@ struct ChannelPlanPage {
 // whether the state has unsaved changes), the date, the band, the channel table as
 // the main window shows it in the page's language, the function settings, the
 // optional functions that differ from their start-up values, and, where the state
-// has them, the lines of embedded information and the test frequencies in use. The page is built once, as an
+// has them, the lines of embedded information and the test frequencies in use, and the
+// findings of the plan check (or that it found nothing). The page is built once, as an
 // HTML document (UTF-8 text with its own <meta charset>); every output renders that text with QTextDocument.
 QString channelPlanHtml(const StateSnapshot& state, const ChannelPlanPage& page);
 

@@ -1,5 +1,6 @@
 #include "core/records/plan_check.h"
 
+#include "core/i18n/interface_texts.h"
 #include "core/records/band_limits.h"
 
 #include <QCoreApplication>
@@ -11,15 +12,21 @@ namespace mzc {
 // clang-format off
 const std::array<PlanRuleDescription, 8> planRules{{
     {PlanRule::OutOfBand, CheckGrade::Error, "out-of-band",
-     QT_TRANSLATE_NOOP("mzc::PlanCheck", "信道 %1 的频率超出频段范围，不能写频。")},
+     QT_TRANSLATE_NOOP("mzc::PlanCheck", "信道 %1 的频率超出频段范围，不能写频。"),
+     QT_TRANSLATE_NOOP("mzc::PlanCheck", "信道 %1 的频率均超出频段范围，不能写频。")},
     {PlanRule::TestFrequencyOutOfBand, CheckGrade::Error, "test-frequency-out-of-band",
-     QT_TRANSLATE_NOOP("mzc::PlanCheck", "测试频率 %1 超出频段范围，不能写频。")},
+     QT_TRANSLATE_NOOP("mzc::PlanCheck", "测试频率 %1 超出频段范围，不能写频。"),
+     QT_TRANSLATE_NOOP("mzc::PlanCheck", "测试频率 %1 均超出频段范围，不能写频。")},
+    // A group of channels: always two or more.
     {PlanRule::SameReceiveDifferentSignalling, CheckGrade::Warning, "same-receive-different-signalling",
      QT_TRANSLATE_NOOP("mzc::PlanCheck", "信道 %1 的接收频率相同，但接收亚音频不同。")},
     {PlanRule::TransmitToneWithoutReceiveTone, CheckGrade::Warning, "transmit-tone-without-receive-tone",
-     QT_TRANSLATE_NOOP("mzc::PlanCheck", "中继信道 %1 发射时带亚音频，接收时却不带。")},
+     QT_TRANSLATE_NOOP("mzc::PlanCheck", "中继信道 %1 发射时带亚音频，接收时却不带。"),
+     QT_TRANSLATE_NOOP("mzc::PlanCheck", "中继信道 %1 发射时都带亚音频，接收时却都不带。")},
+    // The one priority channel.
     {PlanRule::PriorityChannelFree, CheckGrade::Warning, "priority-channel-free",
      QT_TRANSLATE_NOOP("mzc::PlanCheck", "扫描的优先信道 %1 是空信道。")},
+    // Two or more channels alike.
     {PlanRule::DuplicateChannels, CheckGrade::Warning, "duplicate-channels",
      QT_TRANSLATE_NOOP("mzc::PlanCheck", "信道 %1 完全相同。")},
     {PlanRule::NoScannedChannel, CheckGrade::Note, "no-scanned-channel",
@@ -43,6 +50,21 @@ int channelNumber(std::size_t index) {
     return static_cast<int>(index) + 1;
 }
 
+// The numbers as a list in a language: "1、2 和 3", "1, 2 and 3".
+QString numberList(const QList<int>& numbers, UiLanguage language) {
+    QString list;
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        if (i > 0) {
+            list +=
+                i + 1 < numbers.size()
+                    ? translatedText(language, "mzc::PlanCheck", QT_TRANSLATE_NOOP("mzc::PlanCheck", "、"))
+                    : translatedText(language, "mzc::PlanCheck", QT_TRANSLATE_NOOP("mzc::PlanCheck", " 和 "));
+        }
+        list += QString::number(numbers[i]);
+    }
+    return list;
+}
+
 } // namespace
 
 const PlanRuleDescription& planRuleDescription(PlanRule rule) {
@@ -50,13 +72,25 @@ const PlanRuleDescription& planRuleDescription(PlanRule rule) {
                          [rule](const PlanRuleDescription& description) { return description.rule == rule; });
 }
 
+int PlanFinding::firstChannel() const {
+    return rule == PlanRule::TestFrequencyOutOfBand || numbers.isEmpty() ? 0 : numbers.constFirst();
+}
+
+QString noFindingText(UiLanguage language) {
+    return translatedText(language, "mzc::PlanCheck",
+                          QT_TRANSLATE_NOOP("mzc::PlanCheck", "计划检查没有发现问题。"));
+}
+
 QString PlanFinding::text() const {
-    QStringList listed;
-    for (int number : numbers) {
-        listed << QString::number(number);
-    }
-    const QString text = QCoreApplication::translate("mzc::PlanCheck", planRuleDescription(rule).text);
-    return numbers.isEmpty() ? text : text.arg(listed.join(QStringLiteral(", ")));
+    return text(uiLanguage());
+}
+
+QString PlanFinding::text(UiLanguage language) const {
+    const PlanRuleDescription& description = planRuleDescription(rule);
+    const bool several = numbers.size() > 1 && description.textForSeveral;
+    const QString words =
+        translatedText(language, "mzc::PlanCheck", several ? description.textForSeveral : description.text);
+    return numbers.isEmpty() ? words : words.arg(numberList(numbers, language));
 }
 
 QList<PlanFinding> checkPlan(const StateSnapshot& plan) {
@@ -131,20 +165,23 @@ QList<PlanFinding> checkPlan(const StateSnapshot& plan) {
         add(PlanRule::PriorityChannelFree, {priorityChannel});
     }
 
-    QList<int> duplicates;
+    // Channels identical in every cell: one finding for each group of them.
+    QList<int> duplicated;
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].isProgrammed() || duplicated.contains(channelNumber(i))) {
+            continue;
+        }
+        QList<int> group{channelNumber(i)};
         for (std::size_t j = i + 1; j < rows.size(); ++j) {
-            if (rows[i].isProgrammed() && rows[i] == rows[j]) {
-                for (int number : {channelNumber(i), channelNumber(j)}) {
-                    if (!duplicates.contains(number)) {
-                        duplicates << number;
-                    }
-                }
+            if (rows[i] == rows[j]) {
+                group << channelNumber(j);
             }
         }
+        if (group.size() > 1) {
+            duplicated << group;
+            add(PlanRule::DuplicateChannels, group);
+        }
     }
-    std::sort(duplicates.begin(), duplicates.end());
-    add(PlanRule::DuplicateChannels, duplicates);
 
     if (programmed.isEmpty()) {
         findings.append({PlanRule::NoChannel, {}});

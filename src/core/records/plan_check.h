@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/i18n/ui_language.h"
 #include "core/records/state_snapshot.h"
 
 #include <QList>
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace mzc {
 
@@ -26,11 +28,16 @@ enum class PlanRule : quint8 {
 
 // One rule: its grade, a stable key (for files and the command line) and its
 // words, translated where shown ("%1" is the channels or pairs it concerns).
+// The words are Simplified Chinese source texts of the translation context
+// "mzc::PlanCheck": one for a single channel or pair, one for several, so every
+// language can say each right; a rule that always names the same count (or the
+// whole plan) has the one text only.
 struct PlanRuleDescription {
     PlanRule rule;
     CheckGrade grade;
     const char* key;
-    const char* text; // Simplified Chinese source text of the translation context "mzc::PlanCheck"
+    const char* text;
+    const char* textForSeveral = nullptr; // null: text fits every finding of the rule
 };
 
 extern const std::array<PlanRuleDescription, 8> planRules;
@@ -44,8 +51,12 @@ struct PlanFinding {
     QList<int> numbers;
 
     CheckGrade grade() const { return planRuleDescription(rule).grade; }
-    // The finding in the interface language.
+    // The channel the finding points to first (its numbers are channels, not
+    // test pairs); 0 when it names none.
+    int firstChannel() const;
+    // The finding in the interface language, or in a given one (a printed page).
     QString text() const;
+    QString text(UiLanguage language) const;
 
     friend bool operator==(const PlanFinding&, const PlanFinding&) = default;
 };
@@ -53,6 +64,9 @@ struct PlanFinding {
 // Every finding of the plan, errors first, then warnings, then notes, each in
 // the order of the rule table.
 QList<PlanFinding> checkPlan(const StateSnapshot& plan);
+
+// What a check that found nothing says, in a language.
+QString noFindingText(UiLanguage language);
 
 // The heaviest grade among the findings; nothing when there are none.
 std::optional<CheckGrade> heaviestGrade(const QList<PlanFinding>& findings);

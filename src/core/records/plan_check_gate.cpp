@@ -1,26 +1,37 @@
 #include "core/records/plan_check_gate.h"
 
+#include "core/i18n/interface_texts.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
 namespace mzc {
 
 QString checkGradeName(CheckGrade grade) {
+    return checkGradeName(grade, uiLanguage());
+}
+
+QString checkGradeName(CheckGrade grade, UiLanguage language) {
+    const auto name = [language](const char* source) {
+        return translatedText(language, "mzc::PlanCheck", source);
+    };
     switch (grade) {
     case CheckGrade::Error:
-        return QCoreApplication::translate("mzc::PlanCheck", "错误");
+        return name(QT_TRANSLATE_NOOP("mzc::PlanCheck", "错误"));
     case CheckGrade::Warning:
-        return QCoreApplication::translate("mzc::PlanCheck", "警告");
+        return name(QT_TRANSLATE_NOOP("mzc::PlanCheck", "警告"));
     case CheckGrade::Note:
         break;
     }
-    return QCoreApplication::translate("mzc::PlanCheck", "提示");
+    return name(QT_TRANSLATE_NOOP("mzc::PlanCheck", "提示"));
 }
 
 QStringList planFindingLines(const QList<PlanFinding>& findings) {
     QStringList lines;
     for (const PlanFinding& finding : findings) {
-        lines << checkGradeName(finding.grade()) + QStringLiteral(": ") + finding.text();
+        // "%1" is the grade, "%2" the finding: Chinese puts a full-width colon between them.
+        lines << QCoreApplication::translate("mzc::PlanCheck", "%1：%2").arg(checkGradeName(finding.grade()),
+                                                                          finding.text());
     }
     return lines;
 }

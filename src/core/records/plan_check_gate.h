@@ -14,7 +14,8 @@ bool planAllowsWrite(const QList<PlanFinding>& findings, Prompter& prompter);
 // The findings as lines, each "grade: text", in the interface language.
 QStringList planFindingLines(const QList<PlanFinding>& findings);
 
-// A grade's name in the interface language ("错误", "警告", "提示").
+// A grade's name in the interface language ("错误", "警告", "提示"), or in a given one.
 QString checkGradeName(CheckGrade grade);
+QString checkGradeName(CheckGrade grade, UiLanguage language);
 
 } // namespace mzc

@@ -1,6 +1,7 @@
 #include "gui/app/channel_file_commands.h"
 
 #include "core/records/band_limits.h"
+#include "core/editor/band_choice.h"
 #include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"
@@ -65,11 +66,19 @@ bool ChannelFileCommands::importChannelsFrom(const QString& path, Target target)
             MessageType::Information, QString());
         return false;
     }
+    return importChannelText(file.bytes, path, target);
+}
+
+bool ChannelFileCommands::importChannelText(const QByteArray& text, const QString& path, Target target,
+                                            std::optional<int> newProjectBand) {
+    const QString shownPath = QDir::toNativeSeparators(path);
     // A new project's rows replace free channels: a row keeps no lock of a channel before it.
     const ChannelRows freeChannels{};
     const ChannelRows& over = target == Target::NewProject ? freeChannels : state_.channels.rows();
-    const ChannelCsvReadResult result = readChannelsCsv(
-        file.bytes, over, bandLimits(state_.functionSettings.model), ChannelCsvNumbering::byLocation());
+    const int band =
+        target == Target::NewProject && newProjectBand ? *newProjectBand : state_.functionSettings.model;
+    const ChannelCsvReadResult result =
+        readChannelsCsv(text, over, bandLimits(band), ChannelCsvNumbering::byLocation());
     const QStringList report = channelCsvReport(result);
     if (result.changesNothing()) {
         prompter_.localMessageBox(
@@ -93,6 +102,7 @@ bool ChannelFileCommands::importChannelsFrom(const QString& path, Target target)
     StateSnapshot values = history_.snapshot();
     std::optional<FixedPriorityMove> move;
     if (target == Target::NewProject) {
+        loadBand(values, band);
         // A new project: every channel in use is emptied (keeping its option
         // positions) before the rows go in, and a fixed scan priority then
         // names a channel the file holds.

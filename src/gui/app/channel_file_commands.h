@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 namespace mzc {
 
@@ -18,8 +20,8 @@ class Prompter;
 // adjusted rows before anything changes.
 class ChannelFileCommands {
 public:
-    ChannelFileCommands(EditingState& state, EditHistory& history, ProjectCommands& project, Prompter& prompter,
-                        FileDialogs& dialogs, QWidget* window);
+    ChannelFileCommands(EditingState& state, EditHistory& history, ProjectCommands& project,
+                        Prompter& prompter, FileDialogs& dialogs, QWidget* window);
 
     // Asks for a file and imports its channels over the table. True when it changed the table.
     bool importChannels();
@@ -28,6 +30,11 @@ public:
     // a new project has no file. True when it changed the table.
     enum class Target { CurrentTable, NewProject };
     bool importChannelsFrom(const QString& path, Target target);
+    // Imports channels from a text read from path, as importChannelsFrom does.
+    // A new project may take a band of its own (a list position), set in the
+    // same undo step, whose limits the rows are read with.
+    bool importChannelText(const QByteArray& text, const QString& path, Target target,
+                           std::optional<int> newProjectBand = std::nullopt);
     // Asks for a file name and writes the channels in use there. True when written.
     bool exportChannels();
 

@@ -46,7 +46,8 @@ void CommandTable::add(CommandRow row) {
         qFatal("Two commands are named %s", qUtf8Printable(row.name));
     }
     Entry entry;
-    const QString text = caption(row.name);
+    const QString text =
+        row.caption ? QCoreApplication::translate("mzc::MainWindow", row.caption) : caption(row.name);
     entry.item = new QAction(text.isEmpty() ? row.name : text, &window_);
     entry.item->setObjectName(row.name);
     entry.item->setShortcuts(row.shortcuts);
@@ -204,9 +205,9 @@ void CommandTable::refresh() {
         if (row.checkedWhen) {
             entry.item->setChecked(row.checkedWhen());
         }
-        if (row.caption && row.captionTail) {
+        if (row.caption) {
             const QString text = QCoreApplication::translate("mzc::MainWindow", row.caption);
-            const QString tail = row.captionTail();
+            const QString tail = row.captionTail ? row.captionTail() : QString();
             entry.item->setText(tail.isEmpty() ? text : text + QLatin1Char(' ') + tail);
         }
     }

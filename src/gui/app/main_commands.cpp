@@ -6,6 +6,8 @@
 #include "gui/app/about_box.h"
 #include "gui/app/channel_file_commands.h"
 #include "gui/app/channel_row_commands.h"
+#include "gui/app/channel_set_commands.h"
+#include "gui/app/check_panel.h"
 #include "gui/app/main_window.h"
 #include "gui/app/plan_commands.h"
 #include "gui/app/project_commands.h"
@@ -112,6 +114,18 @@ void addMainCommands(CommandTable& table, const MainCommandParts& p) {
         {.name = u"mnuSelectAll"_s,
          .run = [p] { p.channelRows.selectAll(); },
          .shortcuts = {QKeySequence::SelectAll}},
+        // View
+        {.name = u"mnuViewPlanCheck"_s,
+         .run =
+             [&w] {
+                 if (w.checkPanel()->isHidden()) {
+                     w.checkPanel()->showAndFocus();
+                 } else {
+                     w.checkPanel()->hide();
+                 }
+             },
+         .check = Check::Toggle,
+         .checkedWhen = [&w] { return !w.checkPanel()->isHidden(); }},
         // Program: the radio, then the setting dialogs.
         {.name = u"mnureadFre"_s,
          .run = [&w] { w.readRadio(); },
@@ -161,6 +175,8 @@ void addMainCommands(CommandTable& table, const MainCommandParts& p) {
         {.name = u"mnumainhelp"_s, .run = [&w] { w.showHelp(); }, .windowKey = QKeySequence(Qt::Key_F1)},
         {.name = u"mnuabout"_s, .run = [&w] { w.aboutBox()->present(); }},
     });
+    addChannelSetCommands(table, w.channelSetCommands(), editable);
+    table.refreshOn(w.checkPanel(), &QDockWidget::visibilityChanged);
     table.refreshOn(&p.history.stack(), &QUndoStack::indexChanged);
     table.refreshOn(&p.languages, &LanguageController::languageChanged);
     table.refreshOn(&p.project, &ProjectCommands::recentFilesChanged);
@@ -170,7 +186,7 @@ void addMainCommands(CommandTable& table, const MainCommandParts& p) {
 QList<CommandPlace> mainMenus() {
     return {
         P::menu(u"mnuFile"_s,
-                {P::item(u"mnuNew"_s), P::item(u"mnuOpen"_s),
+                {P::item(u"mnuNew"_s), P::menu(u"mnuNewFromSet"_s, channelSetPlaces()), P::item(u"mnuOpen"_s),
                  P::menu(u"mnuRecent"_s, {P::item(u"mnuRecentClear"_s)}), P::item(u"mnuAssave"_s),
                  P::item(u"mnuSaveAs"_s), P::item(u"mnuBackups"_s), P::item(u"mnuProgrammingLog"_s),
                  P::line(u"mnuFileLine1"_s), P::item(u"mnuImportChannels"_s), P::item(u"mnuExportChannels"_s),
@@ -182,6 +198,7 @@ QList<CommandPlace> mainMenus() {
                  P::item(u"mnuEmptyChannel"_s), P::item(u"mnuInsertChannel"_s),
                  P::item(u"mnuDeleteChannel"_s), P::item(u"mnuMoveUp"_s), P::item(u"mnuMoveDown"_s),
                  P::line(u"mnuEditLine2"_s), P::item(u"mnuSelectAll"_s)}),
+        P::menu(u"mnuView"_s, {P::item(u"mnuViewPlanCheck"_s)}),
         P::menu(u"mnupro"_s,
                 {P::item(u"mnureadFre"_s), P::item(u"mnuwriteFre"_s), P::item(u"mnuWriteVerify"_s),
                  P::item(u"mnuWriteFleet"_s), P::item(u"mnuBench"_s), P::item(u"mnuUpdateChannels"_s),

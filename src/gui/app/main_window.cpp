@@ -22,6 +22,8 @@
 #include "gui/app/band_frame.h"
 #include "gui/app/channel_file_commands.h"
 #include "gui/app/channel_row_commands.h"
+#include "gui/app/channel_set_commands.h"
+#include "gui/app/check_panel.h"
 #include "gui/app/command_table.h"
 #include "gui/app/desktop_links.h"
 #include "gui/app/file_dialogs.h"
@@ -110,6 +112,9 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
                                                  RecentFileList::pathBeside(settings_->parameterPath()));
     channelFiles_ =
         std::make_unique<ChannelFileCommands>(state_, history_, *project_, *prompter_, *fileDialogs_, this);
+    channelSets_ =
+        std::make_unique<ChannelSetCommands>(state_, *project_, *channelFiles_, *prompter_,
+                                             channelSetFolder(QCoreApplication::applicationDirPath()));
     plans_ = std::make_unique<PlanCommands>(state_, *project_, *prompter_, *fileDialogs_, this);
     languages_ = std::make_unique<LanguageController>(state_.channels);
     calibrationLock_ = std::make_unique<CalibrationLock>(state_);
@@ -132,6 +137,7 @@ MainWindow::~MainWindow() {
     QObject::disconnect(&history_.stack(), nullptr, this, nullptr);
     QObject::disconnect(&history_.stack(), nullptr, commands_, nullptr);
     // The widgets that show the editing state go before the state itself.
+    delete checkPanel_;
     delete takeCentralWidget();
 }
 
@@ -181,6 +187,8 @@ void MainWindow::buildWindow() {
     root->addLayout(top, 1);
     root->addLayout(bottom);
     setCentralWidget(central);
+    checkPanel_ = new CheckPanel(state_, history_, *grid_, this);
+    addDockWidget(Qt::BottomDockWidgetArea, checkPanel_);
 
     languages_->addWindow(this);
     // The setting dialogs exist, hidden, from here to the end of the program;
@@ -648,7 +656,10 @@ void MainWindow::writeToSeveralRadios() {
         return;
     }
     keepScanPriorityOnProgrammedChannel();
-    fleetWriteDialog()->present();
+    // Checked once for the whole run: the dialog is modal, the plan stays as it is.
+    if (transfers_->planAllowsWrite()) {
+        fleetWriteDialog()->present();
+    }
 }
 
 void MainWindow::cancelTransfer() {

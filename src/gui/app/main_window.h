@@ -21,6 +21,8 @@ class BackupsDialog;
 class BandFrame;
 class CalibrationLock;
 class ChannelFileCommands;
+class ChannelSetCommands;
+class CheckPanel;
 class ChannelRowCommands;
 class CommandTable;
 class RecentFilesMenu;
@@ -94,6 +96,10 @@ public:
     AboutBox* aboutBox();
     ProjectCommands& projectCommands() { return *project_; }
     ChannelFileCommands& channelFileCommands() { return *channelFiles_; }
+    // File → New from channel set.
+    ChannelSetCommands& channelSetCommands() { return *channelSets_; }
+    // The plan check's dock.
+    CheckPanel* checkPanel() const { return checkPanel_; }
     ChannelRowCommands& channelRowCommands() { return *channelRows_; }
     RecentFilesMenu& recentFilesMenu() { return *recentFilesMenu_; }
     DialogSet& dialogs() { return *dialogs_; }
@@ -211,6 +217,8 @@ private:
     PortMenu* portMenu_ = nullptr;
     std::unique_ptr<ProjectCommands> project_;
     std::unique_ptr<ChannelFileCommands> channelFiles_;
+    std::unique_ptr<ChannelSetCommands> channelSets_;
+    CheckPanel* checkPanel_ = nullptr;
     std::unique_ptr<PlanCommands> plans_;
     RecentFilesMenu* recentFilesMenu_ = nullptr;
     // The lock outlives the dialogs that use it; both go before the editing state.

@@ -7,6 +7,8 @@
 #include "core/image/image_codec.h"
 #include "core/project/backup_store.h"
 #include "core/records/band_list.h"
+#include "core/records/plan_check.h"
+#include "core/records/plan_check_gate.h"
 #include "gui/app/project_commands.h"
 #include "gui/app/session_result_text.h"
 #include "gui/app/status_line.h"
@@ -107,10 +109,13 @@ bool TransferController::readRadio() {
 }
 
 bool TransferController::writeRadio() {
-    return canStart() && session_.startWrite(writeRequest());
+    return canStart() && planAllowsWrite() && session_.startWrite(writeRequest());
 }
 
 bool TransferController::writeAndVerify() {
+    if (!canStart() || !planAllowsWrite()) {
+        return false;
+    }
     return writeAndVerify(writeRequest());
 }
 
@@ -129,6 +134,12 @@ bool TransferController::cancel() {
         return true;
     }
     return session_.cancel();
+}
+
+bool TransferController::planAllowsWrite() {
+    // Channels outside the band are one of the check's errors: its message is the
+    // only one, the session's own refusal is never reached.
+    return mzc::planAllowsWrite(checkPlan(parts_.state->snapshot()), *parts_.prompter);
 }
 
 std::optional<FleetWriteSource> TransferController::fleetWriteSource() {

@@ -67,7 +67,7 @@ public:
     bool verifying() const { return verify_->running(); }
 
     // Start a transfer; each says why when there is no open port. False when it
-    // did not start (busy, no port).
+    // did not start (busy, no port, or a write the plan check stopped).
     bool readRadio();
     bool writeRadio();
     bool writeAndVerify();
@@ -75,6 +75,10 @@ public:
     bool writeAndVerify(const WriteRequest& request);
     // Ends the running transfer at once; false when none ran.
     bool cancel();
+
+    // The plan check before a write of the window's values: errors are said and
+    // stop it, warnings are asked about once. True when the write may go on.
+    bool planAllowsWrite();
 
     // The image a write to several radios sends, or nothing after saying why it
     // cannot be written (frequencies outside the chosen band).

@@ -1,0 +1,129 @@
+#include "core/bench/log_setting.h"
+#include "core/bench/log_site.h"
+#include "core/image/image_codec.h"
+#include "mzc216_version.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace mzc;
+
+class TestLogSite : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A record carries what the image holds, not what the caller says it holds.
+    void entryDescribesTheImage() {
+        StateSnapshot values;
+        values.functionSettings.model = 3;
+        values.optionalFunctions.idCode = QStringLiteral("107");
+        values.embeddedInfo.infoLine1 = QStringLiteral("UNIT 07");
+        values.embeddedInfo.infoLine2 = QStringLiteral("ACME");
+        const CodeplugImage image = encodeImage(values);
+        LogSite site;
+        site.port = QStringLiteral("sim");
+        site.projectFile = QStringLiteral("ACME.DAT");
+        site.customer = QStringLiteral("Acme");
+        site.job = QStringLiteral("ACME");
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        const LogEntry entry =
+            logEntryFor(LogAction::Bench, site, image, LogOutcome::Success, true, {}, QStringLiteral("07"));
+        QCOMPARE(entry.action, LogAction::Bench);
+        QCOMPARE(entry.band, 3);
+        QCOMPARE(entry.unitValues.unit, QStringLiteral("07"));
+        QCOMPARE(entry.unitValues.idCode, QStringLiteral("107"));
+        QCOMPARE(entry.unitValues.infoLine1, QStringLiteral("UNIT 07"));
+        QCOMPARE(entry.unitValues.infoLine2, QStringLiteral("ACME"));
+        QCOMPARE(entry.imageSha256,
+                 QCryptographicHash::hash(image.toByteArray(), QCryptographicHash::Sha256));
+        QCOMPARE(entry.imageSha256.size(), 32);
+        QCOMPARE(entry.verified, std::optional<bool>(true));
+        QCOMPARE(entry.programVersion, QString::fromLatin1(programVersion));
+        QCOMPARE(entry.at.timeSpec(), Qt::UTC);
+        QVERIFY(entry.at >= before.addSecs(-1));
+        QCOMPARE(entry.port, site.port);
+        QCOMPARE(entry.projectFile, site.projectFile);
+        QCOMPARE(entry.customer, site.customer);
+        QCOMPARE(entry.job, site.job);
+    }
+
+    void chosenDatabase_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("expectedPath"); // SQLite path, or "" when PostgreSQL is expected
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("nothing: default")
+            << QString() << QString() << LogDatabase::defaultLocation().path << false;
+        QTest::newRow("setting") << QString() << QStringLiteral("/tmp/bench.sqlite")
+                                 << QStringLiteral("/tmp/bench.sqlite") << false;
+        QTest::newRow("given over setting")
+            << QStringLiteral("/tmp/given.sqlite") << QStringLiteral("/tmp/bench.sqlite")
+            << QStringLiteral("/tmp/given.sqlite") << false;
+        QTest::newRow("postgres setting")
+            << QString() << QStringLiteral("postgresql://shop@db/log") << QString() << false;
+        QTest::newRow("bad given") << QStringLiteral("postgresql://") << QString() << QString() << true;
+    }
+
+    void chosenDatabase() {
+        QFETCH(QString, given);
+        QFETCH(QString, setting);
+        QFETCH(QString, expectedPath);
+        QFETCH(bool, refused);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("programming-log.conf"));
+        if (!setting.isEmpty()) {
+            QCOMPARE(writeLogSetting(setting, path), std::nullopt);
+        }
+        const auto chosen = chosenLogDatabase(given, path);
+        QCOMPARE(std::holds_alternative<QString>(chosen), refused);
+        if (refused) {
+            QVERIFY(!std::get<QString>(chosen).isEmpty());
+            return;
+        }
+        const LogDatabase& database = std::get<LogDatabase>(chosen);
+        if (expectedPath.isEmpty()) {
+            QCOMPARE(database.kind, LogDatabase::Kind::PostgreSQL);
+            QCOMPARE(database.host, QStringLiteral("db"));
+        } else {
+            QCOMPARE(database.kind, LogDatabase::Kind::SQLite);
+            QCOMPARE(database.path, expectedPath);
+        }
+    }
+
+    void settingRoundTripAndRemoval() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("sub/programming-log.conf"));
+        QCOMPARE(readLogSetting(path), QString());
+        QCOMPARE(writeLogSetting(QStringLiteral("  /srv/log.sqlite \n"), path), std::nullopt);
+        QCOMPARE(readLogSetting(path), QStringLiteral("/srv/log.sqlite"));
+        QCOMPARE(writeLogSetting(QString(), path), std::nullopt);
+        QCOMPARE(readLogSetting(path), QString());
+        QCOMPARE(std::get<LogDatabase>(chosenLogDatabase({}, path)).path,
+                 LogDatabase::defaultLocation().path);
+    }
+
+    // A setting that is not a regular file, or one far larger than any
+    // address, is not taken; writing over a folder is refused with a cause.
+    void untrustedSettingFiles() {
+        QTemporaryDir folder;
+        const QString big = folder.filePath(QStringLiteral("big.conf"));
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1024 * 1024, 'a'));
+        file.close();
+        QCOMPARE(readLogSetting(big), QString());
+        QCOMPARE(readLogSetting(QStringLiteral("/dev/zero")), QString());
+        const QString folderPath = folder.filePath(QStringLiteral("a-folder"));
+        QVERIFY(QDir().mkpath(folderPath));
+        QCOMPARE(readLogSetting(folderPath), QString());
+        const auto refused = writeLogSetting(QStringLiteral("/x.sqlite"), folderPath);
+        QVERIFY(refused.has_value());
+        QVERIFY(!refused->isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLogSite)
+#include "test_log_site.moc"
