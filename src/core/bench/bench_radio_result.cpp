@@ -2,6 +2,20 @@
 
 namespace mzc {
 
+LogOutcome logOutcomeOfFailure(const SessionFailure& failure) {
+    switch (failure.kind) {
+    case SessionFailure::Kind::Cancelled:
+        return LogOutcome::Cancelled;
+    case SessionFailure::Kind::BandRefused:
+    case SessionFailure::Kind::OutOfBand:
+        return LogOutcome::Refused;
+    case SessionFailure::Kind::TimedOut:
+    case SessionFailure::Kind::DeviceLost:
+        break;
+    }
+    return LogOutcome::Failed;
+}
+
 LogOutcome logOutcomeOf(const PortWrite::Result& result) {
     using Kind = PortWrite::Result::Kind;
     if (result.kind == Kind::Written) {
@@ -15,16 +29,7 @@ LogOutcome logOutcomeOf(const PortWrite::Result& result) {
         failure = result.verify->sessionFailure;
     }
     if (failure) {
-        switch (failure->kind) {
-        case SessionFailure::Kind::Cancelled:
-            return LogOutcome::Cancelled;
-        case SessionFailure::Kind::BandRefused:
-        case SessionFailure::Kind::OutOfBand:
-            return LogOutcome::Refused;
-        case SessionFailure::Kind::TimedOut:
-        case SessionFailure::Kind::DeviceLost:
-            break;
-        }
+        return logOutcomeOfFailure(*failure);
     }
     return LogOutcome::Failed;
 }

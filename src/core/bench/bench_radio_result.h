@@ -35,6 +35,8 @@ using WriteResultWording = std::function<QString(const PortWrite::Result& result
 // read-back agreed (nothing when no read-back was asked for or the write
 // ended before it).
 LogOutcome logOutcomeOf(const PortWrite::Result& result);
+// How a failed session is kept in the log: cancelled, refused (the band) or failed.
+LogOutcome logOutcomeOfFailure(const SessionFailure& failure);
 std::optional<bool> logVerifiedOf(const PortWrite::Result& result, bool verifyRequested);
 
 } // namespace mzc

@@ -1,25 +1,12 @@
 #include "gui/app/transfer_log.h"
 
+#include "core/bench/bench_radio_result.h"
 #include "core/link/link_session.h"
 #include "gui/app/transfer_controller.h"
 #include "gui/app/window_log.h"
 #include "link_texts/link_texts.h"
 
 namespace mzc {
-
-LogOutcome logOutcomeOfFailure(const SessionFailure& failure) {
-    switch (failure.kind) {
-    case SessionFailure::Kind::Cancelled:
-        return LogOutcome::Cancelled;
-    case SessionFailure::Kind::BandRefused:
-    case SessionFailure::Kind::OutOfBand:
-        return LogOutcome::Refused;
-    case SessionFailure::Kind::TimedOut:
-    case SessionFailure::Kind::DeviceLost:
-        break;
-    }
-    return LogOutcome::Failed;
-}
 
 TransferLog::TransferLog(LinkSession& session, TransferController& transfers, WindowLog& log,
                          SiteProvider site, WriteImageProvider writeImage, QObject* parent)

@@ -62,7 +62,4 @@ private:
     std::optional<NextWrite> nextWrite_;
 };
 
-// How a failed session is kept in the log.
-LogOutcome logOutcomeOfFailure(const SessionFailure& failure);
-
 } // namespace mzc
