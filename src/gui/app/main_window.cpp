@@ -1,20 +1,22 @@
 #include "gui/app/main_window.h"
 
 #include "core/editor/band_choice.h"
-#include "core/records/band_list.h"
+#include "core/editor/calibration_lock.h"
 #include "core/editor/channel_band_check.h"
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
 #include "core/link/link_session.h"
 #include "core/link/port_selection.h"
+#include "core/link/serial_device_watcher.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/backup_store.h"
 #include "core/project/parameter_file.h"
 #include "core/project/recent_file_list.h"
-#include "core/editor/calibration_lock.h"
+#include "core/records/band_list.h"
 #include "core/records/scan_priority_rules.h"
 #include "gui/app/about_box.h"
 #include "gui/app/band_frame.h"
+#include "gui/app/cable_watch.h"
 #include "gui/app/channel_file_commands.h"
 #include "gui/app/channel_row_commands.h"
 #include "gui/app/channel_set_commands.h"
@@ -78,9 +80,13 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
         ownFileDialogs_ = std::make_unique<SystemFileDialogs>();
         fileDialogs_ = ownFileDialogs_.get();
     }
+    deviceWatcher_ = std::make_unique<SerialDeviceWatcher>(
+        services.portLister ? services.portLister : SerialPortLister(&availableSerialPorts),
+        services.watchFolders.isEmpty() ? SerialDeviceWatcher::foldersFromEnvironment()
+                                        : services.watchFolders);
     settings_ = std::make_unique<WindowSettings>(
         services.parameterPath.isEmpty() ? ParameterFile::defaultPath() : services.parameterPath,
-        services.portLister ? services.portLister : SerialPortLister(&availableSerialPorts));
+        deviceWatcher_->lister());
     backupFolder_ = services.backupFolder.isEmpty() ? BackupStore::defaultFolder() : services.backupFolder;
 
     session_ = std::make_unique<LinkSession>();
@@ -112,6 +118,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    // No device arriving or leaving is handled while the window goes.
+    delete cableWatch_;
     // Running transfers end before the ports and the prompter they use.
     delete fleetDialog_;
     transfers_.reset();
@@ -280,6 +288,9 @@ void MainWindow::buildCommands() {
         [this](const QString& path) { commands_->dispatch([this, path] { openRecentFile(path); }); }, this);
     portMenu_ =
         new PortMenu(commands_->menu(QStringLiteral("mnucom")), *ports_, this, settings_->portLister());
+    cableWatch_ = new CableWatch({*deviceWatcher_, *ports_, *portMenu_, *statusLine_, *settings_,
+                                  [this] { return transfers_ && transfers_->busy(); }},
+                                 this);
     commands_->refresh();
 }
 
