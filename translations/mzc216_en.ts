@@ -314,6 +314,21 @@
     </message>
 </context>
 <context>
+    <name>mzc::CableWatch</name>
+    <message>
+        <source>已插入写频线，已选用串口 %1。</source>
+        <translation>Programming cable plugged in: port %1 is now in use.</translation>
+    </message>
+    <message>
+        <source>写频线已拔出（串口 %1）。重新插入后，请在“通信端口”菜单中选择串口。</source>
+        <translation>The programming cable was unplugged (port %1). Plug it in again and choose the port in the menu &apos;Communication port&apos;.</translation>
+    </message>
+    <message>
+        <source>写频线已拔出（串口 %1）。重新插入同一根写频线后，程序会自动选用它。</source>
+        <translation>The programming cable was unplugged (port %1). Plug the same cable in again and the program will use it.</translation>
+    </message>
+</context>
+<context>
     <name>mzc::CalibrationLock</name>
     <message>
         <source>密码错误，请与管理员联系！</source>

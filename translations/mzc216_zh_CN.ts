@@ -314,6 +314,21 @@
     </message>
 </context>
 <context>
+    <name>mzc::CableWatch</name>
+    <message>
+        <source>已插入写频线，已选用串口 %1。</source>
+        <translation>已插入写频线，已选用串口 %1。</translation>
+    </message>
+    <message>
+        <source>写频线已拔出（串口 %1）。重新插入后，请在“通信端口”菜单中选择串口。</source>
+        <translation>写频线已拔出（串口 %1）。重新插入后，请在“通信端口”菜单中选择串口。</translation>
+    </message>
+    <message>
+        <source>写频线已拔出（串口 %1）。重新插入同一根写频线后，程序会自动选用它。</source>
+        <translation>写频线已拔出（串口 %1）。重新插入同一根写频线后，程序会自动选用它。</translation>
+    </message>
+</context>
+<context>
     <name>mzc::CalibrationLock</name>
     <message>
         <source>密码错误，请与管理员联系！</source>

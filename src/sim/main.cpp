@@ -1,10 +1,11 @@
 // mzc216-sim: the virtual radio on a pseudo-terminal.
 
-#include "core/records/state_snapshot.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/project_file.h"
+#include "core/records/state_snapshot.h"
+#include "sim/announced_link.h"
 #include "sim/pty_radio_line.h"
 #include "sim/sim_options.h"
 
@@ -94,6 +95,17 @@ int main(int argc, char* argv[]) {
         printLine(stderr, QStringLiteral("mzc216-sim: cannot create a pseudo-terminal: ") + *error);
         return 1;
     }
+    // Announced before the device is printed: whoever reads the line finds the link there.
+    mzc::sim::AnnouncedLink announced;
+    if (!options.announceFolder.isEmpty()) {
+        const QString serialNumber = options.serialNumber.isEmpty()
+                                         ? QStringLiteral("SIM%1").arg(QCoreApplication::applicationPid())
+                                         : options.serialNumber;
+        if (const auto error = announced.announce(options.announceFolder, serialNumber, line.devicePath())) {
+            printLine(stderr, QStringLiteral("mzc216-sim: --announce: ") + *error);
+            return 2;
+        }
+    }
     printLine(stdout, line.devicePath());
     if (options.faults.breakFrame > 0) {
         printLine(stderr, QStringLiteral("mzc216-sim: note: a pseudo-terminal carries no break; the break is "
@@ -101,6 +113,8 @@ int main(int argc, char* argv[]) {
     }
 
     line.run(stopPipe[0]);
+    // The cable is pulled out before the line closes.
+    announced.withdraw();
     if (line.droppedInput() > 0 || line.droppedAnswers() > 0) {
         printLine(stderr,
                   QStringLiteral("mzc216-sim: note: the line lost %1 byte(s) of input and %2 byte(s) of "

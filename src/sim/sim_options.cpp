@@ -1,6 +1,7 @@
 #include "sim/sim_options.h"
 
 #include "core/records/band_list.h"
+#include "sim/announced_link.h"
 
 #include <QCommandLineParser>
 
@@ -76,8 +77,18 @@ ParsedOptions parseSimOptions(const QStringList& arguments) {
         QStringLiteral("corrupt-byte"),
         QStringLiteral("store the byte written to this radio address inverted, in hex (e.g. 0020)"),
         QStringLiteral("HEX"));
-    parser.addOptions(
-        {help, load, dump, band, bandCode, paced, log, silent, noModelWord, wrongAddress, corruptByte});
+    const QCommandLineOption announce(
+        QStringLiteral("announce"),
+        QStringLiteral("put a link to the pseudo-terminal in DIR, named like a USB cable under "
+                       "/dev/serial/by-id, and remove it on exit (a cable plugged in and pulled out)"),
+        QStringLiteral("DIR"));
+    const QCommandLineOption serial(
+        QStringLiteral("serial"),
+        QStringLiteral("the serial number in the announced link's name (letters, digits, '.', '-'; "
+                       "default SIM and the process id)"),
+        QStringLiteral("S"));
+    parser.addOptions({help, load, dump, band, bandCode, paced, log, silent, noModelWord, wrongAddress,
+                       corruptByte, announce, serial});
     QList<QCommandLineOption> faultOptions;
     for (const auto& option : numberOptions) {
         faultOptions.append(QCommandLineOption(QString::fromLatin1(option.name),
@@ -103,6 +114,18 @@ ParsedOptions parseSimOptions(const QStringList& arguments) {
     options.faults.silent = parser.isSet(silent);
     options.faults.noModelWord = parser.isSet(noModelWord);
     options.faults.wrongReadAddress = parser.isSet(wrongAddress);
+    options.announceFolder = parser.value(announce);
+    options.serialNumber = parser.value(serial);
+    if (parser.isSet(serial) && !parser.isSet(announce)) {
+        return failure(QStringLiteral("--serial names the link of --announce; give --announce DIR too"));
+    }
+    if (parser.isSet(announce) && options.announceFolder.isEmpty()) {
+        return failure(QStringLiteral("--announce: the folder is empty"));
+    }
+    if (parser.isSet(serial) && !AnnouncedLink::validSerialNumber(options.serialNumber)) {
+        return failure(QStringLiteral("--serial: '%1' is not 1 to 64 letters, digits, '.' or '-'")
+                           .arg(options.serialNumber));
+    }
     if (parser.isSet(band) && parser.isSet(bandCode)) {
         return failure(QStringLiteral("--band and --band-code exclude each other"));
     }

@@ -13,8 +13,10 @@ struct SimOptions {
     QString loadPath; // project file whose image the memory starts with
     QString dumpPath; // project file the memory is written to on exit
     quint8 bandCode = VirtualRadio::defaultBandCode;
-    bool paced = false; // bytes take their real time on the line
-    bool log = false;   // one line per received frame on standard error
+    bool paced = false;     // bytes take their real time on the line
+    bool log = false;       // one line per received frame on standard error
+    QString announceFolder; // where to put a by-id style link to the pseudo-terminal
+    QString serialNumber;   // the serial number in that link's name (made up when empty)
     VirtualRadio::Faults faults;
 };
 

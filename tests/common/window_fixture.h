@@ -53,6 +53,8 @@ struct WindowFixture {
     PortSelection::Opener portOpener;
     // The ports the system lists (none: the window's lists hold sim and COM1..COM8 only).
     SerialPortLister portLister = [] { return QList<SerialPortEntry>{}; };
+    // Folders where virtual radios announce themselves as plugged-in cables.
+    QStringList watchFolders;
     std::unique_ptr<MainWindow> window;
 
     QString parameterPath() const { return dir.filePath(QStringLiteral("config/parameter")); }
@@ -83,8 +85,8 @@ struct WindowFixture {
                 setting.write(logPath().toUtf8() + '\n');
             }
         }
-        window = std::make_unique<MainWindow>(
-            MainWindowServices{&prompter, &dialogs, parameterPath(), portOpener, portLister, backupFolder()});
+        window = std::make_unique<MainWindow>(MainWindowServices{
+            &prompter, &dialogs, parameterPath(), portOpener, portLister, backupFolder(), watchFolders});
         window->show();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get())) {

@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
         const QString parameters = config.filePath(QStringLiteral("parameter"));
         mzc::ParameterFile::write(parameters, {0, 0, shot.language, {}});
         mzc::test::ScriptedPrompter prompter;
-        mzc::MainWindow window({&prompter, nullptr, parameters, {}, {}, config.filePath(QStringLiteral("backups"))});
+        mzc::MainWindow window({&prompter, nullptr, parameters, {}, {}, config.filePath(QStringLiteral("backups")), {}});
         // A few channels, so the screenshot shows what a programmed radio looks like.
         auto& table = window.editingState().channels;
         const char* frequencies[] = {"435.12500", "436.00625", "438.50000", "446.00625"};

@@ -807,7 +807,8 @@ private slots:
                       dir.filePath(QStringLiteral("parameter")),
                       {},
                       {},
-                      dir.filePath(QStringLiteral("backups"))});
+                      dir.filePath(QStringLiteral("backups")),
+                      {}});
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));

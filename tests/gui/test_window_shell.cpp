@@ -61,7 +61,7 @@ struct BoxWindow {
     MainWindow& start(UiLanguage language) {
         f.writeParameters(QByteArray("\0\0", 2) + char(language));
         window = std::make_unique<MainWindow>(MainWindowServices{
-            nullptr, &f.dialogs, f.parameterPath(), {}, f.portLister, f.backupFolder()});
+            nullptr, &f.dialogs, f.parameterPath(), {}, f.portLister, f.backupFolder(), {}});
         window->show();
         if (!activate(*window)) {
             qWarning("the main window did not become active");

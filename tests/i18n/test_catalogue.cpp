@@ -356,7 +356,8 @@ private slots:
                            dir.filePath(QStringLiteral("parameter")),
                            {},
                            {},
-                           dir.filePath(QStringLiteral("backups"))});
+                           dir.filePath(QStringLiteral("backups")),
+                           {}});
         CalibrationLock lock(window.editingState());
         DialogSet dialogs(window.editingState(), lock, prompter, &window);
         for (QWidget* dialog : dialogs.windows()) {
@@ -406,7 +407,8 @@ private slots:
                            dir.filePath(QStringLiteral("parameter")),
                            {},
                            {},
-                           dir.filePath(QStringLiteral("backups"))});
+                           dir.filePath(QStringLiteral("backups")),
+                           {}});
         CalibrationLock lock(window.editingState());
         DialogSet dialogs(window.editingState(), lock, prompter, &window);
         int checked = 0;

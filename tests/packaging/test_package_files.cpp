@@ -123,6 +123,44 @@ private slots:
             QVERIFY(!text.contains(QLatin1String("All rights reserved"), Qt::CaseInsensitive));
         }
     }
+
+    // Each usual cable adapter has one rule that gives the logged-in user the
+    // device and keeps the modem manager off it, within the part of the file
+    // that only terminal devices on USB reach.
+    void cableRules_data() {
+        QTest::addColumn<QString>("vendor");
+        QTest::addColumn<QString>("product");
+        QTest::newRow("CH340") << "1a86" << "7523";
+        QTest::newRow("PL2303") << "067b" << "2303";
+        QTest::newRow("PL2303 HXN (GC)") << "067b" << "23a3";
+        QTest::newRow("CP210x") << "10c4" << "ea60";
+        QTest::newRow("FT232R") << "0403" << "6001";
+        QTest::newRow("FT230X") << "0403" << "6015";
+    }
+    void cableRules() {
+        QFETCH(QString, vendor);
+        QFETCH(QString, product);
+        const QString rules =
+            QString::fromUtf8(readAll(packagingFile(QStringLiteral("udev/60-mzc216-cables.rules"))));
+        const QRegularExpression rule(
+            QStringLiteral("^ATTRS\\{idVendor\\}==\"%1\", ATTRS\\{idProduct\\}==\"%2\", (.*)$").arg(vendor, product),
+            QRegularExpression::MultilineOption);
+        const auto matches = rule.globalMatch(rules);
+        QStringList actions;
+        for (auto it = matches; it.hasNext();) {
+            actions << it.next().captured(1);
+        }
+        QCOMPARE(actions.size(), 1);
+        QVERIFY(actions.front().contains(QLatin1String("TAG+=\"uaccess\"")));
+        QVERIFY(actions.front().contains(QLatin1String("ENV{ID_MM_DEVICE_IGNORE}=\"1\"")));
+        // After the guards that keep other devices and removals out, before their label.
+        const qsizetype at = rules.indexOf(rule);
+        const qsizetype guard = rules.indexOf(QLatin1String("SUBSYSTEM!=\"tty\", GOTO=\"mzc216_cables_end\""));
+        QVERIFY(guard >= 0 && guard < at);
+        const qsizetype removal = rules.indexOf(QLatin1String("ACTION==\"remove\", GOTO=\"mzc216_cables_end\""));
+        QVERIFY(removal >= 0 && removal < at);
+        QVERIFY(rules.indexOf(QLatin1String("LABEL=\"mzc216_cables_end\"")) > at);
+    }
 };
 
 QTEST_MAIN(TestPackageFiles)

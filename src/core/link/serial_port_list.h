@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <functional>
 
@@ -33,3 +34,5 @@ QString stableSerialPath(const QString& device,
                          const QString& byIdFolder = QStringLiteral("/dev/serial/by-id"));
 
 } // namespace mzc
+
+Q_DECLARE_METATYPE(mzc::SerialPortEntry)

@@ -10,6 +10,7 @@
 #include "core/image/image_codec.h"
 #include "core/link/link_session.h"
 #include "core/link/port_selection.h"
+#include "core/link/serial_device_watcher.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/backup_store.h"
 #include "core/project/parameter_file.h"
@@ -20,6 +21,7 @@
 #include "core/records/scan_priority_rules.h"
 #include "gui/app/about_box.h"
 #include "gui/app/band_frame.h"
+#include "gui/app/cable_watch.h"
 #include "gui/app/channel_file_commands.h"
 #include "gui/app/channel_row_commands.h"
 #include "gui/app/channel_set_commands.h"
@@ -92,9 +94,13 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
         ownFileDialogs_ = std::make_unique<SystemFileDialogs>();
         fileDialogs_ = ownFileDialogs_.get();
     }
+    deviceWatcher_ = std::make_unique<SerialDeviceWatcher>(
+        services.portLister ? services.portLister : SerialPortLister(&availableSerialPorts),
+        services.watchFolders.isEmpty() ? SerialDeviceWatcher::foldersFromEnvironment()
+                                        : services.watchFolders);
     settings_ = std::make_unique<WindowSettings>(
         services.parameterPath.isEmpty() ? ParameterFile::defaultPath() : services.parameterPath,
-        services.portLister ? services.portLister : SerialPortLister(&availableSerialPorts));
+        deviceWatcher_->lister());
     backupFolder_ = services.backupFolder.isEmpty() ? BackupStore::defaultFolder() : services.backupFolder;
 
     session_ = std::make_unique<LinkSession>();
@@ -126,6 +132,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    // No device arriving or leaving is handled while the window goes.
+    delete cableWatch_;
     // Running transfers end before the ports and the prompter they use.
     delete fleetDialog_;
     delete benchDialog_;
@@ -451,6 +459,9 @@ void MainWindow::buildCommands() {
         [this](const QString& path) { commands_->dispatch([this, path] { openRecentFile(path); }); }, this);
     portMenu_ =
         new PortMenu(commands_->menu(QStringLiteral("mnucom")), *ports_, this, settings_->portLister());
+    cableWatch_ = new CableWatch({*deviceWatcher_, *ports_, *portMenu_, *statusLine_, *settings_,
+                                  [this] { return transfers_ && transfers_->busy(); }},
+                                 this);
     commands_->refresh();
 }
 

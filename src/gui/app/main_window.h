@@ -19,6 +19,7 @@ namespace mzc {
 class AboutBox;
 class BackupsDialog;
 class BandFrame;
+class CableWatch;
 class CalibrationLock;
 class ChannelFileCommands;
 class ChannelSetCommands;
@@ -26,6 +27,7 @@ class CheckPanel;
 class ChannelRowCommands;
 class CommandTable;
 class RecentFilesMenu;
+class SerialDeviceWatcher;
 class StatusLine;
 class DialogSet;
 class ChannelGrid;
@@ -63,6 +65,9 @@ struct MainWindowServices {
     PortSelection::Opener portOpener; // empty: serial devices and the virtual radio
     SerialPortLister portLister;      // empty: the serial ports present on this computer
     QString backupFolder;             // empty: the per-user data folder's backups
+    // Folders of by-id style links whose ports count as plugged in (a virtual
+    // radio announces itself there); empty: those named by MZC216_WATCH_DIR.
+    QStringList watchFolders;
 };
 
 // The main window "Form1": the channel grid, the band and function-settings
@@ -87,6 +92,8 @@ public:
     LinkSession& session() { return *session_; }
     PortSelection& ports() { return *ports_; }
     PortMenu& portMenu() { return *portMenu_; }
+    // Serial devices plugged in and pulled out while the window is open.
+    SerialDeviceWatcher& deviceWatcher() { return *deviceWatcher_; }
     // Every command of the menus, the tool bar and the grid's context menu.
     CommandTable& commands() const { return *commands_; }
     ChannelGrid* grid() const { return grid_; }
@@ -194,6 +201,8 @@ private:
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     FileDialogs* fileDialogs_ = nullptr;
     QString backupFolder_;
+    // Before the settings and the port menu, which list the ports through it.
+    std::unique_ptr<SerialDeviceWatcher> deviceWatcher_;
     std::unique_ptr<WindowSettings> settings_;
 
     CommandTable* commands_ = nullptr;
@@ -215,6 +224,7 @@ private:
     std::unique_ptr<PortSelection> ports_;
     std::unique_ptr<LinkSession> session_;
     PortMenu* portMenu_ = nullptr;
+    CableWatch* cableWatch_ = nullptr;
     std::unique_ptr<ProjectCommands> project_;
     std::unique_ptr<ChannelFileCommands> channelFiles_;
     std::unique_ptr<ChannelSetCommands> channelSets_;

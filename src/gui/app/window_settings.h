@@ -29,6 +29,8 @@ public:
     QString savedPortName(const Parameters& parameters);
     // A port opened: the cable behind it is the one to find at the next start.
     void rememberCable(const std::optional<PortName>& open);
+    // The cable of the open port, or the one saved for this start until another port opens.
+    const CableIdentity& cable() const { return cable_; }
     // What to tell about settings files that are there but are not regular files
     // (a pipe would have held the start for good); empty when there are none.
     QString unreadableFilesText() const;
