@@ -76,8 +76,13 @@ ParsedOptions parseSimOptions(const QStringList& arguments) {
         QStringLiteral("corrupt-byte"),
         QStringLiteral("store the byte written to this radio address inverted, in hex (e.g. 0020)"),
         QStringLiteral("HEX"));
-    parser.addOptions(
-        {help, load, dump, band, bandCode, paced, log, silent, noModelWord, wrongAddress, corruptByte});
+    const QCommandLineOption replay(
+        QStringLiteral("replay"),
+        QStringLiteral("answer as the radio of a trace did (a file written by --trace): the bytes it "
+                       "received bring the bytes it sent"),
+        QStringLiteral("TRACE"));
+    parser.addOptions({help, load, dump, replay, band, bandCode, paced, log, silent, noModelWord,
+                       wrongAddress, corruptByte});
     QList<QCommandLineOption> faultOptions;
     for (const auto& option : numberOptions) {
         faultOptions.append(QCommandLineOption(QString::fromLatin1(option.name),
@@ -98,6 +103,7 @@ ParsedOptions parseSimOptions(const QStringList& arguments) {
     SimOptions options;
     options.loadPath = parser.value(load);
     options.dumpPath = parser.value(dump);
+    options.replayPath = parser.value(replay);
     options.paced = parser.isSet(paced);
     options.log = parser.isSet(log);
     options.faults.silent = parser.isSet(silent);
