@@ -175,9 +175,9 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("line");
         QTest::newRow("Simplified") << int(Language::Simplified) << u"计划检查"_s
-                                    << u"提示: 计划中没有信道。"_s;
+                                    << u"提示：计划中没有信道。"_s;
         QTest::newRow("Traditional") << int(Language::Traditional) << u"計劃檢查"_s
-                                     << u"提示: 計劃中沒有信道。"_s;
+                                     << u"提示：計劃中沒有信道。"_s;
         QTest::newRow("English") << int(Language::English) << u"Plan check"_s
                                  << u"Note: The plan has no channel."_s;
     }
