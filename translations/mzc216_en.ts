@@ -800,6 +800,231 @@ Please install the program again.</translation>
     </message>
 </context>
 <context>
+    <name>mzc::Doctor</name>
+    <message>
+        <source>未检查，请先解决上面的问题。</source>
+        <translation>not checked: solve the problem above first.</translation>
+    </message>
+    <message>
+        <source>设备%1不存在：系统没有看到串口线。</source>
+        <translation>the device %1 does not exist: the system does not see the cable.</translation>
+    </message>
+    <message>
+        <source>把串口线插到电脑的 USB 口上（换一个口试试），等几秒后再检查。若仍然没有，运行“sudo dmesg | tail”看系统是否认出了它。</source>
+        <translation>Plug the cable into a USB socket of the computer (try another socket), wait a few seconds and check again. If it is still missing, run &quot;sudo dmesg | tail&quot; to see whether the system recognised it.</translation>
+    </message>
+    <message>
+        <source>设备%1存在。</source>
+        <translation>the device %1 exists.</translation>
+    </message>
+    <message>
+        <source>这个端口不是 USB 串口线（是电脑自带的串口或虚拟端口）。</source>
+        <translation>this port is not a USB cable (it is a built-in serial port or a virtual port).</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>USB 编号 %1，厂商“%2”，产品“%3”，序列号“%4”</source>
+        <translation>USB id %1, maker &quot;%2&quot;, product &quot;%3&quot;, serial number &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1：不是常见的写频线芯片，也可能照样能用。</source>
+        <translation>%1: not one of the usual programming cable chips; it may work all the same.</translation>
+    </message>
+    <message>
+        <source>%1，芯片 %2。注意：这种芯片仿制品很多，有的驱动会拒绝或停用仿制芯片；若通信时好时坏，请换一根 CH340 或 CP210x 芯片的写频线试试。</source>
+        <translation>%1, chip %2. Note: this chip is often counterfeited, and some drivers refuse or disable the copies; if the link works only now and then, try a cable with a CH340 or CP210x chip.</translation>
+    </message>
+    <message>
+        <source>%1，芯片 %2。</source>
+        <translation>%1, chip %2.</translation>
+    </message>
+    <message>
+        <source>您的用户可以读写%1。</source>
+        <translation>your user may read and write %1.</translation>
+    </message>
+    <message>
+        <source>%1属于用户组“%2”。您的用户已在该组中，但当前登录是在加入之前开始的，所以还没有这个权限。</source>
+        <translation>%1 belongs to the group &quot;%2&quot;. Your user is in that group, but this login started before it joined, so it does not have the right yet.</translation>
+    </message>
+    <message>
+        <source>注销后重新登录（或重启电脑），再检查。</source>
+        <translation>Log out and log in again (or restart the computer), then check again.</translation>
+    </message>
+    <message>
+        <source>您的用户不能读写%1：该设备属于用户组“%2”。</source>
+        <translation>your user may not read and write %1: the device belongs to the group &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>运行：sudo usermod -aG %1 %2
+然后注销并重新登录。</source>
+        <translation>Run: sudo usermod -aG %1 %2
+then log out and log in again.</translation>
+    </message>
+    <message>
+        <source>您的用户不能读写%1：系统没有给登录的用户访问它的权限。</source>
+        <translation>your user may not read and write %1: the system gives the logged-in user no access to it.</translation>
+    </message>
+    <message>
+        <source>安装本程序软件包带的 udev 规则（它让登录的用户可以使用写频线），然后拔下再插上串口线。临时办法（到拔下为止）：sudo setfacl -m u:%1:rw %2</source>
+        <translation>Install the udev rules that come with this program&apos;s package (they let the logged-in user use programming cables), then unplug the cable and plug it in again. For now (until it is unplugged): sudo setfacl -m u:%1:rw %2</translation>
+    </message>
+    <message>
+        <source>%1（进程号 %2）</source>
+        <translation>%1 (process %2)</translation>
+    </message>
+    <message>
+        <source>没有其它程序占用%1。</source>
+        <translation>no other program has %1 open.</translation>
+    </message>
+    <message>
+        <source>%1正被其它程序占用：%2。</source>
+        <translation>%1 is held by another program: %2.</translation>
+    </message>
+    <message>
+        <source>关掉那个程序后再试。</source>
+        <translation>Close that program and try again.</translation>
+    </message>
+    <message>
+        <source>关掉那个程序后再试；若关不掉，运行：kill %1（若是盲文或调制解调器服务，见下面的办法）。</source>
+        <translation>Close that program and try again; if it will not close, run: kill %1 (for the braille or modem service, see below).</translation>
+    </message>
+    <message>
+        <source>盲文显示器驱动（brltty）与此端口无关。</source>
+        <translation>the braille display driver (brltty) does not concern this port.</translation>
+    </message>
+    <message>
+        <source>没有安装盲文显示器驱动（brltty）。</source>
+        <translation>the braille display driver (brltty) is not installed.</translation>
+    </message>
+    <message>
+        <source>已安装盲文显示器驱动（brltty），但它不会接管这根串口线。</source>
+        <translation>the braille display driver (brltty) is installed but leaves this cable alone.</translation>
+    </message>
+    <message>
+        <source>盲文显示器驱动（brltty）已安装，它的规则把 USB 编号为 %1 的设备当作盲文显示器：串口线一插上就被它占用，端口随即消失或打不开。</source>
+        <translation>the braille display driver (brltty) is installed and its rules take devices with USB id %1 for braille displays: it grabs the cable the moment it is plugged in, and the port vanishes or cannot be opened.</translation>
+    </message>
+    <message>
+        <source>只让它放过这种串口线（盲文驱动照常保留，不要卸载）：
+%1
+sudo udevadm control --reload-rules
+然后拔下再插上串口线。</source>
+        <translation>Make it leave this kind of cable alone (the braille driver stays installed and working; do not remove it):
+%1
+sudo udevadm control --reload-rules
+then unplug the cable and plug it in again.</translation>
+    </message>
+    <message>
+        <source>调制解调器管理器（ModemManager）与此端口无关。</source>
+        <translation>the modem manager (ModemManager) does not concern this port.</translation>
+    </message>
+    <message>
+        <source>没有安装调制解调器管理器（ModemManager）。</source>
+        <translation>the modem manager (ModemManager) is not installed.</translation>
+    </message>
+    <message>
+        <source>调制解调器管理器（ModemManager）不会去试探这根串口线。</source>
+        <translation>the modem manager (ModemManager) leaves this cable alone.</translation>
+    </message>
+    <message>
+        <source>调制解调器管理器（ModemManager）正在运行，并会向这根串口线（USB 编号 %1）发送调制解调器指令，打乱与电台的通信。</source>
+        <translation>the modem manager (ModemManager) is running and sends modem commands to this cable (USB id %1), which upsets the link to the radio.</translation>
+    </message>
+    <message>
+        <source>只让它放过这种串口线（不用停掉它）：
+echo &apos;%1&apos; | sudo tee /etc/udev/rules.d/70-mzc216-cable.rules
+sudo udevadm control --reload-rules
+然后拔下再插上串口线。</source>
+        <translation>Make it leave this kind of cable alone (no need to stop it):
+echo &apos;%1&apos; | sudo tee /etc/udev/rules.d/70-mzc216-cable.rules
+sudo udevadm control --reload-rules
+then unplug the cable and plug it in again.</translation>
+    </message>
+    <message>
+        <source>按上面的办法解决后再检查。</source>
+        <translation>Solve that as described and check again.</translation>
+    </message>
+    <message>
+        <source>电台应答了唤醒并报出了型号：连接正常。</source>
+        <translation>the radio answered the wake-up and gave its model: the connection works.</translation>
+    </message>
+    <message>
+        <source>电台应答了唤醒，但报出的型号不是 MZ-C216（收到：%1）。</source>
+        <translation>the radio answered the wake-up, but its model is not MZ-C216 (received: %1).</translation>
+    </message>
+    <message>
+        <source>确认接的是 MZ-C216 电台。</source>
+        <translation>Make sure the cable is connected to an MZ-C216 radio.</translation>
+    </message>
+    <message>
+        <source>端口上有回应，但不是电台的应答（收到：%1）。</source>
+        <translation>something answered on the port, but not as the radio does (received: %1).</translation>
+    </message>
+    <message>
+        <source>通常是接错了设备或串口线芯片不良：确认串口线接的是电台，换一根串口线试试。</source>
+        <translation>Usually the cable is connected to another device, or its chip is faulty: make sure the cable goes to the radio, and try another cable.</translation>
+    </message>
+    <message>
+        <source>电台没有应答唤醒。</source>
+        <translation>the radio did not answer the wake-up.</translation>
+    </message>
+    <message>
+        <source>通常是以下原因之一：串口线的插头没有完全插进电台的耳机/话筒插孔（用力插到底）；电台没有开机（打开电源，调大音量）；电台不是本程序支持的型号或频段。</source>
+        <translation>Usually one of these: the cable&apos;s plug is not pushed fully into the radio&apos;s speaker/microphone socket (push it firmly all the way in); the radio is off (switch it on and turn the volume up); the radio is not a model or band this program supports.</translation>
+    </message>
+    <message>
+        <source>没有插着的 USB 串口线。</source>
+        <translation>no USB cable is plugged in.</translation>
+    </message>
+    <message>
+        <source>“%1”不是端口名。</source>
+        <translation>&quot;%1&quot; is not a port name.</translation>
+    </message>
+    <message>
+        <source>写 COM1 到 COM8、设备路径（如 /dev/ttyUSB0）或 sim。</source>
+        <translation>Give COM1 to COM8, a device path (such as /dev/ttyUSB0) or sim.</translation>
+    </message>
+    <message>
+        <source>这是内置的虚拟电台，没有设备。</source>
+        <translation>this is the built-in virtual radio; it has no device.</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>USB 身份</source>
+        <translation>USB identity</translation>
+    </message>
+    <message>
+        <source>读写权限</source>
+        <translation>Permission</translation>
+    </message>
+    <message>
+        <source>占用</source>
+        <translation>Other programs</translation>
+    </message>
+    <message>
+        <source>盲文显示器驱动</source>
+        <translation>Braille display driver</translation>
+    </message>
+    <message>
+        <source>调制解调器管理器</source>
+        <translation>Modem manager</translation>
+    </message>
+    <message>
+        <source>电台唤醒</source>
+        <translation>Radio wake-up</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>mzc::EditHistory</name>
     <message>
         <source>导入 %1</source>

@@ -800,6 +800,231 @@
     </message>
 </context>
 <context>
+    <name>mzc::Doctor</name>
+    <message>
+        <source>未检查，请先解决上面的问题。</source>
+        <translation>未检查，请先解决上面的问题。</translation>
+    </message>
+    <message>
+        <source>设备%1不存在：系统没有看到串口线。</source>
+        <translation>设备%1不存在：系统没有看到串口线。</translation>
+    </message>
+    <message>
+        <source>把串口线插到电脑的 USB 口上（换一个口试试），等几秒后再检查。若仍然没有，运行“sudo dmesg | tail”看系统是否认出了它。</source>
+        <translation>把串口线插到电脑的 USB 口上（换一个口试试），等几秒后再检查。若仍然没有，运行“sudo dmesg | tail”看系统是否认出了它。</translation>
+    </message>
+    <message>
+        <source>设备%1存在。</source>
+        <translation>设备%1存在。</translation>
+    </message>
+    <message>
+        <source>这个端口不是 USB 串口线（是电脑自带的串口或虚拟端口）。</source>
+        <translation>这个端口不是 USB 串口线（是电脑自带的串口或虚拟端口）。</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>USB 编号 %1，厂商“%2”，产品“%3”，序列号“%4”</source>
+        <translation>USB 编号 %1，厂商“%2”，产品“%3”，序列号“%4”</translation>
+    </message>
+    <message>
+        <source>%1：不是常见的写频线芯片，也可能照样能用。</source>
+        <translation>%1：不是常见的写频线芯片，也可能照样能用。</translation>
+    </message>
+    <message>
+        <source>%1，芯片 %2。注意：这种芯片仿制品很多，有的驱动会拒绝或停用仿制芯片；若通信时好时坏，请换一根 CH340 或 CP210x 芯片的写频线试试。</source>
+        <translation>%1，芯片 %2。注意：这种芯片仿制品很多，有的驱动会拒绝或停用仿制芯片；若通信时好时坏，请换一根 CH340 或 CP210x 芯片的写频线试试。</translation>
+    </message>
+    <message>
+        <source>%1，芯片 %2。</source>
+        <translation>%1，芯片 %2。</translation>
+    </message>
+    <message>
+        <source>您的用户可以读写%1。</source>
+        <translation>您的用户可以读写%1。</translation>
+    </message>
+    <message>
+        <source>%1属于用户组“%2”。您的用户已在该组中，但当前登录是在加入之前开始的，所以还没有这个权限。</source>
+        <translation>%1属于用户组“%2”。您的用户已在该组中，但当前登录是在加入之前开始的，所以还没有这个权限。</translation>
+    </message>
+    <message>
+        <source>注销后重新登录（或重启电脑），再检查。</source>
+        <translation>注销后重新登录（或重启电脑），再检查。</translation>
+    </message>
+    <message>
+        <source>您的用户不能读写%1：该设备属于用户组“%2”。</source>
+        <translation>您的用户不能读写%1：该设备属于用户组“%2”。</translation>
+    </message>
+    <message>
+        <source>运行：sudo usermod -aG %1 %2
+然后注销并重新登录。</source>
+        <translation>运行：sudo usermod -aG %1 %2
+然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>您的用户不能读写%1：系统没有给登录的用户访问它的权限。</source>
+        <translation>您的用户不能读写%1：系统没有给登录的用户访问它的权限。</translation>
+    </message>
+    <message>
+        <source>安装本程序软件包带的 udev 规则（它让登录的用户可以使用写频线），然后拔下再插上串口线。临时办法（到拔下为止）：sudo setfacl -m u:%1:rw %2</source>
+        <translation>安装本程序软件包带的 udev 规则（它让登录的用户可以使用写频线），然后拔下再插上串口线。临时办法（到拔下为止）：sudo setfacl -m u:%1:rw %2</translation>
+    </message>
+    <message>
+        <source>%1（进程号 %2）</source>
+        <translation>%1（进程号 %2）</translation>
+    </message>
+    <message>
+        <source>没有其它程序占用%1。</source>
+        <translation>没有其它程序占用%1。</translation>
+    </message>
+    <message>
+        <source>%1正被其它程序占用：%2。</source>
+        <translation>%1正被其它程序占用：%2。</translation>
+    </message>
+    <message>
+        <source>关掉那个程序后再试。</source>
+        <translation>关掉那个程序后再试。</translation>
+    </message>
+    <message>
+        <source>关掉那个程序后再试；若关不掉，运行：kill %1（若是盲文或调制解调器服务，见下面的办法）。</source>
+        <translation>关掉那个程序后再试；若关不掉，运行：kill %1（若是盲文或调制解调器服务，见下面的办法）。</translation>
+    </message>
+    <message>
+        <source>盲文显示器驱动（brltty）与此端口无关。</source>
+        <translation>盲文显示器驱动（brltty）与此端口无关。</translation>
+    </message>
+    <message>
+        <source>没有安装盲文显示器驱动（brltty）。</source>
+        <translation>没有安装盲文显示器驱动（brltty）。</translation>
+    </message>
+    <message>
+        <source>已安装盲文显示器驱动（brltty），但它不会接管这根串口线。</source>
+        <translation>已安装盲文显示器驱动（brltty），但它不会接管这根串口线。</translation>
+    </message>
+    <message>
+        <source>盲文显示器驱动（brltty）已安装，它的规则把 USB 编号为 %1 的设备当作盲文显示器：串口线一插上就被它占用，端口随即消失或打不开。</source>
+        <translation>盲文显示器驱动（brltty）已安装，它的规则把 USB 编号为 %1 的设备当作盲文显示器：串口线一插上就被它占用，端口随即消失或打不开。</translation>
+    </message>
+    <message>
+        <source>只让它放过这种串口线（盲文驱动照常保留，不要卸载）：
+%1
+sudo udevadm control --reload-rules
+然后拔下再插上串口线。</source>
+        <translation>只让它放过这种串口线（盲文驱动照常保留，不要卸载）：
+%1
+sudo udevadm control --reload-rules
+然后拔下再插上串口线。</translation>
+    </message>
+    <message>
+        <source>调制解调器管理器（ModemManager）与此端口无关。</source>
+        <translation>调制解调器管理器（ModemManager）与此端口无关。</translation>
+    </message>
+    <message>
+        <source>没有安装调制解调器管理器（ModemManager）。</source>
+        <translation>没有安装调制解调器管理器（ModemManager）。</translation>
+    </message>
+    <message>
+        <source>调制解调器管理器（ModemManager）不会去试探这根串口线。</source>
+        <translation>调制解调器管理器（ModemManager）不会去试探这根串口线。</translation>
+    </message>
+    <message>
+        <source>调制解调器管理器（ModemManager）正在运行，并会向这根串口线（USB 编号 %1）发送调制解调器指令，打乱与电台的通信。</source>
+        <translation>调制解调器管理器（ModemManager）正在运行，并会向这根串口线（USB 编号 %1）发送调制解调器指令，打乱与电台的通信。</translation>
+    </message>
+    <message>
+        <source>只让它放过这种串口线（不用停掉它）：
+echo &apos;%1&apos; | sudo tee /etc/udev/rules.d/70-mzc216-cable.rules
+sudo udevadm control --reload-rules
+然后拔下再插上串口线。</source>
+        <translation>只让它放过这种串口线（不用停掉它）：
+echo &apos;%1&apos; | sudo tee /etc/udev/rules.d/70-mzc216-cable.rules
+sudo udevadm control --reload-rules
+然后拔下再插上串口线。</translation>
+    </message>
+    <message>
+        <source>按上面的办法解决后再检查。</source>
+        <translation>按上面的办法解决后再检查。</translation>
+    </message>
+    <message>
+        <source>电台应答了唤醒并报出了型号：连接正常。</source>
+        <translation>电台应答了唤醒并报出了型号：连接正常。</translation>
+    </message>
+    <message>
+        <source>电台应答了唤醒，但报出的型号不是 MZ-C216（收到：%1）。</source>
+        <translation>电台应答了唤醒，但报出的型号不是 MZ-C216（收到：%1）。</translation>
+    </message>
+    <message>
+        <source>确认接的是 MZ-C216 电台。</source>
+        <translation>确认接的是 MZ-C216 电台。</translation>
+    </message>
+    <message>
+        <source>端口上有回应，但不是电台的应答（收到：%1）。</source>
+        <translation>端口上有回应，但不是电台的应答（收到：%1）。</translation>
+    </message>
+    <message>
+        <source>通常是接错了设备或串口线芯片不良：确认串口线接的是电台，换一根串口线试试。</source>
+        <translation>通常是接错了设备或串口线芯片不良：确认串口线接的是电台，换一根串口线试试。</translation>
+    </message>
+    <message>
+        <source>电台没有应答唤醒。</source>
+        <translation>电台没有应答唤醒。</translation>
+    </message>
+    <message>
+        <source>通常是以下原因之一：串口线的插头没有完全插进电台的耳机/话筒插孔（用力插到底）；电台没有开机（打开电源，调大音量）；电台不是本程序支持的型号或频段。</source>
+        <translation>通常是以下原因之一：串口线的插头没有完全插进电台的耳机/话筒插孔（用力插到底）；电台没有开机（打开电源，调大音量）；电台不是本程序支持的型号或频段。</translation>
+    </message>
+    <message>
+        <source>没有插着的 USB 串口线。</source>
+        <translation>没有插着的 USB 串口线。</translation>
+    </message>
+    <message>
+        <source>“%1”不是端口名。</source>
+        <translation>“%1”不是端口名。</translation>
+    </message>
+    <message>
+        <source>写 COM1 到 COM8、设备路径（如 /dev/ttyUSB0）或 sim。</source>
+        <translation>写 COM1 到 COM8、设备路径（如 /dev/ttyUSB0）或 sim。</translation>
+    </message>
+    <message>
+        <source>这是内置的虚拟电台，没有设备。</source>
+        <translation>这是内置的虚拟电台，没有设备。</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>USB 身份</source>
+        <translation>USB 身份</translation>
+    </message>
+    <message>
+        <source>读写权限</source>
+        <translation>读写权限</translation>
+    </message>
+    <message>
+        <source>占用</source>
+        <translation>占用</translation>
+    </message>
+    <message>
+        <source>盲文显示器驱动</source>
+        <translation>盲文显示器驱动</translation>
+    </message>
+    <message>
+        <source>调制解调器管理器</source>
+        <translation>调制解调器管理器</translation>
+    </message>
+    <message>
+        <source>电台唤醒</source>
+        <translation>电台唤醒</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
     <name>mzc::EditHistory</name>
     <message>
         <source>导入 %1</source>

@@ -97,7 +97,8 @@ QString inputName(const QString& path) {
 
 bool writeStandardOutput(QByteArrayView bytes) {
     const auto size = static_cast<std::size_t>(bytes.size());
-    if (std::fwrite(bytes.data(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
+    // An empty text may have no storage at all: fwrite is never given a null pointer.
+    if ((size > 0 && std::fwrite(bytes.data(), 1, size, stdout) != size) || std::fflush(stdout) != 0) {
         printError(QStringLiteral("cannot write to standard output"));
         return false;
     }

@@ -13,6 +13,7 @@
 #include "core/link/link_session.h"
 #include "core/link/port_write.h"
 #include "core/link/serial_port_list.h"
+#include "core/link/tracing_transport.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/backup_store.h"
 #include "core/project/project_file.h"
@@ -73,11 +74,43 @@ bool givenAtMostOnce(const QCommandLineParser& parser, const QString& command, c
     return true;
 }
 
-const std::string readUsage = "read --port PORT -o FILE.DAT [--json STATE.json] [--no-backup] [--log-db URL]";
+const std::string readUsage =
+    "read --port PORT -o FILE.DAT [--json STATE.json] [--no-backup] [--log-db URL] [--trace FILE]";
 const std::string writeUsage =
-    "write --port PORT [--port PORT ...] FILE.DAT [--verify] [--unlock-calibration] [--yes] [--log-db URL] | "
+    "write --port PORT [--port PORT ...] FILE.DAT [--verify] [--unlock-calibration] [--yes] [--log-db URL] "
+    "[--trace FILE (one port)] | "
     "write --port PORT FILE.DAT --keep-radio-identity [--no-backup] [--yes] [--log-db URL]";
 const std::string portsUsage = "ports";
+
+// --trace FILE: every byte on the line with its direction and time, written
+// atomically when the command ends, whatever its outcome (a failed session is
+// what a trace is for).
+QCommandLineOption traceOption() {
+    return QCommandLineOption(QStringLiteral("trace"), {}, QStringLiteral("FILE"));
+}
+
+// Puts a tracing line around the port when a trace is asked for.
+TracingTransport* traceLine(std::unique_ptr<Transport>& transport, bool wanted) {
+    if (!wanted || !transport) {
+        return nullptr;
+    }
+    auto traced = std::make_unique<TracingTransport>(std::move(transport));
+    TracingTransport* tracer = traced.get();
+    transport = std::move(traced);
+    return tracer;
+}
+
+// Writes the trace; a trace that cannot be kept is told, and makes the command fail.
+bool keepTrace(const TracingTransport* tracer, const QString& path) {
+    if (!tracer) {
+        return true;
+    }
+    if (const auto cause = writeFileAtomically(path, tracer->trace().text())) {
+        printError(QStringLiteral("cannot write %1: %2").arg(path, *cause));
+        return false;
+    }
+    return true;
+}
 
 // The record of a read or write through a port, for the project file named.
 LogEntry radioRecord(LogAction action, const QString& port, const QString& projectPath,
@@ -98,10 +131,11 @@ int runRead(const QStringList& args) {
     const QCommandLineOption json(QStringLiteral("json"), {}, QStringLiteral("FILE"));
     const QCommandLineOption noBackup(QStringLiteral("no-backup"));
     const QCommandLineOption logDb = logDatabaseOption();
-    parser.addOptions({port, output, json, noBackup, logDb});
+    const QCommandLineOption trace = traceOption();
+    parser.addOptions({port, output, json, noBackup, logDb, trace});
     if (!parseArguments(parser, command, args, readUsage, 0) ||
         !requireOptions(parser, command, readUsage, {&port, &output}) ||
-        !givenAtMostOnce(parser, command, readUsage, {&port, &output, &json, &logDb})) {
+        !givenAtMostOnce(parser, command, readUsage, {&port, &output, &json, &logDb, &trace})) {
         return Exit::UsageOrFile;
     }
 
@@ -110,6 +144,9 @@ int runRead(const QStringList& args) {
     QList<NamedFile> outputs{{QStringLiteral("-o"), parser.value(output)}};
     if (parser.isSet(json)) {
         outputs.append({QStringLiteral("--json"), parser.value(json)});
+    }
+    if (parser.isSet(trace)) {
+        outputs.append({QStringLiteral("--trace"), parser.value(trace)});
     }
     if (!outputsAllowed(command, outputs, {})) {
         return Exit::UsageOrFile;
@@ -128,10 +165,11 @@ int runRead(const QStringList& args) {
 
     const std::unique_ptr<ProgrammingLog> log = openRadioLog(parser.value(logDb));
     int exitCode = Exit::Ok;
-    const auto transport = openNamedPort(parser.value(port), exitCode);
+    auto transport = openNamedPort(parser.value(port), exitCode);
     if (!transport) {
         return exitCode;
     }
+    const TracingTransport* tracer = traceLine(transport, parser.isSet(trace));
     QEventLoop loop;
     LinkSession session;
     session.setTransport(transport.get());
@@ -155,6 +193,9 @@ int runRead(const QStringList& args) {
         loop.exec();
     }
     transport->flush();
+    if (!keepTrace(tracer, parser.value(trace))) {
+        return Exit::UsageOrFile;
+    }
     if (!outcome) {
         const QString why = failure ? sessionFailureText(*failure) : LinkTexts::communicationError();
         LogEntry record =
@@ -203,10 +244,21 @@ int runWrite(const QStringList& args) {
     const QCommandLineOption keepIdentity(QStringLiteral("keep-radio-identity"));
     const QCommandLineOption noBackup(QStringLiteral("no-backup"));
     const QCommandLineOption logDb = logDatabaseOption();
-    parser.addOptions({port, unlock, yes, verify, keepIdentity, noBackup, logDb});
+    const QCommandLineOption trace = traceOption();
+    parser.addOptions({port, unlock, yes, verify, keepIdentity, noBackup, logDb, trace});
     if (!parseArguments(parser, command, args, writeUsage, 1) ||
         !requireOptions(parser, command, writeUsage, {&port}) ||
-        !givenAtMostOnce(parser, command, writeUsage, {&logDb})) {
+        !givenAtMostOnce(parser, command, writeUsage, {&logDb, &trace})) {
+        return Exit::UsageOrFile;
+    }
+    if (parser.isSet(trace) && (parser.values(port).size() > 1 || parser.isSet(keepIdentity))) {
+        printError(QStringLiteral("write: --trace records one port's plain write (usage: mzc216-cli %1)")
+                       .arg(QString::fromStdString(writeUsage)));
+        return Exit::UsageOrFile;
+    }
+    if (parser.isSet(trace) &&
+        !outputsAllowed(command, {{QStringLiteral("--trace"), parser.value(trace)}},
+                        {{QStringLiteral("FILE.DAT"), parser.positionalArguments().value(0)}})) {
         return Exit::UsageOrFile;
     }
     if (parser.isSet(keepIdentity) && (parser.values(port).size() > 1 || parser.isSet(unlock))) {
@@ -259,6 +311,7 @@ int runWrite(const QStringList& args) {
 
     // Every port is opened first; one that cannot be opened is a result of its own.
     std::vector<std::unique_ptr<PortWrite>> writes;
+    const TracingTransport* tracer = nullptr;
     QStringList openFailures;
     int exitCode = Exit::Ok;
     for (const QString& name : ports) {
@@ -274,6 +327,7 @@ int runWrite(const QStringList& args) {
             exitCode = std::max(exitCode, openExit);
             continue;
         }
+        tracer = traceLine(transport, parser.isSet(trace));
         auto write = std::make_unique<PortWrite>(name, std::move(transport), image, options);
         PortWrite* asking = write.get();
         QObject::connect(
@@ -308,6 +362,12 @@ int runWrite(const QStringList& args) {
 
     for (const QString& line : std::as_const(openFailures)) {
         printError(line);
+    }
+    for (const auto& write : writes) {
+        write->flush();
+    }
+    if (!keepTrace(tracer, parser.value(trace))) {
+        exitCode = std::max(exitCode, static_cast<int>(Exit::UsageOrFile));
     }
     for (const auto& write : writes) {
         write->flush();

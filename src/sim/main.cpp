@@ -2,6 +2,7 @@
 
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
+#include "core/link/line_trace.h"
 #include "core/project/atomic_file_writer.h"
 #include "core/project/project_file.h"
 #include "core/records/state_snapshot.h"
@@ -10,6 +11,7 @@
 #include "sim/sim_options.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -85,6 +87,23 @@ int main(int argc, char* argv[]) {
     }
     radio.setBandCode(options.bandCode);
     radio.setFaults(options.faults);
+    if (!options.replayPath.isEmpty()) {
+        QFile file(options.replayPath);
+        if (!file.open(QIODevice::ReadOnly)) {
+            printLine(
+                stderr,
+                QStringLiteral("mzc216-sim: cannot read %1: %2").arg(options.replayPath, file.errorString()));
+            return 2;
+        }
+        QString error;
+        const auto chunks = mzc::LineTrace::parse(file.read(mzc::LineTrace::fileLimit + 1), &error);
+        if (!chunks) {
+            printLine(stderr,
+                      QStringLiteral("mzc216-sim: %1 is not a trace: %2").arg(options.replayPath, error));
+            return 2;
+        }
+        radio.replay(*chunks);
+    }
 
     if (!installStopHandlers()) {
         std::perror("mzc216-sim: signal handlers");

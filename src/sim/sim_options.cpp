@@ -87,8 +87,13 @@ ParsedOptions parseSimOptions(const QStringList& arguments) {
         QStringLiteral("the serial number in the announced link's name (letters, digits, '.', '-'; "
                        "default SIM and the process id)"),
         QStringLiteral("S"));
-    parser.addOptions({help, load, dump, band, bandCode, paced, log, silent, noModelWord, wrongAddress,
-                       corruptByte, announce, serial});
+    const QCommandLineOption replay(
+        QStringLiteral("replay"),
+        QStringLiteral("answer as the radio of a trace did (a file written by --trace): the bytes it "
+                       "received bring the bytes it sent"),
+        QStringLiteral("TRACE"));
+    parser.addOptions({help, load, dump, replay, band, bandCode, paced, log, silent, noModelWord,
+                       wrongAddress, corruptByte, announce, serial});
     QList<QCommandLineOption> faultOptions;
     for (const auto& option : numberOptions) {
         faultOptions.append(QCommandLineOption(QString::fromLatin1(option.name),
@@ -109,6 +114,7 @@ ParsedOptions parseSimOptions(const QStringList& arguments) {
     SimOptions options;
     options.loadPath = parser.value(load);
     options.dumpPath = parser.value(dump);
+    options.replayPath = parser.value(replay);
     options.paced = parser.isSet(paced);
     options.log = parser.isSet(log);
     options.faults.silent = parser.isSet(silent);

@@ -10,8 +10,9 @@ namespace mzc::sim {
 
 // What the command line of the virtual radio asks for.
 struct SimOptions {
-    QString loadPath; // project file whose image the memory starts with
-    QString dumpPath; // project file the memory is written to on exit
+    QString loadPath;   // project file whose image the memory starts with
+    QString dumpPath;   // project file the memory is written to on exit
+    QString replayPath; // a trace whose radio this one plays (--replay)
     quint8 bandCode = VirtualRadio::defaultBandCode;
     bool paced = false;     // bytes take their real time on the line
     bool log = false;       // one line per received frame on standard error

@@ -61,6 +61,12 @@ QByteArray VirtualRadio::identification() const {
 
 QList<VirtualRadio::Action> VirtualRadio::receive(QByteArrayView bytes) {
     QList<Action> actions;
+    if (replay_) {
+        for (QByteArray& answer : replay_->receive(bytes)) {
+            actions.append({Action::Kind::Bytes, std::move(answer)});
+        }
+        return actions;
+    }
     for (const char c : bytes) {
         input_.append(c);
         if (!awake_) {

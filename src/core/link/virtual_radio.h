@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/image/codeplug_image.h"
+#include "core/link/trace_replay.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace mzc {
 
@@ -75,6 +77,10 @@ public:
     // The eight identification bytes the radio sends.
     QByteArray identification() const;
 
+    // From now on the radio answers as the radio of a trace did (TraceReplay)
+    // instead of by the protocol; faults and memory no longer matter.
+    void replay(const QList<TraceChunk>& chunks) { replay_.emplace(chunks); }
+
     // Takes received bytes, returns what the radio answers.
     QList<Action> receive(QByteArrayView bytes);
     // Forgets an unfinished frame (after a pause on the line).
@@ -107,6 +113,7 @@ private:
     int sessionFrames_ = 0;
     quint32 noiseState_ = 0x2545F491u;
     QList<Frame> frameLog_;
+    std::optional<TraceReplay> replay_;
 };
 
 } // namespace mzc
