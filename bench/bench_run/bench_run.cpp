@@ -7,6 +7,7 @@
 //
 //   bench_run [radios]
 
+#include "common/counting_transport.h"
 #include "core/bench/bench_run.h"
 
 #include "core/link/link_protocol.h"
@@ -29,36 +30,6 @@ using namespace mzc;
 
 namespace {
 
-// Counts the bytes that pass in both directions.
-class CountingTransport : public Transport {
-    Q_OBJECT
-
-public:
-    explicit CountingTransport(Transport& line)
-        : line_(line) {
-        connect(&line_, &Transport::bytesReceived, this, [this](const QByteArray& bytes) {
-            received += bytes.size();
-            emit bytesReceived(bytes);
-        });
-        connect(&line_, &Transport::breakReceived, this, &Transport::breakReceived);
-        connect(&line_, &Transport::deviceLost, this, &Transport::deviceLost);
-    }
-
-    qint64 sent = 0;
-    qint64 received = 0;
-
-    bool isOpen() const override { return line_.isOpen(); }
-    void writeBytes(QByteArrayView bytes) override {
-        sent += bytes.size();
-        line_.writeBytes(bytes);
-    }
-    bool flush() override { return line_.flush(); }
-    QString portName() const override { return line_.portName(); }
-    void close() override { line_.close(); }
-
-private:
-    Transport& line_;
-};
 
 struct Radio {
     QProcess sim;
@@ -144,4 +115,3 @@ int main(int argc, char* argv[]) {
     return 0;
 }
 
-#include "bench_run.moc"

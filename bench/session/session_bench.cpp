@@ -6,6 +6,7 @@
 //   session_bench [repetitions]
 
 #include "sim/sim_device_line.h"
+#include "common/counting_transport.h"
 #include "core/link/link_protocol.h"
 #include "core/link/link_session.h"
 #include "core/link/serial_transport.h"
@@ -24,35 +25,6 @@ using namespace mzc;
 
 namespace {
 
-// Counts the bytes that pass in both directions.
-class CountingTransport : public Transport {
-    Q_OBJECT
-
-public:
-    explicit CountingTransport(Transport& line)
-        : line_(line) {
-        connect(&line_, &Transport::bytesReceived, this, [this](const QByteArray& bytes) {
-            received += bytes.size();
-            emit bytesReceived(bytes);
-        });
-        connect(&line_, &Transport::breakReceived, this, &Transport::breakReceived);
-    }
-
-    qint64 sent = 0;
-    qint64 received = 0;
-
-    bool isOpen() const override { return line_.isOpen(); }
-    void writeBytes(QByteArrayView bytes) override {
-        sent += bytes.size();
-        line_.writeBytes(bytes);
-    }
-    bool flush() override { return line_.flush(); }
-    QString portName() const override { return line_.portName(); }
-    void close() override { line_.close(); }
-
-private:
-    Transport& line_;
-};
 
 struct Measurement {
     double wallMs = 0;
@@ -173,4 +145,3 @@ int main(int argc, char* argv[]) {
     return ok ? 0 : 1;
 }
 
-#include "session_bench.moc"
