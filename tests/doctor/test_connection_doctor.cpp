@@ -330,6 +330,14 @@ private slots:
         QProcess holder;
         holder.start(u"sh"_s, {u"-c"_s, u"exec 3<>\"$0\"; echo held; exec sleep 30"_s, sim.device});
         QVERIFY(holder.waitForReadyRead(5000));
+        // The shell replaces itself with sleep just after it prints; diagnose once it has,
+        // so the name the check reports is the one the user would see.
+        const auto holderName = [&holder] {
+            QFile comm(u"/proc/%1/comm"_s.arg(holder.processId()));
+            return comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll().trimmed())
+                                                  : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(holderName(), u"sleep"_s, 5000);
         const DoctorReport report = diagnosePort(sim.device);
         const DoctorCheck* found = findCheck(report, u"holder"_s);
         QVERIFY(found);
