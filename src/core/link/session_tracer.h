@@ -13,13 +13,14 @@ class Transport;
 // Records the bytes of one session at a time: begin() puts a tracing line
 // between a session and its port (the port stays the port selection's), end()
 // puts the port back and keeps the trace's text as the last one. A trace holds
-// at most lineByteLimit bytes of the line (a read is a few kilobytes), so the
-// text kept stays within a few hundred kilobytes.
+// at most lineByteLimit bytes of the line, about twenty reads or writes (a read
+// is little more than a kilobyte); its text, at most some fifteen characters a
+// byte where every byte came alone, stays within a few hundred kilobytes.
 class SessionTracer : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr qint64 lineByteLimit = 128 * 1024;
+    static constexpr qint64 lineByteLimit = 32 * 1024;
 
     explicit SessionTracer(QObject* parent = nullptr);
     ~SessionTracer() override;
