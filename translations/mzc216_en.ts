@@ -294,6 +294,18 @@
         <source>所有单元都已编程</source>
         <translation>Every unit is programmed</translation>
     </message>
+    <message>
+        <source>已插入写频线 %1：这台电台写完后可以选用它。</source>
+        <translation>Cable %1 plugged in: choose it once this radio is done.</translation>
+    </message>
+    <message>
+        <source>已插入写频线 %1：已选用。</source>
+        <translation>Cable %1 plugged in: chosen.</translation>
+    </message>
+    <message>
+        <source>写频线 %1 已拔出。</source>
+        <translation>Cable %1 was unplugged.</translation>
+    </message>
 </context>
 <context>
     <name>mzc::BenchJob</name>
@@ -800,6 +812,85 @@ Please install the program again.</translation>
     </message>
 </context>
 <context>
+    <name>mzc::DiagnoseDialog</name>
+    <message>
+        <source>诊断连接</source>
+        <translation>Diagnose connection</translation>
+    </message>
+    <message>
+        <source>端口(&amp;P)：</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>诊断(&amp;D)</source>
+        <translation>&amp;Diagnose</translation>
+    </message>
+    <message>
+        <source>记录每次读写的通信过程(&amp;R)</source>
+        <translation>&amp;Record a trace of every read and write</translation>
+    </message>
+    <message>
+        <source>窗口读写电台时记下线上来往的每个字节；最近一次的记录可以放进支持信息包（帮助 → 保存支持信息包…）。</source>
+        <translation>While the window reads or writes the radio, every byte on the line is noted; the last trace goes into the support bundle (Help → Save support bundle…).</translation>
+    </message>
+    <message>
+        <source>复制报告(&amp;C)</source>
+        <translation>&amp;Copy report</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1（窗口正在使用的端口）</source>
+        <translation>%1 (the window&apos;s port)</translation>
+    </message>
+    <message>
+        <source>虚拟对讲机 (sim)</source>
+        <translation>Virtual radio (sim)</translation>
+    </message>
+    <message>
+        <source>窗口正在用 %1 读写电台。等读写结束后再诊断。</source>
+        <translation>The window is reading or writing the radio on %1. Diagnose it when that has ended.</translation>
+    </message>
+    <message>
+        <source>✔ 正常</source>
+        <translation>✔ OK</translation>
+    </message>
+    <message>
+        <source>– 未检查</source>
+        <translation>– Not checked</translation>
+    </message>
+    <message>
+        <source>✘ 有问题</source>
+        <translation>✘ Problem</translation>
+    </message>
+    <message>
+        <source>办法：</source>
+        <translation>Fix:</translation>
+    </message>
+    <message>
+        <source>诊断时先关闭窗口正在使用的端口 %1（同一个设备不能同时打开两次），诊断完再重新打开。</source>
+        <translation>The window&apos;s port %1 is closed for the check (a device cannot be opened twice) and opened again afterwards.</translation>
+    </message>
+    <message>
+        <source>正在诊断 %1…（唤醒电台要等几秒；可以关闭这个窗口，诊断会在后台完成）</source>
+        <translation>Checking %1… (waking the radio takes a few seconds; you may close this window, the check ends by itself)</translation>
+    </message>
+    <message>
+        <source>选择端口后按“诊断”。</source>
+        <translation>Choose a port and press Diagnose.</translation>
+    </message>
+    <message>
+        <source>%1：所有检查都通过了。</source>
+        <translation>%1: every check passed.</translation>
+    </message>
+    <message>
+        <source>%1：发现问题，请按下面的办法处理。</source>
+        <translation>%1: a problem was found; the fix is below.</translation>
+    </message>
+</context>
+<context>
     <name>mzc::Doctor</name>
     <message>
         <source>未检查，请先解决上面的问题。</source>
@@ -1183,6 +1274,14 @@ then unplug the cable and plug it in again.</translation>
     <message>
         <source>保存单元列表</source>
         <translation>Save Unit List</translation>
+    </message>
+    <message>
+        <source>保存支持信息包</source>
+        <translation>Save support bundle</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -1870,6 +1969,14 @@ Check that the configuration folder can be written.</translation>
     <message>
         <source>编程日志数据库(&amp;G)…</source>
         <translation>Programming lo&amp;g database…</translation>
+    </message>
+    <message>
+        <source>保存支持信息包…</source>
+        <translation>Save support bundle…</translation>
+    </message>
+    <message>
+        <source>诊断连接…</source>
+        <translation>Diagnose…</translation>
     </message>
 </context>
 <context>
@@ -2781,6 +2888,123 @@ Remove or rename them; the program saves its settings again when it closes.</tra
     <message>
         <source>%1 级</source>
         <translation>Level %1</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::SupportBundle</name>
+    <message>
+        <source>没有备份：程序还没有从电台读取过数据。</source>
+        <translation>There is no backup: the program has not read a radio yet.</translation>
+    </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>读取时间：%1</source>
+        <translation>Read at: %1</translation>
+    </message>
+    <message>
+        <source>无法读取这个备份：%1</source>
+        <translation>This backup cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>内容（%1 字节，Base64）：</source>
+        <translation>Content (%1 bytes, Base64):</translation>
+    </message>
+    <message>
+        <source>MZ-C216 写频软件支持信息包</source>
+        <translation>MZ-C216 programming software: support bundle</translation>
+    </message>
+    <message>
+        <source>生成时间：%1</source>
+        <translation>Written: %1</translation>
+    </message>
+    <message>
+        <source>程序</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>版本：%1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>Platform</translation>
+    </message>
+    <message>
+        <source>系统：%1</source>
+        <translation>System: %1</translation>
+    </message>
+    <message>
+        <source>内核：%1</source>
+        <translation>Kernel: %1</translation>
+    </message>
+    <message>
+        <source>Qt 版本：%1</source>
+        <translation>Qt version: %1</translation>
+    </message>
+    <message>
+        <source>连接诊断（插着的 USB 串口线）</source>
+        <translation>Connection doctor (the USB cables plugged in)</translation>
+    </message>
+    <message>
+        <source>连接诊断（端口 %1）</source>
+        <translation>Connection doctor (port %1)</translation>
+    </message>
+    <message>
+        <source>连接诊断（JSON）</source>
+        <translation>Connection doctor (JSON)</translation>
+    </message>
+    <message>
+        <source>最近一次读写的通信记录</source>
+        <translation>Trace of the last read or write</translation>
+    </message>
+    <message>
+        <source>没有记录。要记录通信过程：打开“通信端口 → 诊断连接…”，勾选“记录每次读写的通信过程”，再读一次电台，然后重新保存支持信息包。</source>
+        <translation>Nothing was recorded. To record a trace: open Communication port → Diagnose…, tick “Record a trace of every read and write”, read the radio again, then save the support bundle again.</translation>
+    </message>
+    <message>
+        <source>最新的电台数据备份</source>
+        <translation>Newest backup of the radio&apos;s memory</translation>
+    </message>
+    <message>
+        <source>连接诊断正在进行。请等它结束后再保存支持信息包。</source>
+        <translation>A connection check is running. Save the support bundle when it has ended.</translation>
+    </message>
+    <message>
+        <source>插着的 USB 串口线</source>
+        <translation>the USB cables plugged in</translation>
+    </message>
+    <message>
+        <source>端口 %1</source>
+        <translation>port %1</translation>
+    </message>
+    <message>
+        <source>支持信息包是一个文本文件，供帮助您解决问题的人查看。它包含：
+• 本程序的版本和您的操作系统、Qt 的版本；
+• 对%1的连接诊断结果（保存前会先诊断，可能要等几秒）；
+• 最近一次读写电台的通信记录（若已打开记录）；
+• 最新一次从电台读出的数据备份：其中有电台的全部信道和 ID 码等设置。
+请只把它发给您信任的人。要继续吗？</source>
+        <translation>The support bundle is a text file for whoever helps you solve a problem. It holds:
+• the version of this program, your operating system and the Qt version;
+• the connection doctor&apos;s report of %1 (the check runs first and may take a few seconds);
+• the trace of the last read or write of the radio (when tracing is on);
+• the newest backup read from the radio: it holds all of the radio&apos;s channels, its ID codes and its other settings.
+Send it only to someone you trust. Go on?</translation>
+    </message>
+    <message>
+        <source>正在与对讲机通信。请等传输结束后再保存支持信息包。</source>
+        <translation>The program is talking to the radio. Save the support bundle when the transfer has ended.</translation>
+    </message>
+    <message>
+        <source>正在诊断连接，完成后保存支持信息包……</source>
+        <translation>Checking the connection; the support bundle is saved when the check is done…</translation>
+    </message>
+    <message>
+        <source>支持信息包已保存：%1</source>
+        <translation>Support bundle saved: %1</translation>
     </message>
 </context>
 <context>

@@ -294,6 +294,18 @@
         <source>所有单元都已编程</source>
         <translation>所有单元都已编程</translation>
     </message>
+    <message>
+        <source>已插入写频线 %1：这台电台写完后可以选用它。</source>
+        <translation>已插入写频线 %1：这台电台写完后可以选用它。</translation>
+    </message>
+    <message>
+        <source>已插入写频线 %1：已选用。</source>
+        <translation>已插入写频线 %1：已选用。</translation>
+    </message>
+    <message>
+        <source>写频线 %1 已拔出。</source>
+        <translation>写频线 %1 已拔出。</translation>
+    </message>
 </context>
 <context>
     <name>mzc::BenchJob</name>
@@ -800,6 +812,85 @@
     </message>
 </context>
 <context>
+    <name>mzc::DiagnoseDialog</name>
+    <message>
+        <source>诊断连接</source>
+        <translation>诊断连接</translation>
+    </message>
+    <message>
+        <source>端口(&amp;P)：</source>
+        <translation>端口(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>诊断(&amp;D)</source>
+        <translation>诊断(&amp;D)</translation>
+    </message>
+    <message>
+        <source>记录每次读写的通信过程(&amp;R)</source>
+        <translation>记录每次读写的通信过程(&amp;R)</translation>
+    </message>
+    <message>
+        <source>窗口读写电台时记下线上来往的每个字节；最近一次的记录可以放进支持信息包（帮助 → 保存支持信息包…）。</source>
+        <translation>窗口读写电台时记下线上来往的每个字节；最近一次的记录可以放进支持信息包（帮助 → 保存支持信息包…）。</translation>
+    </message>
+    <message>
+        <source>复制报告(&amp;C)</source>
+        <translation>复制报告(&amp;C)</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>%1（窗口正在使用的端口）</source>
+        <translation>%1（窗口正在使用的端口）</translation>
+    </message>
+    <message>
+        <source>虚拟对讲机 (sim)</source>
+        <translation>虚拟对讲机 (sim)</translation>
+    </message>
+    <message>
+        <source>窗口正在用 %1 读写电台。等读写结束后再诊断。</source>
+        <translation>窗口正在用 %1 读写电台。等读写结束后再诊断。</translation>
+    </message>
+    <message>
+        <source>✔ 正常</source>
+        <translation>✔ 正常</translation>
+    </message>
+    <message>
+        <source>– 未检查</source>
+        <translation>– 未检查</translation>
+    </message>
+    <message>
+        <source>✘ 有问题</source>
+        <translation>✘ 有问题</translation>
+    </message>
+    <message>
+        <source>办法：</source>
+        <translation>办法：</translation>
+    </message>
+    <message>
+        <source>诊断时先关闭窗口正在使用的端口 %1（同一个设备不能同时打开两次），诊断完再重新打开。</source>
+        <translation>诊断时先关闭窗口正在使用的端口 %1（同一个设备不能同时打开两次），诊断完再重新打开。</translation>
+    </message>
+    <message>
+        <source>正在诊断 %1…（唤醒电台要等几秒；可以关闭这个窗口，诊断会在后台完成）</source>
+        <translation>正在诊断 %1…（唤醒电台要等几秒；可以关闭这个窗口，诊断会在后台完成）</translation>
+    </message>
+    <message>
+        <source>选择端口后按“诊断”。</source>
+        <translation>选择端口后按“诊断”。</translation>
+    </message>
+    <message>
+        <source>%1：所有检查都通过了。</source>
+        <translation>%1：所有检查都通过了。</translation>
+    </message>
+    <message>
+        <source>%1：发现问题，请按下面的办法处理。</source>
+        <translation>%1：发现问题，请按下面的办法处理。</translation>
+    </message>
+</context>
+<context>
     <name>mzc::Doctor</name>
     <message>
         <source>未检查，请先解决上面的问题。</source>
@@ -1183,6 +1274,14 @@ sudo udevadm control --reload-rules
     <message>
         <source>保存单元列表</source>
         <translation>保存单元列表</translation>
+    </message>
+    <message>
+        <source>保存支持信息包</source>
+        <translation>保存支持信息包</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt)</source>
+        <translation>文本文件 (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -1870,6 +1969,14 @@ sudo udevadm control --reload-rules
     <message>
         <source>编程日志数据库(&amp;G)…</source>
         <translation>编程日志数据库(&amp;G)…</translation>
+    </message>
+    <message>
+        <source>保存支持信息包…</source>
+        <translation>保存支持信息包…</translation>
+    </message>
+    <message>
+        <source>诊断连接…</source>
+        <translation>诊断连接…</translation>
     </message>
 </context>
 <context>
@@ -2781,6 +2888,123 @@ sudo udevadm control --reload-rules
     <message>
         <source>%1 级</source>
         <translation>%1 级</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::SupportBundle</name>
+    <message>
+        <source>没有备份：程序还没有从电台读取过数据。</source>
+        <translation>没有备份：程序还没有从电台读取过数据。</translation>
+    </message>
+    <message>
+        <source>文件：%1</source>
+        <translation>文件：%1</translation>
+    </message>
+    <message>
+        <source>读取时间：%1</source>
+        <translation>读取时间：%1</translation>
+    </message>
+    <message>
+        <source>无法读取这个备份：%1</source>
+        <translation>无法读取这个备份：%1</translation>
+    </message>
+    <message>
+        <source>内容（%1 字节，Base64）：</source>
+        <translation>内容（%1 字节，Base64）：</translation>
+    </message>
+    <message>
+        <source>MZ-C216 写频软件支持信息包</source>
+        <translation>MZ-C216 写频软件支持信息包</translation>
+    </message>
+    <message>
+        <source>生成时间：%1</source>
+        <translation>生成时间：%1</translation>
+    </message>
+    <message>
+        <source>程序</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>版本：%1</source>
+        <translation>版本：%1</translation>
+    </message>
+    <message>
+        <source>系统</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>系统：%1</source>
+        <translation>系统：%1</translation>
+    </message>
+    <message>
+        <source>内核：%1</source>
+        <translation>内核：%1</translation>
+    </message>
+    <message>
+        <source>Qt 版本：%1</source>
+        <translation>Qt 版本：%1</translation>
+    </message>
+    <message>
+        <source>连接诊断（插着的 USB 串口线）</source>
+        <translation>连接诊断（插着的 USB 串口线）</translation>
+    </message>
+    <message>
+        <source>连接诊断（端口 %1）</source>
+        <translation>连接诊断（端口 %1）</translation>
+    </message>
+    <message>
+        <source>连接诊断（JSON）</source>
+        <translation>连接诊断（JSON）</translation>
+    </message>
+    <message>
+        <source>最近一次读写的通信记录</source>
+        <translation>最近一次读写的通信记录</translation>
+    </message>
+    <message>
+        <source>没有记录。要记录通信过程：打开“通信端口 → 诊断连接…”，勾选“记录每次读写的通信过程”，再读一次电台，然后重新保存支持信息包。</source>
+        <translation>没有记录。要记录通信过程：打开“通信端口 → 诊断连接…”，勾选“记录每次读写的通信过程”，再读一次电台，然后重新保存支持信息包。</translation>
+    </message>
+    <message>
+        <source>最新的电台数据备份</source>
+        <translation>最新的电台数据备份</translation>
+    </message>
+    <message>
+        <source>连接诊断正在进行。请等它结束后再保存支持信息包。</source>
+        <translation>连接诊断正在进行。请等它结束后再保存支持信息包。</translation>
+    </message>
+    <message>
+        <source>插着的 USB 串口线</source>
+        <translation>插着的 USB 串口线</translation>
+    </message>
+    <message>
+        <source>端口 %1</source>
+        <translation>端口 %1</translation>
+    </message>
+    <message>
+        <source>支持信息包是一个文本文件，供帮助您解决问题的人查看。它包含：
+• 本程序的版本和您的操作系统、Qt 的版本；
+• 对%1的连接诊断结果（保存前会先诊断，可能要等几秒）；
+• 最近一次读写电台的通信记录（若已打开记录）；
+• 最新一次从电台读出的数据备份：其中有电台的全部信道和 ID 码等设置。
+请只把它发给您信任的人。要继续吗？</source>
+        <translation>支持信息包是一个文本文件，供帮助您解决问题的人查看。它包含：
+• 本程序的版本和您的操作系统、Qt 的版本；
+• 对%1的连接诊断结果（保存前会先诊断，可能要等几秒）；
+• 最近一次读写电台的通信记录（若已打开记录）；
+• 最新一次从电台读出的数据备份：其中有电台的全部信道和 ID 码等设置。
+请只把它发给您信任的人。要继续吗？</translation>
+    </message>
+    <message>
+        <source>正在与对讲机通信。请等传输结束后再保存支持信息包。</source>
+        <translation>正在与对讲机通信。请等传输结束后再保存支持信息包。</translation>
+    </message>
+    <message>
+        <source>正在诊断连接，完成后保存支持信息包……</source>
+        <translation>正在诊断连接，完成后保存支持信息包……</translation>
+    </message>
+    <message>
+        <source>支持信息包已保存：%1</source>
+        <translation>支持信息包已保存：%1</translation>
     </message>
 </context>
 <context>

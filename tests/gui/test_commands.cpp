@@ -100,7 +100,10 @@ QList<ExpectedCommand> expectedCommands() {
         {"mnuEnglish", "mnuLanguage", u""_s, true, true, true},
         // F1 is a key of the window: the caption names it already.
         {"mnumainhelp", "mnuhelp", u""_s, true, true},
+        {"mnuSupportBundle", "mnuhelp", u""_s, true, true},
         {"mnuabout", "mnuhelp", u""_s, true, true},
+        // Below the ports, which the port menu lists itself.
+        {"mnuDiagnose", "mnucom", u""_s, true, true},
     };
 }
 

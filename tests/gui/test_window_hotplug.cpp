@@ -6,8 +6,11 @@
 #include "core/link/remembered_cable.h"
 #include "core/link/transport.h"
 #include "gui/app/port_menu.h"
+#include "gui/dialogs/bench_dialog.h"
 
+#include <QComboBox>
 #include <QFileInfo>
+#include <QListWidget>
 
 using namespace mzc;
 using namespace mzc::test;
@@ -40,6 +43,22 @@ bool menuListsNow(MainWindow& w, const QString& device) {
     const auto actions = w.portMenu().presentPortActions();
     return std::any_of(actions.cbegin(), actions.cend(),
                        [&](QAction* a) { return a->property("portName").toString() == device; });
+}
+
+// The port chosen in the bench dialog, and whether its list holds and ticks a device.
+QString benchChosen(BenchDialog* bench) {
+    const QString chosen = bench->findChild<QComboBox*>(u"cboPort"_s)->currentData().toString();
+    return chosen.startsWith(u'/') ? canonical(chosen) : chosen;
+}
+int benchListed(BenchDialog* bench, const QString& device) {
+    auto* list = bench->findChild<QListWidget*>(u"lstPorts"_s);
+    for (int i = 0; i < list->count(); ++i) {
+        const QString listed = list->item(i)->data(Qt::UserRole).toString();
+        if (listed == device || canonical(listed) == device) {
+            return list->item(i)->checkState() == Qt::Checked ? 2 : 1;
+        }
+    }
+    return 0;
 }
 
 QString openDevice(MainWindow& w) {
@@ -139,6 +158,51 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!menuListsNow(w, canonical(other.device)), waitMs);
         QCOMPARE(statusLine(w)->text(), kept);
         QCOMPARE(openDevice(w), canonical(mine.device));
+    }
+
+    // The bench takes a cable plugged in while it is open: listed, ticked and
+    // chosen, and it says so; pulled out, the cable leaves its lists.
+    void benchTakesArrivingCable_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("pluggedText"); // %1: the device
+        QTest::addColumn<QString>("unpluggedText");
+        QTest::newRow("Simplified") << 0 << u"已插入写频线 %1：已选用。"_s << u"写频线 %1 已拔出。"_s;
+        QTest::newRow("English") << 1 << u"Cable %1 plugged in: chosen."_s << u"Cable %1 was unplugged."_s;
+    }
+    void benchTakesArrivingCable() {
+        QFETCH(int, language);
+        QFETCH(QString, pluggedText);
+        QFETCH(QString, unpluggedText);
+        WindowFixture f;
+        const QString folder = f.path(u"by-id"_s);
+        QVERIFY(QDir().mkpath(folder));
+        f.watchFolders = {folder};
+        f.writeParameters(QByteArray("\0\0", 2) + char(language) + "sim");
+        MainWindow& w = f.start();
+        enterFrequency(w.grid(), 1, 1, u"435.125"_s);
+        f.dialogs.saveAnswers = {f.path(u"fleet.DAT"_s)};
+        command(w, "mnuSaveAs")->trigger();
+        command(w, "mnuBench")->trigger();
+        BenchDialog* bench = w.benchDialog();
+        QVERIFY(bench->isVisible());
+        QCOMPARE(benchChosen(bench), u"sim"_s); // the window's port at first
+
+        SimProcess sim(announcing(folder, u"BENCH1"_s));
+        QVERIFY(sim.start());
+        const QString device = canonical(sim.device);
+        QTRY_COMPARE_WITH_TIMEOUT(benchChosen(bench), device, waitMs);
+        QCOMPARE(benchListed(bench, device), 2);
+        const QString listedName = bench->findChild<QComboBox*>(u"cboPort"_s)->currentData().toString();
+        QCOMPARE(bench->cableNote(), pluggedText.arg(listedName));
+        // The window keeps its own port.
+        QCOMPARE(w.ports().checkedPort()->displayName(), u"sim"_s);
+
+        QVERIFY(sim.stop());
+        // The device is gone now: the list is searched by the name it listed.
+        QTRY_COMPARE_WITH_TIMEOUT(benchListed(bench, listedName), 0, waitMs);
+        QCOMPARE(bench->cableNote(), unpluggedText.arg(listedName));
+        QCOMPARE(benchChosen(bench), u"sim"_s);
+        QVERIFY2(f.prompter.texts().isEmpty(), qPrintable(f.prompter.texts().join(u'\n')));
     }
 };
 

@@ -16,15 +16,18 @@ struct DoctorOptions {
 };
 
 // The connection doctor: checks a port in order and says, in the interface
-// language, what it found and what to do.
-//   device         the device exists                       ok | device-missing | bad-port-name
-//   usb-identity   maker, product, serial, the adapter chip ok | not-usb | unknown-chip |
-//   counterfeit-sensitive permission     the user may open it                    ok | permission-denied |
-//   login-again holder         no other program has it open            ok | held-by-process brltty the
-//   braille driver leaves it alone      ok | brltty modem-manager  the modem manager leaves it alone       ok
-//   | modem-manager wake-up        the radio answers the wake-up           ok | no-answer | wrong-answer |
-//   not-this-model
-//                                                             | cannot-open | skipped
+// language, what it found and what to do. The checks and their result codes:
+// clang-format off
+//   check          what it looks at                    result codes
+//   device         the device exists                   ok | device-missing | bad-port-name
+//   usb-identity   maker, product, serial, the chip    ok | not-usb | unknown-chip | counterfeit-sensitive
+//   permission     the user may open it                ok | permission-denied | login-again
+//   holder         no other program has it open        ok | held-by-process
+//   brltty         the braille driver leaves it alone  ok | brltty
+//   modem-manager  the modem manager leaves it alone   ok | modem-manager
+//   wake-up        the radio answers the wake-up       ok | no-answer | wrong-answer | not-this-model |
+//                                                      cannot-open
+// clang-format on
 // A check that cannot run after an earlier failure is reported as skipped.
 DoctorReport diagnosePort(const QString& portText, const DoctorOptions& options = {});
 

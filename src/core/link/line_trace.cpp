@@ -8,8 +8,9 @@ constexpr char header[] = "# mzc216 trace 1";
 
 } // namespace
 
-LineTrace::LineTrace(const QString& port)
-    : port_(port) {
+LineTrace::LineTrace(const QString& port, qint64 limit)
+    : port_(port)
+    , limit_(qBound(qint64(0), limit, byteLimit)) {
     clock_.start();
 }
 
@@ -17,7 +18,7 @@ void LineTrace::record(TraceChunk::Direction direction, const QByteArray& bytes)
     if (cut_ || (bytes.isEmpty() && direction != TraceChunk::Direction::Break)) {
         return;
     }
-    if (bytes_ + bytes.size() > byteLimit) {
+    if (bytes_ + bytes.size() > limit_) {
         cut_ = true;
         return;
     }
@@ -46,7 +47,7 @@ QByteArray LineTrace::text() const {
         out += '\n';
     }
     if (cut_) {
-        out += "# cut: the trace holds at most " + QByteArray::number(byteLimit) + " bytes\n";
+        out += "# cut: the trace holds at most " + QByteArray::number(limit_) + " bytes\n";
     }
     return out;
 }

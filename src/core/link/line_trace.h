@@ -28,12 +28,13 @@ struct TraceChunk {
 
 class LineTrace {
 public:
-    // A trace holds at most this many bytes of the line; beyond, it notes that it was cut.
+    // A trace holds at most this many bytes of the line unless told fewer;
+    // beyond, it notes that it was cut.
     static constexpr qint64 byteLimit = 1024 * 1024;
     // The longest trace file read back.
     static constexpr qint64 fileLimit = 8 * 1024 * 1024;
 
-    explicit LineTrace(const QString& port = {});
+    explicit LineTrace(const QString& port = {}, qint64 limit = byteLimit);
 
     void record(TraceChunk::Direction direction, const QByteArray& bytes);
     const QList<TraceChunk>& chunks() const { return chunks_; }
@@ -48,6 +49,7 @@ private:
     QString port_;
     QElapsedTimer clock_;
     QList<TraceChunk> chunks_;
+    qint64 limit_ = byteLimit;
     qint64 bytes_ = 0;
     bool cut_ = false;
 };

@@ -1,8 +1,8 @@
 #include "core/link/port_selection.h"
 
 #include "core/i18n/prompter.h"
-#include "core/link/port_texts.h"
 #include "core/link/port_opener.h"
+#include "core/link/port_texts.h"
 #include "core/link/transport.h"
 #include "core/link/virtual_radio.h"
 
@@ -42,7 +42,8 @@ std::optional<PortSelection::SavedPortFailure> PortSelection::openSavedPort(int 
     if (!savedName.isEmpty()) {
         port = PortName::parse(savedName);
         if (!port) {
-            return SavedPortFailure{PortOpenError::NotFound, LinkTexts::savedPortMissing(savedName.trimmed(), {})};
+            return SavedPortFailure{PortOpenError::NotFound,
+                                    LinkTexts::savedPortMissing(savedName.trimmed(), {})};
         }
     } else if (n >= PortName::firstNumber && n <= PortName::lastNumber) {
         port = PortName::numbered(n);
@@ -119,6 +120,18 @@ bool PortSelection::isChecked(int n) const {
 bool PortSelection::isChecked(const QString& name) const {
     const auto port = PortName::parse(name);
     return port && checked_ == port;
+}
+
+void PortSelection::closePort() {
+    if (!transport_) {
+        return;
+    }
+    setChecked(std::nullopt);
+    // The object goes later: this may run inside one of its signals.
+    std::unique_ptr<Transport> old = std::move(transport_);
+    emit transportChanged(nullptr);
+    old->close();
+    old.release()->deleteLater();
 }
 
 PortOpenResult PortSelection::openBeside(const PortName& name) const {

@@ -65,6 +65,11 @@ public:
     Transport* transport() const { return transport_.get(); }
     bool isOpen() const;
 
+    // Closes the open port and takes its check mark, keeping it as the port to
+    // reopen at the next start (a check that needs the device for itself);
+    // choosing it again opens it again. Nothing when no port is open.
+    void closePort();
+
     // Opens a port beside the open one, the way the menu opens ports (the
     // virtual radio is the same radio); the selection does not keep it.
     PortOpenResult openBeside(const PortName& name) const;

@@ -2,10 +2,10 @@
 
 namespace mzc {
 
-TracingTransport::TracingTransport(std::unique_ptr<Transport> line, QObject* parent)
+TracingTransport::TracingTransport(std::unique_ptr<Transport> line, qint64 limit, QObject* parent)
     : Transport(parent)
     , line_(std::move(line))
-    , trace_(line_->portName()) {
+    , trace_(line_->portName(), limit) {
     connect(line_.get(), &Transport::bytesReceived, this, [this](const QByteArray& bytes) {
         trace_.record(TraceChunk::Direction::FromRadio, bytes);
         emit bytesReceived(bytes);

@@ -14,7 +14,9 @@ class TracingTransport : public Transport {
     Q_OBJECT
 
 public:
-    explicit TracingTransport(std::unique_ptr<Transport> line, QObject* parent = nullptr);
+    // limit: the most bytes of the line the trace keeps (LineTrace).
+    explicit TracingTransport(std::unique_ptr<Transport> line, qint64 limit = LineTrace::byteLimit,
+                              QObject* parent = nullptr);
 
     bool isOpen() const override { return line_->isOpen(); }
     void writeBytes(QByteArrayView bytes) override;

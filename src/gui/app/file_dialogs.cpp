@@ -33,6 +33,8 @@ QString fileDialogTitle(FileTask task) {
         return QCoreApplication::translate("mzc::FileDialogs", "载入单元列表");
     case FileTask::SaveUnits:
         return QCoreApplication::translate("mzc::FileDialogs", "保存单元列表");
+    case FileTask::SaveSupportBundle:
+        return QCoreApplication::translate("mzc::FileDialogs", "保存支持信息包");
     }
     return applicationTitle();
 }
@@ -84,6 +86,10 @@ QString channelCsvFileFilter() {
 
 QString pdfFileFilter() {
     return QCoreApplication::translate("mzc::FileDialogs", "PDF 文件 (*.pdf)");
+}
+
+QString textFileFilter() {
+    return QCoreApplication::translate("mzc::FileDialogs", "文本文件 (*.txt)");
 }
 
 QString SystemFileDialogs::openFileName(QWidget* parent, const QString& title, const QString& filter) {

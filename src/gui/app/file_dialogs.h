@@ -18,7 +18,8 @@ enum class FileTask {
     ExportPdf,
     ExportLog,
     LoadUnits,
-    SaveUnits
+    SaveUnits,
+    SaveSupportBundle
 };
 
 // The title of the file dialog of a task, in the interface language.
@@ -67,5 +68,6 @@ QString projectFileFilter();
 // The filters of channel lists and of the printed plan, in the interface language.
 QString channelCsvFileFilter();
 QString pdfFileFilter();
+QString textFileFilter();
 
 } // namespace mzc

@@ -174,6 +174,15 @@ void addMainCommands(CommandTable& table, const MainCommandParts& p) {
         // Help: the caption names F1 itself, so the key is the window's rather than the item's.
         {.name = u"mnumainhelp"_s, .run = [&w] { w.showHelp(); }, .windowKey = QKeySequence(Qt::Key_F1)},
         {.name = u"mnuabout"_s, .run = [&w] { w.aboutBox()->present(); }},
+        {.name = u"mnuSupportBundle"_s,
+         .caption = QT_TRANSLATE_NOOP("mzc::MainWindow", "保存支持信息包…"),
+         .run = [&w] { w.saveSupportBundle(); },
+         .enabledWhen = sessionIdle},
+        // Communication port: below the ports, which the port menu lists itself.
+        {.name = u"mnuDiagnose"_s,
+         .caption = QT_TRANSLATE_NOOP("mzc::MainWindow", "诊断连接…"),
+         .run = [&w] { w.diagnoseConnection(); },
+         .enabledWhen = sessionIdle},
     });
     addChannelSetCommands(table, w.channelSetCommands(), editable);
     table.refreshOn(w.checkPanel(), &QDockWidget::visibilityChanged);
@@ -210,7 +219,8 @@ QList<CommandPlace> mainMenus() {
         P::menu(u"mnucom"_s),
         P::menu(u"mnuLanguage"_s,
                 {P::item(u"mnuChineseJ"_s), P::item(u"mnuChineseF"_s), P::item(u"mnuEnglish"_s)}),
-        P::menu(u"mnuhelp"_s, {P::item(u"mnumainhelp"_s), P::item(u"mnuabout"_s)}),
+        P::menu(u"mnuhelp"_s,
+                {P::item(u"mnumainhelp"_s), P::item(u"mnuSupportBundle"_s), P::item(u"mnuabout"_s)}),
     };
 }
 

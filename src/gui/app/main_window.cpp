@@ -28,6 +28,7 @@
 #include "gui/app/check_panel.h"
 #include "gui/app/command_table.h"
 #include "gui/app/desktop_links.h"
+#include "gui/app/doctor_runner.h"
 #include "gui/app/file_dialogs.h"
 #include "gui/app/function_panel.h"
 #include "gui/app/link_label.h"
@@ -39,6 +40,7 @@
 #include "gui/app/radio_recognition.h"
 #include "gui/app/recent_files_menu.h"
 #include "gui/app/status_line.h"
+#include "gui/app/support_bundle_command.h"
 #include "gui/app/transfer_controller.h"
 #include "gui/app/transfer_log.h"
 #include "gui/app/undo_commands.h"
@@ -47,6 +49,7 @@
 #include "gui/dialogs/backups_dialog.h"
 #include "gui/dialogs/bench_dialog.h"
 #include "gui/dialogs/compare_radio_dialog.h"
+#include "gui/dialogs/diagnose_dialog.h"
 #include "gui/dialogs/dialog_set.h"
 #include "gui/dialogs/fleet_write_dialog.h"
 #include "gui/dialogs/log_database_dialog.h"
@@ -134,6 +137,10 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
 MainWindow::~MainWindow() {
     // No device arriving or leaving is handled while the window goes.
     delete cableWatch_;
+    // A check still running ends before the ports it may open again.
+    delete diagnoseDialog_;
+    delete supportBundle_;
+    delete doctorRunner_;
     // Running transfers end before the ports and the prompter they use.
     delete fleetDialog_;
     delete benchDialog_;
@@ -240,6 +247,12 @@ void MainWindow::buildWindow() {
         const auto last = lastProgrammingOf(*programmingLog, identityOf(decodeImage(outcome.readImage())));
         return last ? recognitionNote(*last) : QString();
     });
+    transfers_->tracer().setEnabled(settings_->traceSessions());
+    doctorRunner_ = new DoctorRunner(
+        *ports_, deviceWatcher_->lister(), [this] { return transfers_ && transfers_->busy(); }, this);
+    supportBundle_ = new SupportBundleCommand({*this, *prompter_, *fileDialogs_, *ports_, *doctorRunner_,
+                                               transfers_->tracer(), *statusLine_, backupFolder_},
+                                              this);
     connect(transfers_.get(), &TransferController::backupKept, this, [this] {
         if (backupsDialog_ && backupsDialog_->isVisible()) {
             backupsDialog_->refresh();
@@ -350,11 +363,44 @@ std::optional<BenchSource> MainWindow::benchSource() {
     return BenchSource{project_->filePath(), request.values, request.sendCalibration};
 }
 
+DiagnoseDialog* MainWindow::diagnoseDialog() {
+    // Made on first use; it retranslates itself.
+    if (!diagnoseDialog_) {
+        diagnoseDialog_ = new DiagnoseDialog(
+            *doctorRunner_, *ports_, deviceWatcher_->lister(),
+            {[this] { return tracesSessions(); }, [this](bool on) { setTracesSessions(on); }}, this);
+    }
+    return diagnoseDialog_;
+}
+
+void MainWindow::diagnoseConnection() {
+    diagnoseDialog()->present();
+}
+
+void MainWindow::saveSupportBundle() {
+    supportBundle_->save();
+}
+
+bool MainWindow::tracesSessions() const {
+    return transfers_->tracer().enabled();
+}
+
+void MainWindow::setTracesSessions(bool on) {
+    if (on == tracesSessions()) {
+        return;
+    }
+    transfers_->tracer().setEnabled(on);
+    if (const auto error = settings_->setTraceSessions(on)) {
+        qWarning("Cannot keep the trace setting: %s", qUtf8Printable(*error));
+    }
+}
+
 BenchDialog* MainWindow::benchDialog() {
     // Made on first use; it retranslates itself.
     if (!benchDialog_) {
         benchDialog_ = new BenchDialog(
             *ports_, *prompter_, *fileDialogs_, *log_, [this] { return benchSource(); }, this);
+        benchDialog_->followDevices(*deviceWatcher_);
     }
     return benchDialog_;
 }
@@ -459,6 +505,7 @@ void MainWindow::buildCommands() {
         [this](const QString& path) { commands_->dispatch([this, path] { openRecentFile(path); }); }, this);
     portMenu_ =
         new PortMenu(commands_->menu(QStringLiteral("mnucom")), *ports_, this, settings_->portLister());
+    portMenu_->setTrailingActions({commands_->action(QStringLiteral("mnuDiagnose"))});
     cableWatch_ = new CableWatch({*deviceWatcher_, *ports_, *portMenu_, *statusLine_, *settings_,
                                   [this] { return transfers_ && transfers_->busy(); }},
                                  this);

@@ -30,6 +30,9 @@ class RecentFilesMenu;
 class SerialDeviceWatcher;
 class StatusLine;
 class DialogSet;
+class DiagnoseDialog;
+class DoctorRunner;
+class SupportBundleCommand;
 class ChannelGrid;
 class FileDialogs;
 class FunctionPanel;
@@ -164,6 +167,17 @@ public:
     // Whether the commands that talk to the radio may start (no session runs).
     bool sessionCommandsEnabled() const { return sessionCommandsEnabled_; }
     void showHelp();
+    // Communication port → Diagnose…: the connection doctor for a port.
+    void diagnoseConnection();
+    DiagnoseDialog* diagnoseDialog();
+    // Runs the connection doctor without holding up the window.
+    DoctorRunner& doctorRunner() { return *doctorRunner_; }
+    // Help → Save support bundle….
+    void saveSupportBundle();
+    SupportBundleCommand& supportBundle() { return *supportBundle_; }
+    // Whether the window's reads and writes are traced (kept beside the parameter file).
+    bool tracesSessions() const;
+    void setTracesSessions(bool on);
 
     // Shows the function settings and the band of the editing state again
     // (after a read, an open or a loaded document).
@@ -244,6 +258,9 @@ private:
     BenchDialog* benchDialog_ = nullptr;
     RadioUpdateDialog* updateDialog_ = nullptr;
     CompareRadioDialog* compareDialog_ = nullptr;
+    DoctorRunner* doctorRunner_ = nullptr;
+    DiagnoseDialog* diagnoseDialog_ = nullptr;
+    SupportBundleCommand* supportBundle_ = nullptr;
 };
 
 } // namespace mzc

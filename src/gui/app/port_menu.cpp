@@ -122,7 +122,36 @@ void PortMenu::refreshPresentPorts() {
     other_->setObjectName(QStringLiteral("mnucomOther"));
     menu_->addAction(other_);
     connect(other_, &QAction::triggered, this, &PortMenu::chooseOtherPort);
+    // The trailing items stay last, below the ports listed afresh.
+    if (!trailing_.isEmpty()) {
+        menu_->removeAction(trailingLine_);
+        menu_->addAction(trailingLine_);
+        for (const auto& a : std::as_const(trailing_)) {
+            if (a) {
+                menu_->removeAction(a);
+                menu_->addAction(a);
+            }
+        }
+    }
     syncCheckMarks();
+}
+
+void PortMenu::setTrailingActions(const QList<QAction*>& actions) {
+    for (const auto& a : std::as_const(trailing_)) {
+        if (a) {
+            menu_->removeAction(a);
+        }
+    }
+    trailing_.clear();
+    if (!trailingLine_) {
+        trailingLine_ = new QAction(menu_);
+        trailingLine_->setSeparator(true);
+        trailingLine_->setObjectName(QStringLiteral("mnucomLine2"));
+    }
+    for (QAction* a : actions) {
+        trailing_ << a;
+    }
+    refreshPresentPorts();
 }
 
 void PortMenu::syncCheckMarks() {

@@ -37,6 +37,9 @@ public:
     QList<QAction*> presentPortActions() const;
     QAction* otherPortAction() const { return other_; }
 
+    // Items shown last, below a separator (commands about the ports).
+    void setTrailingActions(const QList<QAction*>& actions);
+
     // Replaces the question for a device name (tests).
     void setNameAsker(NameAsker asker) { asker_ = std::move(asker); }
     // "Other port…": asks for a device and opens it.
@@ -51,6 +54,8 @@ private:
     QList<QAction*> numbered_;
     QList<QPointer<QAction>> present_;
     QPointer<QAction> other_;
+    QPointer<QAction> trailingLine_;
+    QList<QPointer<QAction>> trailing_;
     NameAsker asker_;
     SerialPortLister lister_;
 };

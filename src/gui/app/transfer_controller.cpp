@@ -104,12 +104,22 @@ WriteRequest TransferController::writeRequest() const {
     return WriteRequest::of(parts_.state->snapshot(), parts_.state->calibrationUnlocked());
 }
 
+bool TransferController::startTraced(const std::function<bool()>& start) {
+    tracer_.begin(session_);
+    if (!start()) {
+        tracer_.end(session_);
+        return false;
+    }
+    return true;
+}
+
 bool TransferController::readRadio() {
-    return canStart() && session_.startRead();
+    return canStart() && startTraced([this] { return session_.startRead(); });
 }
 
 bool TransferController::writeRadio() {
-    return canStart() && planAllowsWrite() && session_.startWrite(writeRequest());
+    return canStart() && planAllowsWrite() &&
+           startTraced([this] { return session_.startWrite(writeRequest()); });
 }
 
 bool TransferController::writeAndVerify() {
@@ -120,7 +130,7 @@ bool TransferController::writeAndVerify() {
 }
 
 bool TransferController::writeAndVerify(const WriteRequest& request) {
-    if (!canStart() || !verify_->start(request)) {
+    if (!canStart() || !startTraced([&] { return verify_->start(request); })) {
         return false;
     }
     updateBusy();
@@ -207,6 +217,7 @@ void TransferController::onFinished(const SessionOutcome& outcome) {
     setProgressVisible(false);
     updateCancel();
     if (!verify_->running()) {
+        tracer_.end(session_);
         QString line = sessionResultText(outcome);
         if (const QString note =
                 readNote_ && outcome.command == SessionCommand::Read ? readNote_(outcome) : QString();
@@ -235,6 +246,9 @@ void TransferController::onFailed(const SessionFailure& failure) {
     setProgressVisible(false);
     updateCancel();
     const bool verifying = verify_->running();
+    if (!verifying) {
+        tracer_.end(session_);
+    }
     switch (failure.kind) {
     case SessionFailure::Kind::TimedOut:
         setStatusVisible(false);
@@ -277,6 +291,7 @@ void TransferController::onFailed(const SessionFailure& failure) {
 }
 
 void TransferController::onVerifyFinished(const WriteVerifyResult& result) {
+    tracer_.end(session_);
     updateCancel();
     setProgressVisible(false);
     using Outcome = WriteVerifyResult::Outcome;

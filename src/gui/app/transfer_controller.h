@@ -2,6 +2,7 @@
 
 #include "core/link/link_session.h"
 #include "core/link/session_outcome.h"
+#include "core/link/session_tracer.h"
 #include "core/link/write_verify.h"
 
 #include <QObject>
@@ -97,6 +98,9 @@ public:
     void onBlinkTick();
 
     WriteVerify& writeVerify() { return *verify_; }
+    // Traces the window's reads, writes and writes with verify when enabled,
+    // and keeps the last one's trace.
+    SessionTracer& tracer() { return tracer_; }
 
     // What the line a read leaves adds about the radio read (empty: nothing).
     using ReadNote = std::function<QString(const SessionOutcome&)>;
@@ -113,6 +117,9 @@ protected:
 
 private:
     bool canStart();
+    // A session starts on the window's line, traced when tracing is on; false
+    // (and no trace) when it did not start.
+    bool startTraced(const std::function<bool()>& start);
     WriteRequest writeRequest() const;
     void onStarted();
     void onReadBackStarted();
@@ -142,6 +149,7 @@ private:
     // Made after the window's session is connected here: the controller hears
     // of a write's end before the write and verify run goes on.
     std::unique_ptr<WriteVerify> verify_;
+    SessionTracer tracer_;
     QTimer blinkTimer_;
     bool manualTimers_ = false;
 

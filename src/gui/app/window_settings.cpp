@@ -48,10 +48,28 @@ QString WindowSettings::geometryPath() const {
     return QFileInfo(parameterPath_).dir().filePath(QStringLiteral("window-geometry"));
 }
 
+QString WindowSettings::traceSettingPath() const {
+    return QFileInfo(parameterPath_).dir().filePath(QStringLiteral("session-trace"));
+}
+
+bool WindowSettings::traceSessions() const {
+    // A word and a line end; anything larger is not ours.
+    const BoundedFileRead saved = readFileWithin(traceSettingPath(), 16);
+    return !saved.failed() && saved.bytes.trimmed() == "on";
+}
+
+std::optional<QString> WindowSettings::setTraceSessions(bool on) const {
+    const QString path = traceSettingPath();
+    return SharedFileLock::changeUnderLock(path, [&] {
+        return writeFileAtomically(path, on ? QByteArrayView("on\n") : QByteArrayView("off\n"));
+    });
+}
+
 QString WindowSettings::unreadableFilesText() const {
     QStringList refused;
-    for (const QString& path : {parameterPath_, RecentFileList::pathBeside(parameterPath_),
-                                RememberedCable::pathBeside(parameterPath_), geometryPath()}) {
+    for (const QString& path :
+         {parameterPath_, RecentFileList::pathBeside(parameterPath_),
+          RememberedCable::pathBeside(parameterPath_), geometryPath(), traceSettingPath()}) {
         const QFileInfo file(path);
         if (!file.exists() && !file.isSymLink()) {
             continue; // not there yet: the defaults, without a word

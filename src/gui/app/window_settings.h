@@ -35,12 +35,18 @@ public:
     // (a pipe would have held the start for good); empty when there are none.
     QString unreadableFilesText() const;
     void restoreGeometry(QWidget& window) const;
+    // Whether the window records a trace of each read and write ("session-trace"
+    // beside the parameter file: "on" or "off"); written when it changes.
+    bool traceSessions() const;
+    // Keeps the choice; the cause in the interface language when it could not be written.
+    std::optional<QString> setTraceSessions(bool on) const;
     // Writes the parameters, the cable (when it changed) and the window's geometry;
     // a failure is logged, as closing goes on.
     void save(const Parameters& parameters, const QWidget& window) const;
 
 private:
     QString geometryPath() const;
+    QString traceSettingPath() const;
 
     QString parameterPath_;
     SerialPortLister portLister_;

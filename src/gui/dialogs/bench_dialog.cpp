@@ -8,6 +8,7 @@
 #include "core/link/port_opener.h"
 #include "core/link/port_selection.h"
 #include "core/link/port_texts.h"
+#include "core/link/serial_device_watcher.h"
 #include "core/link/serial_port_list.h"
 #include "core/link/transport.h"
 #include "core/project/unit_list.h"
@@ -120,6 +121,9 @@ BenchDialog::BenchDialog(PortSelection& ports, Prompter& prompter, FileDialogs& 
     portName_ = named(new QLineEdit(this), "txtPortName");
     portName_->setPlaceholderText(QStringLiteral("/dev/ttyUSB1"));
     addPortButton_ = named(new QPushButton(this), "cmdAddPort");
+    cableNote_ = named(new QLabel(this), "lblCableNote");
+    cableNote_->setWordWrap(true);
+    cableNote_->hide();
     verify_ = named(new QCheckBox(this), "chkVerify");
     verify_->setChecked(true);
     results_ = named(new QListWidget(this), "lstResults");
@@ -165,6 +169,7 @@ BenchDialog::BenchDialog(PortSelection& ports, Prompter& prompter, FileDialogs& 
     portsBox->addWidget(tickedPortsMode_);
     portsBox->addWidget(portList_);
     portsBox->addLayout(addRow);
+    portsBox->addWidget(cableNote_);
     portsBox->addWidget(verify_);
     auto* middle = new QHBoxLayout;
     middle->addWidget(unitList_, 3);
@@ -296,6 +301,8 @@ bool BenchDialog::present() {
             units_ = read.units;
         }
     }
+    cableNote_->clear();
+    cableNote_->hide();
     listPorts();
     refreshUnits();
     updateState();
@@ -312,7 +319,7 @@ void BenchDialog::listPorts() {
         QString text;
     };
     QList<Entry> entries;
-    for (const SerialPortEntry& port : availableSerialPorts()) {
+    for (const SerialPortEntry& port : watcher_ ? watcher_->presentPorts() : availableSerialPorts()) {
         entries.append({port.name, port.labelText()});
     }
     entries.append({virtualRadioPortName(), tr("虚拟对讲机 (sim)")});
@@ -354,6 +361,44 @@ void BenchDialog::listPorts() {
         }
     }
     chosenPort_->setCurrentIndex(std::max(chosen, 0));
+}
+
+void BenchDialog::followDevices(SerialDeviceWatcher& watcher) {
+    watcher_ = &watcher;
+    connect(&watcher, &SerialDeviceWatcher::deviceAdded, this, &BenchDialog::onDeviceAdded);
+    connect(&watcher, &SerialDeviceWatcher::deviceRemoved, this, &BenchDialog::onDeviceRemoved);
+}
+
+QString BenchDialog::cableNote() const {
+    return cableNote_->text();
+}
+
+void BenchDialog::onDeviceAdded(const SerialPortEntry& port) {
+    if (!isVisible()) {
+        return; // listed afresh when the dialog is shown
+    }
+    listPorts();
+    if (programming() || !portsLeft_.isEmpty()) {
+        cableNote_->setText(tr("已插入写频线 %1：这台电台写完后可以选用它。").arg(port.name));
+    } else {
+        for (int i = 0; i < chosenPort_->count(); ++i) {
+            if (samePort(chosenPort_->itemData(i, portNameRole).toString(), port.name)) {
+                chosenPort_->setCurrentIndex(i);
+                portList_->item(i)->setCheckState(Qt::Checked);
+            }
+        }
+        cableNote_->setText(tr("已插入写频线 %1：已选用。").arg(port.name));
+    }
+    cableNote_->show();
+}
+
+void BenchDialog::onDeviceRemoved(const QString& name) {
+    if (!isVisible()) {
+        return;
+    }
+    listPorts();
+    cableNote_->setText(tr("写频线 %1 已拔出。").arg(name));
+    cableNote_->show();
 }
 
 void BenchDialog::addPort(const QString& name) {

@@ -29,6 +29,8 @@ struct BenchRadioResult;
 class FileDialogs;
 class PortSelection;
 class Prompter;
+class SerialDeviceWatcher;
+struct SerialPortEntry;
 class WindowLog;
 
 // What a bench programs: the window's plan, the project file it is saved as
@@ -75,6 +77,13 @@ public:
     bool makeNumberedUnits();
     // Adds a port by name (a device the system does not list), ticked and chosen.
     void addPort(const QString& name);
+    // Lists the ports the watcher lists (the system's otherwise), and follows
+    // cables plugged in and pulled out while the dialog is open: a cable that
+    // arrives is listed, ticked and chosen (not while a radio is being
+    // programmed), one that leaves is no longer listed, and the dialog says so.
+    void followDevices(SerialDeviceWatcher& watcher);
+    // What the dialog last said about a cable plugged in or pulled out.
+    QString cableNote() const;
 
     const QList<UnitValues>& units() const { return units_; }
     int nextUnit() const;
@@ -97,6 +106,8 @@ protected:
 private:
     void retranslate();
     void listPorts();
+    void onDeviceAdded(const SerialPortEntry& port);
+    void onDeviceRemoved(const QString& name);
     void setUnits(const QList<UnitValues>& units);
     bool keepUnits(const QList<UnitValues>& units);
     BenchRun* run();
@@ -121,6 +132,7 @@ private:
     bool planChecked_ = false;
     QStringList portsLeft_; // the ticked ports still to program in this round
     QStringList addedPorts_;
+    SerialDeviceWatcher* watcher_ = nullptr;
 
     QLabel* projectCaption_ = nullptr;
     QLabel* project_ = nullptr;
@@ -143,6 +155,7 @@ private:
     QListWidget* portList_ = nullptr;
     QLineEdit* portName_ = nullptr;
     QPushButton* addPortButton_ = nullptr;
+    QLabel* cableNote_ = nullptr;
     QCheckBox* verify_ = nullptr;
     QListWidget* results_ = nullptr;
     QPushButton* writeButton_ = nullptr;
