@@ -384,10 +384,16 @@ void TestSerialLink::openFailuresAreToldApart() {
 
     ScriptedPrompter prompter;
     PortSelection selection(prompter);
-    QVERIFY(!selection.selectNamedPort(device));
+    const bool selected = selection.selectNamedPort(device);
+    const auto result = openPort(*PortName::parse(device));
+    // Other tests running beside this one open pseudo-terminals too: the freed
+    // number may be taken again at any moment before the port is opened.
+    if (situation == QLatin1String("vanished") && QFileInfo::exists(device)) {
+        QSKIP("another program took the pseudo-terminal's number");
+    }
+    QVERIFY(!selected);
     QCOMPARE(prompter.texts(), QStringList{message});
     QVERIFY(!selection.isOpen());
-    const auto result = openPort(*PortName::parse(device));
     QVERIFY(!result.transport);
     QCOMPARE(result.error, expected);
     if (cli.state() != QProcess::NotRunning) {
