@@ -120,6 +120,14 @@
         <source>无法打开文件夹“%1”：本机没有可打开文件夹的程序。请在文件管理器中打开这个文件夹。</source>
         <translation>Cannot open the folder &quot;%1&quot;: no program on this computer opens folders. Open the folder in your file manager.</translation>
     </message>
+    <message>
+        <source>备份列表</source>
+        <translation>Backups</translation>
+    </message>
+    <message>
+        <source>每行一次读频的备份，最新的在前</source>
+        <translation>One backup of a read per row, newest first</translation>
+    </message>
 </context>
 <context>
     <name>mzc::BandChoice</name>
@@ -305,6 +313,34 @@
     <message>
         <source>写频线 %1 已拔出。</source>
         <translation>Cable %1 was unplugged.</translation>
+    </message>
+    <message>
+        <source>单元列表</source>
+        <translation>Unit list</translation>
+    </message>
+    <message>
+        <source>每行一台对讲机：单元、ID 码、信息行 1 和状态</source>
+        <translation>One radio per row: unit, ID code, information line 1 and state</translation>
+    </message>
+    <message>
+        <source>所选端口</source>
+        <translation>Chosen port</translation>
+    </message>
+    <message>
+        <source>端口列表</source>
+        <translation>Port list</translation>
+    </message>
+    <message>
+        <source>勾选的端口依次写入</source>
+        <translation>The ticked ports are written one after another</translation>
+    </message>
+    <message>
+        <source>要添加的端口名称</source>
+        <translation>Name of the port to add</translation>
+    </message>
+    <message>
+        <source>写入结果</source>
+        <translation>Write results</translation>
     </message>
 </context>
 <context>
@@ -567,6 +603,25 @@ Import them?</translation>
     </message>
 </context>
 <context>
+    <name>mzc::ChannelGrid</name>
+    <message>
+        <source>信道表</source>
+        <translation>Channel table</translation>
+    </message>
+    <message>
+        <source>16 个信道，每行一个。Enter 或 F2 编辑单元格，Tab 转到下一个单元格，Ctrl+Tab 离开表格</source>
+        <translation>16 channels, one per row. Enter or F2 edits a cell, Tab goes to the next cell, Ctrl+Tab leaves the table</translation>
+    </message>
+    <message>
+        <source>信道 %2 的%1已清空</source>
+        <translation>%1 of channel %2 cleared</translation>
+    </message>
+    <message>
+        <source>信道 %2 的%1已设为 %3</source>
+        <translation>%1 of channel %2 set to %3</translation>
+    </message>
+</context>
+<context>
     <name>mzc::ChannelPlan</name>
     <message>
         <source>MZ-C216 对讲机编程软件 V%1</source>
@@ -749,12 +804,48 @@ Please install the program again.</translation>
         <source>扫描添加</source>
         <translation>Scan</translation>
     </message>
+    <message>
+        <source>信道号</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>接收亚音频</source>
+        <translation>RX QT/DQT</translation>
+    </message>
+    <message>
+        <source>发射亚音频</source>
+        <translation>TX QT/DQT</translation>
+    </message>
+    <message>
+        <source>宽窄带</source>
+        <translation>bandwidth</translation>
+    </message>
+    <message>
+        <source>信道 %1</source>
+        <translation>Channel %1</translation>
+    </message>
+    <message>
+        <source>%1，%2，%3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>空白</source>
+        <translation>blank</translation>
+    </message>
 </context>
 <context>
     <name>mzc::CheckPanel</name>
     <message>
         <source>计划检查</source>
         <translation>Plan check</translation>
+    </message>
+    <message>
+        <source>计划检查结果</source>
+        <translation>Plan check findings</translation>
+    </message>
+    <message>
+        <source>写频前检查出的问题，每行一条；按 Enter 转到相关信道</source>
+        <translation>Problems found before writing, one per line; Enter goes to the channel concerned</translation>
     </message>
 </context>
 <context>
@@ -798,6 +889,14 @@ Please install the program again.</translation>
     <message>
         <source>对讲机与编辑器有 %1 处不同（编辑器中的内容未作改动）：</source>
         <translation>The radio differs from the editor in %1 places (the editor was not changed):</translation>
+    </message>
+    <message>
+        <source>差异列表</source>
+        <translation>Differences</translation>
+    </message>
+    <message>
+        <source>每行一个不同的项目：编辑器中的值和对讲机中的值</source>
+        <translation>One differing item per row: its value in the editor and in the radio</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1319,18 @@ then unplug the cable and plug it in again.</translation>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>嵌入信息第 1 行</source>
+        <translation>Embedded information, line 1</translation>
+    </message>
+    <message>
+        <source>嵌入信息第 2 行</source>
+        <translation>Embedded information, line 2</translation>
+    </message>
+    <message>
+        <source>最多 32 个字节，汉字每字占 2 个字节</source>
+        <translation>At most 32 bytes; a Chinese character takes 2 bytes</translation>
+    </message>
 </context>
 <context>
     <name>mzc::FileDialogs</name>
@@ -1341,6 +1452,22 @@ then unplug the cable and plug it in again.</translation>
     <message>
         <source>    正在写频：%1 台</source>
         <translation>    Writing: %1</translation>
+    </message>
+    <message>
+        <source>所选端口</source>
+        <translation>Chosen port</translation>
+    </message>
+    <message>
+        <source>端口列表</source>
+        <translation>Port list</translation>
+    </message>
+    <message>
+        <source>勾选的端口依次写入</source>
+        <translation>The ticked ports are written one after another</translation>
+    </message>
+    <message>
+        <source>写入结果</source>
+        <translation>Write results</translation>
     </message>
 </context>
 <context>
@@ -1978,6 +2105,10 @@ Check that the configuration folder can be written.</translation>
         <source>诊断连接…</source>
         <translation>Diagnose…</translation>
     </message>
+    <message>
+        <source>读写进度</source>
+        <translation>Read and write progress</translation>
+    </message>
 </context>
 <context>
     <name>mzc::OptionalFunctionsDialog</name>
@@ -2240,6 +2371,18 @@ Check that the configuration folder can be written.</translation>
     <message>
         <source>自动拨号存储器</source>
         <translation>Auto-dial memory</translation>
+    </message>
+    <message>
+        <source>自动拨号存储</source>
+        <translation>Auto-dial memories</translation>
+    </message>
+    <message>
+        <source>每行一个存储：编号和号码</source>
+        <translation>One memory per row: its number and the number to dial</translation>
+    </message>
+    <message>
+        <source>秒，0 至 300</source>
+        <translation>Seconds, 0 to 300</translation>
     </message>
 </context>
 <context>
@@ -2634,6 +2777,18 @@ Check that the configuration folder can be written.</translation>
         <source>CSV 文件 (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
     </message>
+    <message>
+        <source>起始日期</source>
+        <translation>From date</translation>
+    </message>
+    <message>
+        <source>截止日期</source>
+        <translation>Until date</translation>
+    </message>
+    <message>
+        <source>编程记录</source>
+        <translation>Programming records</translation>
+    </message>
 </context>
 <context>
     <name>mzc::ProjectCommands</name>
@@ -2891,6 +3046,13 @@ Remove or rename them; the program saves its settings again when it closes.</tra
     </message>
 </context>
 <context>
+    <name>mzc::StatusLine</name>
+    <message>
+        <source>状态行：最近一次读写的结果或提示</source>
+        <translation>Status line: the result of the last read or write, or a note</translation>
+    </message>
+</context>
+<context>
     <name>mzc::SupportBundle</name>
     <message>
         <source>没有备份：程序还没有从电台读取过数据。</source>
@@ -3032,6 +3194,14 @@ Send it only to someone you trust. Go on?</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>测试频率表</source>
+        <translation>Test frequency table</translation>
+    </message>
+    <message>
+        <source>每行一组测试频率：编号、接收频率和发射频率，单位 MHz</source>
+        <translation>One pair of test frequencies per row: number, RX frequency and TX frequency in MHz</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,14 @@
         <source>无法打开文件夹“%1”：本机没有可打开文件夹的程序。请在文件管理器中打开这个文件夹。</source>
         <translation>无法打开文件夹“%1”：本机没有可打开文件夹的程序。请在文件管理器中打开这个文件夹。</translation>
     </message>
+    <message>
+        <source>备份列表</source>
+        <translation>备份列表</translation>
+    </message>
+    <message>
+        <source>每行一次读频的备份，最新的在前</source>
+        <translation>每行一次读频的备份，最新的在前</translation>
+    </message>
 </context>
 <context>
     <name>mzc::BandChoice</name>
@@ -305,6 +313,34 @@
     <message>
         <source>写频线 %1 已拔出。</source>
         <translation>写频线 %1 已拔出。</translation>
+    </message>
+    <message>
+        <source>单元列表</source>
+        <translation>单元列表</translation>
+    </message>
+    <message>
+        <source>每行一台对讲机：单元、ID 码、信息行 1 和状态</source>
+        <translation>每行一台对讲机：单元、ID 码、信息行 1 和状态</translation>
+    </message>
+    <message>
+        <source>所选端口</source>
+        <translation>所选端口</translation>
+    </message>
+    <message>
+        <source>端口列表</source>
+        <translation>端口列表</translation>
+    </message>
+    <message>
+        <source>勾选的端口依次写入</source>
+        <translation>勾选的端口依次写入</translation>
+    </message>
+    <message>
+        <source>要添加的端口名称</source>
+        <translation>要添加的端口名称</translation>
+    </message>
+    <message>
+        <source>写入结果</source>
+        <translation>写入结果</translation>
     </message>
 </context>
 <context>
@@ -567,6 +603,25 @@
     </message>
 </context>
 <context>
+    <name>mzc::ChannelGrid</name>
+    <message>
+        <source>信道表</source>
+        <translation>信道表</translation>
+    </message>
+    <message>
+        <source>16 个信道，每行一个。Enter 或 F2 编辑单元格，Tab 转到下一个单元格，Ctrl+Tab 离开表格</source>
+        <translation>16 个信道，每行一个。Enter 或 F2 编辑单元格，Tab 转到下一个单元格，Ctrl+Tab 离开表格</translation>
+    </message>
+    <message>
+        <source>信道 %2 的%1已清空</source>
+        <translation>信道 %2 的%1已清空</translation>
+    </message>
+    <message>
+        <source>信道 %2 的%1已设为 %3</source>
+        <translation>信道 %2 的%1已设为 %3</translation>
+    </message>
+</context>
+<context>
     <name>mzc::ChannelPlan</name>
     <message>
         <source>MZ-C216 对讲机编程软件 V%1</source>
@@ -749,12 +804,48 @@
         <source>扫描添加</source>
         <translation>扫描添加</translation>
     </message>
+    <message>
+        <source>信道号</source>
+        <translation>信道号</translation>
+    </message>
+    <message>
+        <source>接收亚音频</source>
+        <translation>接收亚音频</translation>
+    </message>
+    <message>
+        <source>发射亚音频</source>
+        <translation>发射亚音频</translation>
+    </message>
+    <message>
+        <source>宽窄带</source>
+        <translation>宽窄带</translation>
+    </message>
+    <message>
+        <source>信道 %1</source>
+        <translation>信道 %1</translation>
+    </message>
+    <message>
+        <source>%1，%2，%3</source>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>空白</source>
+        <translation>空白</translation>
+    </message>
 </context>
 <context>
     <name>mzc::CheckPanel</name>
     <message>
         <source>计划检查</source>
         <translation>计划检查</translation>
+    </message>
+    <message>
+        <source>计划检查结果</source>
+        <translation>计划检查结果</translation>
+    </message>
+    <message>
+        <source>写频前检查出的问题，每行一条；按 Enter 转到相关信道</source>
+        <translation>写频前检查出的问题，每行一条；按 Enter 转到相关信道</translation>
     </message>
 </context>
 <context>
@@ -798,6 +889,14 @@
     <message>
         <source>对讲机与编辑器有 %1 处不同（编辑器中的内容未作改动）：</source>
         <translation>对讲机与编辑器有 %1 处不同（编辑器中的内容未作改动）：</translation>
+    </message>
+    <message>
+        <source>差异列表</source>
+        <translation>差异列表</translation>
+    </message>
+    <message>
+        <source>每行一个不同的项目：编辑器中的值和对讲机中的值</source>
+        <translation>每行一个不同的项目：编辑器中的值和对讲机中的值</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1319,18 @@ sudo udevadm control --reload-rules
         <source>取消</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>嵌入信息第 1 行</source>
+        <translation>嵌入信息第 1 行</translation>
+    </message>
+    <message>
+        <source>嵌入信息第 2 行</source>
+        <translation>嵌入信息第 2 行</translation>
+    </message>
+    <message>
+        <source>最多 32 个字节，汉字每字占 2 个字节</source>
+        <translation>最多 32 个字节，汉字每字占 2 个字节</translation>
+    </message>
 </context>
 <context>
     <name>mzc::FileDialogs</name>
@@ -1341,6 +1452,22 @@ sudo udevadm control --reload-rules
     <message>
         <source>    正在写频：%1 台</source>
         <translation>    正在写频：%1 台</translation>
+    </message>
+    <message>
+        <source>所选端口</source>
+        <translation>所选端口</translation>
+    </message>
+    <message>
+        <source>端口列表</source>
+        <translation>端口列表</translation>
+    </message>
+    <message>
+        <source>勾选的端口依次写入</source>
+        <translation>勾选的端口依次写入</translation>
+    </message>
+    <message>
+        <source>写入结果</source>
+        <translation>写入结果</translation>
     </message>
 </context>
 <context>
@@ -1978,6 +2105,10 @@ sudo udevadm control --reload-rules
         <source>诊断连接…</source>
         <translation>诊断连接…</translation>
     </message>
+    <message>
+        <source>读写进度</source>
+        <translation>读写进度</translation>
+    </message>
 </context>
 <context>
     <name>mzc::OptionalFunctionsDialog</name>
@@ -2240,6 +2371,18 @@ sudo udevadm control --reload-rules
     <message>
         <source>自动拨号存储器</source>
         <translation>自动拨号存储器</translation>
+    </message>
+    <message>
+        <source>自动拨号存储</source>
+        <translation>自动拨号存储</translation>
+    </message>
+    <message>
+        <source>每行一个存储：编号和号码</source>
+        <translation>每行一个存储：编号和号码</translation>
+    </message>
+    <message>
+        <source>秒，0 至 300</source>
+        <translation>秒，0 至 300</translation>
     </message>
 </context>
 <context>
@@ -2634,6 +2777,18 @@ sudo udevadm control --reload-rules
         <source>CSV 文件 (*.csv)</source>
         <translation>CSV 文件 (*.csv)</translation>
     </message>
+    <message>
+        <source>起始日期</source>
+        <translation>起始日期</translation>
+    </message>
+    <message>
+        <source>截止日期</source>
+        <translation>截止日期</translation>
+    </message>
+    <message>
+        <source>编程记录</source>
+        <translation>编程记录</translation>
+    </message>
 </context>
 <context>
     <name>mzc::ProjectCommands</name>
@@ -2891,6 +3046,13 @@ sudo udevadm control --reload-rules
     </message>
 </context>
 <context>
+    <name>mzc::StatusLine</name>
+    <message>
+        <source>状态行：最近一次读写的结果或提示</source>
+        <translation>状态行：最近一次读写的结果或提示</translation>
+    </message>
+</context>
+<context>
     <name>mzc::SupportBundle</name>
     <message>
         <source>没有备份：程序还没有从电台读取过数据。</source>
@@ -3032,6 +3194,14 @@ sudo udevadm control --reload-rules
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>测试频率表</source>
+        <translation>测试频率表</translation>
+    </message>
+    <message>
+        <source>每行一组测试频率：编号、接收频率和发射频率，单位 MHz</source>
+        <translation>每行一组测试频率：编号、接收频率和发射频率，单位 MHz</translation>
     </message>
 </context>
 <context>

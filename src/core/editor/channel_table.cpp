@@ -3,11 +3,48 @@
 #include "core/editor/channel_band_check.h"
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QtGlobal>
+#include <array>
 #include <utility>
 
 namespace mzc {
 
+namespace {
+
+// What a screen reader calls each column. The two signalling columns share their
+// header on screen; spoken, each says which side it belongs to.
+QString spokenColumnName(int column) {
+    switch (column) {
+    case ChannelColumns::ChannelColumn:
+        return QCoreApplication::translate("mzc::ChannelTable", "信道号");
+    case ChannelColumns::RxFrequencyColumn:
+        return QCoreApplication::translate("mzc::ChannelTable", "接收频率");
+    case ChannelColumns::RxQtDqtColumn:
+        return QCoreApplication::translate("mzc::ChannelTable", "接收亚音频");
+    case ChannelColumns::TxFrequencyColumn:
+        return QCoreApplication::translate("mzc::ChannelTable", "发射频率");
+    case ChannelColumns::TxQtDqtColumn:
+        return QCoreApplication::translate("mzc::ChannelTable", "发射亚音频");
+    case ChannelColumns::PowerColumn:
+        return QCoreApplication::translate("mzc::ChannelTable", "功率");
+    case ChannelColumns::ForbidColumn:
+        return QCoreApplication::translate("mzc::ChannelTable", "禁发");
+    case ChannelColumns::BandwidthColumn:
+        return QCoreApplication::translate("mzc::ChannelTable", "宽窄带");
+    case ChannelColumns::ScanColumn:
+        return QCoreApplication::translate("mzc::ChannelTable", "扫描添加");
+    default:
+        return {};
+    }
+}
+
+QString spokenChannel(int channel) {
+    return QCoreApplication::translate("mzc::ChannelTable", "信道 %1")
+        .arg(ChannelTable::channelNumberText(channel));
+}
+
+} // namespace
 
 const char* ChannelTable::headerSource(int column) {
     return ChannelCells::headerSource(column);
@@ -131,6 +168,9 @@ QVariant ChannelTable::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole) {
         return cellText(index.row() + 1, index.column());
     }
+    if (role == Qt::AccessibleTextRole) {
+        return cellSpokenText(index.row() + 1, index.column());
+    }
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     }
@@ -162,7 +202,24 @@ void ChannelTable::refreshBandMarks() {
                      {Qt::ForegroundRole, Qt::BackgroundRole, Qt::ToolTipRole});
 }
 
+QString ChannelTable::spokenColumn(int column) {
+    return spokenColumnName(column);
+}
+
+QString ChannelTable::cellSpokenText(int channel, int column) const {
+    if (column == ChannelColumn) {
+        return spokenChannel(channel);
+    }
+    const QString shown = cellText(channel, column);
+    return QCoreApplication::translate("mzc::ChannelTable", "%1，%2，%3")
+        .arg(spokenChannel(channel), spokenColumnName(column),
+             shown.isEmpty() ? QCoreApplication::translate("mzc::ChannelTable", "空白") : shown);
+}
+
 QVariant ChannelTable::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::AccessibleTextRole) {
+        return orientation == Qt::Horizontal ? spokenColumnName(section) : spokenChannel(section + 1);
+    }
     if (role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }

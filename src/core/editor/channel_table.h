@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/i18n/ui_language.h"
 #include "core/records/band_limits.h"
 #include "core/records/channel_cells.h"
 #include "core/records/channel_row.h"
-#include "core/i18n/ui_language.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -67,6 +67,12 @@ public:
     static QColor outsideBandBackground() { return {0xff, 0xc7, 0xce}; }
 
     static QString channelNumberText(int channel);
+    // What a screen reader says for a column ("RX tone": the two tone columns share
+    // their header on screen) and for a cell: its channel, its column and the text
+    // it shows ("Channel 03, RX frequency, 435.12500"), in the interface language.
+    // The model gives these as Qt::AccessibleTextRole of cells and headers.
+    static QString spokenColumn(int column);
+    QString cellSpokenText(int channel, int column) const;
     static bool isOptionColumn(int column) { return column >= PowerColumn && column <= ScanColumn; }
     static ChannelOption optionForColumn(int column) {
         return static_cast<ChannelOption>(column - PowerColumn);

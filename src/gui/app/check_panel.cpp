@@ -58,6 +58,7 @@ CheckPanel::CheckPanel(EditingState& state, EditHistory& history, ChannelGrid& g
     list_->setWordWrap(true);
     list_->setTextElideMode(Qt::ElideNone);
     setWidget(list_);
+    nameList();
     // Enter, and a double click whatever the style makes of it (going twice is harmless).
     connect(list_, &QListWidget::itemActivated, this, &CheckPanel::goToFinding);
     connect(list_, &QListWidget::itemDoubleClicked, this, &CheckPanel::goToFinding);
@@ -123,9 +124,15 @@ void CheckPanel::goToFinding(QListWidgetItem* item) {
     grid_.setFocus(Qt::OtherFocusReason);
 }
 
+void CheckPanel::nameList() {
+    list_->setAccessibleName(tr("计划检查结果"));
+    list_->setAccessibleDescription(tr("写频前检查出的问题，每行一条；按 Enter 转到相关信道"));
+}
+
 void CheckPanel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         setWindowTitle(tr("计划检查"));
+        nameList();
         findings_.clear();
         list_->clear();
         refresh();

@@ -40,6 +40,8 @@ protected:
 
 private:
     void goToFinding(QListWidgetItem* item);
+    // The findings list's accessible name and description in the interface language.
+    void nameList();
 
     EditingState& state_;
     ChannelGrid& grid_;

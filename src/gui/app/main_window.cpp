@@ -19,6 +19,7 @@
 #include "core/records/plan_check_gate.h"
 #include "core/records/radio_identity.h"
 #include "core/records/scan_priority_rules.h"
+#include "gui/access/accessible_names.h"
 #include "gui/app/about_box.h"
 #include "gui/app/band_frame.h"
 #include "gui/app/cable_watch.h"
@@ -170,6 +171,7 @@ void MainWindow::buildWindow() {
     progressBar_->setTextVisible(false);
     progressBar_->setMinimumWidth(220);
     progressBar_->hide();
+    followLanguage(progressBar_, [this] { progressBar_->setAccessibleName(tr("读写进度")); });
     // Ends a running transfer; shown only while one runs.
     cancelButton_ =
         new QPushButton(designedText(QStringLiteral("Form1"), QStringLiteral("cmdCancelTransfer")), central);

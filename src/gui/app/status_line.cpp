@@ -1,5 +1,8 @@
 #include "gui/app/status_line.h"
 
+#include "gui/access/announcer.h"
+
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QStyle>
@@ -99,10 +102,24 @@ StatusLine::StatusLine(QWidget* parent)
     message_->setFont(bold);
     keepPlaceWhenHidden(message_);
     message_->hide();
+    announcer_ = new Announcer(this);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(time_);
     row->addWidget(message_, 1);
+    row->addWidget(announcer_);
+    retranslate();
+}
+
+void StatusLine::retranslate() {
+    message_->setAccessibleDescription(tr("状态行：最近一次读写的结果或提示"));
+}
+
+void StatusLine::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 void StatusLine::setTransferText(const QString& text) {
@@ -124,6 +141,7 @@ void StatusLine::keep(const QString& text, QTime at) {
     keptText_ = text;
     keptTime_ = at.toString(QStringLiteral("HH:mm"));
     refresh();
+    announcer_->announce(text);
 }
 
 void StatusLine::keepNote(const QString& text) {
@@ -131,6 +149,7 @@ void StatusLine::keepNote(const QString& text) {
     keptText_ = text;
     keptTime_.clear();
     refresh();
+    announcer_->announce(text);
 }
 
 void StatusLine::release() {

@@ -6,6 +6,8 @@
 
 namespace mzc {
 
+class Announcer;
+
 // A one-line label that never asks for the width of its text: a text longer
 // than the room it gets is cut with an ellipsis and shown whole as the tooltip.
 // text() stays the whole text.
@@ -52,7 +54,8 @@ public:
     // A transfer starts: the kept line gives way to the transfer's own.
     void beginTransfer();
 
-    // Keeps a result or a note with the time it came, until the next one.
+    // Keeps a result or a note with the time it came, until the next one; the
+    // text is announced to a screen reader.
     void keep(const QString& text, QTime at);
     // Keeps a note about a state rather than an event: shown without a time.
     void keepNote(const QString& text);
@@ -64,12 +67,19 @@ public:
     ElidingLabel* message() const { return message_; }
     // The time of the kept line ("statusTime"), shown with it.
     QLabel* time() const { return time_; }
+    // Where the window's announcements to a screen reader go.
+    Announcer* announcer() const { return announcer_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void refresh();
+    void retranslate();
 
     QLabel* time_ = nullptr;
     ElidingLabel* message_ = nullptr;
+    Announcer* announcer_ = nullptr;
     QString transferText_;
     bool transferVisible_ = false;
     bool kept_ = false;

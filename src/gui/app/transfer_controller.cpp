@@ -192,11 +192,12 @@ void TransferController::onReadBackStarted() {
 }
 
 void TransferController::onProgress(int done, int total) {
+    // Shown first: a hidden bar tells assistive technology nothing of its value.
+    setProgressVisible(true);
     if (parts_.progressBar) {
         parts_.progressBar->setRange(0, total);
         parts_.progressBar->setValue(done);
     }
-    setProgressVisible(true);
 }
 
 void TransferController::onBandQuestion() {

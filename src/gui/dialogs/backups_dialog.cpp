@@ -1,8 +1,9 @@
 #include "gui/dialogs/backups_dialog.h"
 
-#include "core/records/band_list.h"
 #include "core/i18n/prompter.h"
 #include "core/project/backup_store.h"
+#include "core/records/band_list.h"
+#include "gui/access/accessible_names.h"
 #include "gui/dialogs/dialog_controls.h"
 #include "gui/i18n/caption_catalogue.h"
 #include "gui/i18n/window_converter.h"
@@ -54,6 +55,11 @@ BackupsDialog::BackupsDialog(QString folder, Opener open, Prompter& prompter, QW
         headers << designedText(windowName, QStringLiteral("lstBackups"), CaptionProperty::Header, column);
     }
     list_->setHeaderLabels(headers);
+    followLanguage(list_, [this] {
+        list_->setAccessibleName(QCoreApplication::translate("mzc::BackupsDialog", "备份列表"));
+        list_->setAccessibleDescription(
+            QCoreApplication::translate("mzc::BackupsDialog", "每行一次读频的备份，最新的在前"));
+    });
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);

@@ -14,6 +14,7 @@
 #include "core/project/unit_list.h"
 #include "core/records/plan_check.h"
 #include "core/records/plan_check_gate.h"
+#include "gui/access/accessible_names.h"
 #include "gui/app/file_dialogs.h"
 #include "gui/app/transfer_controller.h"
 #include "gui/app/window_log.h"
@@ -262,6 +263,14 @@ void BenchDialog::retranslate() {
     repeatButton_->setText(tr("重复上一台(&R)"));
     cancelButton_->setText(tr("取消"));
     closeButton_->setText(tr("关闭"));
+    // Names for a screen reader where no caption stands beside the control.
+    unitList_->setAccessibleName(tr("单元列表"));
+    unitList_->setAccessibleDescription(tr("每行一台对讲机：单元、ID 码、信息行 1 和状态"));
+    setSpokenName(chosenPort_, tr("所选端口"));
+    portList_->setAccessibleName(tr("端口列表"));
+    portList_->setAccessibleDescription(tr("勾选的端口依次写入"));
+    portName_->setAccessibleName(tr("要添加的端口名称"));
+    results_->setAccessibleName(tr("写入结果"));
     refreshUnits();
 }
 

@@ -82,6 +82,9 @@ void CompareRadioDialog::retranslate() {
     list_->setHeaderLabels({QCoreApplication::translate("mzc::CompareRadioDialog", "项目"),
                             QCoreApplication::translate("mzc::CompareRadioDialog", "编辑器中"),
                             QCoreApplication::translate("mzc::CompareRadioDialog", "对讲机中")});
+    list_->setAccessibleName(QCoreApplication::translate("mzc::CompareRadioDialog", "差异列表"));
+    list_->setAccessibleDescription(QCoreApplication::translate(
+        "mzc::CompareRadioDialog", "每行一个不同的项目：编辑器中的值和对讲机中的值"));
     againButton_->setText(QCoreApplication::translate("mzc::CompareRadioDialog", "重新比较(&A)"));
     cancelButton_->setText(QCoreApplication::translate("mzc::CompareRadioDialog", "取消"));
     closeButton_->setText(QCoreApplication::translate("mzc::CompareRadioDialog", "关闭"));

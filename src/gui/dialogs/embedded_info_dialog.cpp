@@ -3,6 +3,7 @@
 #include "core/editor/editing_state.h"
 #include "core/records/record_fields.h"
 #include "core/records/text_entry.h"
+#include "gui/access/accessible_names.h"
 #include "gui/dialogs/filtered_line_edit.h"
 #include "gui/dialogs/twips.h"
 #include "gui/i18n/caption_catalogue.h"
@@ -34,6 +35,11 @@ EmbeddedInfoDialog::EmbeddedInfoDialog(EditingState& state, QWidget* parent)
         }
         QLineEdit* line = makeInfoLine(this);
         controls_.bindText(*field, line);
+        const bool first = field == &recordField("infoLine1");
+        followLanguage(line, [line, first] {
+            line->setAccessibleName(first ? tr("嵌入信息第 1 行") : tr("嵌入信息第 2 行"));
+            line->setAccessibleDescription(tr("最多 32 个字节，汉字每字占 2 个字节"));
+        });
         contentLayout()->addWidget(line);
     }
     contentLayout()->addStretch(1);

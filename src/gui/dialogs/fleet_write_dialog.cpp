@@ -9,6 +9,7 @@
 #include "core/link/port_write.h"
 #include "core/link/serial_port_list.h"
 #include "core/link/transport.h"
+#include "gui/access/accessible_names.h"
 #include "gui/dialogs/dialog_controls.h"
 #include "gui/i18n/caption_catalogue.h"
 #include "link_texts/link_texts.h"
@@ -78,6 +79,15 @@ FleetWriteDialog::FleetWriteDialog(PortSelection& ports, Prompter& prompter, Sou
         named(new QLabel(designedText(windowName, QStringLiteral("lblResults")), this), "lblResults");
     results_ = named(new QListWidget(this), "lstResults");
     results_->setMinimumHeight(160);
+    resultsLabel->setBuddy(results_);
+    // Names for a screen reader where no caption stands beside the control.
+    followLanguage(this, [this] {
+        setSpokenName(chosenPort_, tr("所选端口"));
+        portList_->setAccessibleName(tr("端口列表"));
+        portList_->setAccessibleDescription(tr("勾选的端口依次写入"));
+        // A list takes no name from its label.
+        results_->setAccessibleName(tr("写入结果"));
+    });
     writeButton_ = captioned(new QPushButton(this), windowName, "cmdWrite");
     writeButton_->setDefault(true);
     cancelButton_ = captioned(new QPushButton(this), windowName, "cmdCancel");

@@ -1,12 +1,13 @@
 #include "gui/dialogs/optional_functions_dialog.h"
 
+#include "core/editor/calibration_lock.h"
 #include "core/editor/editing_state.h"
 #include "core/i18n/prompter.h"
 #include "core/records/auto_dial_memory.h"
-#include "core/editor/calibration_lock.h"
+#include "core/records/record_fields.h"
 #include "core/records/scan_delay.h"
 #include "core/records/text_entry.h"
-#include "core/records/record_fields.h"
+#include "gui/access/accessible_names.h"
 #include "gui/dialogs/dialog_controls.h"
 #include "gui/dialogs/field_controls.h"
 #include "gui/dialogs/filtered_line_edit.h"
@@ -102,7 +103,8 @@ OptionalFunctionsDialog::OptionalFunctionsDialog(EditingState& state, Calibratio
 
     shown_ = {priority_->currentIndex(), preferredChannel_->currentIndex()};
     connect(priority_, &QComboBox::activated, this, &OptionalFunctionsDialog::priorityActivated);
-    connect(preferredChannel_, &QComboBox::activated, this, &OptionalFunctionsDialog::preferredChannelActivated);
+    connect(preferredChannel_, &QComboBox::activated, this,
+            &OptionalFunctionsDialog::preferredChannelActivated);
 }
 
 OptionalFunctionsDialog::~OptionalFunctionsDialog() {
@@ -143,7 +145,8 @@ QGroupBox* OptionalFunctionsDialog::makeScanFrame() {
     addRow(*grid, retraceTimeA, controls_.makeList(retraceTimeA, frame));
     knockLabels_ << addRow(*grid, retraceTimeB, controls_.makeList(retraceTimeB, frame));
     knockLabels_ << addRow(*grid, returnChannel, controls_.makeList(returnChannel, frame));
-    scanReceiveDelay_ = makeDelayField(recordField("scanReceiveDelayTime"), QStringLiteral("VScroll1"), frame);
+    scanReceiveDelay_ =
+        makeDelayField(recordField("scanReceiveDelayTime"), QStringLiteral("VScroll1"), frame);
     scanLaunchDelay_ = makeDelayField(recordField("scanLaunchDelayTime"), QStringLiteral("VScroll2"), frame);
     scanReceiveDelayCaption_ = addRow(*grid, recordField("scanReceiveDelayTime"), scanReceiveDelay_);
     scanLaunchDelayCaption_ = addRow(*grid, recordField("scanLaunchDelayTime"), scanLaunchDelay_);
@@ -172,6 +175,10 @@ QTableWidget* OptionalFunctionsDialog::makeAutoDialGrid() {
     autoDial_->setHorizontalHeaderLabels(
         {designedText(windowName(), autoDial_->objectName(), CaptionProperty::Header, 0),
          designedText(windowName(), autoDial_->objectName(), CaptionProperty::Header, 1)});
+    followLanguage(autoDial_, [this] {
+        autoDial_->setAccessibleName(tr("自动拨号存储"));
+        autoDial_->setAccessibleDescription(tr("每行一个存储：编号和号码"));
+    });
     autoDial_->verticalHeader()->hide();
     for (int row = 0; row < memories.count; ++row) {
         auto* number = new QTableWidgetItem(QString::number(row + 1));
@@ -183,8 +190,9 @@ QTableWidget* OptionalFunctionsDialog::makeAutoDialGrid() {
     autoDialDelegate_ = new GridCellDelegate(
         {[](const QModelIndex& index) { return index.column() == 1; },
          [](QWidget* cellParent) {
-             return new FilteredLineEdit(textFieldRule(TextFields::autoDialMemory), FilteredLineEdit::Paste::Filtered,
-                                         FilteredLineEdit::Enter::Passes, cellParent);
+             return new FilteredLineEdit(textFieldRule(TextFields::autoDialMemory),
+                                         FilteredLineEdit::Paste::Filtered, FilteredLineEdit::Enter::Passes,
+                                         cellParent);
          },
          [this](const QModelIndex& index, const QString& text) { autoDialEditEnded(index.row(), text); }},
         autoDial_);
@@ -218,13 +226,21 @@ QLineEdit* OptionalFunctionsDialog::makeCodeBox(const RecordField& field, const 
 ScanDelayField* OptionalFunctionsDialog::makeDelayField(const RecordField& field, const QString& upDownName,
                                                         QWidget* parent) {
     auto* delay = new ScanDelayField(controlName(field), upDownName, parent);
+    // The caption stands beside the whole field, not beside its box: the box is named after it.
+    followLanguage(delay->box(), [&field, box = delay->box()] {
+        box->setAccessibleName(
+            spokenCaption(catalogueText(windowName(), QString::fromLatin1(field.widget.caption), -1,
+                                        CaptionProperty::Text, -1, uiLanguage())));
+        box->setAccessibleDescription(tr("秒，0 至 300"));
+    });
     controls_.bind([&field, delay](const SettingRecords& r) { delay->setText(field.textOf(r, 0)); },
                    [&field, delay](SettingRecords& r) { field.textRef(r, 0) = delay->text(); });
     return delay;
 }
 
 bool OptionalFunctionsDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         const auto label = knockLabels_.indexOf(qobject_cast<QLabel*>(watched));
         if (label >= 0) {
             lock_.knock(static_cast<int>(label), lock_.now());
@@ -271,7 +287,8 @@ bool OptionalFunctionsDialog::mayStore() {
     for (const auto& [field, caption] : {std::pair{scanReceiveDelay_, scanReceiveDelayCaption_},
                                          std::pair{scanLaunchDelay_, scanLaunchDelayCaption_}}) {
         if (!ScanDelay::withinRange(field->text())) {
-            prompter_.localMessageBox(ScanDelay::outOfRangeText(caption->text()), MessageType::Plain, QString());
+            prompter_.localMessageBox(ScanDelay::outOfRangeText(caption->text()), MessageType::Plain,
+                                      QString());
             field->box()->setFocus(Qt::OtherFocusReason);
             field->box()->selectAll();
             return false;

@@ -146,6 +146,10 @@ void ProgrammingLogDialog::retranslate() {
         headers << logColumnTitle(static_cast<LogColumn>(column));
     }
     list_->setHeaderLabels(headers);
+    // Names for a screen reader: the dates stand beside their check boxes.
+    from_->setAccessibleName(QCoreApplication::translate("mzc::ProgrammingLogDialog", "起始日期"));
+    until_->setAccessibleName(QCoreApplication::translate("mzc::ProgrammingLogDialog", "截止日期"));
+    list_->setAccessibleName(QCoreApplication::translate("mzc::ProgrammingLogDialog", "编程记录"));
     databaseButton_->setText(QCoreApplication::translate("mzc::ProgrammingLogDialog", "日志数据库(&D)…"));
     exportButton_->setText(QCoreApplication::translate("mzc::ProgrammingLogDialog", "导出 CSV(&E)…"));
     programAgainButton_->setText(

@@ -5,6 +5,7 @@
 #include "core/records/record_fields.h"
 #include "core/records/test_frequency_rules.h"
 #include "core/records/text_entry.h"
+#include "gui/access/accessible_names.h"
 #include "gui/dialogs/field_controls.h"
 #include "gui/dialogs/filtered_line_edit.h"
 #include "gui/dialogs/grid_cell_delegate.h"
@@ -46,7 +47,8 @@ QLineEdit* makeFrequencyEditor(QWidget* parent) {
 } // namespace
 
 TestFrequencyDialog::TestFrequencyDialog(EditingState& state, Prompter& prompter, QWidget* parent)
-    : SettingDialog(QStringLiteral("Form4"), designedTitle(QStringLiteral("Form4")), state, Buttons::OkCancel, parent)
+    : SettingDialog(QStringLiteral("Form4"), designedTitle(QStringLiteral("Form4")), state, Buttons::OkCancel,
+                    parent)
     , prompter_(prompter) {
     grid_ = new QTableWidget(pairs.count, 3, this);
     grid_->setObjectName(controlName(pairs));
@@ -55,6 +57,10 @@ TestFrequencyDialog::TestFrequencyDialog(EditingState& state, Prompter& prompter
         headers << designedText(objectName(), grid_->objectName(), CaptionProperty::Header, column);
     }
     grid_->setHorizontalHeaderLabels(headers);
+    followLanguage(grid_, [this] {
+        grid_->setAccessibleName(tr("测试频率表"));
+        grid_->setAccessibleDescription(tr("每行一组测试频率：编号、接收频率和发射频率，单位 MHz"));
+    });
     grid_->verticalHeader()->hide();
     grid_->setTabKeyNavigation(true);
     for (int row = 0; row < pairs.count; ++row) {
@@ -62,11 +68,15 @@ TestFrequencyDialog::TestFrequencyDialog(EditingState& state, Prompter& prompter
         grid_->setItem(row, receiveColumn, makeCell(QString(), true));
         grid_->setItem(row, transmitColumn, makeCell(QString(), true));
     }
-    delegate_ = new GridCellDelegate(
-        {[this](const QModelIndex& index) { return TestFrequencyRules::canEdit(rowPair(index.row()), index.column()); },
-         [](QWidget* cellParent) { return makeFrequencyEditor(cellParent); },
-         [this](const QModelIndex& index, const QString& text) { editEnded(index.row(), index.column(), text); }},
-        grid_);
+    delegate_ =
+        new GridCellDelegate({[this](const QModelIndex& index) {
+                                  return TestFrequencyRules::canEdit(rowPair(index.row()), index.column());
+                              },
+                              [](QWidget* cellParent) { return makeFrequencyEditor(cellParent); },
+                              [this](const QModelIndex& index, const QString& text) {
+                                  editEnded(index.row(), index.column(), text);
+                              }},
+                             grid_);
     setUpGridEditing(*grid_, delegate_);
     fitGridToContents(*grid_, {twips(900), twips(1530), twips(1530)}, twips(300));
 
@@ -90,9 +100,9 @@ void TestFrequencyDialog::setRowPair(int row, const TestFrequencyPair& pair) {
 
 void TestFrequencyDialog::editEnded(int row, int column, const QString& text) {
     const BandLimits band = bandLimits(state().functionSettings.model);
-    const TestFrequencyRules::EditEnd end = column == receiveColumn
-                                                ? TestFrequencyRules::endReceiveEdit(rowPair(row), text, band)
-                                                : TestFrequencyRules::endTransmitEdit(rowPair(row), text, band);
+    const TestFrequencyRules::EditEnd end =
+        column == receiveColumn ? TestFrequencyRules::endReceiveEdit(rowPair(row), text, band)
+                                : TestFrequencyRules::endTransmitEdit(rowPair(row), text, band);
     setRowPair(row, end.row);
     if (end.result == FrequencyEditResult::OutOfBand && !outOfBandPending_) {
         // The message comes once the edit has closed, not from inside it. Until
@@ -127,7 +137,9 @@ void TestFrequencyDialog::reopenEdit(int row, int column, const QString& text) {
     }
 }
 
-bool TestFrequencyDialog::mayStore() { return !outOfBandPending_; }
+bool TestFrequencyDialog::mayStore() {
+    return !outOfBandPending_;
+}
 
 void TestFrequencyDialog::fill() {
     delegate_->discardEdit();

@@ -1,12 +1,13 @@
 #include "gui/editor/channel_grid.h"
 
-#include "core/records/band_limits.h"
 #include "core/editor/channel_table.h"
 #include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
 #include "core/editor/frequency_cell_edit.h"
 #include "core/editor/option_entry.h"
 #include "core/editor/tone_cell_edit.h"
+#include "core/records/band_limits.h"
+#include "gui/access/accessible_names.h"
 #include "gui/editor/channel_grid_delegate.h"
 #include "gui/editor/frequency_editor.h"
 #include "gui/editor/grid_header.h"
@@ -43,7 +44,7 @@ ChannelGrid::ChannelGrid(mzc::EditingState& state, EditHistory& history, Prompte
     : QTableView(parent)
     , state_(state)
     , history_(history)
-    , prompter_(prompter) {
+    , announcingPrompter_(prompter, this) {
     setObjectName(QStringLiteral("Grid1"));
     setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
     setVerticalHeader(new GridHeader(Qt::Vertical, this));
@@ -114,6 +115,11 @@ ChannelGrid::ChannelGrid(mzc::EditingState& state, EditHistory& history, Prompte
     for (OptionEditor* editor : optionEditors_) {
         watchListClicks(editor);
     }
+    followLanguage(this, [this] {
+        setAccessibleName(tr("信道表"));
+        setAccessibleDescription(tr("16 个信道，每行一个。Enter 或 F2 编辑单元格，Tab 转到下一个单元格，"
+                                    "Ctrl+Tab 离开表格"));
+    });
     fitColumns();
 }
 
@@ -626,27 +632,31 @@ void ChannelGrid::endEdit() {
     const CellEdit edit = *active_;
     const QString frequencyText = frequencyEditor_->text();
     const QString toneText = toneEditor_->currentText();
+    const QString before = state_.channels.cellText(edit.channel, edit.column);
     cancelEdit();
     switch (edit.editor) {
     case CellEditor::Frequency: {
         auto result = FrequencyEditResult::Unchanged;
         history_.record(cellStepName(edit), [&] {
             result = endFrequencyEdit(state_.channels, edit.channel, edit.column, frequencyText,
-                                      bandLimits(state_.functionSettings.model), prompter_);
+                                      bandLimits(state_.functionSettings.model), announcingPrompter_);
         });
         if (result == FrequencyEditResult::OutOfBand) {
             keepRefused(edit, frequencyText);
         }
+        announceCell(edit, before);
         break;
     }
     case CellEditor::Tone: {
         auto result = ToneEditResult::Unchanged;
         history_.record(cellStepName(edit), [&] {
-            result = endToneCellEdit(state_.channels, edit.channel, edit.column, toneText, prompter_);
+            result =
+                endToneCellEdit(state_.channels, edit.channel, edit.column, toneText, announcingPrompter_);
         });
         if (result == ToneEditResult::Refused) {
             keepRefused(edit, toneText);
         }
+        announceCell(edit, before);
         break;
     }
     case CellEditor::Option:
@@ -673,10 +683,12 @@ void ChannelGrid::toneChosen(int position) {
         return;
     }
     const CellEdit edit = *active_;
+    const QString before = state_.channels.cellText(edit.channel, edit.column);
     cancelEdit();
     history_.record(cellStepName(edit), [&] {
         writeTone(state_.channels, edit.channel, edit.column, toneForListPosition(position));
     });
+    announceCell(edit, before);
     returnFocus();
 }
 
@@ -686,10 +698,23 @@ void ChannelGrid::optionChosen(OptionEditor* editor, int position) {
         return;
     }
     const CellEdit edit = *active_;
+    const QString before = state_.channels.cellText(edit.channel, edit.column);
     cancelEdit();
     history_.record(cellStepName(edit),
                     [&] { chooseOption(state_.channels, edit.channel, edit.column, position); });
+    announceCell(edit, before);
     returnFocus();
+}
+
+void ChannelGrid::announceCell(const CellEdit& edit, const QString& before) {
+    const QString after = state_.channels.cellText(edit.channel, edit.column);
+    if (after == before) {
+        return;
+    }
+    const QString column = ChannelTable::spokenColumn(edit.column);
+    const QString channel = ChannelTable::channelNumberText(edit.channel);
+    Announcer::announceFrom(this, after.isEmpty() ? tr("信道 %2 的%1已清空").arg(column, channel)
+                                                  : tr("信道 %2 的%1已设为 %3").arg(column, channel, after));
 }
 
 StepName ChannelGrid::cellStepName(const CellEdit& edit) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editor/grid_editing.h"
+#include "gui/access/announcer.h"
 
 #include <QTableView>
 #include <array>
@@ -41,7 +42,8 @@ public:
 
     // (QAbstractItemView has an enum value EditingState: the namespace is needed.)
     // Every ended edit is one undo step of history.
-    ChannelGrid(mzc::EditingState& state, EditHistory& history, Prompter& prompter, QWidget* parent = nullptr);
+    ChannelGrid(mzc::EditingState& state, EditHistory& history, Prompter& prompter,
+                QWidget* parent = nullptr);
     ~ChannelGrid() override;
 
     FrequencyEditor* frequencyEditor() const { return frequencyEditor_; }
@@ -97,6 +99,9 @@ private:
     bool reopenRefusedEdit();
     // Ends the open edit like Enter: a refused frequency or tone stays in its editor.
     void confirmEdit();
+    // Tells a screen reader what an ended edit made of its cell ("RX frequency of
+    // channel 03 set to 435.12500"); nothing when the cell did not change.
+    void announceCell(const CellEdit& edit, const QString& before);
     // The name of the step that changes a cell: "channel 3 RX frequency".
     static StepName cellStepName(const CellEdit& edit);
     // Tab, Shift+Tab, Ctrl+Tab and Ctrl+Shift+Tab; true when the key was one of them.
@@ -118,7 +123,9 @@ private:
 
     mzc::EditingState& state_;
     EditHistory& history_;
-    Prompter& prompter_;
+    // The entry rules' refusals go through here to the window's prompter, so
+    // they are announced too.
+    AnnouncingPrompter announcingPrompter_;
     GridEditing editing_;
     FrequencyEditor* frequencyEditor_;
     ToneEditor* toneEditor_;
