@@ -19,6 +19,8 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A plain label shows no focus: this one draws the style's focus frame around its text.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace mzc

@@ -1,8 +1,8 @@
 #include "gui/dialogs/backups_dialog.h"
 
-#include "core/records/band_list.h"
 #include "core/i18n/prompter.h"
 #include "core/project/backup_store.h"
+#include "core/records/band_list.h"
 #include "gui/dialogs/dialog_controls.h"
 #include "gui/i18n/caption_catalogue.h"
 #include "gui/i18n/window_converter.h"
@@ -75,6 +75,7 @@ BackupsDialog::BackupsDialog(QString folder, Opener open, Prompter& prompter, QW
     buttons->addStretch(1);
     buttons->addWidget(openButton_);
     buttons->addWidget(closeButton_);
+    chainTabOrder({list_, showFolderButton_, openButton_, closeButton_});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(folderRow);
     layout->addWidget(list_, 1);

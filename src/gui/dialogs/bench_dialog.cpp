@@ -176,6 +176,7 @@ BenchDialog::BenchDialog(PortSelection& ports, Prompter& prompter, FileDialogs& 
     buttons->addWidget(writeButton_);
     buttons->addWidget(cancelButton_);
     buttons->addWidget(closeButton_);
+    chainTabOrder({results_, skipButton_, repeatButton_, writeButton_, cancelButton_, closeButton_});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(unitsRow);

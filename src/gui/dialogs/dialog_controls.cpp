@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-
 #include <algorithm>
 
 namespace mzc {
@@ -48,6 +47,16 @@ QGroupBox* makeFrame(const QString& name, const QString& title, QWidget* parent)
 void selectPosition(QComboBox& list, int position) {
     if (list.count() > 0) {
         list.setCurrentIndex(std::clamp(position, 0, list.count() - 1));
+    }
+}
+
+void chainTabOrder(std::initializer_list<QWidget*> controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous) {
+            QWidget::setTabOrder(previous, control);
+        }
+        previous = control;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "gui/i18n/caption_catalogue.h"
 
 #include <QStringList>
+#include <initializer_list>
 
 class QComboBox;
 class QGroupBox;
@@ -36,6 +37,10 @@ template <typename Widget> Widget* captioned(Widget* widget, const QString& wind
     named(widget, name)->setText(designedText(window, QString::fromLatin1(name)));
     return widget;
 }
+
+// Puts the controls one after the other in the Tab order, in the order given
+// (where the order they were made in is not the order they are shown in).
+void chainTabOrder(std::initializer_list<QWidget*> controls);
 
 // Selects a list position, kept within the list.
 void selectPosition(QComboBox& list, int position);
