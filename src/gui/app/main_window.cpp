@@ -53,6 +53,7 @@
 #include "gui/dialogs/optional_functions_dialog.h"
 #include "gui/dialogs/programming_log_dialog.h"
 #include "gui/dialogs/radio_update_dialog.h"
+#include "gui/dialogs/scrolling_panel.h"
 #include "gui/editor/channel_grid.h"
 #include "gui/i18n/caption_catalogue.h"
 #include "gui/i18n/language_controller.h"
@@ -182,7 +183,11 @@ void MainWindow::buildWindow() {
     // The table takes the room the window gains; the band and settings keep their width.
     grid_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     top->addWidget(grid_, 1);
-    top->addLayout(side, 0);
+    // On a large font or a 200 % screen the band and settings scroll rather than
+    // make the window taller than the screen.
+    auto* sidePanel = new ScrollingPanel(side, central);
+    sidePanel->setObjectName(QStringLiteral("SidePanel"));
+    top->addWidget(sidePanel, 0);
     // The status line takes the room left beside the owner's name (and, during a
     // transfer, the progress bar and the Cancel button); a text longer than that
     // is cut, never the window widened.

@@ -81,7 +81,7 @@ BackupsDialog::BackupsDialog(QString folder, Opener open, Prompter& prompter, QW
     layout->addWidget(list_, 1);
     layout->addWidget(emptyLabel_);
     layout->addLayout(buttons);
-    resize(520, 420);
+    resizeWithinScreen(*this, {520, 420});
 
     // Enter reaches the default button (Open); a double click opens too.
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { openChosen(); });

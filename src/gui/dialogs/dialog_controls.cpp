@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScreen>
 #include <algorithm>
 
 namespace mzc {
@@ -48,6 +49,13 @@ void selectPosition(QComboBox& list, int position) {
     if (list.count() > 0) {
         list.setCurrentIndex(std::clamp(position, 0, list.count() - 1));
     }
+}
+
+void resizeWithinScreen(QWidget& window, QSize size) {
+    if (const QScreen* screen = window.screen()) {
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    }
+    window.resize(size.expandedTo(window.minimumSizeHint()));
 }
 
 void chainTabOrder(std::initializer_list<QWidget*> controls) {

@@ -1,12 +1,12 @@
 #include "gui/editor/channel_grid.h"
 
-#include "core/records/band_limits.h"
 #include "core/editor/channel_table.h"
 #include "core/editor/edit_history.h"
 #include "core/editor/editing_state.h"
 #include "core/editor/frequency_cell_edit.h"
 #include "core/editor/option_entry.h"
 #include "core/editor/tone_cell_edit.h"
+#include "core/records/band_limits.h"
 #include "gui/editor/channel_grid_delegate.h"
 #include "gui/editor/frequency_editor.h"
 #include "gui/editor/grid_header.h"
@@ -229,7 +229,12 @@ QSize ChannelGrid::sizeHint() const {
 }
 
 QSize ChannelGrid::minimumSizeHint() const {
-    return sizeHint();
+    // Every column always shows; where the window is lower than all the channels
+    // (a large font, a 200 % screen) the rows scroll, at least four in view.
+    constexpr int fewestRows = 4;
+    const int height =
+        2 * frameWidth() + horizontalHeader()->sizeHint().height() + fewestRows * designedRowHeight_;
+    return {sizeHint().width(), height};
 }
 
 void ChannelGrid::mousePressEvent(QMouseEvent* event) {
