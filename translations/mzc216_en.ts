@@ -1871,6 +1871,18 @@ Check that the configuration folder can be written.</translation>
         <source>编程日志数据库(&amp;G)…</source>
         <translation>Programming lo&amp;g database…</translation>
     </message>
+    <message>
+        <source>桌面外观(&amp;D)</source>
+        <translation>&amp;Desktop appearance</translation>
+    </message>
+    <message>
+        <source>浅色外观(&amp;L)</source>
+        <translation>&amp;Light appearance</translation>
+    </message>
+    <message>
+        <source>深色外观(&amp;K)</source>
+        <translation>Dar&amp;k appearance</translation>
+    </message>
 </context>
 <context>
     <name>mzc::OptionalFunctionsDialog</name>

@@ -20,6 +20,7 @@
 #include "core/records/radio_identity.h"
 #include "core/records/scan_priority_rules.h"
 #include "gui/app/about_box.h"
+#include "gui/app/appearance.h"
 #include "gui/app/band_frame.h"
 #include "gui/app/cable_watch.h"
 #include "gui/app/channel_file_commands.h"
@@ -124,6 +125,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
                                              channelSetFolder(QCoreApplication::applicationDirPath()));
     plans_ = std::make_unique<PlanCommands>(state_, *project_, *prompter_, *fileDialogs_, this);
     languages_ = std::make_unique<LanguageController>(state_.channels);
+    appearance_ = std::make_unique<AppearanceChoice>(
+        QFileInfo(settings_->parameterPath()).dir().filePath(QStringLiteral("appearance")));
     calibrationLock_ = std::make_unique<CalibrationLock>(state_);
 
     buildWindow();
@@ -498,6 +501,7 @@ void MainWindow::startUp() {
     state_.setCalibrationUnlocked(false);
 
     languages_->applyAtStartUp(static_cast<UiLanguage>(parameters.language));
+    appearance_->applySaved();
     if (const QString unreadable = settings_->unreadableFilesText(); !unreadable.isEmpty()) {
         // Said once the window is up.
         QTimer::singleShot(0, this, [this, unreadable] {

@@ -11,6 +11,7 @@
 #include "gui/editor/frequency_editor.h"
 #include "gui/editor/grid_header.h"
 #include "gui/editor/option_editor.h"
+#include "gui/editor/readable_colors.h"
 #include "gui/editor/tone_editor.h"
 
 #include <QApplication>
@@ -56,11 +57,7 @@ ChannelGrid::ChannelGrid(mzc::EditingState& state, EditHistory& history, Prompte
     setWordWrap(false);
     setCornerButtonEnabled(false);
     verticalHeader()->hide();
-    // The locked table stays readable on its tinted rows: its text is dark grey
-    // instead of the faint disabled colour.
-    QPalette readable = palette();
-    readable.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
-    setPalette(readable);
+    useReadableLockedText();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
@@ -561,6 +558,20 @@ void ChannelGrid::changeEvent(QEvent* event) {
     }
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         fitColumns();
+    }
+    if (event->type() == QEvent::PaletteChange) {
+        useReadableLockedText();
+    }
+}
+
+void ChannelGrid::useReadableLockedText() {
+    // The locked table stays readable on its tinted rows: its text is a dimmed
+    // text colour instead of the faint disabled one (dark grey on a light palette).
+    const QColor locked = lockedTextColor(palette());
+    if (palette().color(QPalette::Disabled, QPalette::Text) != locked) {
+        QPalette readable = palette();
+        readable.setColor(QPalette::Disabled, QPalette::Text, locked);
+        setPalette(readable);
     }
 }
 

@@ -41,7 +41,8 @@ public:
 
     // (QAbstractItemView has an enum value EditingState: the namespace is needed.)
     // Every ended edit is one undo step of history.
-    ChannelGrid(mzc::EditingState& state, EditHistory& history, Prompter& prompter, QWidget* parent = nullptr);
+    ChannelGrid(mzc::EditingState& state, EditHistory& history, Prompter& prompter,
+                QWidget* parent = nullptr);
     ~ChannelGrid() override;
 
     FrequencyEditor* frequencyEditor() const { return frequencyEditor_; }
@@ -83,6 +84,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Sets the text of the locked (disabled) grid from the palette.
+    void useReadableLockedText();
     // When the list of a tone or option editor drops down as it opens.
     enum class ListDrop { Now, OnRelease, Never };
     void handleClick(ListDrop drop = ListDrop::Now);
