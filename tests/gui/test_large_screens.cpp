@@ -177,6 +177,8 @@ private slots:
         QVERIFY(window);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // A window grows to the texts of a new language on the next turns of the event loop.
+        QApplication::processEvents();
         QApplication::processEvents();
         const QStringList faults = faultsOf(*window);
         if (window != f.window.get()) {

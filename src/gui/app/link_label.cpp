@@ -11,9 +11,23 @@ LinkLabel::LinkLabel(QWidget* parent)
     : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, p.color(QPalette::Link));
-    setPalette(p);
+    useLinkColor();
+}
+
+void LinkLabel::useLinkColor() {
+    const QColor link = palette().color(QPalette::Link);
+    if (palette().color(QPalette::WindowText) != link) {
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, link);
+        setPalette(p);
+    }
+}
+
+void LinkLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        useLinkColor();
+    }
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {

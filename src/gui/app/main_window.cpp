@@ -48,6 +48,7 @@
 #include "gui/dialogs/backups_dialog.h"
 #include "gui/dialogs/bench_dialog.h"
 #include "gui/dialogs/compare_radio_dialog.h"
+#include "gui/dialogs/dialog_controls.h"
 #include "gui/dialogs/dialog_set.h"
 #include "gui/dialogs/fleet_write_dialog.h"
 #include "gui/dialogs/log_database_dialog.h"
@@ -200,6 +201,9 @@ void MainWindow::buildWindow() {
     bottom->addWidget(cancelButton_);
     bottom->addWidget(ownerLabel_);
     auto* root = new QVBoxLayout(central);
+    // Narrow margins, so that the window fits a 1920 x 1080 screen at 200 %.
+    root->setContentsMargins(2, 2, 2, 2);
+    top->setSpacing(2);
     root->addLayout(top, 1);
     root->addLayout(bottom);
     setCentralWidget(central);
@@ -513,6 +517,9 @@ void MainWindow::startUp() {
         tellSavedPortFailure(*failure);
     }
 
+    // The first start fills most of the screen it needs (all channels where they fit);
+    // later starts take the size and place the window had.
+    resizeWithinScreen(*this, sizeHint());
     settings_->restoreGeometry(*this);
 
     loadBand(state_, 0);

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -231,7 +232,8 @@ QSize ChannelGrid::minimumSizeHint() const {
     constexpr int fewestRows = 4;
     const int height =
         2 * frameWidth() + horizontalHeader()->sizeHint().height() + fewestRows * designedRowHeight_;
-    return {sizeHint().width(), height};
+    // Room for the scroll bar of the rows, so that the columns never scroll sideways.
+    return {sizeHint().width() + verticalScrollBar()->sizeHint().width(), height};
 }
 
 void ChannelGrid::mousePressEvent(QMouseEvent* event) {
