@@ -2109,6 +2109,18 @@ Check that the configuration folder can be written.</translation>
         <source>读写进度</source>
         <translation>Read and write progress</translation>
     </message>
+    <message>
+        <source>桌面外观(&amp;D)</source>
+        <translation>&amp;Desktop appearance</translation>
+    </message>
+    <message>
+        <source>浅色外观(&amp;L)</source>
+        <translation>&amp;Light appearance</translation>
+    </message>
+    <message>
+        <source>深色外观(&amp;K)</source>
+        <translation>Dar&amp;k appearance</translation>
+    </message>
 </context>
 <context>
     <name>mzc::OptionalFunctionsDialog</name>

@@ -2109,6 +2109,18 @@ sudo udevadm control --reload-rules
         <source>读写进度</source>
         <translation>读写进度</translation>
     </message>
+    <message>
+        <source>桌面外观(&amp;D)</source>
+        <translation>桌面外观(&amp;D)</translation>
+    </message>
+    <message>
+        <source>浅色外观(&amp;L)</source>
+        <translation>浅色外观(&amp;L)</translation>
+    </message>
+    <message>
+        <source>深色外观(&amp;K)</source>
+        <translation>深色外观(&amp;K)</translation>
+    </message>
 </context>
 <context>
     <name>mzc::OptionalFunctionsDialog</name>

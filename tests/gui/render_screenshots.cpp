@@ -1,9 +1,12 @@
 // Renders the main window and the optional functions dialog in each interface
 // language to PNG files, for the documentation. With --all it also renders every
-// other window and each menu of the main window, for reading all texts at once.
-// Usage: mzc216-screenshots <output folder> [--all]
+// other window and each menu of the main window, for reading all texts at once;
+// with --dark only the main window in the dark appearance (main-window-dark-*),
+// with --large only the main window on a 200 % screen (main-window-200-*).
+// Usage: mzc216-screenshots <output folder> [--all | --dark | --large]
 #include "core/project/parameter_file.h"
 #include "gui/app/about_box.h"
+#include "gui/app/appearance.h"
 #include "gui/dialogs/backups_dialog.h"
 #include "gui/dialogs/fleet_write_dialog.h"
 #include "gui/app/main_window.h"
@@ -19,13 +22,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char* argv[]) {
+    const bool large = argc == 3 && std::strcmp(argv[2], "--large") == 0;
+    if (large) {
+        // Every window twice its size, as on a 200 % desktop.
+        qputenv("QT_SCALE_FACTOR", "2");
+    }
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     const bool all = args.size() == 3 && args.at(2) == QLatin1String("--all");
-    if (args.size() != 2 && !all) {
-        std::fprintf(stderr, "usage: mzc216-screenshots <output folder> [--all]\n");
+    const bool dark = args.size() == 3 && args.at(2) == QLatin1String("--dark");
+    if (args.size() != 2 && !all && !dark && !large) {
+        std::fprintf(stderr, "usage: mzc216-screenshots <output folder> [--all | --dark | --large]\n");
         return 2;
     }
     const QDir out(args.at(1));
@@ -69,6 +79,19 @@ int main(int argc, char* argv[]) {
             table.setRow(i + 1, row);
         }
         const QString suffix = QString::fromLatin1(shot.suffix);
+        if (dark || large) {
+            if (dark) {
+                window.appearance().choose(mzc::Appearance::Dark);
+                // The windows take the palette as the event loop turns.
+                QCoreApplication::processEvents();
+            }
+            const QString look = QString::fromLatin1(dark ? "dark" : "200");
+            if (!save(window, QStringLiteral("main-window-%1-%2.png").arg(look, suffix))) {
+                return 1;
+            }
+            window.hide();
+            continue;
+        }
         if (!save(window, QStringLiteral("main-window-%1.png").arg(suffix))) {
             return 1;
         }

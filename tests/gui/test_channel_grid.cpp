@@ -14,6 +14,7 @@
 #include "gui/app/band_frame.h"
 #include "gui/app/port_menu.h"
 #include "gui/editor/channel_grid_delegate.h"
+#include "gui/editor/readable_colors.h"
 #include "gui/editor/frequency_editor.h"
 #include "gui/editor/option_editor.h"
 #include "gui/editor/tone_editor.h"
@@ -965,7 +966,7 @@ private slots:
                 const QRect cell = grid_->visualRect(table_->index(channel - 1, column));
                 // A point inside the cell, away from its text and grid lines.
                 const QColor color = image.pixelColor(cell.left() + 3, cell.top() + 3);
-                const bool tinted = color == ChannelGridDelegate::evenRowColor();
+                const bool tinted = color == evenRowColor(grid_->palette());
                 QVERIFY2(tinted == (channel % 2 == 0), qPrintable(QStringLiteral("channel %1 column %2").arg(channel).arg(column)));
             }
         }

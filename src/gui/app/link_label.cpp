@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace mzc {
 
@@ -9,9 +11,23 @@ LinkLabel::LinkLabel(QWidget* parent)
     : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, p.color(QPalette::Link));
-    setPalette(p);
+    useLinkColor();
+}
+
+void LinkLabel::useLinkColor() {
+    const QColor link = palette().color(QPalette::Link);
+    if (palette().color(QPalette::WindowText) != link) {
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, link);
+        setPalette(p);
+    }
+}
+
+void LinkLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        useLinkColor();
+    }
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -28,6 +44,18 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.backgroundColor = palette().color(backgroundRole());
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }
 
 } // namespace mzc

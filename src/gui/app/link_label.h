@@ -19,6 +19,13 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A plain label shows no focus: this one draws the style's focus frame around its text.
+    void paintEvent(QPaintEvent* event) override;
+    // The text takes the palette's link colour, also after the palette changes.
+    void changeEvent(QEvent* event) override;
+
+private:
+    void useLinkColor();
 };
 
 } // namespace mzc

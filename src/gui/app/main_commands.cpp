@@ -4,6 +4,7 @@
 #include "core/editor/edit_history.h"
 #include "core/i18n/ui_language.h"
 #include "gui/app/about_box.h"
+#include "gui/app/appearance.h"
 #include "gui/app/channel_file_commands.h"
 #include "gui/app/channel_row_commands.h"
 #include "gui/app/channel_set_commands.h"
@@ -126,6 +127,21 @@ void addMainCommands(CommandTable& table, const MainCommandParts& p) {
              },
          .check = Check::Toggle,
          .checkedWhen = [&w] { return !w.checkPanel()->isHidden(); }},
+        {.name = u"mnuAppearanceDesktop"_s,
+         .caption = QT_TRANSLATE_NOOP("mzc::MainWindow", "桌面外观(&D)"),
+         .run = [&w] { w.appearance().choose(Appearance::Desktop); },
+         .check = Check::Choice,
+         .checkedWhen = [&w] { return w.appearance().current() == Appearance::Desktop; }},
+        {.name = u"mnuAppearanceLight"_s,
+         .caption = QT_TRANSLATE_NOOP("mzc::MainWindow", "浅色外观(&L)"),
+         .run = [&w] { w.appearance().choose(Appearance::Light); },
+         .check = Check::Choice,
+         .checkedWhen = [&w] { return w.appearance().current() == Appearance::Light; }},
+        {.name = u"mnuAppearanceDark"_s,
+         .caption = QT_TRANSLATE_NOOP("mzc::MainWindow", "深色外观(&K)"),
+         .run = [&w] { w.appearance().choose(Appearance::Dark); },
+         .check = Check::Choice,
+         .checkedWhen = [&w] { return w.appearance().current() == Appearance::Dark; }},
         // Program: the radio, then the setting dialogs.
         {.name = u"mnureadFre"_s,
          .run = [&w] { w.readRadio(); },
@@ -207,7 +223,9 @@ QList<CommandPlace> mainMenus() {
                  P::item(u"mnuEmptyChannel"_s), P::item(u"mnuInsertChannel"_s),
                  P::item(u"mnuDeleteChannel"_s), P::item(u"mnuMoveUp"_s), P::item(u"mnuMoveDown"_s),
                  P::line(u"mnuEditLine2"_s), P::item(u"mnuSelectAll"_s)}),
-        P::menu(u"mnuView"_s, {P::item(u"mnuViewPlanCheck"_s)}),
+        P::menu(u"mnuView"_s, {P::item(u"mnuViewPlanCheck"_s), P::line(u"mnuViewLine1"_s),
+                               P::item(u"mnuAppearanceDesktop"_s), P::item(u"mnuAppearanceLight"_s),
+                               P::item(u"mnuAppearanceDark"_s)}),
         P::menu(u"mnupro"_s,
                 {P::item(u"mnureadFre"_s), P::item(u"mnuwriteFre"_s), P::item(u"mnuWriteVerify"_s),
                  P::item(u"mnuWriteFleet"_s), P::item(u"mnuBench"_s), P::item(u"mnuUpdateChannels"_s),

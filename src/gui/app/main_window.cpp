@@ -21,6 +21,7 @@
 #include "core/records/scan_priority_rules.h"
 #include "gui/access/accessible_names.h"
 #include "gui/app/about_box.h"
+#include "gui/app/appearance.h"
 #include "gui/app/band_frame.h"
 #include "gui/app/cable_watch.h"
 #include "gui/app/channel_file_commands.h"
@@ -51,12 +52,14 @@
 #include "gui/dialogs/bench_dialog.h"
 #include "gui/dialogs/compare_radio_dialog.h"
 #include "gui/dialogs/diagnose_dialog.h"
+#include "gui/dialogs/dialog_controls.h"
 #include "gui/dialogs/dialog_set.h"
 #include "gui/dialogs/fleet_write_dialog.h"
 #include "gui/dialogs/log_database_dialog.h"
 #include "gui/dialogs/optional_functions_dialog.h"
 #include "gui/dialogs/programming_log_dialog.h"
 #include "gui/dialogs/radio_update_dialog.h"
+#include "gui/dialogs/scrolling_panel.h"
 #include "gui/editor/channel_grid.h"
 #include "gui/i18n/caption_catalogue.h"
 #include "gui/i18n/language_controller.h"
@@ -127,6 +130,8 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
                                              channelSetFolder(QCoreApplication::applicationDirPath()));
     plans_ = std::make_unique<PlanCommands>(state_, *project_, *prompter_, *fileDialogs_, this);
     languages_ = std::make_unique<LanguageController>(state_.channels);
+    appearance_ = std::make_unique<AppearanceChoice>(
+        QFileInfo(settings_->parameterPath()).dir().filePath(QStringLiteral("appearance")));
     calibrationLock_ = std::make_unique<CalibrationLock>(state_);
 
     buildWindow();
@@ -191,7 +196,11 @@ void MainWindow::buildWindow() {
     // The table takes the room the window gains; the band and settings keep their width.
     grid_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     top->addWidget(grid_, 1);
-    top->addLayout(side, 0);
+    // On a large font or a 200 % screen the band and settings scroll rather than
+    // make the window taller than the screen.
+    auto* sidePanel = new ScrollingPanel(side, central);
+    sidePanel->setObjectName(QStringLiteral("SidePanel"));
+    top->addWidget(sidePanel, 0);
     // The status line takes the room left beside the owner's name (and, during a
     // transfer, the progress bar and the Cancel button); a text longer than that
     // is cut, never the window widened.
@@ -201,6 +210,9 @@ void MainWindow::buildWindow() {
     bottom->addWidget(cancelButton_);
     bottom->addWidget(ownerLabel_);
     auto* root = new QVBoxLayout(central);
+    // Narrow margins, so that the window fits a 1920 x 1080 screen at 200 %.
+    root->setContentsMargins(2, 2, 2, 2);
+    top->setSpacing(2);
     root->addLayout(top, 1);
     root->addLayout(bottom);
     setCentralWidget(central);
@@ -542,6 +554,7 @@ void MainWindow::startUp() {
     state_.setCalibrationUnlocked(false);
 
     languages_->applyAtStartUp(static_cast<UiLanguage>(parameters.language));
+    appearance_->applySaved();
     if (const QString unreadable = settings_->unreadableFilesText(); !unreadable.isEmpty()) {
         // Said once the window is up.
         QTimer::singleShot(0, this, [this, unreadable] {
@@ -553,6 +566,9 @@ void MainWindow::startUp() {
         tellSavedPortFailure(*failure);
     }
 
+    // The first start fills most of the screen it needs (all channels where they fit);
+    // later starts take the size and place the window had.
+    resizeWithinScreen(*this, sizeHint());
     settings_->restoreGeometry(*this);
 
     loadBand(state_, 0);

@@ -16,6 +16,8 @@ class QToolBar;
 
 namespace mzc {
 
+class AppearanceChoice;
+
 class AboutBox;
 class BackupsDialog;
 class BandFrame;
@@ -92,6 +94,8 @@ public:
     EditHistory& history() { return history_; }
     Prompter& prompter() { return *prompter_; }
     LanguageController& languages() { return *languages_; }
+    // View → light, dark or the desktop's appearance.
+    AppearanceChoice& appearance() { return *appearance_; }
     LinkSession& session() { return *session_; }
     PortSelection& ports() { return *ports_; }
     PortMenu& portMenu() { return *portMenu_; }
@@ -235,6 +239,7 @@ private:
     AboutBox* aboutBox_ = nullptr;
 
     std::unique_ptr<LanguageController> languages_;
+    std::unique_ptr<AppearanceChoice> appearance_;
     std::unique_ptr<PortSelection> ports_;
     std::unique_ptr<LinkSession> session_;
     PortMenu* portMenu_ = nullptr;

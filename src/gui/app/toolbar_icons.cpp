@@ -1,17 +1,22 @@
 #include "gui/app/toolbar_icons.h"
 
+#include "gui/editor/readable_colors.h"
+
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPixmap>
 
 namespace mzc {
 
 namespace {
 
-// Every picture is drawn on a 24 x 24 grid, at 1x and 2x.
+// Every picture is drawn on a 24 x 24 grid, scaled to the size shown.
 constexpr int gridSize = 24;
 
-void drawSheet(QPainter& p) {
+void drawSheet(QPainter& p, const QColor& line) {
     QPainterPath sheet;
     sheet.moveTo(5, 2.5);
     sheet.lineTo(14.5, 2.5);
@@ -19,7 +24,7 @@ void drawSheet(QPainter& p) {
     sheet.lineTo(19.5, 21.5);
     sheet.lineTo(5, 21.5);
     sheet.closeSubpath();
-    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setPen(QPen(line, 1));
     p.setBrush(Qt::white);
     p.drawPath(sheet);
     QPainterPath fold;
@@ -69,8 +74,8 @@ void drawDisk(QPainter& p) {
 }
 
 // An arrow into (down) or out of (up) a tray: reading from and writing to the radio.
-void drawTransfer(QPainter& p, bool down, const QColor& color) {
-    p.setPen(QPen(QColor(80, 80, 80), 1.5));
+void drawTransfer(QPainter& p, bool down, const QColor& color, const QColor& line) {
+    p.setPen(QPen(line, 1.5));
     p.setBrush(Qt::NoBrush);
     QPainterPath tray;
     tray.moveTo(3, 15);
@@ -102,8 +107,8 @@ void drawTransfer(QPainter& p, bool down, const QColor& color) {
     p.drawPath(arrow);
 }
 
-void drawPadlock(QPainter& p) {
-    p.setPen(QPen(QColor(90, 90, 90), 2.5));
+void drawPadlock(QPainter& p, const QColor& line) {
+    p.setPen(QPen(line, 2.5));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(7, 3, 10, 12), 0, 180 * 16);
     p.drawLine(QPointF(7, 9), QPointF(7, 11));
@@ -115,15 +120,17 @@ void drawPadlock(QPainter& p) {
     p.drawEllipse(QPointF(12, 15), 1.6, 1.6);
 }
 
-QPixmap render(ToolbarIcon which, int scale) {
-    QPixmap pixmap(gridSize * scale, gridSize * scale);
-    pixmap.setDevicePixelRatio(scale);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+// Draws a picture into a square of the painter; the outlines and the tray take
+// the colour that shows on the palette's window.
+void draw(QPainter& p, ToolbarIcon which, const QRect& square) {
+    p.save();
+    p.translate(square.topLeft());
+    p.scale(square.width() / double(gridSize), square.height() / double(gridSize));
     p.setRenderHint(QPainter::Antialiasing);
+    const QColor line = iconLineColor(QGuiApplication::palette());
     switch (which) {
     case ToolbarIcon::New:
-        drawSheet(p);
+        drawSheet(p, line);
         break;
     case ToolbarIcon::Open:
         drawFolder(p);
@@ -132,25 +139,56 @@ QPixmap render(ToolbarIcon which, int scale) {
         drawDisk(p);
         break;
     case ToolbarIcon::Read:
-        drawTransfer(p, true, QColor(60, 170, 70));
+        drawTransfer(p, true, QColor(60, 170, 70), line);
         break;
     case ToolbarIcon::Write:
-        drawTransfer(p, false, QColor(230, 130, 30));
+        drawTransfer(p, false, QColor(230, 130, 30), line);
         break;
     case ToolbarIcon::Relock:
-        drawPadlock(p);
+        drawPadlock(p, line);
         break;
     }
-    return pixmap;
+    p.restore();
 }
+
+// Draws the picture whenever it is shown, so it follows a change of palette
+// (a dark appearance chosen while the program runs).
+class DrawnIconEngine : public QIconEngine {
+public:
+    explicit DrawnIconEngine(ToolbarIcon which)
+        : which_(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        if (mode == QIcon::Disabled) {
+            painter->setOpacity(painter->opacity() * 0.4);
+        }
+        draw(*painter, which_, rect);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        QPixmap pixmap((QSizeF(size) * scale).toSize());
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        paint(&p, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine* clone() const override { return new DrawnIconEngine(which_); }
+
+private:
+    ToolbarIcon which_;
+};
 
 } // namespace
 
 QIcon toolbarIcon(ToolbarIcon which) {
-    QIcon icon;
-    icon.addPixmap(render(which, 1));
-    icon.addPixmap(render(which, 2));
-    return icon;
+    return QIcon(new DrawnIconEngine(which));
 }
 
 } // namespace mzc

@@ -81,12 +81,13 @@ BackupsDialog::BackupsDialog(QString folder, Opener open, Prompter& prompter, QW
     buttons->addStretch(1);
     buttons->addWidget(openButton_);
     buttons->addWidget(closeButton_);
+    chainTabOrder({list_, showFolderButton_, openButton_, closeButton_});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(folderRow);
     layout->addWidget(list_, 1);
     layout->addWidget(emptyLabel_);
     layout->addLayout(buttons);
-    resize(520, 420);
+    resizeWithinScreen(*this, {520, 420});
 
     // Enter reaches the default button (Open); a double click opens too.
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { openChosen(); });

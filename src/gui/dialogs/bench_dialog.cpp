@@ -19,6 +19,7 @@
 #include "gui/app/transfer_controller.h"
 #include "gui/app/window_log.h"
 #include "gui/dialogs/dialog_controls.h"
+#include "gui/dialogs/scrolling_panel.h"
 #include "link_texts/link_texts.h"
 
 #include <QCheckBox>
@@ -174,7 +175,8 @@ BenchDialog::BenchDialog(PortSelection& ports, Prompter& prompter, FileDialogs& 
     portsBox->addWidget(verify_);
     auto* middle = new QHBoxLayout;
     middle->addWidget(unitList_, 3);
-    middle->addLayout(portsBox, 2);
+    // The ports scroll on a large font or a 200 % screen rather than make the window too tall.
+    middle->addWidget(new ScrollingPanel(portsBox, this), 2);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(skipButton_);
     buttons->addWidget(repeatButton_);
@@ -182,6 +184,7 @@ BenchDialog::BenchDialog(PortSelection& ports, Prompter& prompter, FileDialogs& 
     buttons->addWidget(writeButton_);
     buttons->addWidget(cancelButton_);
     buttons->addWidget(closeButton_);
+    chainTabOrder({results_, skipButton_, repeatButton_, writeButton_, cancelButton_, closeButton_});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(unitsRow);
@@ -190,7 +193,7 @@ BenchDialog::BenchDialog(PortSelection& ports, Prompter& prompter, FileDialogs& 
     layout->addWidget(results_, 1);
     layout->addLayout(buttons);
     retranslate();
-    resize(860, 680);
+    resizeWithinScreen(*this, {860, 680});
 
     connect(chosenPortMode_, &QRadioButton::toggled, this, [this](bool chosen) {
         chosenPort_->setEnabled(chosen);

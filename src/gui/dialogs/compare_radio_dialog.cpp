@@ -65,7 +65,7 @@ CompareRadioDialog::CompareRadioDialog(PortSelection& ports, Prompter& prompter,
     layout->addWidget(list_, 1);
     layout->addLayout(buttons);
     retranslate();
-    resize(720, 480);
+    resizeWithinScreen(*this, {720, 480});
 
     connect(againButton_, &QPushButton::clicked, this, &CompareRadioDialog::compare);
     connect(cancelButton_, &QPushButton::clicked, this, &CompareRadioDialog::cancelRead);

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-
+#include <QScreen>
 #include <algorithm>
 
 namespace mzc {
@@ -48,6 +48,23 @@ QGroupBox* makeFrame(const QString& name, const QString& title, QWidget* parent)
 void selectPosition(QComboBox& list, int position) {
     if (list.count() > 0) {
         list.setCurrentIndex(std::clamp(position, 0, list.count() - 1));
+    }
+}
+
+void resizeWithinScreen(QWidget& window, QSize size) {
+    if (const QScreen* screen = window.screen()) {
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    }
+    window.resize(size.expandedTo(window.minimumSizeHint()));
+}
+
+void chainTabOrder(std::initializer_list<QWidget*> controls) {
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous) {
+            QWidget::setTabOrder(previous, control);
+        }
+        previous = control;
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "gui/i18n/caption_catalogue.h"
 
+#include <QSize>
 #include <QStringList>
+#include <initializer_list>
 
 class QComboBox;
 class QGroupBox;
@@ -36,6 +38,14 @@ template <typename Widget> Widget* captioned(Widget* widget, const QString& wind
     named(widget, name)->setText(designedText(window, QString::fromLatin1(name)));
     return widget;
 }
+
+// Puts the controls one after the other in the Tab order, in the order given
+// (where the order they were made in is not the order they are shown in).
+void chainTabOrder(std::initializer_list<QWidget*> controls);
+
+// Gives a window its first size: the size asked for, made smaller where the
+// screen's free area is smaller (a 200 % screen), never below what its controls need.
+void resizeWithinScreen(QWidget& window, QSize size);
 
 // Selects a list position, kept within the list.
 void selectPosition(QComboBox& list, int position);

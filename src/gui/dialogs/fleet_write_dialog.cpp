@@ -116,7 +116,7 @@ FleetWriteDialog::FleetWriteDialog(PortSelection& ports, Prompter& prompter, Sou
     layout->addWidget(resultsLabel);
     layout->addWidget(results_, 2);
     layout->addLayout(buttons);
-    resize(560, 520);
+    resizeWithinScreen(*this, {560, 520});
 
     connect(chosenPortMode_, &QRadioButton::toggled, this, [this](bool chosen) {
         chosenPort_->setEnabled(chosen);

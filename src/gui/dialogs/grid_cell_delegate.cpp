@@ -1,5 +1,8 @@
 #include "gui/dialogs/grid_cell_delegate.h"
 
+#include "gui/dialogs/grid_tab_exit.h"
+
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -28,7 +31,9 @@ void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     line->selectAll();
 }
 
-bool GridCellDelegate::isEditing() const { return editor_ && editor_->isVisible(); }
+bool GridCellDelegate::isEditing() const {
+    return editor_ && editor_->isVisible();
+}
 
 void GridCellDelegate::discardEdit() {
     if (editor_) {
@@ -40,7 +45,24 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const 
     hooks_.editEnded(index, static_cast<QLineEdit*>(editor)->text());
 }
 
+bool GridCellDelegate::eventFilter(QObject* watched, QEvent* event) {
+    bool forward = true;
+    auto* editor = qobject_cast<QLineEdit*>(watched);
+    if (editor && event->type() == QEvent::KeyPress &&
+        isControlTab(*static_cast<QKeyEvent*>(event), &forward)) {
+        auto* grid = qobject_cast<QAbstractItemView*>(editor->parentWidget()->parentWidget());
+        if (grid) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            leaveGrid(*grid, forward);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
 void setUpGridEditing(QTableWidget& grid, GridCellDelegate* delegate) {
+    letControlTabLeave(grid);
     grid.setItemDelegate(delegate);
     grid.setSelectionMode(QAbstractItemView::SingleSelection);
     grid.setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |

@@ -38,6 +38,10 @@ public:
     // refilled from the record underneath it).
     void discardEdit();
 
+protected:
+    // Ctrl+Tab in an open edit ends it as a click elsewhere does and leaves the grid.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     Hooks hooks_;
     mutable QPointer<QLineEdit> editor_;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace mzc {
 
@@ -53,7 +54,10 @@ LogDatabaseDialog::LogDatabaseDialog(WindowLog& log, Prompter& prompter, FileDia
     layout->addStretch(1);
     layout->addLayout(buttons);
     retranslate();
-    resize(620, 200);
+    // Wide enough for the path of a log; as high as the explanation needs at that
+    // width with the desktop's font.
+    const int width = std::max(620, fontMetrics().averageCharWidth() * 88);
+    resizeWithinScreen(*this, {width, std::max(200, layout->heightForWidth(width))});
 
     connect(chooseButton_, &QPushButton::clicked, this, &LogDatabaseDialog::chooseFile);
     connect(testButton_, &QPushButton::clicked, this, &LogDatabaseDialog::testLog);

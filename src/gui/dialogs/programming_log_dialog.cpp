@@ -106,7 +106,7 @@ ProgrammingLogDialog::ProgrammingLogDialog(WindowLog& log, Prompter& prompter, F
     layout->addWidget(place_);
     layout->addLayout(buttons);
     retranslate();
-    resize(900, 520);
+    resizeWithinScreen(*this, {900, 520});
 
     connect(customer_, &QLineEdit::textChanged, this, &ProgrammingLogDialog::refresh);
     connect(unit_, &QLineEdit::textChanged, this, &ProgrammingLogDialog::refresh);

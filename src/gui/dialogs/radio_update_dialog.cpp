@@ -111,7 +111,7 @@ RadioUpdateDialog::RadioUpdateDialog(PortSelection& ports, Prompter& prompter, W
     layout->addWidget(result_);
     layout->addLayout(buttons);
     retranslate();
-    resize(520, 440);
+    resizeWithinScreen(*this, {520, 440});
 
     connect(updateButton_, &QPushButton::clicked, this, &RadioUpdateDialog::startUpdate);
     connect(cancelButton_, &QPushButton::clicked, this, &RadioUpdateDialog::cancelUpdate);

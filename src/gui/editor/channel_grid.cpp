@@ -12,6 +12,7 @@
 #include "gui/editor/frequency_editor.h"
 #include "gui/editor/grid_header.h"
 #include "gui/editor/option_editor.h"
+#include "gui/editor/readable_colors.h"
 #include "gui/editor/tone_editor.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -57,11 +59,7 @@ ChannelGrid::ChannelGrid(mzc::EditingState& state, EditHistory& history, Prompte
     setWordWrap(false);
     setCornerButtonEnabled(false);
     verticalHeader()->hide();
-    // The locked table stays readable on its tinted rows: its text is dark grey
-    // instead of the faint disabled colour.
-    QPalette readable = palette();
-    readable.setColor(QPalette::Disabled, QPalette::Text, QColor(0x40, 0x40, 0x40));
-    setPalette(readable);
+    useReadableLockedText();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
@@ -235,7 +233,13 @@ QSize ChannelGrid::sizeHint() const {
 }
 
 QSize ChannelGrid::minimumSizeHint() const {
-    return sizeHint();
+    // Every column always shows; where the window is lower than all the channels
+    // (a large font, a 200 % screen) the rows scroll, at least four in view.
+    constexpr int fewestRows = 4;
+    const int height =
+        2 * frameWidth() + horizontalHeader()->sizeHint().height() + fewestRows * designedRowHeight_;
+    // Room for the scroll bar of the rows, so that the columns never scroll sideways.
+    return {sizeHint().width() + verticalScrollBar()->sizeHint().width(), height};
 }
 
 void ChannelGrid::mousePressEvent(QMouseEvent* event) {
@@ -562,6 +566,20 @@ void ChannelGrid::changeEvent(QEvent* event) {
     }
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         fitColumns();
+    }
+    if (event->type() == QEvent::PaletteChange) {
+        useReadableLockedText();
+    }
+}
+
+void ChannelGrid::useReadableLockedText() {
+    // The locked table stays readable on its tinted rows: its text is a dimmed
+    // text colour instead of the faint disabled one (dark grey on a light palette).
+    const QColor locked = lockedTextColor(palette());
+    if (palette().color(QPalette::Disabled, QPalette::Text) != locked) {
+        QPalette readable = palette();
+        readable.setColor(QPalette::Disabled, QPalette::Text, locked);
+        setPalette(readable);
     }
 }
 

@@ -85,6 +85,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Sets the text of the locked (disabled) grid from the palette.
+    void useReadableLockedText();
     // When the list of a tone or option editor drops down as it opens.
     enum class ListDrop { Now, OnRelease, Never };
     void handleClick(ListDrop drop = ListDrop::Now);

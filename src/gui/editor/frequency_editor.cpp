@@ -1,6 +1,7 @@
 #include "gui/editor/frequency_editor.h"
 
 #include "core/records/frequency_entry.h"
+#include "gui/editor/readable_colors.h"
 
 #include <QKeyEvent>
 #include <QPalette>
@@ -12,10 +13,7 @@ FrequencyEditor::FrequencyEditor(QWidget* parent)
     setObjectName(QStringLiteral("Text1"));
     setMaxLength(frequencyTextLength);
     setAlignment(Qt::AlignCenter);
-    QPalette p = palette();
-    p.setColor(QPalette::Base, QColor(255, 255, 192));
-    p.setColor(QPalette::Text, Qt::black);
-    setPalette(p);
+    useReadableColors();
     // Input methods would bypass the key filter.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -42,6 +40,26 @@ void FrequencyEditor::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void FrequencyEditor::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        useReadableColors();
+    }
+}
+
+void FrequencyEditor::useReadableColors() {
+    const QPalette surrounding = parentWidget() ? parentWidget()->palette() : QPalette();
+    const QColor base = frequencyEditorBase(surrounding);
+    const QColor text = frequencyEditorText(surrounding);
+    if (palette().color(QPalette::Base) == base && palette().color(QPalette::Text) == text) {
+        return;
+    }
+    QPalette p = palette();
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::Text, text);
+    setPalette(p);
 }
 
 } // namespace mzc

@@ -4,7 +4,8 @@
 
 namespace mzc {
 
-// The in-cell frequency editor "Text1": light yellow, at most nine characters,
+// The in-cell frequency editor "Text1": light yellow (dark olive on a dark
+// palette), at most nine characters,
 // takes digits and the decimal point only. Enter and Escape are reported to
 // the grid, which ends or abandons the edit.
 class FrequencyEditor : public QLineEdit {
@@ -19,6 +20,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Sets its colours from the palette of the grid it lies on.
+    void useReadableColors();
 };
 
 } // namespace mzc
