@@ -988,6 +988,14 @@ Please install the program again.</translation>
         <source>%1：发现问题，请按下面的办法处理。</source>
         <translation>%1: a problem was found; the fix is below.</translation>
     </message>
+    <message>
+        <source>诊断结果</source>
+        <translation>Diagnosis results</translation>
+    </message>
+    <message>
+        <source>每项检查的结果、发现的问题和处理办法，按检查的顺序</source>
+        <translation>The result of each check, the problem found and what to do, in the order of the checks</translation>
+    </message>
 </context>
 <context>
     <name>mzc::Doctor</name>

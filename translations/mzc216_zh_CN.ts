@@ -988,6 +988,14 @@
         <source>%1：发现问题，请按下面的办法处理。</source>
         <translation>%1：发现问题，请按下面的办法处理。</translation>
     </message>
+    <message>
+        <source>诊断结果</source>
+        <translation>诊断结果</translation>
+    </message>
+    <message>
+        <source>每项检查的结果、发现的问题和处理办法，按检查的顺序</source>
+        <translation>每项检查的结果、发现的问题和处理办法，按检查的顺序</translation>
+    </message>
 </context>
 <context>
     <name>mzc::Doctor</name>

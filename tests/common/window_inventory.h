@@ -8,6 +8,7 @@
 #include "gui/dialogs/backups_dialog.h"
 #include "gui/dialogs/bench_dialog.h"
 #include "gui/dialogs/compare_radio_dialog.h"
+#include "gui/dialogs/diagnose_dialog.h"
 #include "gui/dialogs/dialog_set.h"
 #include "gui/dialogs/fleet_write_dialog.h"
 #include "gui/dialogs/log_database_dialog.h"
@@ -25,7 +26,7 @@ inline QList<QWidget*> allWindows(MainWindow& window) {
     windows += window.dialogs().windows();
     windows << window.aboutBox() << window.fleetWriteDialog() << window.backupsDialog()
             << window.programmingLogDialog() << window.logDatabaseDialog() << window.benchDialog()
-            << window.radioUpdateDialog() << window.compareRadioDialog();
+            << window.radioUpdateDialog() << window.compareRadioDialog() << window.diagnoseDialog();
     return windows;
 }
 

@@ -2,17 +2,9 @@
 // every dialog, has a name a screen reader can say, in each interface language:
 // Traditional Chinese is not left in Simplified, English is not left in Chinese.
 #include "common/window_fixture.h"
+#include "common/window_inventory.h"
 #include "core/i18n/traditional.h"
-#include "gui/app/about_box.h"
 #include "gui/app/check_panel.h"
-#include "gui/dialogs/backups_dialog.h"
-#include "gui/dialogs/bench_dialog.h"
-#include "gui/dialogs/compare_radio_dialog.h"
-#include "gui/dialogs/dialog_set.h"
-#include "gui/dialogs/fleet_write_dialog.h"
-#include "gui/dialogs/log_database_dialog.h"
-#include "gui/dialogs/programming_log_dialog.h"
-#include "gui/dialogs/radio_update_dialog.h"
 
 #include <QAccessible>
 #include <QDockWidget>
@@ -33,33 +25,12 @@ void choose(MainWindow& w, int language) {
     QCOMPARE(uiLanguage(), static_cast<UiLanguage>(language));
 }
 
-// The window a row of the table opens, shown.
+// The window a row of the table opens (by its objectName), shown.
 QWidget* openWindow(MainWindow& w, const QString& which) {
-    QWidget* window = nullptr;
-    if (which == u"main"_qs) {
-        window = &w;
+    QWidget* window = test::windowNamed(w, which);
+    if (window == &w) {
         // The plan check's findings are part of the main window.
         command(w, "mnuViewPlanCheck")->setChecked(true);
-    } else if (which == u"about"_qs) {
-        window = w.aboutBox();
-    } else if (which == u"fleet"_qs) {
-        window = w.fleetWriteDialog();
-    } else if (which == u"backups"_qs) {
-        window = w.backupsDialog();
-    } else if (which == u"log"_qs) {
-        window = w.programmingLogDialog();
-    } else if (which == u"logDatabase"_qs) {
-        window = w.logDatabaseDialog();
-    } else if (which == u"bench"_qs) {
-        window = w.benchDialog();
-    } else if (which == u"update"_qs) {
-        window = w.radioUpdateDialog();
-    } else if (which == u"compare"_qs) {
-        window = w.compareRadioDialog();
-    } else {
-        for (QWidget* dialog : w.dialogs().windows()) {
-            window = dialog->objectName() == which ? dialog : window;
-        }
     }
     if (window && !window->isVisible()) {
         window->show();
@@ -119,9 +90,9 @@ private slots:
 
     void everyControlIsNamed_data() {
         QTest::addColumn<QString>("window");
-        for (const char* name : {"main", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "about",
-                                 "fleet", "backups", "log", "logDatabase", "bench", "update", "compare"}) {
-            QTest::newRow(name) << QString::fromLatin1(name);
+        WindowFixture f;
+        for (const QString& name : test::allWindowNames(f.start())) {
+            QTest::newRow(qPrintable(name)) << name;
         }
     }
     void everyControlIsNamed() {

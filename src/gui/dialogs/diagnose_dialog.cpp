@@ -72,7 +72,7 @@ DiagnoseDialog::DiagnoseDialog(DoctorRunner& runner, PortSelection& ports, Seria
     root->addWidget(checks_, 1);
     root->addLayout(buttons);
     retranslate();
-    resize(720, 560);
+    resizeWithinScreen(*this, {720, 560});
 
     connect(diagnoseButton_, &QPushButton::clicked, this, &DiagnoseDialog::diagnose);
     connect(port_, &QComboBox::currentIndexChanged, this, &DiagnoseDialog::updateState);
@@ -97,6 +97,8 @@ void DiagnoseDialog::retranslate() {
                                   "助 → 保存支持信息包…）。"));
     copyButton_->setText(tr("复制报告(&C)"));
     closeButton_->setText(tr("关闭"));
+    checks_->setAccessibleName(tr("诊断结果"));
+    checks_->setAccessibleDescription(tr("每项检查的结果、发现的问题和处理办法，按检查的顺序"));
     const int chosen = port_->currentIndex();
     listPorts();
     port_->setCurrentIndex(chosen);
