@@ -95,11 +95,22 @@ export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR
 mkdir -p "$work/config/mzc216"
 printf '\000\000\000sim' >"$work/config/mzc216/parameter"
 export NO_AT_BRIDGE=0
+# The checker registers its event listeners first: the program reads the list of
+# listened events as it starts, so it is started only once the checker listens.
+export ATSPI_LISTENING_FILE="$work/listening"
+"$python" "$checker" &
+checker_pid=$!
+pids+=("$checker_pid")
+for _ in $(seq 1 100); do
+  [ -s "$ATSPI_LISTENING_FILE" ] && break
+  kill -0 "$checker_pid" 2>/dev/null || break
+  sleep 0.1
+done
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
 
 set +e
-"$python" "$checker"
+wait "$checker_pid"
 result=$?
 set -e
 if [ "$result" -ne 0 ]; then

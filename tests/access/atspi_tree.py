@@ -10,6 +10,7 @@ accessible-name event of the program's notification carries the result text,
 and the progress bar's value changes are sent while it runs.
 """
 
+import os
 import sys
 import time
 
@@ -116,6 +117,13 @@ def main():
 
     pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
     pyatspi.Registry.registerEventListener(on_value, "object:property-change:accessible-value")
+    # The program learns which events have listeners when it starts; one that
+    # starts before these are registered may never send them. Say that they are.
+    pump(0.3)
+    listening = os.environ.get("ATSPI_LISTENING_FILE")
+    if listening:
+        with open(listening, "w") as told:
+            told.write("listening\n")
 
     app = wait_for(application, APPEAR_SECONDS)
     if not check(app is not None, "the application mzc216 is on the accessibility bus"):
