@@ -103,6 +103,15 @@ inline QAction* command(const MainWindow& window, const char* name) {
     return window.commands().action(QString::fromLatin1(name));
 }
 
+// Chooses an interface language as the user does, from the Language menu.
+inline void chooseFromLanguageMenu(const MainWindow& window, int language) {
+    QAction* item = language == Language::Simplified    ? command(window, "mnuChineseJ")
+                    : language == Language::Traditional ? command(window, "mnuChineseF")
+                                                        : command(window, "mnuEnglish");
+    item->trigger();
+    QCOMPARE(uiLanguage(), static_cast<UiLanguage>(language));
+}
+
 // A menu of the menu bar (or a submenu), by objectName.
 inline QMenu* menu(const MainWindow& window, const char* name) {
     return window.findChild<QMenu*>(QString::fromLatin1(name));

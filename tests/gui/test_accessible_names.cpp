@@ -17,14 +17,6 @@ using namespace mzc::test;
 
 namespace {
 
-void choose(MainWindow& w, int language) {
-    QAction* item = language == Language::Simplified    ? command(w, "mnuChineseJ")
-                    : language == Language::Traditional ? command(w, "mnuChineseF")
-                                                        : command(w, "mnuEnglish");
-    item->trigger();
-    QCOMPARE(uiLanguage(), static_cast<UiLanguage>(language));
-}
-
 // The window a row of the table opens (by its objectName), shown.
 QWidget* openWindow(MainWindow& w, const QString& which) {
     QWidget* window = test::windowNamed(w, which);
@@ -105,7 +97,7 @@ private slots:
         QHash<QWidget*, QString> english;
         QStringList faults;
         for (const int language : {Language::Simplified, Language::English, Language::Traditional}) {
-            choose(w, language);
+            chooseFromLanguageMenu(w, language);
             const QList<QWidget*> controls = reachableControls(shown);
             QVERIFY(!controls.isEmpty());
             for (QWidget* control : controls) {

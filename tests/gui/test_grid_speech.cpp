@@ -16,14 +16,6 @@ using namespace mzc::test;
 
 namespace {
 
-void choose(MainWindow& w, int language) {
-    QAction* item = language == Language::Simplified    ? command(w, "mnuChineseJ")
-                    : language == Language::Traditional ? command(w, "mnuChineseF")
-                                                        : command(w, "mnuEnglish");
-    item->trigger();
-    QCOMPARE(uiLanguage(), static_cast<UiLanguage>(language));
-}
-
 // The text of a language: Simplified as written, Traditional converted, or English.
 QString inLanguage(int language, const QString& simplified, const QString& english) {
     return language == Language::Simplified    ? simplified
@@ -113,8 +105,8 @@ private slots:
         WindowFixture f;
         MainWindow& w = f.start();
         w.editingState().channels.setRow(3, usedRow(QStringLiteral("435.12500")));
-        choose(w, language == Language::English ? Language::Simplified : Language::English);
-        choose(w, language);
+        chooseFromLanguageMenu(w, language == Language::English ? Language::Simplified : Language::English);
+        chooseFromLanguageMenu(w, language);
         const QString expected = inLanguage(language, simplified, english);
         QCOMPARE(cellName(f.grid(), channel, column), expected);
         // The value is spoken as the cell shows it.
@@ -144,8 +136,8 @@ private slots:
         QFETCH(QStringList, columns);
         WindowFixture f;
         MainWindow& w = f.start();
-        choose(w, language == Language::English ? Language::Simplified : Language::English);
-        choose(w, language);
+        chooseFromLanguageMenu(w, language == Language::English ? Language::Simplified : Language::English);
+        chooseFromLanguageMenu(w, language);
         QAccessibleTableInterface* table = tableOf(f.grid());
         QVERIFY(table);
         QStringList heard;
@@ -184,7 +176,7 @@ private slots:
         WindowFixture f;
         MainWindow& w = f.start();
         w.editingState().channels.setRow(3, usedRow(QStringLiteral("435.00000")));
-        choose(w, language);
+        chooseFromLanguageMenu(w, language);
         AnnouncementRecorder recorder(w);
         enterFrequency(f.grid(), 3, 1, typed);
         if (!f.prompter.shown.isEmpty()) {
@@ -202,7 +194,7 @@ private slots:
         WindowFixture f;
         MainWindow& w = f.start();
         w.editingState().channels.setRow(3, usedRow(QStringLiteral("435.00000")));
-        choose(w, Language::English);
+        chooseFromLanguageMenu(w, Language::English);
         AnnouncementRecorder recorder(w);
         clickCell(f.grid(), 3, 5);
         OptionEditor* power = f.grid()->optionEditor(5);

@@ -27,15 +27,6 @@ using namespace mzc::test;
 
 namespace {
 
-// Chooses a language as the user does, from the Language menu.
-void choose(MainWindow& w, int language) {
-    QAction* item = language == Language::Simplified    ? command(w, "mnuChineseJ")
-                    : language == Language::Traditional ? command(w, "mnuChineseF")
-                                                        : command(w, "mnuEnglish");
-    item->trigger();
-    QCOMPARE(uiLanguage(), static_cast<UiLanguage>(language));
-}
-
 // A text of Qt's own translation of a language, as the system's file holds it;
 // the English source text for English.
 QString qtText(int language, const char* context, const char* source) {
@@ -91,7 +82,7 @@ private slots:
         QVERIFY2(lookInCn != lookInTw, qPrintable(lookInCn));
         for (const int language : {Language::English, Language::Simplified, Language::Traditional,
                                    Language::English, Language::Traditional, Language::Simplified}) {
-            choose(w, language);
+            chooseFromLanguageMenu(w, language);
             QTRY_COMPARE(cancelText(open), qtText(language, "QPlatformTheme", "Cancel"));
             QTRY_COMPARE(labelText(&open, "lookInLabel"), qtText(language, "QFileDialog", "Look in:"));
             QTRY_COMPARE(labelText(&open, "fileNameLabel"), qtText(language, "QFileDialog", "File &name:"));
@@ -100,7 +91,7 @@ private slots:
             later.setOption(QFileDialog::DontUseNativeDialog);
             QCOMPARE(cancelText(later), qtText(language, "QPlatformTheme", "Cancel"));
         }
-        choose(w, Language::English);
+        chooseFromLanguageMenu(w, Language::English);
         QTRY_COMPARE(cancelText(open), QStringLiteral("Cancel"));
         QCOMPARE(labelText(&open, "lookInLabel"), QStringLiteral("Look in:"));
     }
@@ -127,7 +118,7 @@ private slots:
         QFETCH(QStringList, titles);
         WindowFixture f;
         MainWindow& w = f.start();
-        choose(w, language);
+        chooseFromLanguageMenu(w, language);
         command(w, "mnuOpen")->trigger();
         command(w, "mnuImportChannels")->trigger();
         // Channels are exported when one is in use.
@@ -161,8 +152,8 @@ private slots:
         WindowFixture f;
         MainWindow& w = f.start();
         // Switched there and back, so every text has been set by a switch.
-        choose(w, language == Language::English ? Language::Simplified : Language::English);
-        choose(w, language);
+        chooseFromLanguageMenu(w, language == Language::English ? Language::Simplified : Language::English);
+        chooseFromLanguageMenu(w, language);
         command(w, "mnudebug")->trigger();
         w.dialogs().openAccessCode();
         QWidget* calibration = nullptr;
@@ -195,7 +186,7 @@ private slots:
         QFETCH(QString, virtualRadio);
         WindowFixture f;
         MainWindow& w = f.start();
-        choose(w, language);
+        chooseFromLanguageMenu(w, language);
         ChannelRow row;
         row.rxFrequency = row.txFrequency = QStringLiteral("435.00000");
         w.editingState().channels.setRow(1, row);
@@ -229,8 +220,8 @@ private slots:
         QFETCH(int, language);
         WindowFixture f;
         MainWindow& w = f.start();
-        choose(w, language == Language::English ? Language::Simplified : Language::English);
-        choose(w, language);
+        chooseFromLanguageMenu(w, language == Language::English ? Language::Simplified : Language::English);
+        chooseFromLanguageMenu(w, language);
         command(w, "mnuabout")->trigger();
         AboutBox* about = w.aboutBox();
         QTRY_VERIFY(about->isVisible());
@@ -254,8 +245,8 @@ private slots:
         QFETCH(int, language);
         WindowFixture f;
         MainWindow& w = f.start();
-        choose(w, language == Language::English ? Language::Simplified : Language::English);
-        choose(w, language);
+        chooseFromLanguageMenu(w, language == Language::English ? Language::Simplified : Language::English);
+        chooseFromLanguageMenu(w, language);
         UrlRecorder recorder;
         QDesktopServices::setUrlHandler(u"https"_qs, &recorder, "open");
         const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"https"_qs); });
