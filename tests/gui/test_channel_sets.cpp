@@ -240,11 +240,7 @@ private slots:
         WindowFixture f;
         f.writeParameters(QByteArray("\0\0\0", 3));
         MainWindow& w = f.start();
-        if (language == Language::English) {
-            w.languages().chooseEnglish();
-        } else if (language == Language::Traditional) {
-            w.languages().chooseTraditional();
-        }
+        chooseFromLanguageMenu(w, language);
         QCOMPARE(command(w, "mnuChannelSetPmr446")->text(), pmr);
         QCOMPARE(command(w, "mnuChannelSetFrs")->text(), frs);
     }

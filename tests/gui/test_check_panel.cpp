@@ -189,14 +189,9 @@ private slots:
         // Simplified at start; then the language menu.
         f.writeParameters(QByteArray("\0\0\0", 3));
         MainWindow& w = f.start();
-        if (language == Language::English) {
-            w.languages().chooseEnglish();
-        } else if (language == Language::Traditional) {
-            w.languages().chooseTraditional();
-        } else {
-            w.languages().chooseEnglish();
-            w.languages().chooseSimplified();
-        }
+        // From another language first, so that Simplified is chosen too, not only kept.
+        chooseFromLanguageMenu(w, language == Language::English ? Language::Simplified : Language::English);
+        chooseFromLanguageMenu(w, language);
         QCOMPARE(w.checkPanel()->windowTitle(), title);
         QCOMPARE(shownLines(w), QStringList{line});
         QCOMPARE(command(w, "mnuViewPlanCheck")->text().isEmpty(), false);
