@@ -284,6 +284,11 @@ std::optional<QString> ProgrammingLog::appendAll(QList<LogEntry>& entries) {
         return failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法写入：%1").arg(error));
     }
     entries = kept;
+    if (appendObserver_) {
+        for (const LogEntry& entry : std::as_const(entries)) {
+            appendObserver_(entry);
+        }
+    }
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -41,6 +42,11 @@ public:
 
     const LogDatabase& database() const { return database_; }
 
+    // Called with every record once it is kept, whoever kept it: how a window
+    // that lists the log learns of a record a bench or an update added.
+    using AppendObserver = std::function<void(const LogEntry&)>;
+    void setAppendObserver(AppendObserver observer) { appendObserver_ = std::move(observer); }
+
     // Keeps one record and gives it its id; on failure the reason. A record
     // without a time is given the current time.
     std::optional<QString> append(LogEntry& entry);
@@ -64,6 +70,7 @@ private:
 
     LogDatabase database_;
     QString connectionName_;
+    AppendObserver appendObserver_;
 };
 
 } // namespace mzc

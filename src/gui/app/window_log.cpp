@@ -40,6 +40,7 @@ std::variant<ProgrammingLog*, QString> WindowLog::tryLog() {
         return *reason;
     }
     log_ = std::move(std::get<std::unique_ptr<ProgrammingLog>>(opened));
+    log_->setAppendObserver([this](const LogEntry& entry) { emit recordAdded(entry); });
     return log_.get();
 }
 

@@ -3,6 +3,7 @@
 #include "core/log/log_entry.h"
 #include "core/log/programming_log.h"
 
+#include <QObject>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -15,10 +16,12 @@ class Prompter;
 // The programming log as the window keeps it: the log the setting chooses,
 // opened when first needed. A log that cannot be opened or written is told once
 // (the radio work goes on without it) until the setting changes.
-class WindowLog {
+class WindowLog : public QObject {
+    Q_OBJECT
+
 public:
     WindowLog(QString settingPath, Prompter& prompter);
-    ~WindowLog();
+    ~WindowLog() override;
     WindowLog(const WindowLog&) = delete;
     WindowLog& operator=(const WindowLog&) = delete;
 
@@ -39,6 +42,11 @@ public:
 
     // Keeps a record; a log that cannot keep it is told once.
     void record(LogEntry entry);
+
+signals:
+    // A record was kept in the open log, by the window or by a bench, update or
+    // write that was given the log.
+    void recordAdded(const mzc::LogEntry& entry);
 
 private:
     void tellOnce(const QString& text);
