@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>mzc</name>
+    <message>
+        <source>这条记录没有记下工程文件（写入的是未保存的内容），无法照它再次编程。请打开该单元的工程文件，用“编程工作台”为它编程。</source>
+        <translation>This record names no project file (what was written had not been saved), so the unit cannot be programmed again from it. Open the unit&apos;s project file and program it with the Bench.</translation>
+    </message>
+    <message>
+        <source>记录中的工程文件“%1”已不存在，无法照它再次编程。请把它放回原处，或打开该单元现在的工程文件，用“编程工作台”为它编程。</source>
+        <translation>The project file &quot;%1&quot; that the record names no longer exists, so the unit cannot be programmed again from it. Put the file back, or open the unit&apos;s current project file and program it with the Bench.</translation>
+    </message>
+</context>
+<context>
     <name>mzc::AboutBox</name>
     <message>
         <source>明泽通信软件部开发</source>
@@ -255,16 +266,8 @@
         <translation>The first ID code must be a whole number of 0 or more, such as 101.</translation>
     </message>
     <message>
-        <source>用新生成的 %1 个单元替换现有的 %2 个单元吗？</source>
-        <translation>Replace the %2 units of the job with the %1 new ones?</translation>
-    </message>
-    <message>
         <source>还没有单元。请先载入单元列表，或按编号生成单元。</source>
         <translation>There are no units yet. Load a unit list or number the units first.</translation>
-    </message>
-    <message>
-        <source>所有单元都已编程。</source>
-        <translation>Every unit is programmed.</translation>
     </message>
     <message>
         <source>请先勾选要写频的端口。</source>
@@ -273,10 +276,6 @@
     <message>
         <source>（未能记入日志：%1）</source>
         <translation>(not kept in the log: %1)</translation>
-    </message>
-    <message>
-        <source>已编程</source>
-        <translation>Programmed</translation>
     </message>
     <message>
         <source>失败</source>
@@ -342,6 +341,96 @@
         <source>写入结果</source>
         <translation>Write results</translation>
     </message>
+    <message>
+        <source>用新的 %1 个单元替换“%2”中现有的 %3 个单元吗？
+被替换的单元列表会另存一份副本。</source>
+        <translation>Replace the %3 units of &quot;%2&quot; with the %1 new units?
+A copy of the replaced unit list is kept beside it.</translation>
+    </message>
+    <message>
+        <source>单元列表未被替换。</source>
+        <translation>The unit list was not replaced.</translation>
+    </message>
+    <message>
+        <source>这个任务的所有单元都已编程（见编程日志）。要为某个单元再编程一台对讲机，请在列表中选中它。</source>
+        <translation>Every unit of this job is programmed (see the programming log). To program another radio with a unit, choose the unit in the list.</translation>
+    </message>
+    <message>
+        <source>未写入：所有单元都已编程</source>
+        <translation>not written: every unit is programmed</translation>
+    </message>
+    <message>
+        <source>未写入：没有给出已编程的身份</source>
+        <translation>not written: a programmed identity was not given to another radio</translation>
+    </message>
+    <message>
+        <source>未写入</source>
+        <translation>not written</translation>
+    </message>
+    <message>
+        <source>本轮：%1</source>
+        <translation>This round: %1</translation>
+    </message>
+    <message>
+        <source>单元 %1 已于 %2 为这个客户和任务编程。
+再给另一台对讲机同样的身份（%3）吗？</source>
+        <translation>Unit %1 was programmed for this customer and job on %2.
+Give another radio the same identity (%3)?</translation>
+    </message>
+    <message>
+        <source>ID 码不变</source>
+        <translation>the project&apos;s ID code</translation>
+    </message>
+    <message>
+        <source>ID 码 %1</source>
+        <translation>ID code %1</translation>
+    </message>
+    <message>
+        <source>编程日志中，ID 码 %1 已于 %2 给了这个客户的一台对讲机（任务 %3，单元 %4）。
+再把它给另一台对讲机吗？</source>
+        <translation>The programming log holds ID code %1 as given to a radio of this customer on %2 (job %3, unit %4).
+Give it to another radio too?</translation>
+    </message>
+    <message>
+        <source>失败：%1</source>
+        <translation>failed: %1</translation>
+    </message>
+    <message>
+        <source>已写入并校验：单元 %1</source>
+        <translation>written and verified: unit %1</translation>
+    </message>
+    <message>
+        <source>已写入：单元 %1</source>
+        <translation>written: unit %1</translation>
+    </message>
+    <message>
+        <source>失败（单元 %1）：%2</source>
+        <translation>failed (unit %1): %2</translation>
+    </message>
+    <message>
+        <source>所有单元都已编程，没有可跳过的单元。</source>
+        <translation>Every unit is programmed: there is no unit to skip.</translation>
+    </message>
+    <message>
+        <source>单元 %1 是唯一剩下的单元，无法跳过。</source>
+        <translation>Unit %1 is the only unit left: it cannot be skipped.</translation>
+    </message>
+    <message>
+        <source>这次还没有写好的对讲机，没有可以重复的单元。</source>
+        <translation>No radio has been written yet: there is no unit to repeat.</translation>
+    </message>
+    <message>
+        <source>已编程 %1</source>
+        <translation>Programmed %1</translation>
+    </message>
+    <message>
+        <source>已跳过</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
+    </message>
 </context>
 <context>
     <name>mzc::BenchJob</name>
@@ -352,6 +441,14 @@
     <message>
         <source>第 %1 行：%2</source>
         <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>无法保留单元列表“%1”的副本：%2</source>
+        <translation>Cannot keep a copy of the unit list &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>同名的副本太多</source>
+        <translation>too many copies of the same name</translation>
     </message>
 </context>
 <context>
@@ -1750,6 +1847,10 @@ Correct them (or use a radio of their band), then write again.</translation>
         <source>否</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
 </context>
 <context>
     <name>mzc::LogDatabase</name>
@@ -2082,10 +2183,6 @@ Check that the configuration folder can be written.</translation>
         <translation>Plan &amp;check</translation>
     </message>
     <message>
-        <source>请先保存工程：批量编程的单元列表保存在工程文件旁边（工程名.job.csv）。</source>
-        <translation>Save the project first: a bench keeps its unit list beside the project file (NAME.job.csv).</translation>
-    </message>
-    <message>
         <source>编程日志(&amp;L)…</source>
         <translation>Programming &amp;log…</translation>
     </message>
@@ -2128,6 +2225,42 @@ Check that the configuration folder can be written.</translation>
     <message>
         <source>深色外观(&amp;K)</source>
         <translation>Dar&amp;k appearance</translation>
+    </message>
+    <message>
+        <source>没有选择通信端口。请在“通信端口”菜单中选择连接对讲机的端口，再次编程此单元。</source>
+        <translation>No communication port is chosen. Choose the port the radio is connected to in the Communication port menu, then program the unit again.</translation>
+    </message>
+    <message>
+        <source>这条记录的单元</source>
+        <translation>the record&apos;s unit</translation>
+    </message>
+    <message>
+        <source>单元 %1</source>
+        <translation>unit %1</translation>
+    </message>
+    <message>
+        <source>ID 码 %1</source>
+        <translation>ID code %1</translation>
+    </message>
+    <message>
+        <source>信息行 1 “%1”</source>
+        <translation>info line 1 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>把%1写入端口 %2 上的对讲机吗？
+工程文件：%3
+客户：%4&#x3000;任务：%5</source>
+        <translation>Write %1 to the radio on port %2?
+Project file: %3
+Customer: %4   Job: %5</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>注意：这个工程文件在 %1 为此单元编程之后已被修改，对讲机将得到它现在的内容。</source>
+        <translation>Note: the project file has changed since this unit was programmed on %1; the radio gets what the file holds now.</translation>
     </message>
 </context>
 <context>
@@ -3000,6 +3133,21 @@ Check that the backup folder “%2” can be written.</translation>
         <translation>These settings files are not regular files and were not read; the program starts with its defaults:
 %1
 Remove or rename them; the program saves its settings again when it closes.</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::SaveBeforeWriting</name>
+    <message>
+        <source>“%1”写入的是保存的工程文件，并以它的名字记入编程日志，但这个工程还没有保存。
+请先保存工程（“保存”），或取消。</source>
+        <translation>&quot;%1&quot; writes the saved project file and records it in the programming log under that file&apos;s name, but this project has not been saved yet.
+Save the project first (Save), or Cancel.</translation>
+    </message>
+    <message>
+        <source>工程有尚未保存的修改。“%1”写入的是保存的工程文件“%2”，并以它的名字记入编程日志。
+请先保存修改（“保存”），或取消。</source>
+        <translation>The project has changes that are not saved. &quot;%1&quot; writes the saved project file &quot;%2&quot; and records it in the programming log under that name.
+Save the changes first (Save), or Cancel.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>mzc</name>
+    <message>
+        <source>这条记录没有记下工程文件（写入的是未保存的内容），无法照它再次编程。请打开该单元的工程文件，用“编程工作台”为它编程。</source>
+        <translation>这条记录没有记下工程文件（写入的是未保存的内容），无法照它再次编程。请打开该单元的工程文件，用“编程工作台”为它编程。</translation>
+    </message>
+    <message>
+        <source>记录中的工程文件“%1”已不存在，无法照它再次编程。请把它放回原处，或打开该单元现在的工程文件，用“编程工作台”为它编程。</source>
+        <translation>记录中的工程文件“%1”已不存在，无法照它再次编程。请把它放回原处，或打开该单元现在的工程文件，用“编程工作台”为它编程。</translation>
+    </message>
+</context>
+<context>
     <name>mzc::AboutBox</name>
     <message>
         <source>明泽通信软件部开发</source>
@@ -255,16 +266,8 @@
         <translation>首个 ID 码必须是一个非负整数，例如 101。</translation>
     </message>
     <message>
-        <source>用新生成的 %1 个单元替换现有的 %2 个单元吗？</source>
-        <translation>用新生成的 %1 个单元替换现有的 %2 个单元吗？</translation>
-    </message>
-    <message>
         <source>还没有单元。请先载入单元列表，或按编号生成单元。</source>
         <translation>还没有单元。请先载入单元列表，或按编号生成单元。</translation>
-    </message>
-    <message>
-        <source>所有单元都已编程。</source>
-        <translation>所有单元都已编程。</translation>
     </message>
     <message>
         <source>请先勾选要写频的端口。</source>
@@ -273,10 +276,6 @@
     <message>
         <source>（未能记入日志：%1）</source>
         <translation>（未能记入日志：%1）</translation>
-    </message>
-    <message>
-        <source>已编程</source>
-        <translation>已编程</translation>
     </message>
     <message>
         <source>失败</source>
@@ -342,6 +341,96 @@
         <source>写入结果</source>
         <translation>写入结果</translation>
     </message>
+    <message>
+        <source>用新的 %1 个单元替换“%2”中现有的 %3 个单元吗？
+被替换的单元列表会另存一份副本。</source>
+        <translation>用新的 %1 个单元替换“%2”中现有的 %3 个单元吗？
+被替换的单元列表会另存一份副本。</translation>
+    </message>
+    <message>
+        <source>单元列表未被替换。</source>
+        <translation>单元列表未被替换。</translation>
+    </message>
+    <message>
+        <source>这个任务的所有单元都已编程（见编程日志）。要为某个单元再编程一台对讲机，请在列表中选中它。</source>
+        <translation>这个任务的所有单元都已编程（见编程日志）。要为某个单元再编程一台对讲机，请在列表中选中它。</translation>
+    </message>
+    <message>
+        <source>未写入：所有单元都已编程</source>
+        <translation>未写入：所有单元都已编程</translation>
+    </message>
+    <message>
+        <source>未写入：没有给出已编程的身份</source>
+        <translation>未写入：没有给出已编程的身份</translation>
+    </message>
+    <message>
+        <source>未写入</source>
+        <translation>未写入</translation>
+    </message>
+    <message>
+        <source>本轮：%1</source>
+        <translation>本轮：%1</translation>
+    </message>
+    <message>
+        <source>单元 %1 已于 %2 为这个客户和任务编程。
+再给另一台对讲机同样的身份（%3）吗？</source>
+        <translation>单元 %1 已于 %2 为这个客户和任务编程。
+再给另一台对讲机同样的身份（%3）吗？</translation>
+    </message>
+    <message>
+        <source>ID 码不变</source>
+        <translation>ID 码不变</translation>
+    </message>
+    <message>
+        <source>ID 码 %1</source>
+        <translation>ID 码 %1</translation>
+    </message>
+    <message>
+        <source>编程日志中，ID 码 %1 已于 %2 给了这个客户的一台对讲机（任务 %3，单元 %4）。
+再把它给另一台对讲机吗？</source>
+        <translation>编程日志中，ID 码 %1 已于 %2 给了这个客户的一台对讲机（任务 %3，单元 %4）。
+再把它给另一台对讲机吗？</translation>
+    </message>
+    <message>
+        <source>失败：%1</source>
+        <translation>失败：%1</translation>
+    </message>
+    <message>
+        <source>已写入并校验：单元 %1</source>
+        <translation>已写入并校验：单元 %1</translation>
+    </message>
+    <message>
+        <source>已写入：单元 %1</source>
+        <translation>已写入：单元 %1</translation>
+    </message>
+    <message>
+        <source>失败（单元 %1）：%2</source>
+        <translation>失败（单元 %1）：%2</translation>
+    </message>
+    <message>
+        <source>所有单元都已编程，没有可跳过的单元。</source>
+        <translation>所有单元都已编程，没有可跳过的单元。</translation>
+    </message>
+    <message>
+        <source>单元 %1 是唯一剩下的单元，无法跳过。</source>
+        <translation>单元 %1 是唯一剩下的单元，无法跳过。</translation>
+    </message>
+    <message>
+        <source>这次还没有写好的对讲机，没有可以重复的单元。</source>
+        <translation>这次还没有写好的对讲机，没有可以重复的单元。</translation>
+    </message>
+    <message>
+        <source>已编程 %1</source>
+        <translation>已编程 %1</translation>
+    </message>
+    <message>
+        <source>已跳过</source>
+        <translation>已跳过</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>已取消</translation>
+    </message>
 </context>
 <context>
     <name>mzc::BenchJob</name>
@@ -352,6 +441,14 @@
     <message>
         <source>第 %1 行：%2</source>
         <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>无法保留单元列表“%1”的副本：%2</source>
+        <translation>无法保留单元列表“%1”的副本：%2</translation>
+    </message>
+    <message>
+        <source>同名的副本太多</source>
+        <translation>同名的副本太多</translation>
     </message>
 </context>
 <context>
@@ -1750,6 +1847,10 @@ sudo udevadm control --reload-rules
         <source>否</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
 </context>
 <context>
     <name>mzc::LogDatabase</name>
@@ -2082,10 +2183,6 @@ sudo udevadm control --reload-rules
         <translation>计划检查(&amp;C)</translation>
     </message>
     <message>
-        <source>请先保存工程：批量编程的单元列表保存在工程文件旁边（工程名.job.csv）。</source>
-        <translation>请先保存工程：批量编程的单元列表保存在工程文件旁边（工程名.job.csv）。</translation>
-    </message>
-    <message>
         <source>编程日志(&amp;L)…</source>
         <translation>编程日志(&amp;L)…</translation>
     </message>
@@ -2128,6 +2225,42 @@ sudo udevadm control --reload-rules
     <message>
         <source>深色外观(&amp;K)</source>
         <translation>深色外观(&amp;K)</translation>
+    </message>
+    <message>
+        <source>没有选择通信端口。请在“通信端口”菜单中选择连接对讲机的端口，再次编程此单元。</source>
+        <translation>没有选择通信端口。请在“通信端口”菜单中选择连接对讲机的端口，再次编程此单元。</translation>
+    </message>
+    <message>
+        <source>这条记录的单元</source>
+        <translation>这条记录的单元</translation>
+    </message>
+    <message>
+        <source>单元 %1</source>
+        <translation>单元 %1</translation>
+    </message>
+    <message>
+        <source>ID 码 %1</source>
+        <translation>ID 码 %1</translation>
+    </message>
+    <message>
+        <source>信息行 1 “%1”</source>
+        <translation>信息行 1 “%1”</translation>
+    </message>
+    <message>
+        <source>把%1写入端口 %2 上的对讲机吗？
+工程文件：%3
+客户：%4&#x3000;任务：%5</source>
+        <translation>把%1写入端口 %2 上的对讲机吗？
+工程文件：%3
+客户：%4&#x3000;任务：%5</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>注意：这个工程文件在 %1 为此单元编程之后已被修改，对讲机将得到它现在的内容。</source>
+        <translation>注意：这个工程文件在 %1 为此单元编程之后已被修改，对讲机将得到它现在的内容。</translation>
     </message>
 </context>
 <context>
@@ -3000,6 +3133,21 @@ sudo udevadm control --reload-rules
         <translation>以下设置文件不是普通文件，未读取，程序使用默认设置：
 %1
 请删除这些文件或为其改名；程序关闭时会重新保存设置。</translation>
+    </message>
+</context>
+<context>
+    <name>mzc::SaveBeforeWriting</name>
+    <message>
+        <source>“%1”写入的是保存的工程文件，并以它的名字记入编程日志，但这个工程还没有保存。
+请先保存工程（“保存”），或取消。</source>
+        <translation>“%1”写入的是保存的工程文件，并以它的名字记入编程日志，但这个工程还没有保存。
+请先保存工程（“保存”），或取消。</translation>
+    </message>
+    <message>
+        <source>工程有尚未保存的修改。“%1”写入的是保存的工程文件“%2”，并以它的名字记入编程日志。
+请先保存修改（“保存”），或取消。</source>
+        <translation>工程有尚未保存的修改。“%1”写入的是保存的工程文件“%2”，并以它的名字记入编程日志。
+请先保存修改（“保存”），或取消。</translation>
     </message>
 </context>
 <context>

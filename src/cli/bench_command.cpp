@@ -7,12 +7,14 @@
 #include "cli/link_support.h"
 #include "cli/log_support.h"
 #include "cli/plan_check_support.h"
+#include "core/bench/bench_progress.h"
 #include "core/bench/bench_run.h"
 #include "core/i18n/ui_language.h"
 #include "core/link/port_name.h"
 #include "link_texts/link_texts.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QSocketNotifier>
@@ -26,7 +28,8 @@ namespace {
 
 const std::string benchUsage =
     "bench FILE.DAT (--units UNITS.csv | --number COUNT [--first-id N] [--info1 PATTERN]) --port PORT "
-    "[--port PORT ...] [--verify] [--customer NAME] [--start UNIT] [--log-db URL] [--yes] [--each-enter]";
+    "[--port PORT ...] [--verify] [--customer NAME] [--start UNIT] [--again UNIT[,UNIT...]] [--log-db URL] [--yes] "
+    "[--each-enter]";
 
 void printOut(const QString& line) {
     std::fputs((line + u'\n').toUtf8().constData(), stdout);
@@ -134,7 +137,8 @@ int runBench(const QStringList& args) {
     const QCommandLineOption logDb = logDatabaseOption();
     const QCommandLineOption yes(QStringLiteral("yes"));
     const QCommandLineOption eachEnter(QStringLiteral("each-enter"));
-    parser.addOptions({units, number, firstId, info1, port, verify, customer, start, logDb, yes, eachEnter});
+    const QCommandLineOption again(QStringLiteral("again"), {}, QStringLiteral("UNIT"));
+    parser.addOptions({units, number, firstId, info1, port, verify, customer, start, logDb, yes, eachEnter, again});
     if (!parseArguments(parser, command, args, benchUsage, 1) ||
         !requireOptions(parser, command, benchUsage, {&port})) {
         return Exit::UsageOrFile;
@@ -176,6 +180,21 @@ int runBench(const QStringList& args) {
         return Exit::UsageOrFile;
     }
     job.units = *unitList;
+    // Units to program again although the log holds them: --again 03,07 (or given more than once).
+    QStringList againNames;
+    for (const QString& value : parser.values(again)) {
+        for (const QString& name : value.split(u',', Qt::SkipEmptyParts)) {
+            const QString unitName = name.trimmed();
+            const bool known = std::any_of(job.units.cbegin(), job.units.cend(), [&](const UnitValues& u) {
+                return u.unit.compare(unitName, Qt::CaseInsensitive) == 0;
+            });
+            if (!known) {
+                printError(QStringLiteral("bench: --again: the job has no unit '%1'").arg(unitName));
+                return Exit::UsageOrFile;
+            }
+            againNames << unitName;
+        }
+    }
     int firstUnit = 0;
     if (parser.isSet(start)) {
         const QString name = parser.value(start);
@@ -197,9 +216,48 @@ int runBench(const QStringList& args) {
     }
 
     const std::unique_ptr<ProgrammingLog> log = openRadioLog(parser.value(logDb));
+    // The job's progress is its log: a unit it holds as programmed for this
+    // customer and job gives no second radio its identity unless --again names it.
+    QList<int> alreadyProgrammed;
+    if (log) {
+        const auto given = programmedUnits(*log, job);
+        if (const auto* reason = std::get_if<QString>(&given)) {
+            printError(QStringLiteral("bench: ") + *reason);
+            return Exit::UsageOrFile;
+        }
+        const UnitRecords& records = std::get<UnitRecords>(given);
+        for (int unit = 0; unit < job.units.size(); ++unit) {
+            if (!records.contains(unit)) {
+                continue;
+            }
+            const UnitValues& values = job.units.at(unit);
+            const bool named = std::any_of(againNames.cbegin(), againNames.cend(), [&](const QString& name) {
+                return values.unit.compare(name, Qt::CaseInsensitive) == 0;
+            });
+            if (named) {
+                continue;
+            }
+            alreadyProgrammed << unit;
+            const LogEntry& record = records.value(unit);
+            printOut(QStringLiteral("%1  skipped: programmed %2 (log record %3%4); --again %1 programs it again")
+                         .arg(values.unit, record.at.toUTC().toString(Qt::ISODate))
+                         .arg(record.id)
+                         .arg(record.unitValues.idCode.isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(", ID code ") + record.unitValues.idCode));
+        }
+    }
     BenchRun run(job, {false, parser.isSet(verify)}, log.get());
     run.setResultWording(LinkTexts::portWriteMessage);
-    run.chooseUnit(firstUnit);
+    run.markDone(alreadyProgrammed);
+    if (parser.isSet(start) && !alreadyProgrammed.contains(firstUnit)) {
+        run.chooseUnit(firstUnit);
+    }
+    if (run.nextUnit() < 0) {
+        printOut(QStringLiteral("every unit of job %1 is programmed for this customer; nothing was written")
+                     .arg(job.name()));
+        return Exit::Ok;
+    }
     // The band question is answered by --yes.
     const bool writeOtherBand = parser.isSet(yes);
     QObject::connect(

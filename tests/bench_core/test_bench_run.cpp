@@ -157,7 +157,7 @@ private slots:
             QCOMPARE(entry.port, sims[i]->device);
             QCOMPARE(entry.customer, u"City Taxi"_s);
             QCOMPARE(entry.job, u"TAXI"_s);
-            QCOMPARE(entry.projectFile, u"TAXI.DAT"_s);
+            QCOMPARE(entry.projectFile, u"/fleet/TAXI.DAT"_s);
             QCOMPARE(entry.verified, verify ? std::optional<bool>(true) : std::nullopt);
             QCOMPARE(entry.imageSha256,
                      QCryptographicHash::hash(job.imageFor(i).toByteArray(), QCryptographicHash::Sha256));

@@ -37,6 +37,9 @@ public:
         if (buttons == 4 /* yes/no */) {
             return ButtonId::Yes;
         }
+        if (buttons == 6 /* save/cancel */) {
+            return ButtonId::Save;
+        }
         return ButtonId::Ok;
     }
 

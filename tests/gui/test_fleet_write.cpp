@@ -58,11 +58,19 @@ bool isResultLine(const QString& line, const QString& port, const QString& resul
 }
 
 // A window with a channel to write; English.
+// Saves the window's project as fleet.DAT: several radios get the saved file.
+void saveProject(WindowFixture& f, MainWindow& w) {
+    f.dialogs.saveAnswers = {f.path(u"fleet.DAT"_s)};
+    command(w, "mnuSaveAs")->trigger();
+    QVERIFY(!w.hasUnsavedChanges());
+}
+
 MainWindow& startWindow(WindowFixture& f, const QString& port = {}) {
     f.writeParameters(QByteArray("\0\0\1", 3) + port.toUtf8());
     MainWindow& w = f.start();
     enterFrequency(w.grid(), 1, 1, u"435.125"_s);
     enterFrequency(w.grid(), 4, 1, u"446.00625"_s);
+    saveProject(f, w);
     return w;
 }
 
@@ -214,7 +222,6 @@ void TestFleetWrite::chosenPortAtEachEnter() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());
     const auto rows = w.editingState().channels.rows();
-    f.prompter.answers = {ButtonId::No}; // do not save before the read
     command(w, "mnureadFre")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(statusLine(w)->text(), LinkTexts::readSuccess(), 15000);
     QCOMPARE(w.editingState().channels.rows(), rows);
@@ -278,6 +285,7 @@ void TestFleetWrite::bandQuestionGoesToTheWindow() {
     f.writeParameters(QByteArray("\0\0\1", 3));
     MainWindow& w = f.start();
     enterFrequency(w.grid(), 1, 1, u"465.125"_s);
+    saveProject(f, w);
     FleetWriteDialog* dialog = openDialog(w);
     addPortByName(dialog, sim.device);
     QCOMPARE(child<QComboBox>(dialog, u"cboPort"_s)->currentData().toString(), sim.device);

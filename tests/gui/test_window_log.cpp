@@ -85,7 +85,9 @@ LogEntry record(const QString& unit, const QString& customer, LogOutcome outcome
 }
 
 // A log of hand-made records: three customers' units over three days.
-void fillLog(const QString& path) {
+// The first record (unit 01 of Acme) names projectFile, when given, as the
+// file it was programmed from.
+void fillLog(const QString& path, const QString& projectFile = {}) {
     auto opened = ProgrammingLog::open(LogDatabase::sqlite(path));
     QVERIFY(std::holds_alternative<std::unique_ptr<ProgrammingLog>>(opened));
     auto& log = *std::get<std::unique_ptr<ProgrammingLog>>(opened);
@@ -96,6 +98,7 @@ void fillLog(const QString& path) {
         record(u"03"_s, u"Beta"_s, LogOutcome::Success, day1.addDays(1), u"103"_s),
         record(u"=SUM(A1)"_s, u"Gamma, Ltd"_s, LogOutcome::Cancelled, day1.addDays(2), u"104"_s),
     };
+    entries.first().projectFile = projectFile;
     QVERIFY(!log.appendAll(entries));
 }
 
@@ -189,7 +192,8 @@ void TestWindowLog::eachTransferIsOneRecord() {
     QCOMPARE(kept.port, sim.device);
     QCOMPARE(kept.detail.isEmpty(), !withDetail);
     const bool read = Run(run) == Run::Read;
-    QCOMPARE(kept.projectFile, u"fleet.DAT"_s);
+    // The whole path of the saved file the window held.
+    QCOMPARE(kept.projectFile, QFileInfo(project).absoluteFilePath());
     // A write is kept with the image sent, a failed read with none.
     if (!read) {
         const CodeplugImage sent = encodeImage(w.editingState().snapshot());
@@ -243,7 +247,11 @@ void TestWindowLog::unitProgrammedAgainIsRecognisedWhenRead() {
     WindowFixture f;
     MainWindow& w = startOnDevice(f, sim.device);
     enterFrequency(w.grid(), 1, 1, u"435.125"_s);
-    fillLog(f.logPath());
+    // The record names the saved project it was programmed from.
+    const QString project = f.path(u"fleet.DAT"_s);
+    f.dialogs.saveAnswers = {project};
+    command(w, "mnuSaveAs")->trigger();
+    fillLog(f.logPath(), QFileInfo(project).absoluteFilePath());
 
     // The record of unit 01 of Acme (ID code 101), programmed again from the log.
     ProgrammingLogDialog* dialog = openLogDialog(w);

@@ -323,22 +323,22 @@ private slots:
 
     void buttonCaptions_data() {
         QTest::addColumn<int>("language");
-        QTest::addColumn<QString>("captions"); // OK Cancel Abort Retry Ignore Yes No
-        QTest::newRow("Simplified") << 0 << "确定 取消 放弃 重试 忽略 是 否";
-        QTest::newRow("English") << 1 << "OK Cancel Abort Retry Ignore Yes No";
-        QTest::newRow("Traditional") << 2 << "確定 取消 放棄 重試 忽略 是 否";
+        QTest::addColumn<QString>("captions"); // OK Cancel Abort Retry Ignore Yes No Save
+        QTest::newRow("Simplified") << 0 << "确定 取消 放弃 重试 忽略 是 否 保存";
+        QTest::newRow("English") << 1 << "OK Cancel Abort Retry Ignore Yes No Save";
+        QTest::newRow("Traditional") << 2 << "確定 取消 放棄 重試 忽略 是 否 保存";
     }
     void buttonCaptions() {
         QFETCH(int, language);
         QFETCH(QString, captions);
         QStringList all;
-        for (int id = ButtonId::Ok; id <= ButtonId::No; ++id) {
+        for (int id = ButtonId::Ok; id <= ButtonId::Save; ++id) {
             all << buttonCaption(id, static_cast<UiLanguage>(language)).value_or(QStringLiteral("?"));
         }
         QCOMPARE(all.join(QLatin1Char(' ')), captions);
         // The fixed Traditional captions are what the converter makes of the Simplified ones.
         if (language == Language::Traditional) {
-            for (int id = ButtonId::Ok; id <= ButtonId::No; ++id) {
+            for (int id = ButtonId::Ok; id <= ButtonId::Save; ++id) {
                 QCOMPARE(*buttonCaption(id, Language::Traditional),
                          toTraditional(*buttonCaption(id, Language::Simplified)));
             }

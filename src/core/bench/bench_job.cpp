@@ -65,6 +65,46 @@ QStringList unitListRefusalLines(const QList<UnitListRefusal>& refused) {
     return lines;
 }
 
+UnitListBackup keepReplacedUnitList(const QString& path, const QDateTime& now) {
+    UnitListBackup backup;
+    const BoundedFileRead read = readFileWithin(path, unitListMaxBytes);
+    const auto failed = [&](const QString& cause) {
+        backup.error = QCoreApplication::translate("mzc::BenchJob", "无法保留单元列表“%1”的副本：%2")
+                           .arg(QDir::toNativeSeparators(path), cause);
+        return backup;
+    };
+    if (read.failed()) {
+        return failed(read.error);
+    }
+    const QFileInfo list(path);
+    QString stem = list.fileName();
+    if (stem.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
+        stem.chop(4);
+    }
+    stem += QStringLiteral(".replaced-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    AtomicFileWriter writer(list.dir().filePath(stem + QStringLiteral(".csv")));
+    if (auto error = writer.open(); error) {
+        return failed(*error);
+    }
+    if (auto error = writer.write(read.bytes); error) {
+        return failed(*error);
+    }
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const QString name = attempt == 1 ? stem + QStringLiteral(".csv")
+                                          : QStringLiteral("%1-%2.csv").arg(stem).arg(attempt);
+        const QString candidate = list.dir().filePath(name);
+        const AtomicFileWriter::NewFile kept = writer.commitAsNew(candidate);
+        if (kept.kept()) {
+            backup.path = candidate;
+            return backup;
+        }
+        if (kept.error) {
+            return failed(*kept.error);
+        }
+    }
+    return failed(QCoreApplication::translate("mzc::BenchJob", "同名的副本太多"));
+}
+
 std::optional<QString> saveUnitList(const QString& path, const QList<UnitValues>& units) {
     return writeFileAtomically(path, writeUnitList(units));
 }

@@ -5,6 +5,7 @@
 #include "core/records/radio_identity.h"
 #include "core/records/state_snapshot.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,17 @@ UnitListReadResult loadUnitList(const QString& path);
 // The refused rows as lines, each naming its line number and the reason, in
 // the interface language.
 QStringList unitListRefusalLines(const QList<UnitListRefusal>& refused);
+
+// A copy kept of a unit list before it was replaced: its path, or why none
+// could be kept (in the interface language, naming the list).
+struct UnitListBackup {
+    QString path;
+    QString error;
+};
+// Copies the unit list at path beside it as NAME.replaced-YYYYMMDD-HHMMSS.csv
+// (local time; a new file, never over another: "-2", "-3"… when the name is
+// taken), so that a list replaced by a load or a numbering stays at hand.
+UnitListBackup keepReplacedUnitList(const QString& path, const QDateTime& now);
 
 // Keeps the units as the list at path (atomically); on failure the cause.
 std::optional<QString> saveUnitList(const QString& path, const QList<UnitValues>& units);

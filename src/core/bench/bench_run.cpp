@@ -41,6 +41,18 @@ void BenchRun::repeatUnit() {
     }
 }
 
+void BenchRun::markDone(const QList<int>& units) {
+    if (running()) {
+        return;
+    }
+    for (int unit : units) {
+        if (job_.hasUnit(unit)) {
+            done_[unit] = true;
+        }
+    }
+    next_ = static_cast<int>(done_.indexOf(false));
+}
+
 bool BenchRun::done(int unit) const {
     return job_.hasUnit(unit) && done_.at(unit);
 }
@@ -90,6 +102,7 @@ bool BenchRun::begin(const QString& port, std::unique_ptr<PortWrite> write, int 
                      const CodeplugImage& image) {
     write_ = std::move(write);
     connect(write_.get(), &PortWrite::bandQuestionRaised, this, &BenchRun::bandQuestionRaised);
+    connect(write_.get(), &PortWrite::progressChanged, this, &BenchRun::radioProgressChanged);
     connect(write_.get(), &PortWrite::finished, this, [this, unit, image] { onWriteFinished(unit, image); });
     emit radioStarted(unit, port);
     return write_->start();
@@ -132,7 +145,7 @@ void BenchRun::onWriteFinished(int unit, const CodeplugImage& image) {
     }
     if (log_) {
         LogSite site = LogSite::ofPort(result.port);
-        site.projectFile = QFileInfo(job_.projectPath).fileName();
+        site.projectFile = QFileInfo(job_.projectPath).absoluteFilePath();
         site.customer = job_.customer;
         site.job = job_.name();
         const QString detail =

@@ -30,6 +30,10 @@ public:
     // The words of a failed write kept in the log's record (none by default).
     void setResultWording(WriteResultWording wording) { wording_ = std::move(wording); }
 
+    // Units programmed before this run (the log holds them): done, and never
+    // offered as the next unit; the next is the first unit left.
+    void markDone(const QList<int>& units);
+
     // The unit the next radio gets; -1 when every unit is done.
     int nextUnit() const { return next_; }
     // The next radio gets this unit (done or not); ignored while a radio is
@@ -65,6 +69,8 @@ public:
 
 signals:
     void radioStarted(int unit, const QString& port);
+    // The radio being written: blocks moved of the session's blocks.
+    void radioProgressChanged(int done, int total);
     // The units done of the job's units.
     void progressChanged(int done, int total);
     // The radio reports another band than the plan's; the write waits for answerBandQuestion.

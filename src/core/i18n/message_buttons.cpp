@@ -11,12 +11,12 @@ std::optional<QString> buttonCaption(int buttonId, UiLanguage language) {
         language != Language::Traditional) {
         return std::nullopt;
     }
-    // The captions by button id 1..7.
-    static constexpr std::array<const char*, 7> captions{
+    // The captions by button id 1..8.
+    static constexpr std::array<const char*, 8> captions{
         QT_TRANSLATE_NOOP("mzc::LocalMessageBox", "确定"), QT_TRANSLATE_NOOP("mzc::LocalMessageBox", "取消"),
         QT_TRANSLATE_NOOP("mzc::LocalMessageBox", "放弃"), QT_TRANSLATE_NOOP("mzc::LocalMessageBox", "重试"),
         QT_TRANSLATE_NOOP("mzc::LocalMessageBox", "忽略"), QT_TRANSLATE_NOOP("mzc::LocalMessageBox", "是"),
-        QT_TRANSLATE_NOOP("mzc::LocalMessageBox", "否"),
+        QT_TRANSLATE_NOOP("mzc::LocalMessageBox", "否"),   QT_TRANSLATE_NOOP("mzc::LocalMessageBox", "保存"),
     };
     if (buttonId < 1 || buttonId > static_cast<int>(captions.size())) {
         return std::nullopt;

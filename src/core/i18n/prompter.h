@@ -14,6 +14,7 @@ inline constexpr int YesNoQuestion = 36;         // Yes/No, question icon
 inline constexpr int YesNoInformation = 68;      // Yes/No, information icon
 inline constexpr int OkCancelQuestion = 4385;    // OK/Cancel, question icon, Cancel default, system modal
 inline constexpr int OkCancelWarning = 305;      // OK/Cancel, warning icon, Cancel default
+inline constexpr int SaveCancelQuestion = 0x126; // Save/Cancel, question icon, Cancel default
 // Added to a type: the second button is the default (No of Yes/No).
 inline constexpr int SecondButtonDefault = 256;
 // The button group of a type (4: Yes/No).
@@ -30,6 +31,7 @@ inline constexpr int Retry = 4;
 inline constexpr int Ignore = 5;
 inline constexpr int Yes = 6;
 inline constexpr int No = 7;
+inline constexpr int Save = 8;
 } // namespace ButtonId
 
 // How the library tells or asks the user something. The desktop program shows a

@@ -39,6 +39,7 @@ void PortWrite::setUp(const CodeplugImage& image, const Options& options) {
     verifyRequested_ = options.verify;
     session_.setTransport(line_);
     connect(&session_, &LinkSession::bandQuestionRaised, this, &PortWrite::bandQuestionRaised);
+    connect(&session_, &LinkSession::progressChanged, this, &PortWrite::progressChanged);
     if (options.verify) {
         verify_.emplace(session_);
         connect(&*verify_, &WriteVerify::finished, this, [this](const WriteVerifyResult& verify) {

@@ -76,6 +76,9 @@ public:
 signals:
     // The radio reports another band than the image's; the write waits for answerBandQuestion.
     void bandQuestionRaised(int radioBand, int imageBand);
+    // The blocks moved of the session's blocks (a verified write moves them
+    // twice: out, then back for the comparison).
+    void progressChanged(int done, int total);
     void finished();
 
 private:

@@ -340,6 +340,47 @@ std::variant<QList<LogEntry>, QString> ProgrammingLog::list(const LogFilter& fil
     return entries;
 }
 
+std::variant<QList<LogEntry>, QString> ProgrammingLog::programmedFor(const QString& customer,
+                                                                    const QString& job) const {
+    QString statement = QStringLiteral("SELECT id, ") + QLatin1String(columns) +
+                        QStringLiteral(" FROM programming_log WHERE LOWER(customer) = ? AND outcome = 'success' "
+                                       "AND action IN ('write', 'bench', 'update')");
+    if (!job.isEmpty()) {
+        statement += QStringLiteral(" AND job = ?");
+    }
+    statement += QStringLiteral(" ORDER BY at_utc DESC, id DESC LIMIT ?");
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    query.setForwardOnly(true);
+    query.prepare(statement);
+    query.addBindValue(nonNull(customer.trimmed().toLower()));
+    if (!job.isEmpty()) {
+        query.addBindValue(job);
+    }
+    query.addBindValue(listingLimit);
+    if (!query.exec()) {
+        return failure(
+            QCoreApplication::translate("mzc::ProgrammingLog", "无法读取：%1").arg(query.lastError().text()));
+    }
+    QList<LogEntry> entries;
+    while (query.next()) {
+        entries.append(entryOf(query));
+    }
+    return entries;
+}
+
+std::optional<LogEntry> ProgrammingLog::lastBenchOfJob(const QString& job) const {
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT id, ") + QLatin1String(columns) +
+                  QStringLiteral(" FROM programming_log WHERE job = ? AND action = 'bench' AND outcome = 'success' "
+                                 "ORDER BY at_utc DESC, id DESC LIMIT 1"));
+    query.addBindValue(nonNull(job));
+    if (!query.exec() || !query.next()) {
+        return std::nullopt;
+    }
+    return entryOf(query);
+}
+
 std::optional<LogEntry> ProgrammingLog::lastForIdentity(const UnitValues& identity) const {
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     query.setForwardOnly(true);

@@ -57,6 +57,15 @@ public:
     // The records the filter selects, newest first. On failure the reason.
     std::variant<QList<LogEntry>, QString> list(const LogFilter& filter) const;
 
+    // The records that gave a radio its values and succeeded (writes, bench
+    // steps, updates) for a customer (the whole value, ignoring the case of
+    // Latin letters) and, when job is not empty, that job; newest first. How a
+    // job's progress and the ID codes a customer's radios hold are known.
+    std::variant<QList<LogEntry>, QString> programmedFor(const QString& customer, const QString& job = {}) const;
+
+    // The newest successful bench step of a job (by its name), if any.
+    std::optional<LogEntry> lastBenchOfJob(const QString& job) const;
+
     // The newest record whose radio carried these identity values (ID code and
     // both info lines), if any: how a radio read later is recognised.
     std::optional<LogEntry> lastForIdentity(const UnitValues& identity) const;

@@ -2,6 +2,8 @@
 
 #include "core/bench/bench_radio_result.h"
 #include "core/bench/log_site.h"
+#include "core/bench/program_again.h"
+#include "core/project/project_file.h"
 #include "core/editor/band_choice.h"
 #include "core/editor/calibration_lock.h"
 #include "core/editor/channel_band_check.h"
@@ -40,6 +42,7 @@
 #include "gui/app/port_menu.h"
 #include "gui/app/project_commands.h"
 #include "gui/app/radio_recognition.h"
+#include "gui/app/save_before_writing.h"
 #include "gui/app/recent_files_menu.h"
 #include "gui/app/status_line.h"
 #include "gui/app/support_bundle_command.h"
@@ -249,7 +252,7 @@ void MainWindow::buildWindow() {
         [this] {
             const auto port = ports_->checkedPort();
             LogSite site = LogSite::ofPort(port ? port->displayName() : QString());
-            site.projectFile = QFileInfo(project_->filePath()).fileName();
+            site.projectFile = savedProjectFile();
             return site;
         },
         [this] { return WriteRequest::of(state_.snapshot(), state_.calibrationUnlocked()).image; }, this);
@@ -292,7 +295,7 @@ FleetWriteDialog* MainWindow::fleetWriteDialog() {
         fleetDialog_->setWriteRecorder([this](const QString& port, const CodeplugImage& image,
                                               const PortWrite::Result& result, bool verifyRequested) {
             LogSite site = LogSite::ofPort(port);
-            site.projectFile = QFileInfo(project_->filePath()).fileName();
+            site.projectFile = savedProjectFile();
             log_->record(logEntryFor(
                 LogAction::Write, site, image, logOutcomeOf(result), logVerifiedOf(result, verifyRequested),
                 result.succeeded() ? QString() : LinkTexts::portWriteMessage(result, verifyRequested)));
@@ -340,20 +343,68 @@ void MainWindow::chooseLogDatabase() {
     logDatabaseDialog()->present();
 }
 
+QString MainWindow::savedProjectFile() const {
+    // A record names the project file only for content that file holds.
+    return project_->filePath().isEmpty() || project_->hasUnsavedChanges()
+               ? QString()
+               : QFileInfo(project_->filePath()).absoluteFilePath();
+}
+
 bool MainWindow::programUnitAgain(const LogEntry& entry) {
     grid_->finishEdit();
     if (transfers_->busy()) {
         return false;
     }
-    keepScanPriorityOnProgrammedChannel();
-    StateSnapshot plan = state_.snapshot();
-    static_cast<SettingRecords&>(plan) = withUnit(plan, entry.unitValues);
-    if (!planAllowsWrite(checkPlan(plan), *prompter_)) {
+    if (!saveBeforeWriting(*project_, *prompter_, toolNameOf(QCoreApplication::translate("mzc::ProgrammingLogDialog", "再次编程此单元(&P)")), false)) {
         return false;
     }
-    const WriteRequest request = WriteRequest::of(plan, state_.calibrationUnlocked());
+    const auto planned =
+        programAgainPlan(entry, project_->filePath().isEmpty() ? QString() : QFileInfo(project_->filePath()).path());
+    if (const auto* reason = std::get_if<QString>(&planned)) {
+        prompter_->localMessageBox(*reason, MessageType::Warning, {});
+        return false;
+    }
+    const ProgramAgainPlan& plan = std::get<ProgramAgainPlan>(planned);
+    const auto port = ports_->checkedPort();
+    if (!port) {
+        prompter_->localMessageBox(
+            QCoreApplication::translate("mzc::MainWindow",
+                                        "没有选择通信端口。请在“通信端口”菜单中选择连接对讲机的端口，再次编程此单元。"),
+            MessageType::Information, {});
+        return false;
+    }
+    const UnitValues& unit = entry.unitValues;
+    QStringList who{unit.unit.isEmpty() ? QCoreApplication::translate("mzc::MainWindow", "这条记录的单元")
+                                        : QCoreApplication::translate("mzc::MainWindow", "单元 %1").arg(unit.unit)};
+    if (!unit.idCode.isEmpty()) {
+        who << QCoreApplication::translate("mzc::MainWindow", "ID 码 %1").arg(unit.idCode);
+    }
+    if (!unit.infoLine1.isEmpty()) {
+        who << QCoreApplication::translate("mzc::MainWindow", "信息行 1 “%1”").arg(unit.infoLine1);
+    }
+    QString question =
+        QCoreApplication::translate("mzc::MainWindow",
+                                    "把%1写入端口 %2 上的对讲机吗？\n工程文件：%3\n客户：%4　任务：%5")
+            .arg(who.join(QCoreApplication::translate("mzc::MainWindow", "，")), port->displayName(),
+                 QDir::toNativeSeparators(plan.job.projectPath), entry.customer, entry.job);
+    if (plan.fileChanged) {
+        question += u'\n' + QCoreApplication::translate(
+                                "mzc::MainWindow",
+                                "注意：这个工程文件在 %1 为此单元编程之后已被修改，对讲机将得到它现在的内容。")
+                                .arg(QLocale().toString(entry.at.toLocalTime(), QLocale::ShortFormat));
+    }
+    if (prompter_->localMessageBox(question, MessageType::YesNoQuestion + MessageType::SecondButtonDefault, {}) !=
+        ButtonId::Yes) {
+        return false;
+    }
+    if (!planAllowsWrite(checkPlan(plan.job.valuesFor(0)), *prompter_)) {
+        return false;
+    }
+    WriteRequest request;
+    request.values = plan.job.valuesFor(0);
+    request.image = plan.image;
     transferLog_->setNextWrite(
-        TransferLog::NextWrite{request.image, entry.unitValues.unit, entry.customer, entry.job});
+        TransferLog::NextWrite{plan.image, unit.unit, entry.customer, entry.job, plan.job.projectPath});
     if (!transfers_->writeAndVerify(request)) {
         transferLog_->setNextWrite(std::nullopt);
         return false;
@@ -362,19 +413,23 @@ bool MainWindow::programUnitAgain(const LogEntry& entry) {
 }
 
 std::optional<BenchSource> MainWindow::benchSource() {
-    if (project_->filePath().isEmpty()) {
-        prompter_->localMessageBox(
-            QCoreApplication::translate(
-                "mzc::MainWindow", "请先保存工程：批量编程的单元列表保存在工程文件旁边（工程名.job.csv）。"),
-            MessageType::Information, {});
+    if (!saveBeforeWriting(*project_, *prompter_, toolNameOf(commands_->action(QStringLiteral("mnuBench"))->text()), true)) {
         return std::nullopt;
     }
     // The rule of a write, checked once for the job (each radio's band is checked again).
     if (!transfers_->fleetWriteSource()) {
         return std::nullopt;
     }
-    const WriteRequest request = WriteRequest::of(state_.snapshot(), state_.calibrationUnlocked());
-    return BenchSource{project_->filePath(), request.values, request.sendCalibration};
+    // The radios get what the saved file holds, which is what the log names.
+    const QString path = project_->filePath();
+    StateSnapshot saved;
+    const ProjectFile::ReadResult read = ProjectFile::open(path, saved);
+    if (read.error != ProjectFile::ReadError::None) {
+        prompter_->localMessageBox(ProjectFile::readFailureText(path, read), MessageType::Warning, {});
+        return std::nullopt;
+    }
+    const WriteRequest request = WriteRequest::of(saved, state_.calibrationUnlocked());
+    return BenchSource{QFileInfo(path).absoluteFilePath(), request.values, request.sendCalibration};
 }
 
 DiagnoseDialog* MainWindow::diagnoseDialog() {
@@ -433,8 +488,7 @@ RadioUpdateDialog* MainWindow::radioUpdateDialog() {
             *ports_, *prompter_, *log_, backupFolder_,
             [this] {
                 return std::optional<UpdateSource>(
-                    UpdateSource{WriteRequest::of(state_.snapshot(), false).values,
-                                 QFileInfo(project_->filePath()).fileName()});
+                    UpdateSource{WriteRequest::of(state_.snapshot(), false).values, savedProjectFile()});
             },
             this);
         connect(updateDialog_, &RadioUpdateDialog::updateFinished, this, [this] {
@@ -451,6 +505,10 @@ void MainWindow::updateChannels() {
         return;
     }
     keepScanPriorityOnProgrammedChannel();
+    if (!saveBeforeWriting(*project_, *prompter_,
+                           toolNameOf(commands_->action(QStringLiteral("mnuUpdateChannels"))->text()), false)) {
+        return;
+    }
     radioUpdateDialog()->present();
 }
 
@@ -732,6 +790,10 @@ void MainWindow::writeToSeveralRadios() {
         return;
     }
     keepScanPriorityOnProgrammedChannel();
+    if (!saveBeforeWriting(*project_, *prompter_,
+                           toolNameOf(commands_->action(QStringLiteral("mnuWriteFleet"))->text()), false)) {
+        return;
+    }
     // Checked once for the whole run: the dialog is modal, the plan stays as it is.
     if (transfers_->planAllowsWrite()) {
         fleetWriteDialog()->present();

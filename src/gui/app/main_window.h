@@ -211,6 +211,8 @@ private:
     void openRecentFile(const QString& path);
     // What a bench programs, or nothing after saying why (no project file, frequencies out of band).
     std::optional<BenchSource> benchSource();
+    // The project file's full path for a record, when the window holds what it holds.
+    QString savedProjectFile() const;
 
     EditingState state_;
     EditHistory history_{state_};

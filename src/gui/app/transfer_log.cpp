@@ -34,6 +34,7 @@ void TransferLog::onStarted(SessionCommand command) {
         unit_ = next->unit;
         startSite_.customer = next->customer;
         startSite_.job = next->job;
+        startSite_.projectFile = next->projectFile;
     } else {
         sentImage_ = writeImage_();
     }

@@ -38,6 +38,7 @@ public:
         QString unit;
         QString customer;
         QString job;
+        QString projectFile; // the file the image was made from
     };
     void setNextWrite(std::optional<NextWrite> next) { nextWrite_ = std::move(next); }
 

@@ -1,6 +1,7 @@
 #include "gui/dialogs/bench_dialog.h"
 
 #include "core/bench/bench_job.h"
+#include "core/bench/bench_progress.h"
 #include "core/bench/bench_run.h"
 #include "core/i18n/prompter.h"
 #include "core/link/port_device.h"
@@ -20,6 +21,7 @@
 #include "gui/app/window_log.h"
 #include "gui/dialogs/dialog_controls.h"
 #include "gui/dialogs/scrolling_panel.h"
+#include "gui/editor/readable_colors.h"
 #include "link_texts/link_texts.h"
 
 #include <QCheckBox>
@@ -36,7 +38,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -52,6 +56,8 @@ namespace {
 
 // Where an entry of either port list keeps its port name.
 constexpr int portNameRole = Qt::UserRole;
+// Where a row of the unit list keeps the unit's name: a row chooses its unit by it.
+constexpr int unitNameRole = Qt::UserRole;
 // Refused rows listed in a message; the rest are counted.
 constexpr qsizetype shownRefusals = 12;
 
@@ -128,8 +134,15 @@ BenchDialog::BenchDialog(PortSelection& ports, Prompter& prompter, FileDialogs& 
     cableNote_->hide();
     verify_ = named(new QCheckBox(this), "chkVerify");
     verify_->setChecked(true);
+    progress_ = named(new QProgressBar(this), "prgRadio");
+    progress_->setTextVisible(false);
+    progress_->hide();
     results_ = named(new QListWidget(this), "lstResults");
     results_->setMinimumHeight(90);
+    // A result names the port and the cause in full: long lines wrap.
+    results_->setWordWrap(true);
+    results_->setTextElideMode(Qt::ElideNone);
+    chosenPort_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     writeButton_ = named(new QPushButton(this), "cmdWrite");
     writeButton_->setDefault(true);
     skipButton_ = named(new QPushButton(this), "cmdSkip");
@@ -190,6 +203,7 @@ BenchDialog::BenchDialog(PortSelection& ports, Prompter& prompter, FileDialogs& 
     layout->addLayout(unitsRow);
     layout->addLayout(middle, 3);
     layout->addWidget(nextUnit_);
+    layout->addWidget(progress_);
     layout->addWidget(results_, 1);
     layout->addLayout(buttons);
     retranslate();
@@ -210,17 +224,32 @@ BenchDialog::BenchDialog(PortSelection& ports, Prompter& prompter, FileDialogs& 
     });
     connect(unitList_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item) {
-            chooseUnit(unitList_->indexOfTopLevelItem(item));
+            chooseUnit(unitOfRow(unitList_->indexOfTopLevelItem(item)));
         }
     });
-    // The customer and the verify choice belong to the radios still to come.
+    // The customer belongs to the radios still to come, and the job's progress
+    // is the log's for that customer.
     connect(customer_, &QLineEdit::editingFinished, this, [this] {
-        if (run_ && !run_->running() && run_->job().customer != customer_->text().trimmed()) {
-            const int next = run_->nextUnit();
-            run_.reset();
-            if (next >= 0) {
-                run()->chooseUnit(next);
+        if (programming() || (run_ && run_->job().customer == customer_->text().trimmed())) {
+            return;
+        }
+        run_.reset();
+        loadProgress();
+        refreshUnits();
+    });
+    // A unit programmed again from the log (or by another bench of this job on
+    // this computer) shows as programmed here at once.
+    connect(&log_, &WindowLog::recordAdded, this, [this](const LogEntry& entry) {
+        if (current_ && entry.action != LogAction::Bench && !programming() && entry.job == jobNow().name()) {
+            const int next = run_ ? run_->nextUnit() : -1;
+            loadProgress();
+            if (run_) {
+                run_->markDone(programmed_.keys());
+                if (next >= 0 && !programmed_.contains(next)) {
+                    run_->chooseUnit(next);
+                }
             }
+            refreshUnits();
         }
     });
     connect(verify_, &QCheckBox::toggled, this, [this] {
@@ -297,8 +326,7 @@ bool BenchDialog::present() {
     planChecked_ = false;
     if (!sameProject || listPath != unitListPath_) {
         unitListPath_ = listPath;
-        programmedUnits_.clear();
-        failed_.clear();
+        states_.clear();
         units_.clear();
         if (QFileInfo::exists(unitListPath_)) {
             const UnitListReadResult read = loadUnitList(unitListPath_);
@@ -313,6 +341,14 @@ bool BenchDialog::present() {
             units_ = read.units;
         }
     }
+    // A job opened again goes on for the customer it was last programmed for.
+    if (customer_->text().trimmed().isEmpty()) {
+        if (ProgrammingLog* programmingLog = log_.log()) {
+            customer_->setText(lastCustomerOfJob(*programmingLog, jobNow().name()));
+        }
+    }
+    loadProgress();
+    pulledPorts_.clear();
     cableNote_->clear();
     cableNote_->hide();
     listPorts();
@@ -341,7 +377,9 @@ void BenchDialog::listPorts() {
         extra.prepend(windowPort->displayName());
     }
     for (const QString& name : std::as_const(extra)) {
-        if (std::none_of(entries.cbegin(), entries.cend(),
+        const bool pulled = std::any_of(pulledPorts_.cbegin(), pulledPorts_.cend(),
+                                        [&](const QString& p) { return samePort(p, name); });
+        if (!pulled && std::none_of(entries.cbegin(), entries.cend(),
                          [&](const Entry& e) { return samePort(e.name, name); })) {
             entries.append({name, name});
         }
@@ -389,6 +427,7 @@ void BenchDialog::onDeviceAdded(const SerialPortEntry& port) {
     if (!isVisible()) {
         return; // listed afresh when the dialog is shown
     }
+    pulledPorts_.removeIf([&](const QString& p) { return samePort(p, port.name); });
     listPorts();
     if (programming() || !portsLeft_.isEmpty()) {
         cableNote_->setText(tr("已插入写频线 %1：这台电台写完后可以选用它。").arg(port.name));
@@ -408,6 +447,10 @@ void BenchDialog::onDeviceRemoved(const QString& name) {
     if (!isVisible()) {
         return;
     }
+    // A device the system no longer has leaves both port lists, also when it
+    // was the window's port or one added by hand.
+    pulledPorts_ << name;
+    addedPorts_.removeIf([&](const QString& p) { return samePort(p, name); });
     listPorts();
     cableNote_->setText(tr("写频线 %1 已拔出。").arg(name));
     cableNote_->show();
@@ -438,10 +481,67 @@ void BenchDialog::addPort(const QString& name) {
 void BenchDialog::setUnits(const QList<UnitValues>& units) {
     units_ = units;
     run_.reset();
-    programmedUnits_.clear();
-    failed_.clear();
+    states_.clear();
+    loadProgress();
     refreshUnits();
     updateState();
+}
+
+BenchJob BenchDialog::jobNow() const {
+    BenchJob job;
+    if (current_) {
+        job.projectPath = current_->projectPath;
+        job.plan = current_->plan;
+    }
+    job.units = units_;
+    job.customer = customer_->text().trimmed();
+    return job;
+}
+
+void BenchDialog::loadProgress() {
+    programmed_.clear();
+    if (!current_ || units_.isEmpty()) {
+        return;
+    }
+    ProgrammingLog* programmingLog = log_.log();
+    if (!programmingLog) {
+        return; // told once by the log; the bench goes on without its progress
+    }
+    const auto given = programmedUnits(*programmingLog, jobNow());
+    if (const auto* reason = std::get_if<QString>(&given)) {
+        prompter_.localMessageBox(*reason, MessageType::Warning, {});
+        return;
+    }
+    const UnitRecords& records = std::get<UnitRecords>(given);
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        programmed_.insert(it.key(), it.value().at);
+    }
+}
+
+bool BenchDialog::mayReplaceUnits(int newCount) {
+    const bool listKept = QFileInfo(unitListPath_).isFile();
+    if (units_.isEmpty() && !listKept) {
+        return true;
+    }
+    const int answer = prompter_.localMessageBox(
+        tr("用新的 %1 个单元替换“%2”中现有的 %3 个单元吗？\n被替换的单元列表会另存一份副本。")
+            .arg(newCount)
+            .arg(QDir::toNativeSeparators(unitListPath_))
+            .arg(units_.size()),
+        MessageType::YesNoQuestion + MessageType::SecondButtonDefault, {});
+    if (answer != ButtonId::Yes) {
+        return false;
+    }
+    if (!listKept) {
+        return true;
+    }
+    const UnitListBackup backup = keepReplacedUnitList(unitListPath_, QDateTime::currentDateTime());
+    if (!backup.error.isEmpty()) {
+        prompter_.localMessageBox(backup.error + u'\n' + tr("单元列表未被替换。"), MessageType::Warning, {});
+        return false;
+    }
+    replacedListBackup_ = backup.path;
+    return true;
 }
 
 bool BenchDialog::keepUnits(const QList<UnitValues>& units) {
@@ -473,6 +573,11 @@ bool BenchDialog::loadUnits(const QString& path) {
                                   MessageType::Warning, {});
         return false;
     }
+    // Loading the job's own list again replaces nothing.
+    const bool ownList = QFileInfo(path).absoluteFilePath() == QFileInfo(unitListPath_).absoluteFilePath();
+    if (!ownList && !mayReplaceUnits(static_cast<int>(read.units.size()))) {
+        return false;
+    }
     return keepUnits(read.units);
 }
 
@@ -498,13 +603,8 @@ bool BenchDialog::makeNumberedUnits() {
         prompter_.localMessageBox(reason, MessageType::Warning, {});
         return false;
     }
-    if (!units_.isEmpty()) {
-        const int answer = prompter_.localMessageBox(
-            tr("用新生成的 %1 个单元替换现有的 %2 个单元吗？").arg(made.units.size()).arg(units_.size()),
-            MessageType::YesNoQuestion + MessageType::SecondButtonDefault, {});
-        if (answer != ButtonId::Yes) {
-            return false;
-        }
+    if (!mayReplaceUnits(static_cast<int>(made.units.size()))) {
+        return false;
     }
     return keepUnits(made.units);
 }
@@ -519,15 +619,14 @@ BenchRun* BenchDialog::run() {
         run_ = std::make_unique<BenchRun>(
             job, PortWrite::Options{current_->unlockCalibration, verify_->isChecked()}, log_.log());
         run_->setResultWording(&LinkTexts::portWriteMessage);
-        // Units programmed before the run was made again stay done: the next is the
-        // first one left.
-        for (int unit = 0; unit < units_.size(); ++unit) {
-            if (!programmedUnits_.contains(unit)) {
-                run_->chooseUnit(unit);
-                break;
-            }
-        }
+        // Units the log holds, or programmed before the run was made again, stay
+        // done: the next is the first one left.
+        run_->markDone(programmed_.keys());
         connect(run_.get(), &BenchRun::radioFinished, this, &BenchDialog::onRadioFinished);
+        connect(run_.get(), &BenchRun::radioProgressChanged, this, [this](int done, int total) {
+            progress_->setRange(0, std::max(total, 1));
+            progress_->setValue(done);
+        });
         // The question is asked once the received bytes have been handled.
         connect(run_.get(), &BenchRun::bandQuestionRaised, this, &BenchDialog::askBandQuestion,
                 Qt::QueuedConnection);
@@ -540,7 +639,7 @@ int BenchDialog::nextUnit() const {
         return run_->nextUnit();
     }
     for (int unit = 0; unit < units_.size(); ++unit) {
-        if (!programmedUnits_.contains(unit)) {
+        if (!programmed_.contains(unit)) {
             return unit;
         }
     }
@@ -552,7 +651,7 @@ bool BenchDialog::programming() const {
 }
 
 void BenchDialog::programNext() {
-    if (programming() || !current_) {
+    if (programming() || !portsLeft_.isEmpty() || !current_) {
         return;
     }
     if (units_.isEmpty()) {
@@ -561,7 +660,9 @@ void BenchDialog::programNext() {
         return;
     }
     if (nextUnit() < 0) {
-        prompter_.localMessageBox(tr("所有单元都已编程。"), MessageType::Information, {});
+        prompter_.localMessageBox(
+            tr("这个任务的所有单元都已编程（见编程日志）。要为某个单元再编程一台对讲机，请在列表中选中它。"),
+            MessageType::Information, {});
         return;
     }
     QStringList targets;
@@ -586,11 +687,92 @@ void BenchDialog::programNext() {
         }
         planChecked_ = true;
     }
+    round_.clear();
+    for (const QString& target : std::as_const(targets)) {
+        round_.append({target, QString(), false});
+    }
     portsLeft_ = targets;
-    while (!portsLeft_.isEmpty() && !programming() && nextUnit() >= 0) {
+    continueRound();
+}
+
+void BenchDialog::continueRound() {
+    while (!portsLeft_.isEmpty() && !programming()) {
+        if (nextUnit() < 0) {
+            endRound(tr("未写入：所有单元都已编程"));
+            return;
+        }
+        if (!identityMayBeGiven(run()->nextUnit())) {
+            endRound(tr("未写入：没有给出已编程的身份"));
+            return;
+        }
         startRadio(portsLeft_.takeFirst());
     }
+    if (!programming()) {
+        endRound({});
+    }
     updateState();
+}
+
+void BenchDialog::setRoundResult(const QString& port, const QString& text, bool written) {
+    for (RoundPort& entry : round_) {
+        if (entry.result.isEmpty() && samePort(entry.port, port)) {
+            entry.result = text;
+            entry.written = written;
+            return;
+        }
+    }
+}
+
+void BenchDialog::endRound(const QString& reason) {
+    portsLeft_.clear();
+    updateState();
+    if (round_.isEmpty() || programming()) {
+        return;
+    }
+    // A round over ticked ports ends with a line for each of them.
+    if (tickedPortsMode_->isChecked()) {
+        for (const RoundPort& entry : std::as_const(round_)) {
+            const QString text = !entry.result.isEmpty() ? entry.result : !reason.isEmpty() ? reason : tr("未写入");
+            addResult(entry.port, entry.written, tr("本轮：%1").arg(text));
+        }
+    }
+    round_.clear();
+    emit radiosFinished();
+}
+
+bool BenchDialog::identityMayBeGiven(int unit) {
+    if (unit < 0 || unit >= units_.size()) {
+        return false;
+    }
+    const UnitValues& values = units_.at(unit);
+    const QString customer = customer_->text().trimmed();
+    const QString when = [](const QDateTime& at) {
+        return QLocale().toString(at.toLocalTime(), QLocale::ShortFormat);
+    }(programmed_.value(unit));
+    QString question;
+    if (programmed_.contains(unit)) {
+        question = tr("单元 %1 已于 %2 为这个客户和任务编程。\n再给另一台对讲机同样的身份（%3）吗？")
+                       .arg(values.unit, when,
+                            values.idCode.isEmpty() ? tr("ID 码不变") : tr("ID 码 %1").arg(values.idCode));
+    } else if (ProgrammingLog* programmingLog = log_.log(); programmingLog && !values.idCode.isEmpty()) {
+        const auto held = radioHoldingIdCode(*programmingLog, customer, values.idCode);
+        if (const auto* reason = std::get_if<QString>(&held)) {
+            prompter_.localMessageBox(*reason, MessageType::Warning, {});
+            return false;
+        }
+        if (const auto& record = std::get<std::optional<LogEntry>>(held)) {
+            question = tr("编程日志中，ID 码 %1 已于 %2 给了这个客户的一台对讲机（任务 %3，单元 %4）。\n"
+                          "再把它给另一台对讲机吗？")
+                           .arg(values.idCode,
+                                QLocale().toString(record->at.toLocalTime(), QLocale::ShortFormat),
+                                record->job, record->unitValues.unit);
+        }
+    }
+    if (question.isEmpty()) {
+        return true;
+    }
+    return prompter_.localMessageBox(question, MessageType::YesNoQuestion + MessageType::SecondButtonDefault,
+                                     {}) == ButtonId::Yes;
 }
 
 bool BenchDialog::startRadio(const QString& name) {
@@ -601,6 +783,7 @@ bool BenchDialog::startRadio(const QString& name) {
     }
     if (!port) {
         addResult(name, false, LinkTexts::portNotFound(name, {}));
+        setRoundResult(name, tr("失败：%1").arg(LinkTexts::portNotFound(name, {})), false);
         return false;
     }
     Transport* windowLine = ports_.transport();
@@ -611,6 +794,7 @@ bool BenchDialog::startRadio(const QString& name) {
     PortOpenResult opened = ports_.openBeside(*port);
     if (!opened.transport || !opened.transport->isOpen()) {
         addResult(port->displayName(), false, portOpenFailureText(*port, opened));
+        setRoundResult(name, tr("失败：%1").arg(portOpenFailureText(*port, opened)), false);
         return false;
     }
     return bench->programNext(port->displayName(), std::move(opened.transport));
@@ -628,46 +812,57 @@ void BenchDialog::askBandQuestion() {
 }
 
 void BenchDialog::onRadioFinished(const BenchRadioResult& result) {
+    const bool cancelled = logOutcomeOf(result.write) == LogOutcome::Cancelled;
     if (result.succeeded()) {
-        programmedUnits_.insert(result.unit);
-        failed_.remove(result.unit);
+        programmed_.insert(result.unit, QDateTime::currentDateTimeUtc());
+        states_.remove(result.unit);
     } else {
-        failed_.insert(result.unit);
+        states_.insert(result.unit, cancelled ? UnitState::Cancelled : UnitState::Failed);
     }
-    QString text = result.unitName + QStringLiteral(": ") +
-                   LinkTexts::portWriteMessage(result.write, result.verifyRequested);
+    const QString words = LinkTexts::portWriteMessage(result.write, result.verifyRequested);
+    QString text = result.unitName + QStringLiteral(": ") + words;
     if (result.logFailure) {
         text += QLatin1Char(' ') + tr("（未能记入日志：%1）").arg(*result.logFailure);
     }
     addResult(result.port, result.succeeded(), text);
+    setRoundResult(result.port,
+                   result.succeeded() ? (result.verified() ? tr("已写入并校验：单元 %1").arg(result.unitName)
+                                                           : tr("已写入：单元 %1").arg(result.unitName))
+                                      : tr("失败（单元 %1）：%2").arg(result.unitName, words),
+                   result.succeeded());
+    progress_->reset();
     refreshUnits();
-    // The next ticked port once this radio's line is free; a failure stops the
-    // round.
-    QTimer::singleShot(0, this, [this, ok = result.succeeded()] {
-        if (!ok) {
-            portsLeft_.clear();
-        }
-        while (!portsLeft_.isEmpty() && !programming() && nextUnit() >= 0) {
-            startRadio(portsLeft_.takeFirst());
-        }
-        updateState();
-        if (!programming()) {
-            portsLeft_.clear();
-            emit radiosFinished();
-        }
-    });
+    // The next ticked port once this radio's line is free; a radio that failed
+    // keeps its unit for the next one.
+    QTimer::singleShot(0, this, [this] { continueRound(); });
 }
 
 void BenchDialog::skipUnit() {
     if (programming() || !run()) {
         return;
     }
+    const int current = run_->nextUnit();
+    if (current < 0) {
+        prompter_.localMessageBox(tr("所有单元都已编程，没有可跳过的单元。"), MessageType::Information, {});
+        return;
+    }
     run_->skipUnit();
+    if (run_->nextUnit() == current) {
+        prompter_.localMessageBox(tr("单元 %1 是唯一剩下的单元，无法跳过。").arg(units_.at(current).unit),
+                                  MessageType::Information, {});
+        return;
+    }
+    states_.insert(current, UnitState::Skipped);
     refreshUnits();
 }
 
 void BenchDialog::repeatUnit() {
     if (programming() || !run()) {
+        return;
+    }
+    if (run_->lastProgrammed() < 0) {
+        prompter_.localMessageBox(tr("这次还没有写好的对讲机，没有可以重复的单元。"), MessageType::Information,
+                                  {});
         return;
     }
     run_->repeatUnit();
@@ -690,33 +885,66 @@ void BenchDialog::cancelRadio() {
 }
 
 QString BenchDialog::unitState(int unit) const {
-    if (programmedUnits_.contains(unit)) {
-        return tr("已编程");
+    if (programmed_.contains(unit)) {
+        return tr("已编程 %1").arg(QLocale().toString(programmed_.value(unit).toLocalTime().date(),
+                                                       QLocale::ShortFormat));
     }
-    if (failed_.contains(unit)) {
+    switch (states_.value(unit, UnitState::Waiting)) {
+    case UnitState::Failed:
         return tr("失败");
+    case UnitState::Skipped:
+        return tr("已跳过");
+    case UnitState::Cancelled:
+        return tr("已取消");
+    case UnitState::Waiting:
+    case UnitState::Programmed:
+        break;
     }
     return tr("等待");
+}
+
+QStringList BenchDialog::shownRows() const {
+    QStringList rows;
+    for (int row = 0; row < unitList_->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = unitList_->topLevelItem(row);
+        rows << QStringList{item->text(UnitNameColumn), item->text(IdCodeColumn), item->text(InfoLine1Column)}
+                    .join(u'|');
+    }
+    return rows;
+}
+
+int BenchDialog::unitOfRow(int row) const {
+    const QTreeWidgetItem* item = unitList_->topLevelItem(row);
+    if (!item) {
+        return -1;
+    }
+    const QString name = item->data(UnitNameColumn, unitNameRole).toString();
+    for (int unit = 0; unit < units_.size(); ++unit) {
+        if (units_.at(unit).unit == name) {
+            return unit;
+        }
+    }
+    return -1;
 }
 
 void BenchDialog::refreshUnits() {
     const QSignalBlocker quiet(unitList_);
     const int next = nextUnit();
-    if (unitList_->topLevelItemCount() != units_.size()) {
-        unitList_->clear();
-        for (const UnitValues& unit : std::as_const(units_)) {
-            auto* item = new QTreeWidgetItem(unitList_);
-            item->setText(UnitNameColumn, unit.unit);
-            item->setText(IdCodeColumn, unit.idCode);
-            item->setText(InfoLine1Column, unit.infoLine1);
-        }
-    }
+    // Every row is drawn again: a list of the same length may hold other units.
+    unitList_->clear();
+    const QColor failure = failureTextColor(unitList_->palette());
     for (int unit = 0; unit < units_.size(); ++unit) {
-        QTreeWidgetItem* item = unitList_->topLevelItem(unit);
+        const UnitValues& values = units_.at(unit);
+        auto* item = new QTreeWidgetItem(unitList_);
+        item->setData(UnitNameColumn, unitNameRole, values.unit);
+        item->setText(UnitNameColumn, values.unit);
+        item->setText(IdCodeColumn, values.idCode);
+        item->setText(InfoLine1Column, values.infoLine1);
         item->setText(StateColumn, unitState(unit));
-        item->setForeground(StateColumn, failed_.contains(unit) && !programmedUnits_.contains(unit)
-                                             ? QBrush(Qt::darkRed)
-                                             : QBrush());
+        const UnitState state = states_.value(unit, UnitState::Waiting);
+        if (!programmed_.contains(unit) && (state == UnitState::Failed || state == UnitState::Cancelled)) {
+            item->setForeground(StateColumn, failure);
+        }
         QFont font = item->font(UnitNameColumn);
         font.setBold(unit == next);
         for (int column = 0; column < UnitColumnCount; ++column) {
@@ -744,7 +972,7 @@ void BenchDialog::addResult(const QString& port, bool ok, const QString& text) {
                              .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), port, text);
     auto* item = new QListWidgetItem(line, results_);
     if (!ok) {
-        item->setForeground(Qt::darkRed);
+        item->setForeground(failureTextColor(results_->palette()));
     }
     results_->scrollToItem(item);
 }
@@ -759,6 +987,7 @@ QStringList BenchDialog::resultLines() const {
 
 void BenchDialog::updateState() {
     const bool busy = programming() || !portsLeft_.isEmpty();
+    progress_->setVisible(programming());
     writeButton_->setEnabled(!busy);
     cancelButton_->setEnabled(busy);
     for (QWidget* w : std::initializer_list<QWidget*>{customer_, numbering_, loadUnitsButton_, unitList_,

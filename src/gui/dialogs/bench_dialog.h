@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/bench/bench_job.h"
 #include "core/records/radio_identity.h"
 #include "core/records/state_snapshot.h"
 
+#include <QDateTime>
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QStringList>
@@ -17,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -44,10 +48,15 @@ struct BenchSource {
 // "frmBench" (Programming → Bench…): a dealer's job, one project for a fleet
 // of radios, each radio a unit with its own identity. The units come from
 // NAME.job.csv beside the project when it is there, else from a CSV file
-// (Load units…) or a numbering rule, and are kept as NAME.job.csv. Each Enter
-// (or Write) programs the next unit on the chosen port, or on each ticked port
-// one after another; a radio that fails keeps its unit. Skip, Repeat and a
-// unit chosen in the list decide which unit the next radio gets. The plan is
+// (Load units…, which asks before it replaces the list and keeps the old one)
+// or a numbering rule, and are kept as NAME.job.csv. The job's progress is the
+// log: the units it holds as programmed for this customer and job are marked
+// so (after a restart too) and never offered as the next unit; giving an ID
+// code the log already holds for the customer to another radio asks first.
+// Each Enter (or Write) programs the next unit on the chosen port, or on each
+// ticked port one after another; a radio that fails keeps its unit and the
+// round goes on, ending with a line per port. Skip, Repeat and a unit chosen
+// in the list (by its name) decide which unit the next radio gets. The plan is
 // checked once before the first radio. Every radio is one record in the log.
 class BenchDialog : public QDialog {
     Q_OBJECT
@@ -71,7 +80,8 @@ public:
     void repeatUnit();
     void chooseUnit(int unit);
     void cancelRadio();
-    // Load units…: a unit list from a CSV file, kept as the job's list.
+    // Load units…: a unit list from a CSV file, kept as the job's list (asked
+    // first when it replaces another; the replaced file is kept as a backup).
     bool loadUnits(const QString& path);
     // The numbering rule's units, kept as the job's list.
     bool makeNumberedUnits();
@@ -86,7 +96,13 @@ public:
     QString cableNote() const;
 
     const QList<UnitValues>& units() const { return units_; }
+    // The unit list shown: each row's unit name, ID code and info line 1.
+    QStringList shownRows() const;
+    // The unit of the list's row (by the unit's name it shows); -1 for none.
+    int unitOfRow(int row) const;
     int nextUnit() const;
+    // The backup kept of the last unit list a load or a numbering replaced.
+    const QString& replacedListBackup() const { return replacedListBackup_; }
     bool programming() const;
     // Each unit's state as the list shows it.
     QString unitState(int unit) const;
@@ -110,6 +126,20 @@ private:
     void onDeviceRemoved(const QString& name);
     void setUnits(const QList<UnitValues>& units);
     bool keepUnits(const QList<UnitValues>& units);
+    // Whether the job's list may be replaced: asks when there is one.
+    bool mayReplaceUnits(int newCount);
+    // Marks the units the log holds as programmed for this customer and job.
+    void loadProgress();
+    BenchJob jobNow() const;
+    // Whether the next unit may go to this radio: asks when the log already
+    // gave its identity to a radio.
+    bool identityMayBeGiven(int unit);
+    // Programs the next radio on each ticked port left, until a radio is being
+    // written; the round ends when no port is left.
+    void continueRound();
+    void setRoundResult(const QString& port, const QString& text, bool written);
+    // Ends the round: a line for each of its ports (reason for those not reached).
+    void endRound(const QString& reason);
     BenchRun* run();
     bool startRadio(const QString& port);
     void onRadioFinished(const BenchRadioResult& result);
@@ -126,12 +156,24 @@ private:
     std::optional<BenchSource> current_;
     QString unitListPath_;
     QList<UnitValues> units_;
-    QSet<int> programmedUnits_;
-    QSet<int> failed_;
+    // Each unit's state: programmed (with when, from the log or this dialog) or
+    // how its last radio ended here.
+    enum class UnitState { Waiting, Programmed, Failed, Skipped, Cancelled };
+    QHash<int, QDateTime> programmed_;
+    QHash<int, UnitState> states_;
+    QString replacedListBackup_;
     std::unique_ptr<BenchRun> run_;
     bool planChecked_ = false;
     QStringList portsLeft_; // the ticked ports still to program in this round
+    // Each port of the round and how its radio ended (empty until it has).
+    struct RoundPort {
+        QString port;
+        QString result;
+        bool written = false;
+    };
+    QList<RoundPort> round_;
     QStringList addedPorts_;
+    QStringList pulledPorts_; // pulled out while the dialog was open, until plugged in again
     SerialDeviceWatcher* watcher_ = nullptr;
 
     QLabel* projectCaption_ = nullptr;
@@ -157,6 +199,7 @@ private:
     QPushButton* addPortButton_ = nullptr;
     QLabel* cableNote_ = nullptr;
     QCheckBox* verify_ = nullptr;
+    QProgressBar* progress_ = nullptr;
     QListWidget* results_ = nullptr;
     QPushButton* writeButton_ = nullptr;
     QPushButton* skipButton_ = nullptr;

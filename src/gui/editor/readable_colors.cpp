@@ -78,6 +78,24 @@ QColor lockedTextColor(const QPalette& palette) {
     return text;
 }
 
+QColor failureTextColor(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    const QColor alternate = palette.color(QPalette::Active, QPalette::AlternateBase);
+    const bool dark = isDarkPalette(palette);
+    // From the product's dark red (or a light red on a dark base) towards the
+    // palette's text until it reads on both backgrounds.
+    const QColor red = dark ? QColor(255, 120, 120) : QColor(139, 0, 0);
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    for (double fraction = 0; fraction <= 1.0; fraction += 0.05) {
+        const QColor candidate = mix(red, text, fraction);
+        if (contrastRatio(candidate, base) >= readableContrast &&
+            contrastRatio(candidate, alternate) >= readableContrast) {
+            return candidate;
+        }
+    }
+    return text;
+}
+
 QColor readableHighlight(const QPalette& palette) {
     return backgroundFor(palette.color(QPalette::Active, QPalette::HighlightedText),
                          palette.color(QPalette::Active, QPalette::Highlight));

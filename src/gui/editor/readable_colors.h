@@ -35,6 +35,11 @@ QColor readableHighlight(const QPalette& palette);
 QColor frequencyEditorBase(const QPalette& palette);
 QColor frequencyEditorText(const QPalette& palette);
 
+// The text of a failure in a list (a radio that was not written): red, as
+// dark (on a light base) or as light (on a dark one) as a 4.5 : 1 contrast to
+// the palette's base and alternate base asks.
+QColor failureTextColor(const QPalette& palette);
+
 // The colour of the line drawings of the tool bar's pictures, visible on the
 // palette's window colour.
 QColor iconLineColor(const QPalette& palette);

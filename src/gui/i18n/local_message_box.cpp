@@ -28,6 +28,8 @@ QList<int> buttonsOf(int type) {
         return {ButtonId::Yes, ButtonId::No};
     case 5:
         return {ButtonId::Retry, ButtonId::Cancel};
+    case 6:
+        return {ButtonId::Save, ButtonId::Cancel};
     default:
         return {ButtonId::Ok};
     }
@@ -47,6 +49,8 @@ QMessageBox::StandardButton standardButton(int id) {
         return QMessageBox::Yes;
     case ButtonId::No:
         return QMessageBox::No;
+    case ButtonId::Save:
+        return QMessageBox::Save;
     default:
         return QMessageBox::Ok;
     }
