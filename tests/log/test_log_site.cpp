@@ -10,6 +10,7 @@
 #include <QtTest>
 
 using namespace mzc;
+using namespace Qt::Literals::StringLiterals;
 
 class TestLogSite : public QObject {
     Q_OBJECT
@@ -48,6 +49,42 @@ private slots:
         QCOMPARE(entry.projectFile, site.projectFile);
         QCOMPARE(entry.customer, site.customer);
         QCOMPARE(entry.job, site.job);
+    }
+
+    // The cable behind a port is found however the user named the port: the
+    // device, its by-id link, or COMn; the virtual radio and an unknown port have none.
+    void cableOfAPort_data() {
+        QTest::addColumn<QString>("port"); // DEVICE and LINK stand for the fixture's files
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("stablePath");
+        QTest::newRow("the device") << u"DEVICE"_s << u"A10K7"_s << u"LINK"_s;
+        QTest::newRow("its by-id link") << u"LINK"_s << u"A10K7"_s << u"LINK"_s;
+        QTest::newRow("COM3, the system's /dev/ttyS2") << u"COM3"_s << u"S2"_s << u"/dev/serial/by-id/s2"_s;
+        QTest::newRow("the virtual radio") << u"sim"_s << QString() << QString();
+        QTest::newRow("a port no list names") << u"/nonexistent/ttyUSB9"_s << QString() << QString();
+    }
+    void cableOfAPort() {
+        QFETCH(QString, port);
+        QFETCH(QString, serial);
+        QFETCH(QString, stablePath);
+        QTemporaryDir folder;
+        const QString device = folder.filePath(u"ttyUSB0"_s);
+        QFile file(device);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(QDir().mkpath(folder.filePath(u"by-id"_s)));
+        const QString link = folder.filePath(u"by-id/usb-Maker_Cable_A10K7-if00-port0"_s);
+        QVERIFY(QFile::link(device, link));
+        const QList<SerialPortEntry> present{
+            {u"/dev/ttyS2"_s, u"serial"_s, {}, u"S2"_s, u"/dev/serial/by-id/s2"_s},
+            {device, u"Maker Cable"_s, u"Maker"_s, u"A10K7"_s, link},
+        };
+        port.replace(u"DEVICE"_s, device).replace(u"LINK"_s, link);
+        stablePath.replace(u"LINK"_s, link);
+        const LogSite site = LogSite::ofPort(port, present);
+        QCOMPARE(site.port, port);
+        QCOMPARE(site.cableSerial, serial);
+        QCOMPARE(site.cableStablePath, stablePath);
     }
 
     void chosenDatabase_data() {
