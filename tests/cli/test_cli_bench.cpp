@@ -361,9 +361,7 @@ void TestCliBench::logCsv() {
         runCli({u"log"_s, u"--csv"_s, u"--unit"_s, u"01"_s, u"--log-db"_s, path(u"listed.sqlite"_s)});
     QCOMPARE(run.exitCode, 0);
     // The plan's own texts may hold commas, quotes and line breaks: read as CSV.
-    // UTF-8 with a byte-order mark, as the desktop program's export.
-    QVERIFY(!run.out.isEmpty() && run.out.front().startsWith(QChar(0xFEFF)));
-    const CsvReadResult csv = readCsv(run.out.join(u'\n').mid(1), {10, 64});
+    const CsvReadResult csv = readCsv(run.out.join(u'\n'), {10, 64});
     QCOMPARE(csv.records.size(), std::size_t(2));
     const QStringList header = csv.records.at(0).fields;
     // The columns of before, then the record's id and the detail's code.

@@ -1,3 +1,4 @@
+#include "core/bench/log_csv.h"
 #include "core/bench/log_setting.h"
 #include "core/bench/log_site.h"
 #include "core/image/image_codec.h"
@@ -85,6 +86,47 @@ private slots:
         QCOMPARE(site.port, port);
         QCOMPARE(site.cableSerial, serial);
         QCOMPARE(site.cableStablePath, stablePath);
+    }
+
+    // The CSV of the log (the desktop export and `log --csv`): every field, the
+    // time in UTC with Z, text that looks like a formula kept as text, quoting,
+    // a byte-order mark and CR LF.
+    void csvCarriesEveryField() {
+        LogEntry entry;
+        entry.id = 42;
+        entry.at = QDateTime(QDate(2026, 12, 1), QTime(8, 0, 5, 7), Qt::UTC);
+        entry.programVersion = u"1.20"_s;
+        entry.action = LogAction::Bench;
+        entry.port = u"/dev/ttyUSB0"_s;
+        entry.cableSerial = u"A10K7"_s;
+        entry.cableStablePath = u"/dev/serial/by-id/usb-x"_s;
+        entry.band = 2;
+        entry.unitValues = {u"=SUM(A1)"_s, u"107"_s, u"A1"_s, u"B2"_s, u"港口, 北"_s, u"@x"_s};
+        entry.imageSha256 = QByteArray(32, '\x01');
+        entry.outcome = LogOutcome::Failed;
+        entry.verified = false;
+        entry.projectFile = u"fleet.DAT"_s;
+        entry.customer = u"Acme \"East\""_s;
+        entry.job = u"-J1"_s;
+        entry.detail = u"kept words"_s;
+        entry.detailCode = u"{\"key\":\"verify-mismatch\"}"_s;
+        LogEntry blank;
+        blank.at = entry.at;
+        const QByteArray csv = logEntriesCsv({entry, blank}, [](const LogEntry& e) {
+            return e.detail.isEmpty() ? QString() : u"worded\nsecond line"_s;
+        });
+        QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+        const QStringList lines = QString::fromUtf8(csv.mid(3)).split(u"\r\n"_s);
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0], logCsvHeader().join(u','));
+        QCOMPARE(lines[1],
+                 u"2026-12-01T08:00:05.007Z,bench,failed,no,'=SUM(A1),107,A1,B2,\"港口, 北\",'@x,2,"
+                 "/dev/ttyUSB0,A10K7,/dev/serial/by-id/usb-x,\"Acme \"\"East\"\"\",'-J1,fleet.DAT,1.20,"_s +
+                     u"01"_s.repeated(32) + u",\"worded\nsecond line\",42,"_s +
+                     u"\"{\"\"key\"\":\"\"verify-mismatch\"\"}\""_s);
+        // A record of nothing: no band, no verify, no id yet.
+        QCOMPARE(lines[2], u"2026-12-01T08:00:05.007Z,write,success"_s + QString(19, u','));
+        QCOMPARE(lines[3], QString());
     }
 
     void chosenDatabase_data() {
