@@ -372,8 +372,9 @@ void TestWindowLog::dialogFilters_data() {
     QTest::newRow("a unit") << QString() << u"03"_s << QString() << none << none << 0 << QStringList{u"03"_s};
     QTest::newRow("failed only") << QString() << QString() << QString() << none << none << 2 << QStringList{u"02"_s};
     QTest::newRow("one day, both ends included")
-        << QString() << QString() << QDate(2026, 12, 2) << QDate(2026, 12, 2) << 0 << QStringList{u"03"_s};
-    QTest::newRow("from a day on") << QString() << QString() << QDate(2026, 12, 2) << none << 0
+        << QString() << QString() << QString() << QDate(2026, 12, 2) << QDate(2026, 12, 2) << 0
+        << QStringList{u"03"_s};
+    QTest::newRow("from a day on") << QString() << QString() << QString() << QDate(2026, 12, 2) << none << 0
                                    << QStringList{u"=SUM(A1)"_s, u"03"_s};
     QTest::newRow("until a day") << QString() << QString() << QString() << none << QDate(2026, 12, 1) << 0
                                  << QStringList{u"02"_s, u"01"_s};
@@ -390,7 +391,7 @@ void TestWindowLog::dialogFilters_data() {
                                          << QStringList{};
     QTest::newRow("a percent sign is a character")
         << u"%"_s << QString() << QString() << none << none << 0 << QStringList{};
-
+}
 
 void TestWindowLog::dialogFilters() {
     QFETCH(QString, customer);
@@ -480,7 +481,8 @@ void TestWindowLog::cellTexts_data() {
     lost.port = u"/dev/ttyUSB0"_s;
     coded.detail = u"通信中断"_s;
     coded.detailCode = logDetailCode(lost);
-    QTest::newRow("a coded detail") << coded << int(LogColumn::Detail) << LinkTexts::deviceLost(u"/dev/ttyUSB0"_s);
+    // (The words are those of the window's language when the test runs: see cellTexts.)
+    QTest::newRow("a coded detail") << coded << int(LogColumn::Detail) << u"DEVICE LOST"_s;
     LogEntry old = entry(LogAction::Write, std::nullopt);
     old.detail = u"校验失败：旧的说明"_s;
     QTest::newRow("words from before codes") << old << int(LogColumn::Detail) << u"校验失败：旧的说明"_s;
@@ -493,6 +495,10 @@ void TestWindowLog::cellTexts() {
     QFETCH(LogEntry, entry);
     QFETCH(int, column);
     QFETCH(QString, text);
+    if (text == u"DEVICE LOST"_s) {
+        text = LinkTexts::deviceLost(u"/dev/ttyUSB0"_s);
+        QVERIFY(text.contains(u"went away"_s)); // English, whatever language the record was kept in
+    }
     QCOMPARE(logCellText(entry, LogColumn(column)), text);
 }
 
@@ -554,6 +560,7 @@ void TestWindowLog::databaseDialogTestsAndKeeps() {
     QFETCH(bool, kept);
 
     WindowFixture f;
+    f.writeParameters(QByteArray("\0\0\1", 3)); // English
     MainWindow& w = f.start();
     writeFile(f.path(u"plain"_s), "x");
     text.replace(u"FILE/"_s, f.path(u"plain/"_s));
