@@ -1,4 +1,6 @@
+#include "core/bench/bench_radio_result.h"
 #include "core/bench/log_csv.h"
+#include "core/bench/log_detail.h"
 #include "core/bench/log_setting.h"
 #include "core/bench/log_site.h"
 #include "core/image/image_codec.h"
@@ -127,6 +129,84 @@ private slots:
         // A record of nothing: no band, no verify, no id yet.
         QCOMPARE(lines[2], u"2026-12-01T08:00:05.007Z,write,success"_s + QString(19, u','));
         QCOMPARE(lines[3], QString());
+    }
+
+    // A record says the radio differs only when the read-back found a
+    // difference; a read-back that never compared (no answer, failed,
+    // cancelled) is "not verified", not a mismatch.
+    void verifiedOnlyWhenCompared_data() {
+        using Outcome = WriteVerifyResult::Outcome;
+        QTest::addColumn<bool>("requested");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("verified"); // -1 nothing, 0 no, 1 yes
+        QTest::newRow("agreed") << true << int(Outcome::Verified) << 1;
+        QTest::newRow("differed") << true << int(Outcome::Mismatch) << 0;
+        QTest::newRow("no answer after the write") << true << int(Outcome::NoAnswer) << -1;
+        QTest::newRow("read-back failed") << true << int(Outcome::ReadFailed) << -1;
+        QTest::newRow("cancelled while reading back") << true << int(Outcome::Cancelled) << -1;
+        QTest::newRow("write failed") << true << int(Outcome::WriteFailed) << -1;
+        QTest::newRow("no read-back asked for") << false << int(Outcome::Verified) << -1;
+    }
+    void verifiedOnlyWhenCompared() {
+        QFETCH(bool, requested);
+        QFETCH(int, outcome);
+        QFETCH(int, verified);
+        PortWrite::Result result;
+        result.verify = WriteVerifyResult{};
+        result.verify->outcome = WriteVerifyResult::Outcome(outcome);
+        result.kind = result.verify->verified() ? PortWrite::Result::Kind::Written
+                                                : PortWrite::Result::Kind::VerifyFailed;
+        const std::optional<bool> kept = logVerifiedOf(result, requested);
+        QCOMPARE(kept ? int(*kept) : -1, verified);
+    }
+
+    // A detail's code gives back the typed result it was made of.
+    void detailCodesRoundTrip() {
+        SessionFailure timedOut;
+        timedOut.kind = SessionFailure::Kind::TimedOut;
+        timedOut.command = SessionCommand::Write;
+        timedOut.timeOut = {SessionCommand::Write, SessionStep::WriteBlock, 0x120, 3, false};
+        const auto session = parseLogDetailCode(logDetailCode(timedOut));
+        QVERIFY(session);
+        QCOMPARE(session->of, LogDetail::Of::Session);
+        QCOMPARE(session->session.kind, timedOut.kind);
+        QCOMPARE(session->session.timeOut, timedOut.timeOut);
+        QCOMPARE(logDetailKey(logDetailCode(timedOut)), u"timed-out"_s);
+
+        SessionFailure outside;
+        outside.kind = SessionFailure::Kind::OutOfBand;
+        outside.command = SessionCommand::Write;
+        outside.radioBand = 2;
+        outside.outside = {{OutOfBandFrequency::Source::Channel, 3, true, u"520.00000"_s},
+                           {OutOfBandFrequency::Source::TestPair, 1, false, u"1"_s}};
+        const auto band = parseLogDetailCode(logDetailCode(outside));
+        QVERIFY(band);
+        QCOMPARE(band->session.radioBand, 2);
+        QCOMPARE(band->session.outside, outside.outside);
+
+        WriteVerifyResult mismatch;
+        mismatch.outcome = WriteVerifyResult::Outcome::Mismatch;
+        for (int n = 0; n < logDetailDifferenceLimit + 5; ++n) {
+            mismatch.differences.append({VerifyDifference::Kind::Byte, {}, {}, {}, 0x10 + n, n, 255 - n});
+        }
+        mismatch.differences.front() = {VerifyDifference::Kind::Field, u"channel 1 rx"_s, u"\"\""_s, u"x,y"_s,
+                                        0, 0, 0};
+        PortWrite::Result write;
+        write.kind = PortWrite::Result::Kind::VerifyFailed;
+        write.verify = mismatch;
+        const QString code = logDetailCode(write, true);
+        QCOMPARE(logDetailKey(code), u"verify-mismatch"_s);
+        const auto written = parseLogDetailCode(code);
+        QVERIFY(written);
+        QCOMPARE(written->of, LogDetail::Of::PortWrite);
+        QVERIFY(written->verifyRequested);
+        QCOMPARE(written->differenceCount, logDetailDifferenceLimit + 5);
+        QCOMPARE(written->write.verify->differences, mismatch.differences.mid(0, logDetailDifferenceLimit));
+
+        // Words, or a code of a layout this program does not know, are no code.
+        QVERIFY(!parseLogDetailCode(u"校验失败"_s));
+        QVERIFY(!parseLogDetailCode(u"{\"v\":2,\"of\":\"session\"}"_s));
+        QVERIFY(!parseLogDetailCode(u"{\"v\":1,\"of\":\"session\",\"session\":{\"kind\":\"melted\"}}"_s));
     }
 
     void chosenDatabase_data() {
