@@ -1816,6 +1816,10 @@ Correct them (or use a radio of their band), then write again.</translation>
         <source>测试频率%1：发射 %2</source>
         <translation>test frequency %1: TX %2</translation>
     </message>
+    <message>
+        <source>……另有 %1 处不同</source>
+        <translation>… and %1 more differences</translation>
+    </message>
 </context>
 <context>
     <name>mzc::LocalMessageBox</name>
@@ -1926,6 +1930,14 @@ Correct them (or use a radio of their band), then write again.</translation>
 请检查配置文件夹是否可写。</source>
         <translation>The log setting could not be saved: %1
 Check that the configuration folder can be written.</translation>
+    </message>
+    <message>
+        <source>不能使用这个编程日志，设置未改变：
+%1
+请更正日志的位置后按“测试”确认，或按“取消”继续使用原来的日志（%2）。</source>
+        <translation>This programming log cannot be used; the setting is unchanged:
+%1
+Correct the log's place and check it with Test, or press Cancel to keep using the log as before (%2).</translation>
     </message>
 </context>
 <context>
@@ -2760,32 +2772,36 @@ Customer: %4   Job: %5</translation>
         <translation>The programming log &quot;%1&quot; cannot be opened: its folder cannot be made. Check the folder&apos;s permissions.</translation>
     </message>
     <message>
-        <source>无法打开：%1</source>
-        <translation>cannot be opened: %1</translation>
-    </message>
-    <message>
-        <source>无法设置：%1</source>
-        <translation>cannot be set up: %1</translation>
-    </message>
-    <message>
-        <source>无法开始事务：%1</source>
-        <translation>cannot start a transaction: %1</translation>
-    </message>
-    <message>
-        <source>无法准备表格：%1</source>
-        <translation>cannot prepare its tables: %1</translation>
-    </message>
-    <message>
-        <source>无法写入：%1</source>
-        <translation>cannot be written: %1</translation>
-    </message>
-    <message>
-        <source>无法读取：%1</source>
-        <translation>cannot be read: %1</translation>
-    </message>
-    <message>
         <source>编程记录（%1）由较新版本的程序写成（表格版本 %2，本程序认识到 %3），未作改动。请使用较新版本的程序。</source>
         <translation>The programming log (%1) was written by a newer version of the program (table version %2; this program knows up to %3) and was left unchanged. Use a newer version of the program.</translation>
+    </message>
+    <message>
+        <source>数据库驱动的消息：%1</source>
+        <translation>The database driver says: %1</translation>
+    </message>
+    <message>
+        <source>无法打开</source>
+        <translation>cannot be opened</translation>
+    </message>
+    <message>
+        <source>无法设置</source>
+        <translation>cannot be set up</translation>
+    </message>
+    <message>
+        <source>无法开始事务</source>
+        <translation>cannot start a transaction</translation>
+    </message>
+    <message>
+        <source>无法准备表格</source>
+        <translation>cannot prepare its tables</translation>
+    </message>
+    <message>
+        <source>无法写入</source>
+        <translation>cannot be written</translation>
+    </message>
+    <message>
+        <source>无法读取</source>
+        <translation>cannot be read</translation>
     </message>
 </context>
 <context>
@@ -2941,6 +2957,10 @@ Customer: %4   Job: %5</translation>
     <message>
         <source>编程记录</source>
         <translation>Programming records</translation>
+    </message>
+    <message>
+        <source>任务(&amp;J)：</source>
+        <translation>&amp;Job:</translation>
     </message>
 </context>
 <context>
@@ -3502,26 +3522,6 @@ Check that the backup folder &quot;%2&quot; can be written to, or save the proje
         <translation>The ID code &quot;%1&quot; belongs to a unit above already. Each radio needs an ID code of its own.</translation>
     </message>
     <message>
-        <source>单元列表大于 %1 字节，未读取。请把它分成较小的列表。</source>
-        <translation>The unit list is larger than %1 bytes and was not read. Split it into smaller lists.</translation>
-    </message>
-    <message>
-        <source>单元列表不是 UTF-8 文本。请以 UTF-8 编码另存后再读取。</source>
-        <translation>The unit list is not UTF-8 text. Save it as UTF-8, then read it again.</translation>
-    </message>
-    <message>
-        <source>单元列表是空的。第一行应为列名：Unit, ID code, Start code, End code, Info line 1, Info line 2。</source>
-        <translation>The unit list is empty. Its first line names the columns: Unit, ID code, Start code, End code, Info line 1, Info line 2.</translation>
-    </message>
-    <message>
-        <source>单元列表多于 %1 行，未读取。请把它分成较小的列表。</source>
-        <translation>The unit list has more than %1 rows and was not read. Split it into smaller lists.</translation>
-    </message>
-    <message>
-        <source>单元列表的第一行没有 Unit 列。第一行应为列名：Unit, ID code, Start code, End code, Info line 1, Info line 2。</source>
-        <translation>The first line of the unit list has no Unit column. The first line names the columns: Unit, ID code, Start code, End code, Info line 1, Info line 2.</translation>
-    </message>
-    <message>
         <source>引号没有结束。请补上结束的引号。</source>
         <translation>A quote is not closed. Add the closing quote.</translation>
     </message>
@@ -3540,6 +3540,50 @@ Check that the backup folder &quot;%2&quot; can be written to, or save the proje
     <message>
         <source>单元 %1：%2</source>
         <translation>Unit %1: %2</translation>
+    </message>
+    <message>
+        <source>UTF-8（带 BOM）</source>
+        <translation>UTF-8 with BOM</translation>
+    </message>
+    <message>
+        <source>单元列表“%1”按 %2 编码读取。</source>
+        <translation>The unit list &quot;%1&quot; was read as %2 text.</translation>
+    </message>
+    <message>
+        <source>单元列表</source>
+        <translation>The unit list</translation>
+    </message>
+    <message>
+        <source>单元列表“%1”</source>
+        <translation>The unit list &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1大于 %2 字节，未读取。请把它分成较小的列表。</source>
+        <translation>%1 is larger than %2 bytes and was not read. Split it into smaller lists.</translation>
+    </message>
+    <message>
+        <source>%1是 UTF-16 文本，未读取。请在电子表格程序中把它另存为“CSV UTF-8（逗号分隔）”。</source>
+        <translation>%1 is UTF-16 text and was not read. Save it from the spreadsheet program as &quot;CSV UTF-8 (Comma delimited)&quot;.</translation>
+    </message>
+    <message>
+        <source>%1不是单元列表：它不是文本文件（也许是工程文件）。请选择以 CSV 格式保存的单元列表，第一行为列名：%2。</source>
+        <translation>%1 is not a unit list: it is not a text file (perhaps a project file). Choose a unit list saved as CSV whose first row names the columns: %2.</translation>
+    </message>
+    <message>
+        <source>%1既不是 UTF-8 文本也不是 GBK 文本，未读取。请在电子表格程序中把它另存为“CSV UTF-8（逗号分隔）”或“CSV（逗号分隔）”。</source>
+        <translation>%1 is neither UTF-8 nor GBK text and was not read. Save it from the spreadsheet program as &quot;CSV UTF-8 (Comma delimited)&quot; or &quot;CSV (Comma delimited)&quot;.</translation>
+    </message>
+    <message>
+        <source>%1是空的。第一行应为列名：%2。</source>
+        <translation>%1 is empty. Its first row must name the columns: %2.</translation>
+    </message>
+    <message>
+        <source>%1多于 %2 行，未读取。请把它分成较小的列表。</source>
+        <translation>%1 has more than %2 rows and was not read. Split it into smaller lists.</translation>
+    </message>
+    <message>
+        <source>%1不是单元列表：它没有含 Unit 列的标题行。第一行应为列名：%2。</source>
+        <translation>%1 is not a unit list: it has no header row with a Unit column. Its first row must name the columns: %2.</translation>
     </message>
 </context>
 <context>

@@ -1816,6 +1816,10 @@ sudo udevadm control --reload-rules
         <source>测试频率%1：发射 %2</source>
         <translation>测试频率%1：发射 %2</translation>
     </message>
+    <message>
+        <source>……另有 %1 处不同</source>
+        <translation>……另有 %1 处不同</translation>
+    </message>
 </context>
 <context>
     <name>mzc::LocalMessageBox</name>
@@ -1926,6 +1930,14 @@ sudo udevadm control --reload-rules
 请检查配置文件夹是否可写。</source>
         <translation>无法保存日志设置：%1
 请检查配置文件夹是否可写。</translation>
+    </message>
+    <message>
+        <source>不能使用这个编程日志，设置未改变：
+%1
+请更正日志的位置后按“测试”确认，或按“取消”继续使用原来的日志（%2）。</source>
+        <translation>不能使用这个编程日志，设置未改变：
+%1
+请更正日志的位置后按“测试”确认，或按“取消”继续使用原来的日志（%2）。</translation>
     </message>
 </context>
 <context>
@@ -2760,32 +2772,36 @@ sudo udevadm control --reload-rules
         <translation>无法打开编程记录“%1”：无法建立文件夹。请检查文件夹的权限。</translation>
     </message>
     <message>
-        <source>无法打开：%1</source>
-        <translation>无法打开：%1</translation>
-    </message>
-    <message>
-        <source>无法设置：%1</source>
-        <translation>无法设置：%1</translation>
-    </message>
-    <message>
-        <source>无法开始事务：%1</source>
-        <translation>无法开始事务：%1</translation>
-    </message>
-    <message>
-        <source>无法准备表格：%1</source>
-        <translation>无法准备表格：%1</translation>
-    </message>
-    <message>
-        <source>无法写入：%1</source>
-        <translation>无法写入：%1</translation>
-    </message>
-    <message>
-        <source>无法读取：%1</source>
-        <translation>无法读取：%1</translation>
-    </message>
-    <message>
         <source>编程记录（%1）由较新版本的程序写成（表格版本 %2，本程序认识到 %3），未作改动。请使用较新版本的程序。</source>
         <translation>编程记录（%1）由较新版本的程序写成（表格版本 %2，本程序认识到 %3），未作改动。请使用较新版本的程序。</translation>
+    </message>
+    <message>
+        <source>数据库驱动的消息：%1</source>
+        <translation>数据库驱动的消息：%1</translation>
+    </message>
+    <message>
+        <source>无法打开</source>
+        <translation>无法打开</translation>
+    </message>
+    <message>
+        <source>无法设置</source>
+        <translation>无法设置</translation>
+    </message>
+    <message>
+        <source>无法开始事务</source>
+        <translation>无法开始事务</translation>
+    </message>
+    <message>
+        <source>无法准备表格</source>
+        <translation>无法准备表格</translation>
+    </message>
+    <message>
+        <source>无法写入</source>
+        <translation>无法写入</translation>
+    </message>
+    <message>
+        <source>无法读取</source>
+        <translation>无法读取</translation>
     </message>
 </context>
 <context>
@@ -2941,6 +2957,10 @@ sudo udevadm control --reload-rules
     <message>
         <source>编程记录</source>
         <translation>编程记录</translation>
+    </message>
+    <message>
+        <source>任务(&amp;J)：</source>
+        <translation>任务(&amp;J)：</translation>
     </message>
 </context>
 <context>
@@ -3502,26 +3522,6 @@ sudo udevadm control --reload-rules
         <translation>ID 码“%1”已用于前面的单元。每台对讲机需要自己的 ID 码。</translation>
     </message>
     <message>
-        <source>单元列表大于 %1 字节，未读取。请把它分成较小的列表。</source>
-        <translation>单元列表大于 %1 字节，未读取。请把它分成较小的列表。</translation>
-    </message>
-    <message>
-        <source>单元列表不是 UTF-8 文本。请以 UTF-8 编码另存后再读取。</source>
-        <translation>单元列表不是 UTF-8 文本。请以 UTF-8 编码另存后再读取。</translation>
-    </message>
-    <message>
-        <source>单元列表是空的。第一行应为列名：Unit, ID code, Start code, End code, Info line 1, Info line 2。</source>
-        <translation>单元列表是空的。第一行应为列名：Unit, ID code, Start code, End code, Info line 1, Info line 2。</translation>
-    </message>
-    <message>
-        <source>单元列表多于 %1 行，未读取。请把它分成较小的列表。</source>
-        <translation>单元列表多于 %1 行，未读取。请把它分成较小的列表。</translation>
-    </message>
-    <message>
-        <source>单元列表的第一行没有 Unit 列。第一行应为列名：Unit, ID code, Start code, End code, Info line 1, Info line 2。</source>
-        <translation>单元列表的第一行没有 Unit 列。第一行应为列名：Unit, ID code, Start code, End code, Info line 1, Info line 2。</translation>
-    </message>
-    <message>
         <source>引号没有结束。请补上结束的引号。</source>
         <translation>引号没有结束。请补上结束的引号。</translation>
     </message>
@@ -3540,6 +3540,50 @@ sudo udevadm control --reload-rules
     <message>
         <source>单元 %1：%2</source>
         <translation>单元 %1：%2</translation>
+    </message>
+    <message>
+        <source>UTF-8（带 BOM）</source>
+        <translation>UTF-8（带 BOM）</translation>
+    </message>
+    <message>
+        <source>单元列表“%1”按 %2 编码读取。</source>
+        <translation>单元列表“%1”按 %2 编码读取。</translation>
+    </message>
+    <message>
+        <source>单元列表</source>
+        <translation>单元列表</translation>
+    </message>
+    <message>
+        <source>单元列表“%1”</source>
+        <translation>单元列表“%1”</translation>
+    </message>
+    <message>
+        <source>%1大于 %2 字节，未读取。请把它分成较小的列表。</source>
+        <translation>%1大于 %2 字节，未读取。请把它分成较小的列表。</translation>
+    </message>
+    <message>
+        <source>%1是 UTF-16 文本，未读取。请在电子表格程序中把它另存为“CSV UTF-8（逗号分隔）”。</source>
+        <translation>%1是 UTF-16 文本，未读取。请在电子表格程序中把它另存为“CSV UTF-8（逗号分隔）”。</translation>
+    </message>
+    <message>
+        <source>%1不是单元列表：它不是文本文件（也许是工程文件）。请选择以 CSV 格式保存的单元列表，第一行为列名：%2。</source>
+        <translation>%1不是单元列表：它不是文本文件（也许是工程文件）。请选择以 CSV 格式保存的单元列表，第一行为列名：%2。</translation>
+    </message>
+    <message>
+        <source>%1既不是 UTF-8 文本也不是 GBK 文本，未读取。请在电子表格程序中把它另存为“CSV UTF-8（逗号分隔）”或“CSV（逗号分隔）”。</source>
+        <translation>%1既不是 UTF-8 文本也不是 GBK 文本，未读取。请在电子表格程序中把它另存为“CSV UTF-8（逗号分隔）”或“CSV（逗号分隔）”。</translation>
+    </message>
+    <message>
+        <source>%1是空的。第一行应为列名：%2。</source>
+        <translation>%1是空的。第一行应为列名：%2。</translation>
+    </message>
+    <message>
+        <source>%1多于 %2 行，未读取。请把它分成较小的列表。</source>
+        <translation>%1多于 %2 行，未读取。请把它分成较小的列表。</translation>
+    </message>
+    <message>
+        <source>%1不是单元列表：它没有含 Unit 列的标题行。第一行应为列名：%2。</source>
+        <translation>%1不是单元列表：它没有含 Unit 列的标题行。第一行应为列名：%2。</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "cli/plan_check_support.h"
 #include "cli/radio_update_command.h"
 #include "core/bench/bench_radio_result.h"
+#include "core/bench/log_detail.h"
 #include "core/bench/log_site.h"
 #include "core/i18n/ui_language.h"
 #include "core/link/link_session.h"
@@ -206,14 +207,20 @@ int runRead(const QStringList& args) {
         record.imageSha256.clear(); // nothing was read
         record.band = -1;
         record.unitValues = {};
+        if (failure) {
+            record.detailCode = logDetailCode(*failure);
+        }
         keepRecord(log.get(), record);
         printError(why);
         return Exit::LinkFailed;
     }
     // The image exactly as the radio sent it, not re-encoded.
     const CodeplugImage image = outcome->readImage();
-    keepRecord(log.get(), radioRecord(LogAction::Read, parser.value(port), parser.value(output), image,
-                                      LogOutcome::Success));
+    LogEntry readRecord =
+        radioRecord(LogAction::Read, parser.value(port), parser.value(output), image, LogOutcome::Success);
+    // The radio is the unit the log knows its identity as, if it knows it.
+    readRecord.unitValues.unit = recognisedUnit(log.get(), readRecord.unitValues);
+    keepRecord(log.get(), readRecord);
     const QByteArray project = ProjectFile::build(image);
     // Every byte is in the temporary files before either replaces its target.
     if (!writeOutput(projectOut, project) ||
@@ -372,10 +379,13 @@ int runWrite(const QStringList& args) {
     for (const auto& write : writes) {
         write->flush();
         if (const auto& result = write->result()) {
-            keepRecord(log.get(),
-                       radioRecord(LogAction::Write, write->port(), path, image, logOutcomeOf(*result),
-                                   logVerifiedOf(*result, write->verifyRequested()),
-                                   result->succeeded() ? QString() : portWriteResult(*write)));
+            LogEntry record = radioRecord(LogAction::Write, write->port(), path, image, logOutcomeOf(*result),
+                                          logVerifiedOf(*result, write->verifyRequested()),
+                                          result->succeeded() ? QString() : portWriteResult(*write));
+            if (!result->succeeded()) {
+                record.detailCode = logDetailCode(*result, write->verifyRequested());
+            }
+            keepRecord(log.get(), record);
         }
         if (write->succeeded()) {
             if (resultLines) {

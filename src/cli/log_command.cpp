@@ -3,10 +3,11 @@
 #include "cli/command_registry.h"
 #include "cli/command_support.h"
 #include "cli/log_support.h"
+#include "core/bench/log_csv.h"
 #include "core/bench/log_setting.h"
 #include "core/i18n/ui_language.h"
 #include "core/log/programming_log.h"
-#include "core/project/csv_text.h"
+#include "link_texts/link_texts.h"
 
 #include <QCommandLineParser>
 #include <QDate>
@@ -22,11 +23,13 @@ const std::string logUsage =
 // The most records one listing shows (the log's own bound).
 constexpr int listingMaximum = 100000;
 
+// "verified" when the read-back agreed, "verify mismatch" when it found a
+// difference; nothing when nothing was compared.
 QString verifiedText(const std::optional<bool>& verified) {
     if (!verified) {
         return {};
     }
-    return *verified ? QStringLiteral("verified") : QStringLiteral("not verified");
+    return *verified ? QStringLiteral("verified") : QStringLiteral("verify mismatch");
 }
 
 // One record on one line, its time in local time, fields apart by two spaces;
@@ -42,47 +45,13 @@ QString recordLine(const LogEntry& entry) {
                                entry.port,
                                entry.customer,
                                entry.job,
-                               entry.detail.simplified()};
+                               LinkTexts::logDetailText(entry).simplified()};
     for (const QString& field : optional) {
         if (!field.isEmpty()) {
             fields << field;
         }
     }
     return fields.join(QStringLiteral("  "));
-}
-
-const QStringList csvHeader{
-    QStringLiteral("Time (UTC)"),    QStringLiteral("Action"),     QStringLiteral("Outcome"),
-    QStringLiteral("Verified"),      QStringLiteral("Unit"),       QStringLiteral("ID code"),
-    QStringLiteral("Start code"),    QStringLiteral("End code"),   QStringLiteral("Info line 1"),
-    QStringLiteral("Info line 2"),   QStringLiteral("Band"),       QStringLiteral("Port"),
-    QStringLiteral("Cable serial"),  QStringLiteral("Cable path"), QStringLiteral("Customer"),
-    QStringLiteral("Job"),           QStringLiteral("Project"),    QStringLiteral("Program version"),
-    QStringLiteral("Image SHA-256"), QStringLiteral("Detail")};
-
-QString csvRecord(const LogEntry& entry) {
-    const UnitValues& unit = entry.unitValues;
-    return csvLine(
-        {entry.at.toUTC().toString(Qt::ISODateWithMs),
-         QString::fromLatin1(logActionKey(entry.action)),
-         QString::fromLatin1(logOutcomeKey(entry.outcome)),
-         entry.verified ? (*entry.verified ? QStringLiteral("yes") : QStringLiteral("no")) : QString(),
-         unit.unit,
-         unit.idCode,
-         unit.startCode,
-         unit.endCode,
-         unit.infoLine1,
-         unit.infoLine2,
-         entry.band < 0 ? QString() : QString::number(entry.band),
-         entry.port,
-         entry.cableSerial,
-         entry.cableStablePath,
-         entry.customer,
-         entry.job,
-         entry.projectFile,
-         entry.programVersion,
-         QString::fromLatin1(entry.imageSha256.toHex()),
-         entry.detail});
 }
 
 int runLog(const QStringList& args) {
@@ -143,18 +112,18 @@ int runLog(const QStringList& args) {
         return Exit::UsageOrFile;
     }
     const QList<LogEntry>& entries = std::get<QList<LogEntry>>(listed);
-    QString out;
+    QByteArray out;
     if (parser.isSet(csv)) {
-        out += csvLine(csvHeader);
-        for (const LogEntry& entry : entries) {
-            out += csvRecord(entry);
-        }
+        // The desktop program's Export CSV… writes the same.
+        out = logEntriesCsv(entries, &LinkTexts::logDetailText);
     } else {
+        QString lines;
         for (const LogEntry& entry : entries) {
-            out += recordLine(entry) + u'\n';
+            lines += recordLine(entry) + u'\n';
         }
+        out = lines.toUtf8();
     }
-    if (!writeStandardOutput(out.toUtf8())) {
+    if (!writeStandardOutput(out)) {
         return Exit::UsageOrFile;
     }
     if (entries.size() >= filter.limit) {

@@ -4,6 +4,7 @@
 #include "core/link/session_outcome.h"
 #include "core/link/write_band_check.h"
 #include "core/link/write_verify.h"
+#include "core/log/log_entry.h"
 
 #include <QString>
 #include <QStringList>
@@ -82,5 +83,11 @@ QStringList verifyDifferenceLines(const QList<VerifyDifference>& differences);
 QString writeVerifyMessage(const WriteVerifyResult& result);
 // The result of one port's write: the success text or why it did not succeed.
 QString portWriteMessage(const PortWrite::Result& result, bool verifyRequested);
+
+// The detail of a programming log record in the current interface language:
+// its code (core/bench/log_detail.h) worded, the differences of a mismatch one
+// a line; a record without a code this program knows (one kept before codes)
+// shows the words it was kept with.
+QString logDetailText(const LogEntry& entry);
 
 } // namespace mzc::LinkTexts

@@ -364,8 +364,12 @@ void TestCliBench::logCsv() {
     const CsvReadResult csv = readCsv(run.out.join(u'\n'), {10, 64});
     QCOMPARE(csv.records.size(), std::size_t(2));
     const QStringList header = csv.records.at(0).fields;
-    QCOMPARE(header.mid(0, 6), (QStringList{u"Time (UTC)"_s, u"Action"_s, u"Outcome"_s, u"Verified"_s,
-                                            u"Unit"_s, u"ID code"_s}));
+    // The columns of before, then the record's id and the detail's code.
+    QCOMPARE(header, (QStringList{u"Time (UTC)"_s, u"Action"_s, u"Outcome"_s, u"Verified"_s, u"Unit"_s,
+                                  u"ID code"_s, u"Start code"_s, u"End code"_s, u"Info line 1"_s,
+                                  u"Info line 2"_s, u"Band"_s, u"Port"_s, u"Cable serial"_s, u"Cable path"_s,
+                                  u"Customer"_s, u"Job"_s, u"Project"_s, u"Program version"_s,
+                                  u"Image SHA-256"_s, u"Detail"_s, u"Record"_s, u"Detail code"_s}));
     const QStringList fields = csv.records.at(1).fields;
     QCOMPARE(fields.size(), header.size());
     QVERIFY(QDateTime::fromString(fields.at(0), Qt::ISODateWithMs).isValid());
@@ -374,6 +378,8 @@ void TestCliBench::logCsv() {
     QCOMPARE(fields.at(header.indexOf(u"Customer"_s)), u"Harbour"_s);
     QCOMPARE(fields.at(header.indexOf(u"Job"_s)), u"FLEET"_s);
     QCOMPARE(fields.at(header.indexOf(u"Image SHA-256"_s)).size(), 64); // in hex
+    QVERIFY(fields.at(0).endsWith(u'Z'));
+    QVERIFY(fields.at(header.indexOf(u"Record"_s)).toLongLong() > 0);
 
     // A log beneath a file cannot be.
     const CliRun missing = runCli({u"log"_s, u"--log-db"_s, path(u"radio.DAT/log.sqlite"_s)});

@@ -3,6 +3,7 @@
 
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,7 +37,11 @@ LogEntry sampleEntry(int n) {
     }
     entry.projectFile = QStringLiteral("fleet.DAT");
     entry.customer = n % 2 ? QStringLiteral("Acme Security") : QStringLiteral("港口物流");
-    entry.job = QStringLiteral("December");
+    entry.job = n >= 8 ? QStringLiteral("50%_off") : QStringLiteral("December");
+    if (entry.outcome == LogOutcome::Failed) {
+        entry.detail = QStringLiteral("超时");
+        entry.detailCode = QStringLiteral(R"({"key":"timed-out","of":"session","v":1})");
+    }
     return entry;
 }
 
@@ -152,30 +157,62 @@ private slots:
             QTest::addRow("%s everything", b)
                 << backend << LogFilter{} << QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
             QTest::addRow("%s customer, any case", b)
-                << backend << LogFilter{QStringLiteral("acme SECURITY"), {}, {}, {}, {}, 1000}
+                << backend << LogFilter{QStringLiteral("acme SECURITY"), {}, {}, {}, {}, 1000, {}, {}}
                 << QList<int>{9, 7, 5, 3, 1};
             QTest::addRow("%s customer in Chinese", b)
-                << backend << LogFilter{QStringLiteral("港口物流"), {}, {}, {}, {}, 1000}
+                << backend << LogFilter{QStringLiteral("港口物流"), {}, {}, {}, {}, 1000, {}, {}}
                 << QList<int>{8, 6, 4, 2, 0};
             QTest::addRow("%s unit", b)
-                << backend << LogFilter{{}, QStringLiteral("unit 07"), {}, {}, {}, 1000} << QList<int>{7};
+                << backend << LogFilter{{}, QStringLiteral("unit 07"), {}, {}, {}, 1000, {}, {}} << QList<int>{7};
             QTest::addRow("%s part of a customer is not the customer", b)
-                << backend << LogFilter{QStringLiteral("acme"), {}, {}, {}, {}, 1000} << QList<int>{};
+                << backend << LogFilter{QStringLiteral("acme"), {}, {}, {}, {}, 1000, {}, {}} << QList<int>{};
             QTest::addRow("%s a percent sign is a character", b)
-                << backend << LogFilter{QStringLiteral("%"), {}, {}, {}, {}, 1000} << QList<int>{};
+                << backend << LogFilter{QStringLiteral("%"), {}, {}, {}, {}, 1000, {}, {}} << QList<int>{};
             QTest::addRow("%s an underscore is a character", b)
-                << backend << LogFilter{{}, QStringLiteral("UNIT_0"), {}, {}, {}, 1000} << QList<int>{};
+                << backend << LogFilter{{}, QStringLiteral("UNIT_0"), {}, {}, {}, 1000, {}, {}} << QList<int>{};
             QTest::addRow("%s since, included", b)
-                << backend << LogFilter{{}, {}, at(7), {}, {}, 1000} << QList<int>{9, 8, 7};
+                << backend << LogFilter{{}, {}, at(7), {}, {}, 1000, {}, {}} << QList<int>{9, 8, 7};
             QTest::addRow("%s until, excluded", b)
-                << backend << LogFilter{{}, {}, {}, at(2), {}, 1000} << QList<int>{1, 0};
+                << backend << LogFilter{{}, {}, {}, at(2), {}, 1000, {}, {}} << QList<int>{1, 0};
             QTest::addRow("%s failed only", b)
-                << backend << LogFilter{{}, {}, {}, {}, LogOutcome::Failed, 1000} << QList<int>{9, 4};
+                << backend << LogFilter{{}, {}, {}, {}, LogOutcome::Failed, 1000, {}, {}} << QList<int>{9, 4};
             QTest::addRow("%s newest three", b)
-                << backend << LogFilter{{}, {}, {}, {}, {}, 3} << QList<int>{9, 8, 7};
+                << backend << LogFilter{{}, {}, {}, {}, {}, 3, {}, {}} << QList<int>{9, 8, 7};
+            using Match = LogFilter::TextMatch;
+            QTest::addRow("%s part of a customer, any case", b)
+                << backend << LogFilter{QStringLiteral("aCME"), {}, {}, {}, {}, 1000, {}, Match::Part}
+                << QList<int>{9, 7, 5, 3, 1};
+            QTest::addRow("%s part of a Chinese customer", b)
+                << backend << LogFilter{QStringLiteral("物流"), {}, {}, {}, {}, 1000, {}, Match::Part}
+                << QList<int>{8, 6, 4, 2, 0};
+            QTest::addRow("%s part of a unit", b)
+                << backend << LogFilter{{}, QStringLiteral("it 0"), {}, {}, {}, 1000, {}, Match::Part}
+                << QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+            QTest::addRow("%s a job, whole", b)
+                << backend << LogFilter{{}, {}, {}, {}, {}, 1000, QStringLiteral("DECEMBER"), Match::Whole}
+                << QList<int>{7, 6, 5, 4, 3, 2, 1, 0};
+            QTest::addRow("%s part of a job is not the job", b)
+                << backend << LogFilter{{}, {}, {}, {}, {}, 1000, QStringLiteral("cemb"), Match::Whole}
+                << QList<int>{};
+            QTest::addRow("%s part of a job", b)
+                << backend << LogFilter{{}, {}, {}, {}, {}, 1000, QStringLiteral("cemb"), Match::Part}
+                << QList<int>{7, 6, 5, 4, 3, 2, 1, 0};
+            QTest::addRow("%s a percent sign in a part is a character", b)
+                << backend << LogFilter{{}, {}, {}, {}, {}, 1000, QStringLiteral("0%"), Match::Part}
+                << QList<int>{9, 8};
+            QTest::addRow("%s an underscore in a part is a character", b)
+                << backend << LogFilter{{}, QStringLiteral("T_0"), {}, {}, {}, 1000, {}, Match::Part}
+                << QList<int>{};
+            QTest::addRow("%s an escape character in a part is a character", b)
+                << backend << LogFilter{QStringLiteral("!"), {}, {}, {}, {}, 1000, {}, Match::Part}
+                << QList<int>{};
+            QTest::addRow("%s part of customer and job together", b)
+                << backend
+                << LogFilter{QStringLiteral("security"), {}, {}, {}, {}, 1000, QStringLiteral("off"), Match::Part}
+                << QList<int>{9};
             QTest::addRow("%s everything combined", b)
                 << backend
-                << LogFilter{QStringLiteral("Acme Security"), {}, at(2), at(9), LogOutcome::Success, 2}
+                << LogFilter{QStringLiteral("Acme Security"), {}, at(2), at(9), LogOutcome::Success, 2, {}, {}}
                 << QList<int>{7, 5};
         }
     }
@@ -263,6 +300,115 @@ private slots:
         QVERIFY(std::holds_alternative<QString>(refused));
         QVERIFY2(std::get<QString>(refused).contains(QLatin1String("7")),
                  qPrintable(std::get<QString>(refused)));
+    }
+
+    // A log of schema version 1 (before detail codes) is brought to the current
+    // version when opened: its records keep every field, their words are kept
+    // as the detail, and new records keep their codes.
+    void migratesAVersion1Log() {
+        const QString path = folder_.filePath(QStringLiteral("version-1.sqlite"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            // The tables exactly as version 1 made them.
+            for (const char* statement : {
+                     "CREATE TABLE log_schema (version INTEGER NOT NULL)",
+                     "INSERT INTO log_schema (version) VALUES (1)",
+                     "CREATE TABLE programming_log (id INTEGER PRIMARY KEY AUTOINCREMENT, at_utc TEXT NOT NULL, "
+                     "program_version TEXT NOT NULL, action TEXT NOT NULL, port TEXT NOT NULL, "
+                     "cable_serial TEXT NOT NULL, cable_path TEXT NOT NULL, band INTEGER NOT NULL, "
+                     "unit TEXT NOT NULL, id_code TEXT NOT NULL, start_code TEXT NOT NULL, end_code TEXT NOT NULL, "
+                     "info_line1 TEXT NOT NULL, info_line2 TEXT NOT NULL, image_sha256 TEXT NOT NULL, "
+                     "outcome TEXT NOT NULL, verified INTEGER, project_file TEXT NOT NULL, "
+                     "customer TEXT NOT NULL, job TEXT NOT NULL, detail TEXT NOT NULL)",
+                     "INSERT INTO programming_log VALUES (7, '2026-12-01T08:00:00.000Z', '1.19', 'write', "
+                     "'/dev/ttyUSB0', 'A10K', '/dev/serial/by-id/usb-x', 2, '07', '107', 'A1', 'B2', 'UNIT 07', "
+                     "'ACME', '', 'failed', 0, 'fleet.DAT', 'Acme', 'December', '校验失败：旧的说明')"}) {
+                QVERIFY2(query.exec(QString::fromUtf8(statement)), qPrintable(query.lastError().text()));
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+
+        auto opened = ProgrammingLog::open(LogDatabase::sqlite(path));
+        if (const auto* problem = std::get_if<QString>(&opened)) {
+            QFAIL(qPrintable(*problem));
+        }
+        auto& log = *std::get<std::unique_ptr<ProgrammingLog>>(opened);
+        const auto listed = log.list({});
+        if (const auto* problem = std::get_if<QString>(&listed)) {
+            QFAIL(qPrintable(*problem));
+        }
+        const auto before = std::get<QList<LogEntry>>(listed);
+        QCOMPARE(before.size(), 1);
+        const LogEntry& old = before.front();
+        QCOMPARE(old.id, qint64(7));
+        QCOMPARE(old.at, QDateTime(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC));
+        QCOMPARE(old.cableSerial, QStringLiteral("A10K"));
+        QCOMPARE(old.unitValues.unit, QStringLiteral("07"));
+        QCOMPARE(old.verified, std::optional<bool>(false));
+        QCOMPARE(old.detail, QStringLiteral("校验失败：旧的说明"));
+        QVERIFY(old.detailCode.isEmpty());
+
+        LogEntry fresh = sampleEntry(4);
+        QVERIFY(!fresh.detailCode.isEmpty());
+        MZC_APPEND(&log, fresh);
+        const auto listedAfter = log.list({});
+        QVERIFY(std::holds_alternative<QList<LogEntry>>(listedAfter));
+        const auto after = std::get<QList<LogEntry>>(listedAfter);
+        QCOMPARE(after.size(), 2);
+        QVERIFY(after.contains(fresh));
+        QVERIFY(after.contains(old));
+        // The schema says its new version: a second opening changes nothing.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v2"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery version(db);
+        QVERIFY(version.exec(QStringLiteral("SELECT MAX(version), COUNT(*) FROM log_schema")) && version.next());
+        QCOMPARE(version.value(0).toInt(), ProgrammingLog::schemaVersion);
+        QCOMPARE(version.value(1).toInt(), 1);
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("v2"));
+    }
+
+    // A database driver's message is shown as it is, on one line, its control
+    // characters visible.
+    void driverMessagesAreEscaped_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << QStringLiteral("unable to open database file")
+                               << QStringLiteral("unable to open database file");
+        QTest::newRow("line breaks and tabs")
+            << QStringLiteral("connection refused\n\tIs the server running?\n")
+            << QStringLiteral("connection refused\\n\\tIs the server running?");
+        QTest::newRow("escape and bell") << QStringLiteral("a\x1b[31mb\x07") << QStringLiteral("a\\x1b[31mb\\x07");
+        QTest::newRow("a right-to-left mark") << QStringLiteral("x\u202Ey") << QStringLiteral("x\\u202ey");
+        QTest::newRow("long") << QString(1000, QLatin1Char('a')) << QString(600, QLatin1Char('a')) + QChar(0x2026);
+    }
+    void driverMessagesAreEscaped() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(escapedDriverMessage(message), shown);
+    }
+
+    // A log that cannot be opened says so in a sentence of the interface
+    // language, then gives the driver's own message.
+    void openFailureGivesTheDriversMessage() {
+        const QString path = folder_.filePath(QStringLiteral("not-a-database.sqlite"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        auto opened = ProgrammingLog::open(LogDatabase::sqlite(path));
+        QVERIFY(std::holds_alternative<QString>(opened));
+        const QString text = std::get<QString>(opened);
+        const qsizetype sentence = text.indexOf(QStringLiteral("not-a-database.sqlite"));
+        const qsizetype driver = text.indexOf(QStringLiteral("file is not a database"));
+        QVERIFY2(sentence >= 0 && driver > sentence, qPrintable(text));
+        QVERIFY2(!text.mid(driver).contains(QLatin1Char('\n')), qPrintable(text));
     }
 
     // A log whose file is not a regular file, or whose folder cannot be made, is refused with the reason.

@@ -74,7 +74,8 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("no Unit column") << utf8("ID code,Info line 1\n1,x\n");
-        QTest::newRow("not UTF-8") << QByteArray("Unit\n\xB5\xA5\xCE\xBB\n");
+        // Neither UTF-8 nor GBK: 0x81 0x7F is no GBK pair.
+        QTest::newRow("neither UTF-8 nor GBK") << QByteArray("Unit\n\x81\x7F\xFF\n");
         QTest::newRow("too large") << QByteArray(unitListMaxBytes + 1, 'a');
         QByteArray many("Unit\n");
         for (int n = 0; n <= unitListMaxRows; ++n) {
@@ -84,9 +85,66 @@ private slots:
     }
     void refusesTheWholeText() {
         QFETCH(QByteArray, text);
-        const UnitListReadResult result = readUnitList(text);
+        const UnitListReadResult result = readUnitList(text, QStringLiteral("FLEET.job.csv"));
         QVERIFY(!result.error.isEmpty());
         QVERIFY(result.units.isEmpty());
+        // Every message names the file.
+        QVERIFY2(result.error.contains(QLatin1String("FLEET.job.csv")), qPrintable(result.error));
+    }
+
+    // Spreadsheets on Chinese systems save "CSV" in GBK and "CSV UTF-8" with a
+    // byte-order mark: each is read and said; what is no unit list is told so.
+    void encodings_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("encoding"); // -1: refused
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("said"); // a part of the note, or of the refusal
+        const QByteArray gbkName("\xB8\xDB\xBF\xDA"); // 港口 in GBK
+        QTest::newRow("UTF-8") << QByteArray("Unit\r\n\xE6\xB8\xAF\xE5\x8F\xA3\r\n")
+                               << int(UnitListEncoding::Utf8) << QStringLiteral("港口") << QString();
+        QTest::newRow("UTF-8 with BOM")
+            << QByteArray("\xEF\xBB\xBFUnit\r\n\xE6\xB8\xAF\xE5\x8F\xA3\r\n")
+            << int(UnitListEncoding::Utf8WithBom) << QStringLiteral("港口") << QString();
+        QTest::newRow("GBK") << QByteArray("Unit,Info line 1\r\n") + gbkName + "," + gbkName + "\r\n"
+                             << int(UnitListEncoding::Gbk) << QStringLiteral("港口")
+                             << QStringLiteral("read as GBK");
+        QTest::newRow("plain ASCII is UTF-8")
+            << QByteArray("Unit\n07\n") << int(UnitListEncoding::Utf8) << QStringLiteral("07") << QString();
+        // A project file loaded by mistake: binary bytes and NULs.
+        QByteArray project(848, '\xFF');
+        project.replace(0, 8, QByteArray("\x00\x00\x01\x02\x10\x20\x00\x00", 8));
+        QTest::newRow("a project file") << project << -1 << QString() << QStringLiteral("not a text file");
+        QTest::newRow("NUL in text") << QByteArray("Unit\n0\x007\n", 9) << -1 << QString()
+                                     << QStringLiteral("not a text file");
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFEU\x00n\x00i\x00t\x00", 10) << -1 << QString()
+                                << QStringLiteral("UTF-16");
+        QTest::newRow("text without a Unit header")
+            << QByteArray("name;id\nA;1\n") << -1 << QString()
+            << QStringLiteral("no header row with a Unit column");
+        QTest::newRow("GBK text without a Unit header")
+            << gbkName + "\n" + gbkName + "\n" << -1 << QString()
+            << QStringLiteral("no header row with a Unit column");
+    }
+    void encodings() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, encoding);
+        QFETCH(QString, unit);
+        QFETCH(QString, said);
+        const UnitListReadResult result = readUnitList(bytes, QStringLiteral("FLEET.job.csv"));
+        if (encoding < 0) {
+            QVERIFY(result.units.isEmpty());
+            QVERIFY2(result.error.contains(said), qPrintable(result.error));
+            QVERIFY2(result.error.contains(QLatin1String("FLEET.job.csv")), qPrintable(result.error));
+            return;
+        }
+        QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+        QCOMPARE(int(result.encoding), encoding);
+        QCOMPARE(result.units.size(), 1);
+        QCOMPARE(result.units.front().unit, unit);
+        const QString note = unitListEncodingNote(result, QStringLiteral("FLEET.job.csv"));
+        QCOMPARE(note.isEmpty(), said.isEmpty());
+        QVERIFY2(note.contains(said) && (said.isEmpty() || note.contains(QLatin1String("FLEET.job.csv"))),
+                 qPrintable(note));
     }
 
     // What is written reads back the same, quotes and commas included.

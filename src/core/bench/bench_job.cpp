@@ -52,7 +52,7 @@ UnitListReadResult loadUnitList(const QString& path) {
                            .arg(QDir::toNativeSeparators(path), read.error);
         return result;
     }
-    return readUnitList(read.bytes);
+    return readUnitList(read.bytes, QDir::toNativeSeparators(path));
 }
 
 QStringList unitListRefusalLines(const QList<UnitListRefusal>& refused) {

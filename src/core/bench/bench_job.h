@@ -39,8 +39,10 @@ QString unitListPathFor(const QString& projectPath);
 // the file) in the interface language.
 std::variant<BenchJob, QString> openBenchJob(const QString& projectPath);
 
-// Reads a unit list file (bounded to unitListMaxBytes); a file that cannot be
-// read is the result's error, naming it.
+// Reads a unit list file (bounded to unitListMaxBytes) as readUnitList reads
+// it, UTF-8 or GBK; a file that cannot be read is the result's error, and every
+// error about the whole file names it (unitListEncodingNote says when it was
+// read as GBK).
 UnitListReadResult loadUnitList(const QString& path);
 
 // The refused rows as lines, each naming its line number and the reason, in

@@ -38,15 +38,22 @@ std::optional<bool> logVerifiedOf(const PortWrite::Result& result, bool verifyRe
     if (!verifyRequested || !result.verify) {
         return std::nullopt;
     }
-    // A write that failed or was cancelled before its read-back has nothing to
-    // agree or disagree with.
+    // Only a read-back that was compared agrees or disagrees: a write that
+    // failed or was cancelled, a radio that did not answer after the write and a
+    // read-back that failed or was cancelled compared nothing.
     using Outcome = WriteVerifyResult::Outcome;
-    const WriteVerifyResult& verify = *result.verify;
-    if (verify.outcome == Outcome::WriteFailed ||
-        (verify.outcome == Outcome::Cancelled && verify.sessionFailure)) {
-        return std::nullopt;
+    switch (result.verify->outcome) {
+    case Outcome::Verified:
+        return true;
+    case Outcome::Mismatch:
+        return false;
+    case Outcome::WriteFailed:
+    case Outcome::NoAnswer:
+    case Outcome::ReadFailed:
+    case Outcome::Cancelled:
+        break;
     }
-    return verify.verified();
+    return std::nullopt;
 }
 
 } // namespace mzc

@@ -32,8 +32,9 @@ struct BenchRadioResult {
 using WriteResultWording = std::function<QString(const PortWrite::Result& result, bool verifyRequested)>;
 
 // How a write's result is kept in the log: its outcome and whether the
-// read-back agreed (nothing when no read-back was asked for or the write
-// ended before it).
+// read-back agreed: true when it agreed, false only when it found a difference,
+// nothing when nothing was compared (no read-back asked for, the write ended
+// before it, the radio did not answer, the read-back failed or was cancelled).
 LogOutcome logOutcomeOf(const PortWrite::Result& result);
 // How a failed session is kept in the log: cancelled, refused (the band) or failed.
 LogOutcome logOutcomeOfFailure(const SessionFailure& failure);

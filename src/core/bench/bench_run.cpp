@@ -1,5 +1,6 @@
 #include "core/bench/bench_run.h"
 
+#include "core/bench/log_detail.h"
 #include "core/bench/log_site.h"
 #include "core/log/programming_log.h"
 
@@ -153,6 +154,9 @@ void BenchRun::onWriteFinished(int unit, const CodeplugImage& image) {
         LogEntry entry =
             logEntryFor(LogAction::Bench, site, image, logOutcomeOf(result.write),
                         logVerifiedOf(result.write, result.verifyRequested), detail, result.unitName);
+        if (!result.succeeded()) {
+            entry.detailCode = logDetailCode(result.write, result.verifyRequested);
+        }
         result.logFailure = log_->append(entry);
     }
     emit progressChanged(doneCount(), static_cast<int>(done_.size()));

@@ -1,32 +1,84 @@
 #include "core/bench/log_site.h"
 
 #include "core/image/image_codec.h"
-#include "core/link/serial_port_list.h"
+#include "core/link/linked_serial_ports.h"
+#include "core/link/port_name.h"
+#include "core/link/serial_device_watcher.h"
+#include "core/log/programming_log.h"
 #include "core/records/radio_identity.h"
 #include "mzc216_version.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QSet>
 
 namespace mzc {
 
+namespace {
+
+// The device a port name leads to, after links: the name as the serial port
+// opens it (COMn its device, a relative path made absolute), resolved.
+QString deviceOf(const QString& name) {
+    const auto parsed = PortName::parse(name);
+    if (!parsed || parsed->kind == PortName::Kind::VirtualRadio) {
+        return {};
+    }
+    const QString device = parsed->device;
+    const QString resolved = QFileInfo(device).canonicalFilePath();
+    return resolved.isEmpty() ? device : resolved;
+}
+
+} // namespace
+
+QList<SerialPortEntry> presentSerialPorts() {
+    QList<SerialPortEntry> ports = availableSerialPorts();
+    QSet<QString> devices;
+    for (const SerialPortEntry& port : std::as_const(ports)) {
+        devices.insert(deviceOf(port.name));
+    }
+    for (const QString& folder : SerialDeviceWatcher::foldersFromEnvironment()) {
+        for (const SerialPortEntry& port : linkedSerialPorts(folder)) {
+            if (!devices.contains(port.name)) {
+                devices.insert(port.name);
+                ports.append(port);
+            }
+        }
+    }
+    return ports;
+}
+
 LogSite LogSite::ofPort(const QString& port) {
+    return ofPort(port, presentSerialPorts());
+}
+
+LogSite LogSite::ofPort(const QString& port, const QList<SerialPortEntry>& present) {
     LogSite site;
     site.port = port;
-    const QString device = QFileInfo(port).canonicalFilePath();
-    for (const SerialPortEntry& entry : availableSerialPorts()) {
-        if (entry.name == port ||
-            (!device.isEmpty() && QFileInfo(entry.name).canonicalFilePath() == device)) {
+    const QString device = deviceOf(port);
+    if (device.isEmpty()) {
+        return site; // the virtual radio, or no port: no cable
+    }
+    for (const SerialPortEntry& entry : present) {
+        if (entry.name == port || deviceOf(entry.name) == device ||
+            (!entry.stablePath.isEmpty() && deviceOf(entry.stablePath) == device)) {
             site.cableSerial = entry.serialNumber;
             site.cableStablePath = entry.stablePath;
             break;
         }
     }
-    if (site.cableStablePath.isEmpty() && port.startsWith(QLatin1Char('/'))) {
-        site.cableStablePath = stableSerialPath(port);
+    if (site.cableStablePath.isEmpty() && device.startsWith(QLatin1Char('/'))) {
+        site.cableStablePath = stableSerialPath(device);
     }
     return site;
+}
+
+QString recognisedUnit(const ProgrammingLog* log, const UnitValues& identity) {
+    if (!log || (identity.idCode.isEmpty() && identity.infoLine1.isEmpty() && identity.infoLine2.isEmpty())) {
+        return {};
+    }
+    const auto last = log->lastForIdentity(identity);
+    return last ? last->unitValues.unit : QString();
 }
 
 LogEntry logEntryFor(LogAction action, const LogSite& site, const CodeplugImage& image, LogOutcome outcome,

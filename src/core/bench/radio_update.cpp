@@ -1,5 +1,6 @@
 #include "core/bench/radio_update.h"
 
+#include "core/bench/log_detail.h"
 #include "core/image/image_codec.h"
 #include "core/log/programming_log.h"
 #include "core/records/radio_identity.h"
@@ -137,11 +138,15 @@ void RadioUpdate::finish(Result result) {
         LogOutcome outcome = LogOutcome::Failed;
         std::optional<bool> verified;
         QString detail;
+        QString detailCode;
         if (result.write) {
             outcome = logOutcomeOf(*result.write);
             verified = logVerifiedOf(*result.write, result.verifyRequested);
-            if (!result.write->succeeded() && writeWords_) {
-                detail = writeWords_(*result.write, result.verifyRequested);
+            if (!result.write->succeeded()) {
+                detailCode = logDetailCode(*result.write, result.verifyRequested);
+                if (writeWords_) {
+                    detail = writeWords_(*result.write, result.verifyRequested);
+                }
             }
         } else if (result.kind == Result::Kind::Stopped) {
             outcome = LogOutcome::Cancelled;
@@ -149,6 +154,7 @@ void RadioUpdate::finish(Result result) {
             const SessionFailure& failure = *result.read->sessionFailure;
             outcome =
                 failure.kind == SessionFailure::Kind::Cancelled ? LogOutcome::Cancelled : LogOutcome::Failed;
+            detailCode = logDetailCode(failure);
             if (readWords_) {
                 detail = readWords_(failure);
             }
@@ -166,6 +172,7 @@ void RadioUpdate::finish(Result result) {
             }
         }
         LogEntry entry = logEntryFor(LogAction::Update, site_, image, outcome, verified, detail, unitName);
+        entry.detailCode = detailCode;
         if (!result.sentImage && !result.radioImage) {
             entry.imageSha256.clear();
         }

@@ -32,7 +32,13 @@ struct LogEntry {
     QString projectFile;
     QString customer;
     QString job;
-    QString detail; // the words of a failure, as shown to the user
+    // The words of a failure as shown to the user when it was kept; records
+    // before detail codes have only these.
+    QString detail;
+    // The failure as a stable code with its values (core/bench/log_detail.h),
+    // worded in the interface language wherever the record is shown; empty
+    // when the record has none (success, or a record kept before codes).
+    QString detailCode;
 
     friend bool operator==(const LogEntry&, const LogEntry&) = default;
 };

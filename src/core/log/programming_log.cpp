@@ -26,7 +26,8 @@ QString newConnectionName() {
 // The columns in the order of every INSERT and SELECT below.
 constexpr char columns[] =
     "at_utc, program_version, action, port, cable_serial, cable_path, band, unit, id_code, start_code, "
-    "end_code, info_line1, info_line2, image_sha256, outcome, verified, project_file, customer, job, detail";
+    "end_code, info_line1, info_line2, image_sha256, outcome, verified, project_file, customer, job, detail, "
+    "detail_code";
 
 QString createLogTable(LogDatabase::Kind kind) {
     const QString id = kind == LogDatabase::Kind::PostgreSQL
@@ -41,6 +42,45 @@ QString createLogTable(LogDatabase::Kind kind) {
                           "verified INTEGER, project_file TEXT NOT NULL, customer TEXT NOT NULL, "
                           "job TEXT NOT NULL, detail TEXT NOT NULL)");
 }
+
+// The columns schema version 2 adds to a log of version 1: the detail of a
+// failure as a code with its values (the older records keep their words).
+QString addDetailCode() {
+    return QStringLiteral("ALTER TABLE programming_log ADD COLUMN detail_code TEXT NOT NULL DEFAULT ''");
+}
+
+} // namespace
+
+QString escapedDriverMessage(const QString& message) {
+    constexpr qsizetype longest = 600;
+    const QString trimmed = message.trimmed();
+    QString escaped;
+    for (const QChar c : trimmed) {
+        const char16_t u = c.unicode();
+        if (u == u'\n') {
+            escaped += QLatin1String("\\n");
+        } else if (u == u'\r') {
+            escaped += QLatin1String("\\r");
+        } else if (u == u'\t') {
+            escaped += QLatin1String("\\t");
+        } else if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0)) {
+            escaped += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+        } else if (c.category() == QChar::Other_Format || u == 0x2028 || u == 0x2029) {
+            // Invisible marks that turn or break the text around them.
+            escaped += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+        } else {
+            escaped += c;
+        }
+        if (escaped.size() > longest) {
+            escaped.truncate(longest);
+            escaped += QChar(0x2026);
+            break;
+        }
+    }
+    return escaped;
+}
+
+namespace {
 
 // Text columns are NOT NULL: an unset text is kept as an empty one.
 QString nonNull(const QString& text) {
@@ -78,6 +118,7 @@ LogEntry entryOf(const QSqlQuery& query) {
     entry.customer = query.value(c++).toString();
     entry.job = query.value(c++).toString();
     entry.detail = query.value(c++).toString();
+    entry.detailCode = query.value(c++).toString();
     return entry;
 }
 
@@ -95,9 +136,15 @@ ProgrammingLog::~ProgrammingLog() {
     QSqlDatabase::removeDatabase(connectionName_);
 }
 
-QString ProgrammingLog::failure(const QString& what) const {
-    return QCoreApplication::translate("mzc::ProgrammingLog", "编程记录（%1）%2。请检查数据库后重试。")
-        .arg(database_.displayName(), what);
+QString ProgrammingLog::failure(const QString& what, const QString& driverMessage) const {
+    QString text = QCoreApplication::translate("mzc::ProgrammingLog", "编程记录（%1）%2。请检查数据库后重试。")
+                       .arg(database_.displayName(), what);
+    const QString escaped = escapedDriverMessage(driverMessage);
+    if (!escaped.isEmpty()) {
+        text += QLatin1Char('\n') +
+                QCoreApplication::translate("mzc::ProgrammingLog", "数据库驱动的消息：%1").arg(escaped);
+    }
+    return text;
 }
 
 std::variant<std::unique_ptr<ProgrammingLog>, QString> ProgrammingLog::open(const LogDatabase& database) {
@@ -137,16 +184,16 @@ std::variant<std::unique_ptr<ProgrammingLog>, QString> ProgrammingLog::open(cons
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         }
         if (!db.open()) {
-            return log->failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法打开：%1")
-                                    .arg(db.lastError().text()));
+            return log->failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法打开"),
+                                db.lastError().text());
         }
         if (!postgres) {
             QSqlQuery pragma(db);
             // A committed record survives a crash of the program and of the system.
             if (!pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL")) ||
                 !pragma.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
-                return log->failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法设置：%1")
-                                        .arg(pragma.lastError().text()));
+                return log->failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法设置"),
+                                    pragma.lastError().text());
             }
         }
     }
@@ -159,14 +206,13 @@ std::variant<std::unique_ptr<ProgrammingLog>, QString> ProgrammingLog::open(cons
 std::optional<QString> ProgrammingLog::prepareSchema() {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     if (!db.transaction()) {
-        return failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法开始事务：%1")
-                           .arg(db.lastError().text()));
+        return failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法开始事务"),
+                       db.lastError().text());
     }
     QSqlQuery query(db);
     const auto fail = [&](const QSqlError& error) {
         db.rollback();
-        return failure(
-            QCoreApplication::translate("mzc::ProgrammingLog", "无法准备表格：%1").arg(error.text()));
+        return failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法准备表格"), error.text());
     };
     if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS log_schema (version INTEGER NOT NULL)"))) {
         return fail(query.lastError());
@@ -203,6 +249,11 @@ std::optional<QString> ProgrammingLog::prepareSchema() {
             }
         }
     }
+    if (version < 2) {
+        if (!query.exec(addDetailCode())) {
+            return fail(query.lastError());
+        }
+    }
     if (version < schemaVersion) {
         query.prepare(QStringLiteral("DELETE FROM log_schema"));
         if (!query.exec()) {
@@ -227,7 +278,7 @@ std::optional<QString> ProgrammingLog::insert(LogEntry& entry) {
     QSqlQuery query(QSqlDatabase::database(connectionName_, false));
     query.prepare(
         QStringLiteral("INSERT INTO programming_log (") + QLatin1String(columns) +
-        QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
+        QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"));
     query.addBindValue(utcText(entry.at));
     query.addBindValue(nonNull(entry.programVersion));
     query.addBindValue(QString::fromLatin1(logActionKey(entry.action)));
@@ -249,6 +300,7 @@ std::optional<QString> ProgrammingLog::insert(LogEntry& entry) {
     query.addBindValue(nonNull(entry.customer));
     query.addBindValue(nonNull(entry.job));
     query.addBindValue(nonNull(entry.detail));
+    query.addBindValue(nonNull(entry.detailCode));
     if (!query.exec() || !query.next()) {
         return query.lastError().text();
     }
@@ -268,20 +320,20 @@ std::optional<QString> ProgrammingLog::append(LogEntry& entry) {
 std::optional<QString> ProgrammingLog::appendAll(QList<LogEntry>& entries) {
     QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
     if (!db.transaction()) {
-        return failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法开始事务：%1")
-                           .arg(db.lastError().text()));
+        return failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法开始事务"),
+                       db.lastError().text());
     }
     QList<LogEntry> kept = entries;
     for (LogEntry& entry : kept) {
         if (const auto error = insert(entry)) {
             db.rollback();
-            return failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法写入：%1").arg(*error));
+            return failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法写入"), *error);
         }
     }
     if (!db.commit()) {
         const QString error = db.lastError().text();
         db.rollback();
-        return failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法写入：%1").arg(error));
+        return failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法写入"), error);
     }
     entries = kept;
     if (appendObserver_) {
@@ -295,14 +347,27 @@ std::optional<QString> ProgrammingLog::appendAll(QList<LogEntry>& entries) {
 std::variant<QList<LogEntry>, QString> ProgrammingLog::list(const LogFilter& filter) const {
     QStringList conditions;
     QVariantList values;
-    if (!filter.customer.isEmpty()) {
-        conditions << QStringLiteral("LOWER(customer) = ?");
-        values << filter.customer.trimmed().toLower();
-    }
-    if (!filter.unit.isEmpty()) {
-        conditions << QStringLiteral("LOWER(unit) = ?");
-        values << filter.unit.trimmed().toLower();
-    }
+    const auto matchText = [&](const char* column, const QString& given) {
+        const QString value = given.trimmed().toLower();
+        if (value.isEmpty()) {
+            return;
+        }
+        if (filter.match == LogFilter::TextMatch::Whole) {
+            conditions << QStringLiteral("LOWER(%1) = ?").arg(QLatin1String(column));
+            values << value;
+            return;
+        }
+        // A part: the typed text between any others, its own wildcards escaped.
+        QString pattern = value;
+        pattern.replace(QLatin1String("!"), QLatin1String("!!"))
+            .replace(QLatin1String("%"), QLatin1String("!%"))
+            .replace(QLatin1String("_"), QLatin1String("!_"));
+        conditions << QStringLiteral("LOWER(%1) LIKE ? ESCAPE '!'").arg(QLatin1String(column));
+        values << QLatin1Char('%') + pattern + QLatin1Char('%');
+    };
+    matchText("customer", filter.customer);
+    matchText("unit", filter.unit);
+    matchText("job", filter.job);
     if (filter.since.isValid()) {
         conditions << QStringLiteral("at_utc >= ?");
         values << utcText(filter.since);
@@ -330,8 +395,8 @@ std::variant<QList<LogEntry>, QString> ProgrammingLog::list(const LogFilter& fil
         query.addBindValue(value);
     }
     if (!query.exec()) {
-        return failure(
-            QCoreApplication::translate("mzc::ProgrammingLog", "无法读取：%1").arg(query.lastError().text()));
+        return failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法读取"),
+                       query.lastError().text());
     }
     QList<LogEntry> entries;
     while (query.next()) {

@@ -13,15 +13,26 @@
 namespace mzc {
 
 // Which records a listing shows. Empty texts and unset limits filter nothing;
-// customer and unit match the whole value, ignoring the case of Latin letters.
+// customer, unit and job ignore the case of Latin letters and match the whole
+// value, or any part of it with TextMatch::Part. The texts are values, never
+// patterns: '%' and '_' are characters like any other.
 struct LogFilter {
+    enum class TextMatch : quint8 { Whole, Part };
+
     QString customer;
     QString unit;
     QDateTime since; // from this moment on (UTC), included
     QDateTime until; // before this moment (UTC)
     std::optional<LogOutcome> outcome;
     int limit = 1000; // the newest this many records
+    QString job;
+    TextMatch match = TextMatch::Whole;
 };
+
+// A database driver's message made one line that shows what it holds: line
+// breaks, tabs and other control characters written as escapes ("\n", "\x1b"),
+// bounded in length, without the line break drivers end it with.
+QString escapedDriverMessage(const QString& message);
 
 // The programming log: every read, write, verify and bench step with a radio,
 // one record each, in an SQLite file or a PostgreSQL database. Each record is
@@ -31,7 +42,7 @@ struct LogFilter {
 // version is refused rather than changed.
 class ProgrammingLog {
 public:
-    static constexpr int schemaVersion = 1;
+    static constexpr int schemaVersion = 2;
 
     // Opens (and creates or migrates) the log; on failure, the reason in the
     // interface language, naming the place and the way out.
@@ -75,7 +86,10 @@ private:
     std::optional<QString> prepareSchema();
     // Inserts one record inside the open transaction; on failure the database's words.
     std::optional<QString> insert(LogEntry& entry);
-    QString failure(const QString& what) const;
+    // A failure of the database: a sentence in the interface language naming
+    // the log, what could not be done and the way out, then the driver's own
+    // message (English, from Qt's SQL drivers) with its control characters escaped.
+    QString failure(const QString& what, const QString& driverMessage) const;
 
     LogDatabase database_;
     QString connectionName_;

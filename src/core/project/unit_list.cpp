@@ -2,6 +2,7 @@
 
 #include "core/project/csv_text.h"
 #include "core/project/text_excerpt.h"
+#include "core/records/gbk_text.h"
 #include "core/records/text_entry.h"
 
 #include <QCoreApplication>
@@ -109,35 +110,103 @@ QString filled(const QString& pattern, int n, const QString& idCode) {
 
 } // namespace
 
-UnitListReadResult readUnitList(QByteArrayView utf8) {
+QString unitListEncodingName(UnitListEncoding encoding) {
+    switch (encoding) {
+    case UnitListEncoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case UnitListEncoding::Utf8WithBom:
+        return QCoreApplication::translate("mzc::UnitList", "UTF-8（带 BOM）");
+    case UnitListEncoding::Gbk:
+        return QStringLiteral("GBK");
+    }
+    return {};
+}
+
+QString unitListEncodingNote(const UnitListReadResult& read, const QString& fileName) {
+    if (read.encoding != UnitListEncoding::Gbk) {
+        return {};
+    }
+    return QCoreApplication::translate("mzc::UnitList", "单元列表“%1”按 %2 编码读取。")
+        .arg(fileName, unitListEncodingName(read.encoding));
+}
+
+namespace {
+
+// A byte no text file holds: NUL and the control bytes other than tab, line
+// feed, vertical tab, form feed, carriage return and a closing Ctrl-Z.
+bool binaryByte(QByteArrayView bytes, qsizetype i) {
+    const auto byte = static_cast<quint8>(bytes[i]);
+    if (byte >= 0x20 || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r') {
+        return false;
+    }
+    return !(byte == 0x1A && i + 1 == bytes.size());
+}
+
+} // namespace
+
+UnitListReadResult readUnitList(QByteArrayView bytes, const QString& fileName) {
     UnitListReadResult result;
-    if (utf8.size() > unitListMaxBytes) {
+    // Every message about the whole file begins with its name.
+    const QString list = fileName.isEmpty()
+                             ? QCoreApplication::translate("mzc::UnitList", "单元列表")
+                             : QCoreApplication::translate("mzc::UnitList", "单元列表“%1”").arg(fileName);
+    const QString columns = QStringLiteral("Unit, ID code, Start code, End code, Info line 1, Info line 2");
+    if (bytes.size() > unitListMaxBytes) {
         result.error = QCoreApplication::translate("mzc::UnitList",
-                                                   "单元列表大于 %1 字节，未读取。请把它分成较小的列表。")
+                                                   "%1大于 %2 字节，未读取。请把它分成较小的列表。")
+                           .arg(list)
                            .arg(unitListMaxBytes);
         return result;
     }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(utf8);
-    if (decoder.hasError()) {
-        result.error = QCoreApplication::translate("mzc::UnitList",
-                                                   "单元列表不是 UTF-8 文本。请以 UTF-8 编码另存后再读取。");
+    // Spreadsheet programs' "Unicode text" is UTF-16: its bytes hold NULs, yet it is text.
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        result.error = QCoreApplication::translate(
+                           "mzc::UnitList",
+                           "%1是 UTF-16 文本，未读取。请在电子表格程序中把它另存为“CSV UTF-8（逗号分隔）”。")
+                           .arg(list);
         return result;
     }
-    if (text.startsWith(QChar(0xFEFF))) {
-        text.remove(0, 1);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (binaryByte(bytes, i)) {
+            result.error = QCoreApplication::translate(
+                               "mzc::UnitList",
+                               "%1不是单元列表：它不是文本文件（也许是工程文件）。请选择以 CSV 格式保存的单元列表，"
+                               "第一行为列名：%2。")
+                               .arg(list, columns);
+            return result;
+        }
+    }
+    QString text;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text = decoder(bytes);
+    if (!decoder.hasError()) {
+        // The decoder leaves out a leading byte-order mark; the bytes tell it.
+        const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+        result.encoding = bom ? UnitListEncoding::Utf8WithBom : UnitListEncoding::Utf8;
+        if (text.startsWith(QChar(0xFEFF))) {
+            text.remove(0, 1);
+        }
+    } else if (auto gbk = GbkText::decodeText(bytes)) {
+        text = std::move(*gbk);
+        result.encoding = UnitListEncoding::Gbk;
+    } else {
+        result.error = QCoreApplication::translate(
+                           "mzc::UnitList",
+                           "%1既不是 UTF-8 文本也不是 GBK 文本，未读取。请在电子表格程序中把它另存为"
+                           "“CSV UTF-8（逗号分隔）”或“CSV（逗号分隔）”。")
+                           .arg(list);
+        return result;
     }
     const CsvReadResult csv = readCsv(text, {unitListMaxRows + 1, unitListMaxFields});
     if (csv.records.empty()) {
-        result.error = QCoreApplication::translate(
-            "mzc::UnitList",
-            "单元列表是空的。第一行应为列名：Unit, ID code, Start code, End code, Info line 1, "
-            "Info line 2。");
+        result.error = QCoreApplication::translate("mzc::UnitList", "%1是空的。第一行应为列名：%2。")
+                           .arg(list, columns);
         return result;
     }
     if (csv.tooManyRecords) {
         result.error =
-            QCoreApplication::translate("mzc::UnitList", "单元列表多于 %1 行，未读取。请把它分成较小的列表。")
+            QCoreApplication::translate("mzc::UnitList", "%1多于 %2 行，未读取。请把它分成较小的列表。")
+                .arg(list)
                 .arg(unitListMaxRows);
         return result;
     }
@@ -154,8 +223,8 @@ UnitListReadResult readUnitList(QByteArrayView utf8) {
     }
     if (positions[Unit] < 0) {
         result.error = QCoreApplication::translate(
-            "mzc::UnitList", "单元列表的第一行没有 Unit 列。第一行应为列名：Unit, ID code, Start code, End "
-                             "code, Info line 1, Info line 2。");
+                           "mzc::UnitList", "%1不是单元列表：它没有含 Unit 列的标题行。第一行应为列名：%2。")
+                           .arg(list, columns);
         return result;
     }
     RepeatCheck repeats;

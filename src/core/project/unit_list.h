@@ -27,21 +27,40 @@ struct UnitListRefusal {
     friend bool operator==(const UnitListRefusal&, const UnitListRefusal&) = default;
 };
 
+// How a unit list's text was stored: spreadsheet programs on Chinese systems
+// save "CSV" in GBK (code page 936), "CSV UTF-8" with a byte-order mark.
+enum class UnitListEncoding : quint8 { Utf8, Utf8WithBom, Gbk };
+
 struct UnitListReadResult {
-    QString error; // the whole text was refused: why; empty otherwise
+    QString error; // the whole text was refused: why (naming the file); empty otherwise
     QList<UnitValues> units;
     QList<UnitListRefusal> refused;
+    UnitListEncoding encoding = UnitListEncoding::Utf8; // as the text was read
 };
 
-// Reads a unit list (UTF-8, a byte-order mark allowed). Each value is checked as
+// The encoding as a message names it: "UTF-8", "UTF-8 with BOM", "GBK".
+QString unitListEncodingName(UnitListEncoding encoding);
+// What a reader says of a list read from another encoding than plain UTF-8, in
+// the interface language: "“FLEET.job.csv” was read as GBK text." (empty for
+// UTF-8, with or without a byte-order mark).
+QString unitListEncodingNote(const UnitListReadResult& read, const QString& fileName);
+
+// Reads a unit list. The text is UTF-8 (a byte-order mark allowed) when it is
+// valid UTF-8, else GBK when it decodes as GBK, else refused; the result says
+// which. A file that is no text at all (NUL or other control bytes: a project
+// file loaded by mistake), UTF-16 text, or text without a header row naming a
+// Unit column is refused as not being a unit list, not with encoding advice.
+// Every message about the whole file names it (fileName, as the user knows it;
+// "the unit list" when empty). Each value is checked as
 // the setting dialogs check what is typed (DTMF characters for the codes, a
 // lower-case letter taken as upper case; characters GBK can hold for the info
 // lines; each within its field's width). A row with a value the radio cannot
 // hold, without a unit name, or naming a unit or ID code an earlier row named,
 // is refused whole and reported.
-UnitListReadResult readUnitList(QByteArrayView utf8);
+UnitListReadResult readUnitList(QByteArrayView bytes, const QString& fileName = {});
 
-// The header and one row per unit, UTF-8, lines ended by CR LF.
+// The header and one row per unit, UTF-8 (without a byte-order mark), lines
+// ended by CR LF.
 QByteArray writeUnitList(const QList<UnitValues>& units);
 
 // Units made by a rule rather than listed: count units numbered n = 1..count,

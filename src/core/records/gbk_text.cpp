@@ -155,6 +155,36 @@ int encodeCodePoint(char32_t codePoint, quint8* out2) {
     return 2;
 }
 
+std::optional<QString> decodeText(QByteArrayView bytes) {
+    const DecodeTable& table = decodeTable();
+    QString text;
+    text.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const int byte = static_cast<quint8>(bytes[i]);
+        if (byte < 0x80) {
+            text += QChar(char16_t(byte));
+            continue;
+        }
+        if (byte == 0x80) {
+            if (table.byte80 == 0) {
+                return std::nullopt;
+            }
+            text += QChar(table.byte80);
+            continue;
+        }
+        if (i + 1 >= bytes.size()) {
+            return std::nullopt;
+        }
+        const char16_t c = table.pair(byte, static_cast<quint8>(bytes[i + 1]));
+        if (c == 0) {
+            return std::nullopt;
+        }
+        text += QChar(c);
+        ++i;
+    }
+    return text;
+}
+
 int storedSize(char32_t codePoint) {
     quint8 bytes[2];
     return encodeCodePoint(codePoint, bytes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -48,6 +49,12 @@ int storedSize(char32_t codePoint);
 // The bytes encode writes for text when the field is wide enough (a character
 // GBK cannot hold counts as the one byte of its '?').
 int storedLength(QStringView text);
+
+// A whole text in GBK (a file a Chinese spreadsheet program saved, code page
+// 936): every byte below 0x80 a character of its own, 0x80 the euro sign, every
+// other character a lead byte and a second byte that GBK assigns. Nothing when
+// any byte starts no such character (the text is not GBK).
+std::optional<QString> decodeText(QByteArrayView bytes);
 
 // The first character of text that GBK cannot hold, if any (as a string of one
 // code point; a lone surrogate counts as such a character).

@@ -1,6 +1,7 @@
 #include "gui/app/main_window.h"
 
 #include "core/bench/bench_radio_result.h"
+#include "core/bench/log_detail.h"
 #include "core/bench/log_site.h"
 #include "core/bench/program_again.h"
 #include "core/project/project_file.h"
@@ -251,7 +252,9 @@ void MainWindow::buildWindow() {
         *session_, *transfers_, *log_,
         [this] {
             const auto port = ports_->checkedPort();
-            LogSite site = LogSite::ofPort(port ? port->displayName() : QString());
+            // The cable as the port menu knows it: the watcher's list of ports.
+            LogSite site = LogSite::ofPort(port ? port->displayName() : QString(),
+                                           deviceWatcher_->presentPorts());
             site.projectFile = savedProjectFile();
             return site;
         },
@@ -294,11 +297,15 @@ FleetWriteDialog* MainWindow::fleetWriteDialog() {
         // Every radio written there is one record of the log.
         fleetDialog_->setWriteRecorder([this](const QString& port, const CodeplugImage& image,
                                               const PortWrite::Result& result, bool verifyRequested) {
-            LogSite site = LogSite::ofPort(port);
+            LogSite site = LogSite::ofPort(port, deviceWatcher_->presentPorts());
             site.projectFile = savedProjectFile();
-            log_->record(logEntryFor(
+            LogEntry entry = logEntryFor(
                 LogAction::Write, site, image, logOutcomeOf(result), logVerifiedOf(result, verifyRequested),
-                result.succeeded() ? QString() : LinkTexts::portWriteMessage(result, verifyRequested)));
+                result.succeeded() ? QString() : LinkTexts::portWriteMessage(result, verifyRequested));
+            if (!result.succeeded()) {
+                entry.detailCode = logDetailCode(result, verifyRequested);
+            }
+            log_->record(std::move(entry));
         });
         languages_->addWindow(fleetDialog_);
     }

@@ -1,6 +1,7 @@
 #include "gui/app/transfer_log.h"
 
 #include "core/bench/bench_radio_result.h"
+#include "core/bench/log_detail.h"
 #include "core/link/link_session.h"
 #include "gui/app/transfer_controller.h"
 #include "gui/app/window_log.h"
@@ -46,9 +47,9 @@ void TransferLog::onFinished(const SessionOutcome& outcome) {
     }
     if (outcome.command == SessionCommand::Read) {
         const CodeplugImage read = outcome.readImage();
-        keep(LogAction::Read, &read, LogOutcome::Success, std::nullopt, {});
+        keep(LogAction::Read, &read, LogOutcome::Success, std::nullopt, {}, {});
     } else {
-        keep(LogAction::Write, &outcome.image, LogOutcome::Success, std::nullopt, {});
+        keep(LogAction::Write, &outcome.image, LogOutcome::Success, std::nullopt, {}, {});
     }
 }
 
@@ -59,48 +60,56 @@ void TransferLog::onFailed(const SessionFailure& failure) {
     const bool write = failure.command == SessionCommand::Write;
     // A failed read brought no image; a failed write is kept with the image it was sending.
     keep(write ? LogAction::Write : LogAction::Read, write ? &sentImage_ : nullptr,
-         logOutcomeOfFailure(failure), std::nullopt, LinkTexts::sessionFailureMessage(failure));
+         logOutcomeOfFailure(failure), std::nullopt, LinkTexts::sessionFailureMessage(failure),
+         logDetailCode(failure));
 }
 
 void TransferLog::onVerifyFinished(const WriteVerifyResult& result) {
     partOfVerify_ = false;
     using Outcome = WriteVerifyResult::Outcome;
     const QString words = LinkTexts::writeVerifyMessage(result);
+    // The detail is kept as the result's code (worded in whatever language
+    // the log is read in) and as the words shown now.
+    const QString code = logDetailCode(result);
     switch (result.outcome) {
     case Outcome::Verified:
-        keep(LogAction::Write, &sentImage_, LogOutcome::Success, true, {});
+        keep(LogAction::Write, &sentImage_, LogOutcome::Success, true, {}, {});
         return;
     case Outcome::Mismatch: {
         const QStringList lines = QStringList{words} + LinkTexts::verifyDifferenceLines(result.differences);
-        keep(LogAction::Write, &sentImage_, LogOutcome::Failed, false, lines.join(QLatin1Char('\n')));
+        keep(LogAction::Write, &sentImage_, LogOutcome::Failed, false, lines.join(QLatin1Char('\n')), code);
         return;
     }
     case Outcome::WriteFailed:
         keep(LogAction::Write, &sentImage_,
              result.sessionFailure ? logOutcomeOfFailure(*result.sessionFailure) : LogOutcome::Failed,
              std::nullopt,
-             result.sessionFailure ? LinkTexts::sessionFailureMessage(*result.sessionFailure) : words);
+             result.sessionFailure ? LinkTexts::sessionFailureMessage(*result.sessionFailure) : words, code);
         return;
     case Outcome::NoAnswer:
     case Outcome::ReadFailed:
         // The write ended; whether the radio holds it is not known.
-        keep(LogAction::Write, &sentImage_, LogOutcome::Failed, std::nullopt, words);
+        keep(LogAction::Write, &sentImage_, LogOutcome::Failed, std::nullopt, words, code);
         return;
     case Outcome::Cancelled:
-        keep(LogAction::Write, &sentImage_, LogOutcome::Cancelled, std::nullopt, words);
+        keep(LogAction::Write, &sentImage_, LogOutcome::Cancelled, std::nullopt, words, code);
         return;
     }
 }
 
 void TransferLog::keep(LogAction action, const CodeplugImage* image, LogOutcome outcome,
-                       std::optional<bool> verified, const QString& detail) {
+                       std::optional<bool> verified, const QString& detail, const QString& detailCode) {
     LogEntry entry =
         logEntryFor(action, startSite_, image ? *image : CodeplugImage(), outcome, verified, detail, unit_);
+    entry.detailCode = detailCode;
     if (!image) {
         // Nothing was read: no band, identity or image to keep.
         entry.band = -1;
         entry.unitValues = UnitValues{};
         entry.imageSha256.clear();
+    } else if (action == LogAction::Read && entry.unitValues.unit.isEmpty()) {
+        // A read radio is the unit the log knows its identity as, if it knows it.
+        entry.unitValues.unit = recognisedUnit(log_.log(), entry.unitValues);
     }
     log_.record(std::move(entry));
 }

@@ -18,7 +18,8 @@ class WindowLog;
 
 // Keeps one record in the programming log for every read, write and write and
 // verify the window runs: the action, the image read or sent, the outcome, the
-// verify result and, on failure, the words the window showed.
+// verify result and, on failure, the failure's code and the words the window
+// showed. A read radio whose identity the log knows is kept as that unit.
 class TransferLog : public QObject {
     Q_OBJECT
 
@@ -47,8 +48,9 @@ private:
     void onFinished(const SessionOutcome& outcome);
     void onFailed(const SessionFailure& failure);
     void onVerifyFinished(const WriteVerifyResult& result);
+    // Keeps one record: the detail as the words shown now and as its code.
     void keep(LogAction action, const CodeplugImage* image, LogOutcome outcome, std::optional<bool> verified,
-              const QString& detail);
+              const QString& detail, const QString& detailCode);
 
     TransferController& transfers_;
     WindowLog& log_;

@@ -87,6 +87,7 @@ void LogDatabaseDialog::changeEvent(QEvent* event) {
 }
 
 void LogDatabaseDialog::present() {
+    lastTest_.reset();
     text_->setText(log_.setting());
     show();
     raise();
@@ -104,34 +105,62 @@ void LogDatabaseDialog::chooseFile() {
     }
 }
 
-bool LogDatabaseDialog::testLog() {
-    const QString text = text_->text().trimmed();
+std::optional<QString> LogDatabaseDialog::openProblem(const QString& text) const {
     const auto named = text.isEmpty() ? std::variant<LogDatabase, QString>(LogDatabase::defaultLocation())
                                       : LogDatabase::fromText(text);
     if (const auto* reason = std::get_if<QString>(&named)) {
-        prompter_.localMessageBox(*reason, MessageType::Warning, {});
-        return false;
+        return *reason;
     }
-    const LogDatabase& database = std::get<LogDatabase>(named);
-    const auto opened = ProgrammingLog::open(database);
+    const auto opened = ProgrammingLog::open(std::get<LogDatabase>(named));
     if (const auto* reason = std::get_if<QString>(&opened)) {
-        prompter_.localMessageBox(*reason, MessageType::Warning, {});
+        return *reason;
+    }
+    return std::nullopt;
+}
+
+QString LogDatabaseDialog::placeName(const QString& text) {
+    if (text.isEmpty()) {
+        return QDir::toNativeSeparators(LogDatabase::defaultLocation().displayName());
+    }
+    const auto named = LogDatabase::fromText(text);
+    const auto* database = std::get_if<LogDatabase>(&named);
+    return database ? database->displayName() : text;
+}
+
+bool LogDatabaseDialog::testLog() {
+    const QString text = text_->text().trimmed();
+    const auto problem = openProblem(text);
+    lastTest_ = TestResult{text, problem};
+    if (problem) {
+        prompter_.localMessageBox(*problem, MessageType::Warning, {});
         return false;
     }
     prompter_.localMessageBox(QCoreApplication::translate("mzc::LogDatabaseDialog", "编程日志可以使用：%1")
-                                  .arg(database.displayName()),
+                                  .arg(placeName(text)),
                               MessageType::Information, {});
     return true;
 }
 
 void LogDatabaseDialog::accept() {
     const QString text = text_->text().trimmed();
-    if (!text.isEmpty()) {
-        const auto named = LogDatabase::fromText(text);
-        if (const auto* reason = std::get_if<QString>(&named)) {
-            prompter_.localMessageBox(*reason, MessageType::Warning, {});
-            return;
-        }
+    // A place that failed its Test is refused with that reason; any other is
+    // opened now: the window's records must have a log that keeps them.
+    std::optional<QString> problem;
+    if (lastTest_ && lastTest_->text == text) {
+        problem = lastTest_->problem;
+    } else {
+        problem = openProblem(text);
+    }
+    if (problem) {
+        const QString kept = log_.setting().trimmed();
+        prompter_.localMessageBox(
+            QCoreApplication::translate("mzc::LogDatabaseDialog",
+                                        "不能使用这个编程日志，设置未改变：\n%1\n"
+                                        "请更正日志的位置后按“测试”确认，或按“取消”继续使用原来的日志（%2）。")
+                .arg(*problem, placeName(kept)),
+            MessageType::Warning, {});
+        text_->setFocus(Qt::OtherFocusReason);
+        return;
     }
     if (const auto cause = log_.changeSetting(text)) {
         prompter_.localMessageBox(

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -15,7 +17,9 @@ class WindowLog;
 // "frmLogDatabase": where the programming log is kept, an SQLite file or a
 // postgresql:// address shared by several benches. Test opens the log named
 // and says whether it could; OK keeps the choice (an empty text goes back to the
-// default log), after checking that the text names a log.
+// default log) only for a log that opens: a place that failed its Test, or that
+// cannot be opened when OK is pressed, is refused with the reason and the way
+// out, the old choice staying; Cancel keeps the old choice.
 class LogDatabaseDialog : public QDialog {
     Q_OBJECT
 
@@ -34,6 +38,18 @@ protected:
 private:
     void retranslate();
     void chooseFile();
+    // Why the log the text names cannot be used (an empty text: the default
+    // log); nothing when it opens.
+    std::optional<QString> openProblem(const QString& text) const;
+    // The place a text names, as the user may see it.
+    static QString placeName(const QString& text);
+
+    // The last Test: the text tested and why it failed (nothing: it opened).
+    struct TestResult {
+        QString text;
+        std::optional<QString> problem;
+    };
+    std::optional<TestResult> lastTest_;
 
     WindowLog& log_;
     Prompter& prompter_;

@@ -1,28 +1,11 @@
 #include "gui/dialogs/log_entry_texts.h"
 
+#include "link_texts/link_texts.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
 namespace mzc {
-
-namespace {
-
-QString csvField(QString value) {
-    // A spreadsheet runs a cell that begins like a formula; a log holds text
-    // read from radios and typed by users, so it is only ever text.
-    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-    if (!value.isEmpty() && formulaStarts.contains(value.front())) {
-        value.prepend(QLatin1Char('\''));
-    }
-    if (value.contains(QLatin1Char(',')) || value.contains(QLatin1Char('"')) ||
-        value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r'))) {
-        value.replace(QLatin1String("\""), QLatin1String("\"\""));
-        return QLatin1Char('"') + value + QLatin1Char('"');
-    }
-    return value;
-}
-
-} // namespace
 
 QString logColumnTitle(LogColumn column) {
     switch (column) {
@@ -87,7 +70,8 @@ QString logCellText(const LogEntry& entry, LogColumn column) {
     case LogColumn::Action:
         return logActionText(entry.action);
     case LogColumn::Unit:
-        return entry.unitValues.unit.isEmpty() ? entry.unitValues.idCode : entry.unitValues.unit;
+        // The unit's name, or nothing: an ID code is not a unit.
+        return entry.unitValues.unit;
     case LogColumn::Customer:
         return entry.customer;
     case LogColumn::Job:
@@ -98,33 +82,22 @@ QString logCellText(const LogEntry& entry, LogColumn column) {
         return logOutcomeText(entry.outcome);
     case LogColumn::Verified:
         if (!entry.verified) {
-            return {};
+            // Nothing was compared: a read has nothing to compare, a write that
+            // was not read back shows a dash.
+            return entry.action == LogAction::Read ? QString() : QStringLiteral("—");
         }
         return *entry.verified ? QCoreApplication::translate("mzc::ProgrammingLogDialog", "一致")
                                : QCoreApplication::translate("mzc::ProgrammingLogDialog", "不一致");
     case LogColumn::Project:
         return entry.projectFile;
     case LogColumn::Detail:
-        return entry.detail;
+        return logDetailText(entry).split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QStringLiteral("  "));
     }
     return {};
 }
 
-QByteArray logEntriesCsv(const QList<LogEntry>& entries) {
-    const QString lineEnd = QStringLiteral("\r\n");
-    QStringList fields;
-    for (int column = 0; column < logColumnCount; ++column) {
-        fields << csvField(logColumnTitle(static_cast<LogColumn>(column)));
-    }
-    QString text = fields.join(QLatin1Char(',')) + lineEnd;
-    for (const LogEntry& entry : entries) {
-        fields.clear();
-        for (int column = 0; column < logColumnCount; ++column) {
-            fields << csvField(logCellText(entry, static_cast<LogColumn>(column)));
-        }
-        text += fields.join(QLatin1Char(',')) + lineEnd;
-    }
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+QString logDetailText(const LogEntry& entry) {
+    return LinkTexts::logDetailText(entry);
 }
 
 } // namespace mzc

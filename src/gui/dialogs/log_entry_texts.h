@@ -2,13 +2,12 @@
 
 #include "core/log/log_entry.h"
 
-#include <QByteArray>
-#include <QList>
 #include <QString>
 
 namespace mzc {
 
-// The columns the programming log shows, in the dialog and in its CSV export.
+// The columns the programming log dialog shows (its CSV export writes every
+// field, core/bench/log_csv.h).
 enum class LogColumn { Time, Action, Unit, Customer, Job, Port, Result, Verified, Project, Detail };
 inline constexpr int logColumnCount = 10;
 
@@ -17,15 +16,15 @@ QString logColumnTitle(LogColumn column);
 QString logActionText(LogAction action);
 QString logOutcomeText(LogOutcome outcome);
 
-// What a cell shows of a record: the time in local time ("2026-12-13 14:03:12"),
-// the unit's name (or its ID code when it has none), "yes", "no" or nothing
-// for the verify result.
+// What a cell shows of a record: the time in local time ("2026-12-13 14:03:12");
+// the unit's name, or nothing (never the ID code: a read shows the unit the log
+// recognised the radio as, when it did); for the verify result "Yes" when the
+// read-back agreed, "No" only when it found a difference, a dash when a write
+// was not compared and nothing for a read; the detail on one line.
 QString logCellText(const LogEntry& entry, LogColumn column);
 
-// The records as comma-separated values: a header of the column titles, then one
-// row per record, UTF-8 with a byte-order mark (so spreadsheet programs read the
-// Chinese right), lines ended by CR LF. A value a spreadsheet would take as a
-// formula (beginning with =, +, -, @) is written with a leading apostrophe.
-QByteArray logEntriesCsv(const QList<LogEntry>& entries);
+// The detail of a record in the interface language: its code worded, or the
+// words kept with a record from before codes; a line per difference.
+QString logDetailText(const LogEntry& entry);
 
 } // namespace mzc

@@ -1,5 +1,6 @@
 #include "gui/dialogs/programming_log_dialog.h"
 
+#include "core/bench/log_csv.h"
 #include "core/i18n/prompter.h"
 #include "gui/app/file_dialogs.h"
 #include "gui/app/window_log.h"
@@ -50,6 +51,9 @@ ProgrammingLogDialog::ProgrammingLogDialog(WindowLog& log, Prompter& prompter, F
     unit_ = named(new QLineEdit(this), "txtUnit");
     unitCaption_ = named(new QLabel(this), "lblUnit");
     unitCaption_->setBuddy(unit_);
+    job_ = named(new QLineEdit(this), "txtJob");
+    jobCaption_ = named(new QLabel(this), "lblJob");
+    jobCaption_->setBuddy(job_);
     const QDate today = QDate::currentDate();
     fromEnabled_ = named(new QCheckBox(this), "chkFrom");
     from_ = named(new QDateEdit(today.addMonths(-1), this), "dtpFrom");
@@ -86,14 +90,17 @@ ProgrammingLogDialog::ProgrammingLogDialog(WindowLog& log, Prompter& prompter, F
     filters->addWidget(customer_, 0, 1);
     filters->addWidget(unitCaption_, 0, 2);
     filters->addWidget(unit_, 0, 3);
-    filters->addWidget(resultCaption_, 0, 4);
-    filters->addWidget(result_, 0, 5);
+    filters->addWidget(jobCaption_, 0, 4);
+    filters->addWidget(job_, 0, 5);
     filters->addWidget(fromEnabled_, 1, 0);
     filters->addWidget(from_, 1, 1);
     filters->addWidget(untilEnabled_, 1, 2);
     filters->addWidget(until_, 1, 3);
+    filters->addWidget(resultCaption_, 1, 4);
+    filters->addWidget(result_, 1, 5);
     filters->setColumnStretch(1, 1);
     filters->setColumnStretch(3, 1);
+    filters->setColumnStretch(5, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(databaseButton_);
     buttons->addStretch(1);
@@ -110,6 +117,7 @@ ProgrammingLogDialog::ProgrammingLogDialog(WindowLog& log, Prompter& prompter, F
 
     connect(customer_, &QLineEdit::textChanged, this, &ProgrammingLogDialog::refresh);
     connect(unit_, &QLineEdit::textChanged, this, &ProgrammingLogDialog::refresh);
+    connect(job_, &QLineEdit::textChanged, this, &ProgrammingLogDialog::refresh);
     connect(result_, &QComboBox::currentIndexChanged, this, &ProgrammingLogDialog::refresh);
     connect(fromEnabled_, &QCheckBox::toggled, from_, &QDateEdit::setEnabled);
     connect(untilEnabled_, &QCheckBox::toggled, until_, &QDateEdit::setEnabled);
@@ -122,12 +130,27 @@ ProgrammingLogDialog::ProgrammingLogDialog(WindowLog& log, Prompter& prompter, F
     connect(exportButton_, &QPushButton::clicked, this, &ProgrammingLogDialog::exportCsv);
     connect(programAgainButton_, &QPushButton::clicked, this, &ProgrammingLogDialog::programChosenAgain);
     connect(closeButton_, &QPushButton::clicked, this, &ProgrammingLogDialog::close);
+    // A record kept while the dialog is open (a read, a bench's radio, an
+    // update) is listed at once; records kept in a burst are listed once.
+    refreshTimer_.setSingleShot(true);
+    refreshTimer_.setInterval(0);
+    connect(&refreshTimer_, &QTimer::timeout, this, [this] {
+        if (isVisible()) {
+            refresh();
+        }
+    });
+    connect(&log_, &WindowLog::recordAdded, this, [this] {
+        if (isVisible()) {
+            refreshTimer_.start();
+        }
+    });
 }
 
 void ProgrammingLogDialog::retranslate() {
     setWindowTitle(QCoreApplication::translate("mzc::ProgrammingLogDialog", "编程日志"));
     customerCaption_->setText(QCoreApplication::translate("mzc::ProgrammingLogDialog", "客户(&C)："));
     unitCaption_->setText(QCoreApplication::translate("mzc::ProgrammingLogDialog", "单元(&U)："));
+    jobCaption_->setText(QCoreApplication::translate("mzc::ProgrammingLogDialog", "任务(&J)："));
     fromEnabled_->setText(QCoreApplication::translate("mzc::ProgrammingLogDialog", "从(&F)"));
     untilEnabled_->setText(QCoreApplication::translate("mzc::ProgrammingLogDialog", "到(&T)"));
     resultCaption_->setText(QCoreApplication::translate("mzc::ProgrammingLogDialog", "结果(&R)："));
@@ -179,6 +202,9 @@ LogFilter ProgrammingLogDialog::filter() const {
     LogFilter chosen;
     chosen.customer = customer_->text().trimmed();
     chosen.unit = unit_->text().trimmed();
+    chosen.job = job_->text().trimmed();
+    // What is typed is found within the values, in any case.
+    chosen.match = LogFilter::TextMatch::Part;
     // Whole local days: from the first one's start to the last one's end.
     if (fromEnabled_->isChecked()) {
         chosen.since = from_->date().startOfDay().toUTC();
@@ -220,8 +246,9 @@ void ProgrammingLogDialog::refresh() {
             item->setText(column, logCellText(entry, static_cast<LogColumn>(column)));
         }
         item->setData(0, entryRole, static_cast<qlonglong>(row));
-        if (!entry.detail.isEmpty()) {
-            item->setToolTip(static_cast<int>(LogColumn::Result), entry.detail);
+        if (const QString detail = logDetailText(entry); !detail.isEmpty()) {
+            item->setToolTip(static_cast<int>(LogColumn::Result), detail);
+            item->setToolTip(static_cast<int>(LogColumn::Detail), detail);
         }
         if (entry.outcome != LogOutcome::Success) {
             item->setForeground(static_cast<int>(LogColumn::Result), Qt::darkRed);
@@ -265,7 +292,8 @@ bool ProgrammingLogDialog::exportCsv() {
     if (path.isEmpty()) {
         return false;
     }
-    return saveFile(prompter_, path, logEntriesCsv(entries_));
+    // Every field of every record shown, as `mzc216-cli log --csv` writes them.
+    return saveFile(prompter_, path, logEntriesCsv(entries_, &logDetailText));
 }
 
 void ProgrammingLogDialog::programChosenAgain() {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QTimer>
 #include <functional>
 
 class QCheckBox;
@@ -22,9 +23,11 @@ class Prompter;
 class WindowLog;
 
 // "frmProgrammingLog" (File → Programming log…): the records of the log,
-// newest first, filtered by customer, unit, a range of days and the result;
-// the shown records exported as CSV; and the chosen record's unit programmed
-// again with the window's current plan.
+// newest first, filtered by customer, unit and job (any part of them, in any
+// case), a range of days and the result, and listed again whenever the log
+// keeps a record while the dialog is open (the chosen record stays chosen);
+// the shown records exported as CSV with every field; and the chosen record's
+// unit programmed again with the window's current plan.
 class ProgrammingLogDialog : public QDialog {
     Q_OBJECT
 
@@ -62,11 +65,14 @@ private:
     ProgramAgain programAgain_;
     ChooseDatabase chooseDatabase_;
     QList<LogEntry> entries_;
+    QTimer refreshTimer_;
 
     QLabel* customerCaption_ = nullptr;
     QLineEdit* customer_ = nullptr;
     QLabel* unitCaption_ = nullptr;
     QLineEdit* unit_ = nullptr;
+    QLabel* jobCaption_ = nullptr;
+    QLineEdit* job_ = nullptr;
     QCheckBox* fromEnabled_ = nullptr;
     QDateEdit* from_ = nullptr;
     QCheckBox* untilEnabled_ = nullptr;
