@@ -1937,7 +1937,7 @@ Check that the configuration folder can be written.</translation>
 请更正日志的位置后按“测试”确认，或按“取消”继续使用原来的日志（%2）。</source>
         <translation>This programming log cannot be used; the setting is unchanged:
 %1
-Correct the log's place and check it with Test, or press Cancel to keep using the log as before (%2).</translation>
+Correct the log&apos;s place and check it with Test, or press Cancel to keep using the log as before (%2).</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,9 @@ std::optional<QList<UnitValues>> jobUnits(const QCommandLineParser& parser, cons
                     .arg(path));
         }
         read = loadUnitList(path);
+        if (const QString note = unitListEncodingNote(read, path); !note.isEmpty()) {
+            printError(QStringLiteral("bench: ") + note);
+        }
     }
     if (!read.error.isEmpty()) {
         return fail(read.error);

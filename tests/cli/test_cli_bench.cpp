@@ -57,6 +57,7 @@ private slots:
     void initTestCase();
     void benchOverThreePorts();
     void failedRadioKeepsItsUnit();
+    void secondBenchGivesNoIdentityTwice();
     void eachEnterGoesRoundThePorts();
     void cancelWhileWaitingForEnter();
     void unitListBesideTheProject();
@@ -209,6 +210,57 @@ void TestCliBench::failedRadioKeepsItsUnit() {
     QCOMPARE(log.out.size(), 3);
     QVERIFY2(log.out.at(1).contains(u"  bench  failed  "_s) && log.out.at(1).contains(u"unit B"_s),
              qPrintable(log.out.at(1)));
+}
+
+// The job's progress is its log: a second bench of the same job and customer
+// skips the units the log holds, each said, unless --again names them.
+void TestCliBench::secondBenchGivesNoIdentityTwice() {
+    const QString log = path(u"again.sqlite"_s);
+    const auto bench = [&](const QStringList& ports, const QStringList& extra) {
+        QStringList arguments{u"bench"_s,    planFile_,   u"--number"_s, u"3"_s, u"--customer"_s,
+                              u"Harbour"_s, u"--log-db"_s, log};
+        for (const QString& port : ports) {
+            arguments << u"--port"_s << port;
+        }
+        return runCli(arguments + extra);
+    };
+    std::vector<std::unique_ptr<SimProcess>> sims;
+    QStringList dumps;
+    for (int i = 0; i < 5; ++i) {
+        dumps << path(u"again-radio-%1.DAT"_s.arg(i));
+        sims.push_back(std::make_unique<SimProcess>(QStringList{u"--dump"_s, dumps.constLast()}));
+        QVERIFY(sims.back()->start());
+    }
+    const CliRun first = bench({sims[0]->device, sims[1]->device}, {});
+    QCOMPARE(first.exitCode, 0);
+    QCOMPARE(first.out.constLast(), u"units left: 03"_s);
+
+    // Two more radios: units 01 and 02 are skipped, the first radio gets 03, the second nothing.
+    const CliRun second = bench({sims[2]->device, sims[3]->device}, {});
+    QCOMPARE(second.exitCode, 0);
+    QCOMPARE(second.out.size(), 3);
+    QVERIFY2(second.out.at(0).startsWith(u"01  skipped: programmed "_s) && second.out.at(0).contains(u"ID code 101"_s),
+             qPrintable(second.out.at(0)));
+    QVERIFY2(second.out.at(1).startsWith(u"02  skipped: programmed "_s), qPrintable(second.out.at(1)));
+    QCOMPARE(second.out.at(2), u"03  %1: ok"_s.arg(sims[2]->device));
+
+    // Every unit done: nothing is written; --again gives unit 02 to one more radio.
+    const CliRun third = bench({sims[3]->device}, {});
+    QCOMPARE(third.exitCode, 0);
+    QVERIFY2(third.out.constLast().contains(u"nothing was written"_s), qPrintable(third.out.join(u'\n')));
+    const CliRun again = bench({sims[4]->device}, {u"--again"_s, u"02"_s});
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(again.out.constLast(), u"02  %1: ok"_s.arg(sims[4]->device));
+    const CliRun unknown = bench({sims[4]->device}, {u"--again"_s, u"09"_s});
+    QCOMPARE(unknown.exitCode, 2);
+
+    QStringList held;
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(sims[i]->stop());
+        // The fourth radio was never spoken to.
+        held << (sims[i]->frames().count(u"wake-up"_s) == 0 ? u"-"_s : heldIdentity(dumps[i]).idCode);
+    }
+    QCOMPARE(held, (QStringList{u"101"_s, u"102"_s, u"103"_s, u"-"_s, u"102"_s}));
 }
 
 void TestCliBench::eachEnterGoesRoundThePorts() {

@@ -423,8 +423,7 @@ std::variant<QList<LogEntry>, QString> ProgrammingLog::programmedFor(const QStri
     }
     query.addBindValue(listingLimit);
     if (!query.exec()) {
-        return failure(
-            QCoreApplication::translate("mzc::ProgrammingLog", "无法读取：%1").arg(query.lastError().text()));
+        return failure(QCoreApplication::translate("mzc::ProgrammingLog", "无法读取"), query.lastError().text());
     }
     QList<LogEntry> entries;
     while (query.next()) {

@@ -339,6 +339,9 @@ bool BenchDialog::present() {
                                           MessageType::Warning, {});
             }
             units_ = read.units;
+            if (const QString note = unitListEncodingNote(read, unitListPath_); !note.isEmpty()) {
+                addResult(QFileInfo(unitListPath_).fileName(), true, note);
+            }
         }
     }
     // A job opened again goes on for the customer it was last programmed for.
@@ -578,7 +581,14 @@ bool BenchDialog::loadUnits(const QString& path) {
     if (!ownList && !mayReplaceUnits(static_cast<int>(read.units.size()))) {
         return false;
     }
-    return keepUnits(read.units);
+    if (!keepUnits(read.units)) {
+        return false;
+    }
+    // A list saved by a Chinese spreadsheet (GBK) is said as such.
+    if (const QString note = unitListEncodingNote(read, path); !note.isEmpty()) {
+        addResult(QFileInfo(path).fileName(), true, note);
+    }
+    return true;
 }
 
 bool BenchDialog::makeNumberedUnits() {
