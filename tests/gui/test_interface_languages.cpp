@@ -190,6 +190,8 @@ private slots:
         ChannelRow row;
         row.rxFrequency = row.txFrequency = QStringLiteral("435.00000");
         w.editingState().channels.setRow(1, row);
+        // Several radios get the saved project: saved when asked.
+        f.dialogs.saveAnswers = {f.path(QStringLiteral("fleet.DAT"))};
         command(w, "mnuWriteFleet")->trigger();
         auto* ports = w.fleetWriteDialog()->findChild<QListWidget*>(u"lstPorts"_qs);
         QVERIFY(ports);

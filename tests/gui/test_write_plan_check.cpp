@@ -128,6 +128,10 @@ private slots:
         QVERIFY(sim.start());
         WindowFixture f;
         MainWindow& w = startWindow(f, sim.device, plan);
+        // Several radios get the saved project.
+        f.dialogs.saveAnswers = {f.path(u"plan.DAT"_s)};
+        command(w, "mnuSaveAs")->trigger();
+        f.prompter.shown.clear();
         f.prompter.answers = answers;
 
         command(w, "mnuWriteFleet")->trigger();
