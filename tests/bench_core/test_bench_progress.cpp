@@ -93,6 +93,9 @@ void TestBenchProgress::programmedUnitsOfAJob_data() {
     QTest::newRow("a list made again: the ID code under another unit name")
         << QList<LogEntry>{record(LogAction::Bench, LogOutcome::Success, acme, fleet, unitOf(u"A"_s, u"102"_s))}
         << QList<int>{1};
+    QTest::newRow("the same unit name with another ID code: a new identity")
+        << QList<LogEntry>{record(LogAction::Bench, LogOutcome::Success, acme, fleet, unitOf(u"01"_s, u"701"_s))}
+        << QList<int>{};
     QTest::newRow("a unit programmed again from the log, and an update")
         << QList<LogEntry>{record(LogAction::Write, LogOutcome::Success, acme, fleet, unitOf(u"02"_s, u"102"_s)),
                            record(LogAction::Update, LogOutcome::Success, acme, fleet, unitOf({}, u"103"_s))}

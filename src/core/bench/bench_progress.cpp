@@ -25,9 +25,13 @@ std::variant<UnitRecords, QString> programmedUnits(const ProgrammingLog& log, co
                 continue;
             }
             const UnitValues& values = job.units.at(unit);
-            const bool sameName = !entry.unitValues.unit.isEmpty() &&
-                                  entry.unitValues.unit.compare(values.unit, Qt::CaseInsensitive) == 0;
-            if (sameName || sameCode(values.idCode, entry.unitValues.idCode)) {
+            // A unit with an ID code of its own is given when a radio got that
+            // code (under any unit name); one without, when a radio got its name.
+            const bool isGiven = values.idCode.trimmed().isEmpty()
+                                    ? !entry.unitValues.unit.isEmpty() &&
+                                          entry.unitValues.unit.compare(values.unit, Qt::CaseInsensitive) == 0
+                                    : sameCode(values.idCode, entry.unitValues.idCode);
+            if (isGiven) {
                 given.insert(unit, entry);
             }
         }

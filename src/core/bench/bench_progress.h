@@ -14,10 +14,11 @@ class ProgrammingLog;
 
 // A job's progress is its log: the units the log holds as given to a radio for
 // the job's customer and job, each with the newest record that gave it. A unit
-// counts as given when a successful write, bench step or update of this
-// customer and job names the unit (ignoring case) or carries the unit's own
-// ID code, so that a list edited or made again never hands a programmed
-// identity to a second radio unasked.
+// with an ID code of its own counts as given when a successful write, bench
+// step or update of this customer and job carried that code, under whatever
+// unit name (a list edited or made again never hands a programmed identity to
+// a second radio unasked); a unit without one, when such a record names it
+// (ignoring case). A unit of a list made again with new codes is not given.
 using UnitRecords = QHash<int, LogEntry>;
 std::variant<UnitRecords, QString> programmedUnits(const ProgrammingLog& log, const BenchJob& job);
 

@@ -8,6 +8,7 @@
 #include "core/editor/band_choice.h"
 #include "core/editor/calibration_lock.h"
 #include "core/editor/channel_band_check.h"
+#include "core/i18n/interface_texts.h"
 #include "core/i18n/prompter.h"
 #include "core/i18n/ui_language.h"
 #include "core/image/image_codec.h"
@@ -398,7 +399,8 @@ bool MainWindow::programUnitAgain(const LogEntry& entry) {
         question += u'\n' + QCoreApplication::translate(
                                 "mzc::MainWindow",
                                 "注意：这个工程文件在 %1 为此单元编程之后已被修改，对讲机将得到它现在的内容。")
-                                .arg(QLocale().toString(entry.at.toLocalTime(), QLocale::ShortFormat));
+                                .arg(QLocale(interfaceLocale(uiLanguage()))
+                                         .toString(entry.at.toLocalTime(), QLocale::ShortFormat));
     }
     if (prompter_->localMessageBox(question, MessageType::YesNoQuestion + MessageType::SecondButtonDefault, {}) !=
         ButtonId::Yes) {

@@ -3,7 +3,9 @@
 #include "core/bench/bench_job.h"
 #include "core/bench/bench_progress.h"
 #include "core/bench/bench_run.h"
+#include "core/i18n/interface_texts.h"
 #include "core/i18n/prompter.h"
+#include "core/i18n/ui_language.h"
 #include "core/link/port_device.h"
 #include "core/link/port_name.h"
 #include "core/link/port_opener.h"
@@ -62,6 +64,11 @@ constexpr int unitNameRole = Qt::UserRole;
 constexpr qsizetype shownRefusals = 12;
 
 enum UnitColumn { UnitNameColumn, IdCodeColumn, InfoLine1Column, StateColumn, UnitColumnCount };
+
+// Dates as the interface language writes them, whatever the system's locale.
+QString shownDate(const QDateTime& at, QLocale::FormatType format = QLocale::ShortFormat) {
+    return QLocale(interfaceLocale(uiLanguage())).toString(at.toLocalTime(), format);
+}
 
 bool samePort(const QString& a, const QString& b) {
     const auto pa = PortName::parse(a);
@@ -756,9 +763,7 @@ bool BenchDialog::identityMayBeGiven(int unit) {
     }
     const UnitValues& values = units_.at(unit);
     const QString customer = customer_->text().trimmed();
-    const QString when = [](const QDateTime& at) {
-        return QLocale().toString(at.toLocalTime(), QLocale::ShortFormat);
-    }(programmed_.value(unit));
+    const QString when = shownDate(programmed_.value(unit));
     QString question;
     if (programmed_.contains(unit)) {
         question = tr("单元 %1 已于 %2 为这个客户和任务编程。\n再给另一台对讲机同样的身份（%3）吗？")
@@ -774,7 +779,7 @@ bool BenchDialog::identityMayBeGiven(int unit) {
             question = tr("编程日志中，ID 码 %1 已于 %2 给了这个客户的一台对讲机（任务 %3，单元 %4）。\n"
                           "再把它给另一台对讲机吗？")
                            .arg(values.idCode,
-                                QLocale().toString(record->at.toLocalTime(), QLocale::ShortFormat),
+                                shownDate(record->at),
                                 record->job, record->unitValues.unit);
         }
     }
@@ -896,8 +901,8 @@ void BenchDialog::cancelRadio() {
 
 QString BenchDialog::unitState(int unit) const {
     if (programmed_.contains(unit)) {
-        return tr("已编程 %1").arg(QLocale().toString(programmed_.value(unit).toLocalTime().date(),
-                                                       QLocale::ShortFormat));
+        return tr("已编程 %1").arg(QLocale(interfaceLocale(uiLanguage()))
+                                       .toString(programmed_.value(unit).toLocalTime().date(), QLocale::ShortFormat));
     }
     switch (states_.value(unit, UnitState::Waiting)) {
     case UnitState::Failed:
