@@ -170,6 +170,29 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
+    // A failure's red text (the bench's units and results) reads on the lists'
+    // rows, light and dark, in the same 4.5 : 1 as the grid's texts.
+    void failureTextReads_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << QApplication::style()->standardPalette();
+        QTest::newRow("dark desktop") << desktopDarkPalette();
+        QPalette darkRows = desktopDarkPalette();
+        darkRows.setColor(QPalette::AlternateBase, QColor(0x40, 0x20, 0x20));
+        QTest::newRow("dark, reddish alternate rows") << darkRows;
+    }
+    void failureTextReads() {
+        QFETCH(QPalette, palette);
+        const QColor failure = failureTextColor(palette);
+        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::AlternateBase}) {
+            const double ratio = contrastRatio(failure, palette.color(QPalette::Active, role));
+            QVERIFY2(ratio >= 4.5, qPrintable(u"%1 on %2: %3"_s.arg(failure.name(),
+                                                                   palette.color(QPalette::Active, role).name())
+                                                  .arg(ratio)));
+        }
+        // Still a red: its red channel leads.
+        QVERIFY(failure.red() > failure.green() && failure.red() > failure.blue());
+    }
+
     // The light appearance keeps the product's light blue rows and yellow editor.
     void lightPaletteKeepsTheProductsColors() {
         QPalette light = QApplication::style()->standardPalette();
