@@ -135,7 +135,7 @@ QList<mzc::LogEntry> sampleRecords(const QString& projectPath, const SampleNames
     LogEntry differed;
     differed.at = at(11, 15, 20);
     differed.programVersion = QStringLiteral("1.0.0");
-    differed.action = LogAction::Verify;
+    differed.action = LogAction::Write;
     differed.port = QStringLiteral("/dev/ttyUSB0");
     differed.band = 0;
     differed.unitValues.idCode = QStringLiteral("88");
