@@ -36,6 +36,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -310,10 +311,14 @@ bool renderTools(const QDir& out) {
                  {1, "en", QLocale(QLocale::English, QLocale::UnitedStates),
                   {QStringLiteral("Harbour Ferries"), QStringLiteral("Hill Farm"), QStringLiteral("ferries"),
                    QStringLiteral("FERRY {n:02}")}}};
+    // A link in its place could lead the clean-up into another folder.
+    if (QFileInfo(work.path()).isSymLink()) {
+        return fail("the work folder is a link; remove it first");
+    }
     bool done = true;
     for (const auto& shot : shots) {
         QDir(work.path()).removeRecursively();
-        if (!QDir().mkpath(work.path())) {
+        if (!QDir().mkdir(work.path())) {
             return fail("cannot make the work folder");
         }
         QLocale::setDefault(shot.locale);
