@@ -27,12 +27,13 @@ class WindowLog;
 // case), a range of days and the result, and listed again whenever the log
 // keeps a record while the dialog is open (the chosen record stays chosen);
 // the shown records exported as CSV with every field; and the chosen record's
-// unit programmed again with the window's current plan.
+// unit programmed again: the record's project file as it is on disk, with the
+// record's unit values.
 class ProgrammingLogDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // Programs the unit of a record again (the window's plan with its values).
+    // Programs the unit of a record again (its project file with its values).
     using ProgramAgain = std::function<void(const LogEntry&)>;
     // Opens the dialog of the log's place.
     using ChooseDatabase = std::function<void()>;
