@@ -39,7 +39,7 @@
 #include "gui/app/plan_commands.h"
 #include "gui/app/port_menu.h"
 #include "gui/app/project_commands.h"
-#include "gui/app/radio_recognition.h"
+#include "core/bench/known_radio.h"
 #include "gui/app/recent_files_menu.h"
 #include "gui/app/status_line.h"
 #include "gui/app/support_bundle_command.h"
@@ -365,7 +365,7 @@ std::optional<BenchSource> MainWindow::benchSource() {
     if (project_->filePath().isEmpty()) {
         prompter_->localMessageBox(
             QCoreApplication::translate(
-                "mzc::MainWindow", "请先保存工程：批量编程的单元列表保存在工程文件旁边（工程名.job.csv）。"),
+                "mzc::MainWindow", "请先保存工程：编程工作台的单元列表保存在工程文件旁边（工程名.job.csv）。"),
             MessageType::Information, {});
         return std::nullopt;
     }

@@ -246,7 +246,7 @@ BenchDialog::~BenchDialog() {
 }
 
 void BenchDialog::retranslate() {
-    setWindowTitle(tr("批量编程"));
+    setWindowTitle(tr("编程工作台"));
     projectCaption_->setText(tr("工程："));
     customerCaption_->setText(tr("客户(&U)："));
     numbering_->setTitle(tr("按编号生成单元"));

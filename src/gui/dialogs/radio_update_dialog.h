@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/image/codeplug_image.h"
+#include "core/log/log_entry.h"
+#include "core/records/radio_identity.h"
 #include "core/records/state_snapshot.h"
 
 #include <QDialog>
@@ -28,9 +30,11 @@ struct UpdateSource {
 };
 
 // "frmUpdateChannels" (Programming → Update channels…): brings a radio in
-// service up to the window's plan without taking its own values away. It lists
-// the fields the radio keeps, then reads the radio on the window's port (kept
-// as a backup before anything is written), writes the plan's channels and
+// service up to the window's plan without taking its own values away. It names
+// the port it will read and write and lists the fields the radio keeps, then
+// reads the radio on the window's port (kept as a backup before anything is
+// written) and names the radio it found (its identity, and the unit, customer
+// and job the log knows it by), writes the plan's channels and
 // settings with those fields as the radio held them (the calibration block is
 // not sent), reads back when asked, keeps one record in the log and says the
 // result.
@@ -53,6 +57,9 @@ public:
     QString resultText() const;
     // The kept fields as the list shows them.
     QStringList keptFieldNames() const;
+    // What the dialog says it will do, and the radio it read (empty before a read).
+    QString explanationText() const;
+    QString radioText() const;
 
 signals:
     void updateFinished(bool succeeded);
@@ -66,6 +73,7 @@ private:
     void onRadioRead(const CodeplugImage& image, int band);
     void onFinished();
     void updateState();
+    void showRadio();
 
     PortSelection& ports_;
     Prompter& prompter_;
@@ -74,8 +82,12 @@ private:
     SourceProvider source_;
     std::unique_ptr<RadioUpdate> update_;
     QString backupFailure_;
+    // The radio read last: its identity and the log's newest record of it.
+    std::optional<UnitValues> radioIdentity_;
+    std::optional<LogEntry> radioRecord_;
 
     QLabel* explanation_ = nullptr;
+    QLabel* radio_ = nullptr;
     QListWidget* keptFields_ = nullptr;
     QCheckBox* verify_ = nullptr;
     QProgressBar* progress_ = nullptr;
@@ -86,7 +98,12 @@ private:
 };
 
 // The names of the fields a radio keeps through an update, in the interface
-// language.
+// language: their captions, as the editor names them.
 QStringList radioOwnFieldNames();
+
+// What names a radio as read, in the interface language: its ID code and
+// information lines by their captions, then what the log's record of it says
+// ("单元 02 · 客户 Acme · …"); that it has no identity when it has none.
+QString radioDescription(const UnitValues& identity, const std::optional<LogEntry>& record);
 
 } // namespace mzc
