@@ -2874,40 +2874,8 @@ Check that the configuration folder can be written.</translation>
 <context>
     <name>mzc::RadioUpdateDialog</name>
     <message>
-        <source>ID 码</source>
-        <translation>ID code</translation>
-    </message>
-    <message>
-        <source>PTT ID 开始码</source>
-        <translation>PTT ID start code</translation>
-    </message>
-    <message>
-        <source>PTT ID 结束码</source>
-        <translation>PTT ID end code</translation>
-    </message>
-    <message>
-        <source>嵌入信息第 1 行</source>
-        <translation>Embedded information, line 1</translation>
-    </message>
-    <message>
-        <source>嵌入信息第 2 行</source>
-        <translation>Embedded information, line 2</translation>
-    </message>
-    <message>
-        <source>测试频率</source>
-        <translation>Test frequencies</translation>
-    </message>
-    <message>
-        <source>功率校准（全部）</source>
-        <translation>Power calibration (all of it)</translation>
-    </message>
-    <message>
         <source>更新信道</source>
         <translation>Update channels</translation>
-    </message>
-    <message>
-        <source>先读出对讲机并保存为备份，再把工程的信道和设置写入对讲机。以下各项属于这台对讲机本身，保持对讲机中原有的值：</source>
-        <translation>The radio is read and kept as a backup first; then the project&apos;s channels and settings are written to it. These belong to the radio itself and keep the values the radio holds:</translation>
     </message>
     <message>
         <source>写入后读回校验(&amp;V)</source>
@@ -2954,6 +2922,22 @@ Check that the backup folder “%2” can be written.</translation>
     <message>
         <source>未能记入编程日志：%1</source>
         <translation>Not kept in the programming log: %1</translation>
+    </message>
+    <message>
+        <source>没有ID码和嵌入信息</source>
+        <translation>no ID code and no embedded information</translation>
+    </message>
+    <message>
+        <source>读出 %1 上的对讲机并保存为备份，再把本工程的信道和设置写入这台对讲机，替换其中原有的信道和设置。以下各项属于这台对讲机本身，保持对讲机中原有的值：</source>
+        <translation>Reads the radio on %1, keeps a backup, and writes this project&apos;s channels and settings into it, replacing the ones it holds. These belong to the radio itself and keep the radio&apos;s own values:</translation>
+    </message>
+    <message>
+        <source>还没有选择对讲机所接的端口：请先在“通信端口”菜单中选择。更新时先读出对讲机并保存为备份，再把本工程的信道和设置写入对讲机。以下各项属于这台对讲机本身，保持对讲机中原有的值：</source>
+        <translation>No port is chosen for the radio yet: choose its port in the menu &apos;Communication port&apos; first. An update reads the radio and keeps a backup, then writes this project&apos;s channels and settings into it. These belong to the radio itself and keep the radio&apos;s own values:</translation>
+    </message>
+    <message>
+        <source>读出的对讲机：%1</source>
+        <translation>Radio read: %1</translation>
     </message>
 </context>
 <context>

@@ -2874,40 +2874,8 @@ sudo udevadm control --reload-rules
 <context>
     <name>mzc::RadioUpdateDialog</name>
     <message>
-        <source>ID 码</source>
-        <translation>ID 码</translation>
-    </message>
-    <message>
-        <source>PTT ID 开始码</source>
-        <translation>PTT ID 开始码</translation>
-    </message>
-    <message>
-        <source>PTT ID 结束码</source>
-        <translation>PTT ID 结束码</translation>
-    </message>
-    <message>
-        <source>嵌入信息第 1 行</source>
-        <translation>嵌入信息第 1 行</translation>
-    </message>
-    <message>
-        <source>嵌入信息第 2 行</source>
-        <translation>嵌入信息第 2 行</translation>
-    </message>
-    <message>
-        <source>测试频率</source>
-        <translation>测试频率</translation>
-    </message>
-    <message>
-        <source>功率校准（全部）</source>
-        <translation>功率校准（全部）</translation>
-    </message>
-    <message>
         <source>更新信道</source>
         <translation>更新信道</translation>
-    </message>
-    <message>
-        <source>先读出对讲机并保存为备份，再把工程的信道和设置写入对讲机。以下各项属于这台对讲机本身，保持对讲机中原有的值：</source>
-        <translation>先读出对讲机并保存为备份，再把工程的信道和设置写入对讲机。以下各项属于这台对讲机本身，保持对讲机中原有的值：</translation>
     </message>
     <message>
         <source>写入后读回校验(&amp;V)</source>
@@ -2954,6 +2922,22 @@ sudo udevadm control --reload-rules
     <message>
         <source>未能记入编程日志：%1</source>
         <translation>未能记入编程日志：%1</translation>
+    </message>
+    <message>
+        <source>没有ID码和嵌入信息</source>
+        <translation>没有ID码和嵌入信息</translation>
+    </message>
+    <message>
+        <source>读出 %1 上的对讲机并保存为备份，再把本工程的信道和设置写入这台对讲机，替换其中原有的信道和设置。以下各项属于这台对讲机本身，保持对讲机中原有的值：</source>
+        <translation>读出 %1 上的对讲机并保存为备份，再把本工程的信道和设置写入这台对讲机，替换其中原有的信道和设置。以下各项属于这台对讲机本身，保持对讲机中原有的值：</translation>
+    </message>
+    <message>
+        <source>还没有选择对讲机所接的端口：请先在“通信端口”菜单中选择。更新时先读出对讲机并保存为备份，再把本工程的信道和设置写入对讲机。以下各项属于这台对讲机本身，保持对讲机中原有的值：</source>
+        <translation>还没有选择对讲机所接的端口：请先在“通信端口”菜单中选择。更新时先读出对讲机并保存为备份，再把本工程的信道和设置写入对讲机。以下各项属于这台对讲机本身，保持对讲机中原有的值：</translation>
+    </message>
+    <message>
+        <source>读出的对讲机：%1</source>
+        <translation>读出的对讲机：%1</translation>
     </message>
 </context>
 <context>

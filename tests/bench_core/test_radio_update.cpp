@@ -153,21 +153,21 @@ private slots:
             radio.embeddedInfo.infoLine1.clear();
             radio.embeddedInfo.infoLine2.clear();
         }
-        const QString file = dir_.filePath(u"known-%1.DAT"_s.arg(QTest::currentDataTag()));
+        const QString file = dir_.filePath(u"known-%1.DAT"_s.arg(QString::fromUtf8(QTest::currentDataTag())));
         QCOMPARE(ProjectFile::write(file, encodeImage(radio)), std::nullopt);
         SimProcess sim({u"--load"_s, file});
         QVERIFY(sim.start());
         auto opened = ProgrammingLog::open(
-            LogDatabase::sqlite(dir_.filePath(u"known-%1.sqlite"_s.arg(QTest::currentDataTag()))));
+            LogDatabase::sqlite(dir_.filePath(u"known-%1.sqlite"_s.arg(QString::fromUtf8(QTest::currentDataTag())))));
         QVERIFY(std::holds_alternative<std::unique_ptr<ProgrammingLog>>(opened));
         const auto log = std::move(std::get<std::unique_ptr<ProgrammingLog>>(opened));
         // The bench programmed a radio with this identity for Acme's fleet job.
         LogSite bench = LogSite::ofPort(u"/dev/ttyUSB9"_s);
         bench.customer = u"Acme"_s;
         bench.job = u"fleet"_s;
-        QCOMPARE(log->append(logEntryFor(LogAction::Bench, bench, encodeImage(radio), LogOutcome::Success,
-                                         std::nullopt, {}, u"CAR 9"_s)),
-                 std::nullopt);
+        LogEntry programmed = logEntryFor(LogAction::Bench, bench, encodeImage(radio), LogOutcome::Success,
+                                          std::nullopt, {}, u"CAR 9"_s);
+        QCOMPARE(log->append(programmed), std::nullopt);
 
         LogSite site = LogSite::ofPort(sim.device);
         site.customer = siteCustomer;

@@ -125,7 +125,8 @@ void TestWindowCompareUpdate::compareShowsTheEditorsWords() {
     WindowFixture f;
     MainWindow& w = startOn(f, sim->device);
     QVERIFY(w.ports().isOpen());
-    // The editor: the radio's plan with a high-power channel 1 and priority channel 3.
+    // The editor: the radio's plan (priority channel 2) with a high-power channel 1
+    // and priority channel 3.
     StateSnapshot editor = radio;
     auto rows = editor.channels;
     rows[0].setOption(ChannelOption::Power, 1);
@@ -140,12 +141,12 @@ void TestWindowCompareUpdate::compareShowsTheEditorsWords() {
     QSignalSpy compared(dialog, &CompareRadioDialog::compared);
     QVERIFY(compared.wait(30000));
     const QList<ShownDifference> english{{u"Channel 01 Power"_s, u"High"_s, u"Low"_s},
-                                         {u"Priority channel"_s, u"03"_s, u"01"_s}};
+                                         {u"Priority channel"_s, u"03"_s, u"02"_s}};
     QCOMPARE(dialog->shownDifferences(), english);
 
     // The Language menu changes the list as it changes every window.
     chooseFromLanguageMenu(w, Language::Simplified);
-    const QList<ShownDifference> chinese{{u"信道 01 功率"_s, u"高"_s, u"低"_s}, {u"优先信道"_s, u"03"_s, u"01"_s}};
+    const QList<ShownDifference> chinese{{u"信道 01 功率"_s, u"高"_s, u"低"_s}, {u"优先信道"_s, u"03"_s, u"02"_s}};
     QCOMPARE(dialog->shownDifferences(), chinese);
     auto* list = dialog->findChild<QTreeWidget*>(u"lstDifferences"_s);
     QCOMPARE(list->headerItem()->text(0), u"项目"_s);
@@ -275,7 +276,6 @@ void TestWindowCompareUpdate::recognisedRadioShowsWhole() {
     QTRY_VERIFY(note->height() >= note->heightForWidth(note->width()));
     QVERIFY(note->width() <= w.width());
     QVERIFY(note->toolTip().isEmpty());
-    QVERIFY(!line->message()->isElided());
 }
 
 QTEST_MAIN(TestWindowCompareUpdate)

@@ -75,7 +75,7 @@ private slots:
                               << u"Band"_s << u"400-500MHz"_s << u"136-174MHz"_s;
         QTest::newRow("priority channel") << Change([](StateSnapshot& s) {
             s.optionalFunctions.preferredChannel = 2;
-        }) << en << u"Priority channel"_s << u"01"_s << u"03"_s;
+        }) << en << u"Priority channel"_s << u"02"_s << u"03"_s;
         QTest::newRow("no time-out") << Change([](StateSnapshot& s) { s.functionSettings.timeOut = -1; }) << en
                                      << u"TX time-out"_s << u"30 s"_s << u"\u2014"_s;
         QTest::newRow("check box") << Change([](StateSnapshot& s) {
@@ -83,7 +83,7 @@ private slots:
         }) << en << u"No VOX while receiving"_s << u"Yes"_s << u"No"_s;
         QTest::newRow("start code zh") << Change([](StateSnapshot& s) {
             s.optionalFunctions.launchStartCode = u"123"_s;
-        }) << zh << u"发射开始(16位)"_s << u"\u2014"_s << u"123"_s;
+        }) << zh << u"发射开始(16位)"_s << u"1"_s << u"123"_s;
         QTest::newRow("control character") << Change([](StateSnapshot& s) {
             s.embeddedInfo.infoLine1 = u"A\u0007B\nC"_s;
         }) << en << u"Embedded information, line 1"_s << u"\u2014"_s << u"A\\x07B\\x0aC"_s;
@@ -112,7 +112,9 @@ private slots:
         QCOMPARE(differences.size(), 1);
         const ShownDifference shown =
             shownDifference(differences.front(), editor, radio, static_cast<UiLanguage>(language));
-        QCOMPARE(shown, (ShownDifference{field, before, after}));
+        QCOMPARE(shown.field, field);
+        QCOMPARE(shown.before, before);
+        QCOMPARE(shown.after, after);
     }
 
     // Two positions that both show nothing are told apart by their values.

@@ -111,6 +111,7 @@ StatusLine::StatusLine(QWidget* parent)
     note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     note_->hide();
+    note_->installEventFilter(this);
     announcer_ = new Announcer(this);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
@@ -134,6 +135,23 @@ void StatusLine::changeEvent(QEvent* event) {
         retranslate();
     }
     QWidget::changeEvent(event);
+}
+
+bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == note_ && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
+        fitNote();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void StatusLine::fitNote() {
+    // The window's layouts do not ask a wrapped label for its height at the
+    // width they give it: the note asks for that height as its minimum, so
+    // every line shows, however narrow the window or large the font.
+    const int height = note_->text().isEmpty() ? 0 : note_->heightForWidth(note_->width());
+    if (note_->minimumHeight() != height) {
+        note_->setMinimumHeight(height);
+    }
 }
 
 void StatusLine::setTransferText(const QString& text) {
@@ -181,6 +199,7 @@ void StatusLine::refresh() {
     message_->setVisible(kept_ || transferVisible_);
     note_->setText(kept_ ? keptNote_ : QString());
     note_->setVisible(kept_ && !keptNote_.isEmpty());
+    fitNote();
     time_->setText(keptTime_);
     time_->setVisible(kept_ && !keptTime_.isEmpty());
 }

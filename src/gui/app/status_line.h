@@ -77,9 +77,12 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh();
+    // Keeps the note as tall as its wrapped lines at the width it has now.
+    void fitNote();
     void retranslate();
 
     QLabel* time_ = nullptr;

@@ -57,7 +57,7 @@ QString radioDescription(const UnitValues& identity, const std::optional<LogEntr
         }
     }
     if (parts.isEmpty()) {
-        parts << QCoreApplication::translate("mzc::RadioUpdateDialog", "没有 ID 码和嵌入信息");
+        parts << QCoreApplication::translate("mzc::RadioUpdateDialog", "没有ID码和嵌入信息");
     }
     if (record) {
         parts << recognitionNote(*record);
@@ -140,7 +140,7 @@ void RadioUpdateDialog::retranslate() {
                                            "本身，保持对讲机中原有的值：")
                    .arg(visibleText(port->displayName()))
              : QCoreApplication::translate("mzc::RadioUpdateDialog",
-                                           "还没有选择对讲机所接的端口：请先在“端口”菜单中选择。更新时先"
+                                           "还没有选择对讲机所接的端口：请先在“通信端口”菜单中选择。更新时先"
                                            "读出对讲机并保存为备份，再把本工程的信道和设置写入对讲机。以下"
                                            "各项属于这台对讲机本身，保持对讲机中原有的值："));
     showRadio();
