@@ -1,6 +1,7 @@
 #include "gui/app/status_line.h"
 
 #include "gui/access/announcer.h"
+#include "gui/dialogs/wrapping_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -104,14 +105,10 @@ StatusLine::StatusLine(QWidget* parent)
     keepPlaceWhenHidden(message_);
     message_->hide();
     // The note wraps: however narrow the window or large the font, it shows whole.
-    note_ = new QLabel(this);
+    note_ = new WrappingLabel(this);
     note_->setObjectName(QStringLiteral("statusNote"));
-    note_->setTextFormat(Qt::PlainText);
-    note_->setWordWrap(true);
     note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     note_->hide();
-    note_->installEventFilter(this);
     announcer_ = new Announcer(this);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
@@ -135,23 +132,6 @@ void StatusLine::changeEvent(QEvent* event) {
         retranslate();
     }
     QWidget::changeEvent(event);
-}
-
-bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == note_ && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
-        fitNote();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void StatusLine::fitNote() {
-    // The window's layouts do not ask a wrapped label for its height at the
-    // width they give it: the note asks for that height as its minimum, so
-    // every line shows, however narrow the window or large the font.
-    const int height = note_->text().isEmpty() ? 0 : note_->heightForWidth(note_->width());
-    if (note_->minimumHeight() != height) {
-        note_->setMinimumHeight(height);
-    }
 }
 
 void StatusLine::setTransferText(const QString& text) {
@@ -197,9 +177,8 @@ void StatusLine::release() {
 void StatusLine::refresh() {
     message_->setWholeText(kept_ ? keptText_ : transferText_);
     message_->setVisible(kept_ || transferVisible_);
-    note_->setText(kept_ ? keptNote_ : QString());
+    note_->setWholeText(kept_ ? keptNote_ : QString());
     note_->setVisible(kept_ && !keptNote_.isEmpty());
-    fitNote();
     time_->setText(keptTime_);
     time_->setVisible(kept_ && !keptTime_.isEmpty());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/dialogs/wrapping_label.h"
+
 #include <QLabel>
 #include <QTime>
 #include <QWidget>
@@ -69,7 +71,7 @@ public:
     // The message part ("Label"); its text() is the whole text shown.
     ElidingLabel* message() const { return message_; }
     // The kept line's note ("statusNote"), wrapped under it; hidden without one.
-    QLabel* note() const { return note_; }
+    WrappingLabel* note() const { return note_; }
     // The time of the kept line ("statusTime"), shown with it.
     QLabel* time() const { return time_; }
     // Where the window's announcements to a screen reader go.
@@ -77,17 +79,14 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh();
-    // Keeps the note as tall as its wrapped lines at the width it has now.
-    void fitNote();
     void retranslate();
 
     QLabel* time_ = nullptr;
     ElidingLabel* message_ = nullptr;
-    QLabel* note_ = nullptr;
+    WrappingLabel* note_ = nullptr;
     Announcer* announcer_ = nullptr;
     QString transferText_;
     bool transferVisible_ = false;

@@ -18,6 +18,7 @@
 #include "core/records/visible_text.h"
 #include "gui/app/window_log.h"
 #include "gui/dialogs/dialog_controls.h"
+#include "gui/dialogs/wrapping_label.h"
 #include "link_texts/link_texts.h"
 
 #include <QCheckBox>
@@ -75,12 +76,8 @@ RadioUpdateDialog::RadioUpdateDialog(PortSelection& ports, Prompter& prompter, W
     , source_(std::move(source)) {
     setObjectName(QStringLiteral("frmUpdateChannels"));
     setWindowModality(Qt::ApplicationModal);
-    explanation_ = named(new QLabel(this), "lblExplanation");
-    explanation_->setWordWrap(true);
-    explanation_->setTextFormat(Qt::PlainText);
-    radio_ = named(new QLabel(this), "lblRadio");
-    radio_->setWordWrap(true);
-    radio_->setTextFormat(Qt::PlainText);
+    explanation_ = named(new WrappingLabel(this), "lblExplanation");
+    radio_ = named(new WrappingLabel(this), "lblRadio");
     radio_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     radio_->hide();
     keptFields_ = named(new QListWidget(this), "lstKeptFields");
@@ -91,8 +88,7 @@ RadioUpdateDialog::RadioUpdateDialog(PortSelection& ports, Prompter& prompter, W
     progress_->setTextVisible(false);
     progress_->setRange(0, 1);
     progress_->setValue(0);
-    result_ = named(new QLabel(this), "lblResult");
-    result_->setWordWrap(true);
+    result_ = named(new WrappingLabel(this), "lblResult");
     result_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     updateButton_ = named(new QPushButton(this), "cmdUpdate");
     updateButton_->setDefault(true);
@@ -133,7 +129,7 @@ RadioUpdateDialog::~RadioUpdateDialog() {
 void RadioUpdateDialog::retranslate() {
     setWindowTitle(QCoreApplication::translate("mzc::RadioUpdateDialog", "更新信道"));
     const auto port = ports_.checkedPort();
-    explanation_->setText(
+    explanation_->setWholeText(
         port ? QCoreApplication::translate("mzc::RadioUpdateDialog",
                                            "读出 %1 上的对讲机并保存为备份，再把本工程的信道和设置写入"
                                            "这台对讲机，替换其中原有的信道和设置。以下各项属于这台对讲机"
@@ -177,11 +173,11 @@ QString RadioUpdateDialog::radioText() const {
 
 void RadioUpdateDialog::showRadio() {
     if (!radioIdentity_) {
-        radio_->clear();
+        radio_->setWholeText({});
         radio_->hide();
         return;
     }
-    radio_->setText(QCoreApplication::translate("mzc::RadioUpdateDialog", "读出的对讲机：%1")
+    radio_->setWholeText(QCoreApplication::translate("mzc::RadioUpdateDialog", "读出的对讲机：%1")
                         .arg(radioDescription(*radioIdentity_, radioRecord_)));
     radio_->show();
 }
@@ -191,7 +187,7 @@ QString RadioUpdateDialog::resultText() const {
 }
 
 void RadioUpdateDialog::present() {
-    result_->clear();
+    result_->setWholeText({});
     radioIdentity_.reset();
     radioRecord_.reset();
     retranslate();
@@ -220,7 +216,7 @@ bool RadioUpdateDialog::startUpdate() {
     LogSite site = LogSite::ofPort(port->displayName());
     site.projectFile = source->projectFile;
     backupFailure_.clear();
-    result_->clear();
+    result_->setWholeText({});
     radioIdentity_.reset();
     radioRecord_.reset();
     showRadio();
@@ -245,7 +241,7 @@ bool RadioUpdateDialog::startUpdate() {
     connect(update_.get(), &RadioUpdate::finished, this, &RadioUpdateDialog::onFinished,
             Qt::QueuedConnection);
     progress_->setRange(0, 0);
-    result_->setText(LinkTexts::communicating());
+    result_->setWholeText(LinkTexts::communicating());
     updateState();
     if (!update_->start()) {
         // Said like any other end, once this call has returned.
@@ -313,7 +309,7 @@ void RadioUpdateDialog::onFinished() {
             QLatin1Char('\n') + QCoreApplication::translate("mzc::RadioUpdateDialog", "未能记入编程日志：%1")
                                     .arg(*result.logFailure);
     }
-    result_->setText(text);
+    result_->setWholeText(text);
     updateState();
     prompter_.localMessageBox(text, result.succeeded() ? MessageType::Information : MessageType::Warning, {});
     emit updateFinished(result.succeeded());

@@ -21,6 +21,7 @@ namespace mzc {
 class PortSelection;
 class Prompter;
 class RadioUpdate;
+class WrappingLabel;
 class WindowLog;
 
 // What an update writes: the window's plan and the project file it is saved as.
@@ -86,12 +87,12 @@ private:
     std::optional<UnitValues> radioIdentity_;
     std::optional<LogEntry> radioRecord_;
 
-    QLabel* explanation_ = nullptr;
-    QLabel* radio_ = nullptr;
+    WrappingLabel* explanation_ = nullptr;
+    WrappingLabel* radio_ = nullptr;
     QListWidget* keptFields_ = nullptr;
     QCheckBox* verify_ = nullptr;
     QProgressBar* progress_ = nullptr;
-    QLabel* result_ = nullptr;
+    WrappingLabel* result_ = nullptr;
     QPushButton* updateButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
