@@ -8,7 +8,7 @@ WrappingLabel::WrappingLabel(QWidget* parent)
     : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
-    // The width comes from the layout; the text never asks for more.
+    // The width comes from the layout; the height is at least that of its lines.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
 }
 
