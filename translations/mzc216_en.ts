@@ -158,7 +158,7 @@
         <translation>Unit lists (*.csv);;All files (*)</translation>
     </message>
     <message>
-        <source>批量编程</source>
+        <source>编程工作台</source>
         <translation>Bench</translation>
     </message>
     <message>
@@ -302,7 +302,7 @@
         <translation>Every unit is programmed</translation>
     </message>
     <message>
-        <source>已插入写频线 %1：这台电台写完后可以选用它。</source>
+        <source>已插入写频线 %1：这台对讲机写完后可以选用它。</source>
         <translation>Cable %1 plugged in: choose it once this radio is done.</translation>
     </message>
     <message>
@@ -1026,7 +1026,7 @@ Please install the program again.</translation>
         <translation>&amp;Record a trace of every read and write</translation>
     </message>
     <message>
-        <source>窗口读写电台时记下线上来往的每个字节；最近一次的记录可以放进支持信息包（帮助 → 保存支持信息包…）。</source>
+        <source>窗口读写对讲机时记下线上来往的每个字节；最近一次的记录可以放进支持信息包（帮助 → 保存支持信息包…）。</source>
         <translation>While the window reads or writes the radio, every byte on the line is noted; the last trace goes into the support bundle (Help → Save support bundle…).</translation>
     </message>
     <message>
@@ -1046,7 +1046,7 @@ Please install the program again.</translation>
         <translation>Virtual radio (sim)</translation>
     </message>
     <message>
-        <source>窗口正在用 %1 读写电台。等读写结束后再诊断。</source>
+        <source>窗口正在用 %1 读写对讲机。等读写结束后再诊断。</source>
         <translation>The window is reading or writing the radio on %1. Diagnose it when that has ended.</translation>
     </message>
     <message>
@@ -1070,7 +1070,7 @@ Please install the program again.</translation>
         <translation>The window&apos;s port %1 is closed for the check (a device cannot be opened twice) and opened again afterwards.</translation>
     </message>
     <message>
-        <source>正在诊断 %1…（唤醒电台要等几秒；可以关闭这个窗口，诊断会在后台完成）</source>
+        <source>正在诊断 %1…（唤醒对讲机要等几秒；可以关闭这个窗口，诊断会在后台完成）</source>
         <translation>Checking %1… (waking the radio takes a few seconds; you may close this window, the check ends by itself)</translation>
     </message>
     <message>
@@ -1225,7 +1225,7 @@ then unplug the cable and plug it in again.</translation>
         <translation>the modem manager (ModemManager) leaves this cable alone.</translation>
     </message>
     <message>
-        <source>调制解调器管理器（ModemManager）正在运行，并会向这根串口线（USB 编号 %1）发送调制解调器指令，打乱与电台的通信。</source>
+        <source>调制解调器管理器（ModemManager）正在运行，并会向这根串口线（USB 编号 %1）发送调制解调器指令，打乱与对讲机的通信。</source>
         <translation>the modem manager (ModemManager) is running and sends modem commands to this cable (USB id %1), which upsets the link to the radio.</translation>
     </message>
     <message>
@@ -1243,31 +1243,31 @@ then unplug the cable and plug it in again.</translation>
         <translation>Solve that as described and check again.</translation>
     </message>
     <message>
-        <source>电台应答了唤醒并报出了型号：连接正常。</source>
+        <source>对讲机应答了唤醒并报出了型号：连接正常。</source>
         <translation>the radio answered the wake-up and gave its model: the connection works.</translation>
     </message>
     <message>
-        <source>电台应答了唤醒，但报出的型号不是 MZ-C216（收到：%1）。</source>
+        <source>对讲机应答了唤醒，但报出的型号不是 MZ-C216（收到：%1）。</source>
         <translation>the radio answered the wake-up, but its model is not MZ-C216 (received: %1).</translation>
     </message>
     <message>
-        <source>确认接的是 MZ-C216 电台。</source>
+        <source>确认接的是 MZ-C216 对讲机。</source>
         <translation>Make sure the cable is connected to an MZ-C216 radio.</translation>
     </message>
     <message>
-        <source>端口上有回应，但不是电台的应答（收到：%1）。</source>
+        <source>端口上有回应，但不是对讲机的应答（收到：%1）。</source>
         <translation>something answered on the port, but not as the radio does (received: %1).</translation>
     </message>
     <message>
-        <source>通常是接错了设备或串口线芯片不良：确认串口线接的是电台，换一根串口线试试。</source>
+        <source>通常是接错了设备或串口线芯片不良：确认串口线接的是对讲机，换一根串口线试试。</source>
         <translation>Usually the cable is connected to another device, or its chip is faulty: make sure the cable goes to the radio, and try another cable.</translation>
     </message>
     <message>
-        <source>电台没有应答唤醒。</source>
+        <source>对讲机没有应答唤醒。</source>
         <translation>the radio did not answer the wake-up.</translation>
     </message>
     <message>
-        <source>通常是以下原因之一：串口线的插头没有完全插进电台的耳机/话筒插孔（用力插到底）；电台没有开机（打开电源，调大音量）；电台不是本程序支持的型号或频段。</source>
+        <source>通常是以下原因之一：串口线的插头没有完全插进对讲机的耳机/话筒插孔（用力插到底）；对讲机没有开机（打开电源，调大音量）；对讲机不是本程序支持的型号或频段。</source>
         <translation>Usually one of these: the cable&apos;s plug is not pushed fully into the radio&apos;s speaker/microphone socket (push it firmly all the way in); the radio is off (switch it on and turn the volume up); the radio is not a model or band this program supports.</translation>
     </message>
     <message>
@@ -1283,7 +1283,7 @@ then unplug the cable and plug it in again.</translation>
         <translation>Give COM1 to COM8, a device path (such as /dev/ttyUSB0) or sim.</translation>
     </message>
     <message>
-        <source>这是内置的虚拟电台，没有设备。</source>
+        <source>这是内置的虚拟对讲机，没有设备。</source>
         <translation>this is the built-in virtual radio; it has no device.</translation>
     </message>
     <message>
@@ -1311,7 +1311,7 @@ then unplug the cable and plug it in again.</translation>
         <translation>Modem manager</translation>
     </message>
     <message>
-        <source>电台唤醒</source>
+        <source>对讲机唤醒</source>
         <translation>Radio wake-up</translation>
     </message>
     <message>
@@ -2199,7 +2199,7 @@ Correct the log&apos;s place and check it with Test, or press Cancel to keep usi
         <translation>Programming &amp;log…</translation>
     </message>
     <message>
-        <source>批量编程(&amp;B)…</source>
+        <source>编程工作台(&amp;B)…</source>
         <translation>&amp;Bench…</translation>
     </message>
     <message>
@@ -2859,7 +2859,7 @@ Customer: %4   Job: %5</translation>
         <translation>Verify</translation>
     </message>
     <message>
-        <source>批量编程</source>
+        <source>编程工作台</source>
         <translation>Bench</translation>
     </message>
     <message>
@@ -3027,40 +3027,8 @@ Customer: %4   Job: %5</translation>
 <context>
     <name>mzc::RadioUpdateDialog</name>
     <message>
-        <source>ID 码</source>
-        <translation>ID code</translation>
-    </message>
-    <message>
-        <source>PTT ID 开始码</source>
-        <translation>PTT ID start code</translation>
-    </message>
-    <message>
-        <source>PTT ID 结束码</source>
-        <translation>PTT ID end code</translation>
-    </message>
-    <message>
-        <source>嵌入信息第 1 行</source>
-        <translation>Embedded information, line 1</translation>
-    </message>
-    <message>
-        <source>嵌入信息第 2 行</source>
-        <translation>Embedded information, line 2</translation>
-    </message>
-    <message>
-        <source>测试频率</source>
-        <translation>Test frequencies</translation>
-    </message>
-    <message>
-        <source>功率校准（全部）</source>
-        <translation>Power calibration (all of it)</translation>
-    </message>
-    <message>
         <source>更新信道</source>
         <translation>Update channels</translation>
-    </message>
-    <message>
-        <source>先读出对讲机并保存为备份，再把工程的信道和设置写入对讲机。以下各项属于这台对讲机本身，保持对讲机中原有的值：</source>
-        <translation>The radio is read and kept as a backup first; then the project&apos;s channels and settings are written to it. These belong to the radio itself and keep the values the radio holds:</translation>
     </message>
     <message>
         <source>写入后读回校验(&amp;V)</source>
@@ -3107,6 +3075,22 @@ Check that the backup folder “%2” can be written.</translation>
     <message>
         <source>未能记入编程日志：%1</source>
         <translation>Not kept in the programming log: %1</translation>
+    </message>
+    <message>
+        <source>没有ID码和嵌入信息</source>
+        <translation>no ID code and no embedded information</translation>
+    </message>
+    <message>
+        <source>读出 %1 上的对讲机并保存为备份，再把本工程的信道和设置写入这台对讲机，替换其中原有的信道和设置。以下各项属于这台对讲机本身，保持对讲机中原有的值：</source>
+        <translation>Reads the radio on %1, keeps a backup, and writes this project&apos;s channels and settings into it, replacing the ones it holds. These belong to the radio itself and keep the radio&apos;s own values:</translation>
+    </message>
+    <message>
+        <source>还没有选择对讲机所接的端口：请先在“通信端口”菜单中选择。更新时先读出对讲机并保存为备份，再把本工程的信道和设置写入对讲机。以下各项属于这台对讲机本身，保持对讲机中原有的值：</source>
+        <translation>No port is chosen for the radio yet: choose its port in the menu &apos;Communication port&apos; first. An update reads the radio and keeps a backup, then writes this project&apos;s channels and settings into it. These belong to the radio itself and keep the radio&apos;s own values:</translation>
+    </message>
+    <message>
+        <source>读出的对讲机：%1</source>
+        <translation>Radio read: %1</translation>
     </message>
 </context>
 <context>
@@ -3243,7 +3227,7 @@ Save the changes first (Save), or Cancel.</translation>
 <context>
     <name>mzc::SupportBundle</name>
     <message>
-        <source>没有备份：程序还没有从电台读取过数据。</source>
+        <source>没有备份：程序还没有从对讲机读取过数据。</source>
         <translation>There is no backup: the program has not read a radio yet.</translation>
     </message>
     <message>
@@ -3311,11 +3295,11 @@ Save the changes first (Save), or Cancel.</translation>
         <translation>Trace of the last read or write</translation>
     </message>
     <message>
-        <source>没有记录。要记录通信过程：打开“通信端口 → 诊断连接…”，勾选“记录每次读写的通信过程”，再读一次电台，然后重新保存支持信息包。</source>
+        <source>没有记录。要记录通信过程：打开“通信端口 → 诊断连接…”，勾选“记录每次读写的通信过程”，再读一次对讲机，然后重新保存支持信息包。</source>
         <translation>Nothing was recorded. To record a trace: open Communication port → Diagnose…, tick “Record a trace of every read and write”, read the radio again, then save the support bundle again.</translation>
     </message>
     <message>
-        <source>最新的电台数据备份</source>
+        <source>最新的对讲机数据备份</source>
         <translation>Newest backup of the radio&apos;s memory</translation>
     </message>
     <message>
@@ -3334,8 +3318,8 @@ Save the changes first (Save), or Cancel.</translation>
         <source>支持信息包是一个文本文件，供帮助您解决问题的人查看。它包含：
 • 本程序的版本和您的操作系统、Qt 的版本；
 • 对%1的连接诊断结果（保存前会先诊断，可能要等几秒）；
-• 最近一次读写电台的通信记录（若已打开记录）；
-• 最新一次从电台读出的数据备份：其中有电台的全部信道和 ID 码等设置。
+• 最近一次读写对讲机的通信记录（若已打开记录）；
+• 最新一次从对讲机读出的数据备份：其中有对讲机的全部信道和 ID 码等设置。
 请只把它发给您信任的人。要继续吗？</source>
         <translation>The support bundle is a text file for whoever helps you solve a problem. It holds:
 • the version of this program, your operating system and the Qt version;

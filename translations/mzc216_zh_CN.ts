@@ -158,8 +158,8 @@
         <translation>单元列表 (*.csv);;所有文件 (*)</translation>
     </message>
     <message>
-        <source>批量编程</source>
-        <translation>批量编程</translation>
+        <source>编程工作台</source>
+        <translation>编程工作台</translation>
     </message>
     <message>
         <source>工程：</source>
@@ -302,8 +302,8 @@
         <translation>所有单元都已编程</translation>
     </message>
     <message>
-        <source>已插入写频线 %1：这台电台写完后可以选用它。</source>
-        <translation>已插入写频线 %1：这台电台写完后可以选用它。</translation>
+        <source>已插入写频线 %1：这台对讲机写完后可以选用它。</source>
+        <translation>已插入写频线 %1：这台对讲机写完后可以选用它。</translation>
     </message>
     <message>
         <source>已插入写频线 %1：已选用。</source>
@@ -1026,8 +1026,8 @@
         <translation>记录每次读写的通信过程(&amp;R)</translation>
     </message>
     <message>
-        <source>窗口读写电台时记下线上来往的每个字节；最近一次的记录可以放进支持信息包（帮助 → 保存支持信息包…）。</source>
-        <translation>窗口读写电台时记下线上来往的每个字节；最近一次的记录可以放进支持信息包（帮助 → 保存支持信息包…）。</translation>
+        <source>窗口读写对讲机时记下线上来往的每个字节；最近一次的记录可以放进支持信息包（帮助 → 保存支持信息包…）。</source>
+        <translation>窗口读写对讲机时记下线上来往的每个字节；最近一次的记录可以放进支持信息包（帮助 → 保存支持信息包…）。</translation>
     </message>
     <message>
         <source>复制报告(&amp;C)</source>
@@ -1046,8 +1046,8 @@
         <translation>虚拟对讲机 (sim)</translation>
     </message>
     <message>
-        <source>窗口正在用 %1 读写电台。等读写结束后再诊断。</source>
-        <translation>窗口正在用 %1 读写电台。等读写结束后再诊断。</translation>
+        <source>窗口正在用 %1 读写对讲机。等读写结束后再诊断。</source>
+        <translation>窗口正在用 %1 读写对讲机。等读写结束后再诊断。</translation>
     </message>
     <message>
         <source>✔ 正常</source>
@@ -1070,8 +1070,8 @@
         <translation>诊断时先关闭窗口正在使用的端口 %1（同一个设备不能同时打开两次），诊断完再重新打开。</translation>
     </message>
     <message>
-        <source>正在诊断 %1…（唤醒电台要等几秒；可以关闭这个窗口，诊断会在后台完成）</source>
-        <translation>正在诊断 %1…（唤醒电台要等几秒；可以关闭这个窗口，诊断会在后台完成）</translation>
+        <source>正在诊断 %1…（唤醒对讲机要等几秒；可以关闭这个窗口，诊断会在后台完成）</source>
+        <translation>正在诊断 %1…（唤醒对讲机要等几秒；可以关闭这个窗口，诊断会在后台完成）</translation>
     </message>
     <message>
         <source>选择端口后按“诊断”。</source>
@@ -1225,8 +1225,8 @@ sudo udevadm control --reload-rules
         <translation>调制解调器管理器（ModemManager）不会去试探这根串口线。</translation>
     </message>
     <message>
-        <source>调制解调器管理器（ModemManager）正在运行，并会向这根串口线（USB 编号 %1）发送调制解调器指令，打乱与电台的通信。</source>
-        <translation>调制解调器管理器（ModemManager）正在运行，并会向这根串口线（USB 编号 %1）发送调制解调器指令，打乱与电台的通信。</translation>
+        <source>调制解调器管理器（ModemManager）正在运行，并会向这根串口线（USB 编号 %1）发送调制解调器指令，打乱与对讲机的通信。</source>
+        <translation>调制解调器管理器（ModemManager）正在运行，并会向这根串口线（USB 编号 %1）发送调制解调器指令，打乱与对讲机的通信。</translation>
     </message>
     <message>
         <source>只让它放过这种串口线（不用停掉它）：
@@ -1243,32 +1243,32 @@ sudo udevadm control --reload-rules
         <translation>按上面的办法解决后再检查。</translation>
     </message>
     <message>
-        <source>电台应答了唤醒并报出了型号：连接正常。</source>
-        <translation>电台应答了唤醒并报出了型号：连接正常。</translation>
+        <source>对讲机应答了唤醒并报出了型号：连接正常。</source>
+        <translation>对讲机应答了唤醒并报出了型号：连接正常。</translation>
     </message>
     <message>
-        <source>电台应答了唤醒，但报出的型号不是 MZ-C216（收到：%1）。</source>
-        <translation>电台应答了唤醒，但报出的型号不是 MZ-C216（收到：%1）。</translation>
+        <source>对讲机应答了唤醒，但报出的型号不是 MZ-C216（收到：%1）。</source>
+        <translation>对讲机应答了唤醒，但报出的型号不是 MZ-C216（收到：%1）。</translation>
     </message>
     <message>
-        <source>确认接的是 MZ-C216 电台。</source>
-        <translation>确认接的是 MZ-C216 电台。</translation>
+        <source>确认接的是 MZ-C216 对讲机。</source>
+        <translation>确认接的是 MZ-C216 对讲机。</translation>
     </message>
     <message>
-        <source>端口上有回应，但不是电台的应答（收到：%1）。</source>
-        <translation>端口上有回应，但不是电台的应答（收到：%1）。</translation>
+        <source>端口上有回应，但不是对讲机的应答（收到：%1）。</source>
+        <translation>端口上有回应，但不是对讲机的应答（收到：%1）。</translation>
     </message>
     <message>
-        <source>通常是接错了设备或串口线芯片不良：确认串口线接的是电台，换一根串口线试试。</source>
-        <translation>通常是接错了设备或串口线芯片不良：确认串口线接的是电台，换一根串口线试试。</translation>
+        <source>通常是接错了设备或串口线芯片不良：确认串口线接的是对讲机，换一根串口线试试。</source>
+        <translation>通常是接错了设备或串口线芯片不良：确认串口线接的是对讲机，换一根串口线试试。</translation>
     </message>
     <message>
-        <source>电台没有应答唤醒。</source>
-        <translation>电台没有应答唤醒。</translation>
+        <source>对讲机没有应答唤醒。</source>
+        <translation>对讲机没有应答唤醒。</translation>
     </message>
     <message>
-        <source>通常是以下原因之一：串口线的插头没有完全插进电台的耳机/话筒插孔（用力插到底）；电台没有开机（打开电源，调大音量）；电台不是本程序支持的型号或频段。</source>
-        <translation>通常是以下原因之一：串口线的插头没有完全插进电台的耳机/话筒插孔（用力插到底）；电台没有开机（打开电源，调大音量）；电台不是本程序支持的型号或频段。</translation>
+        <source>通常是以下原因之一：串口线的插头没有完全插进对讲机的耳机/话筒插孔（用力插到底）；对讲机没有开机（打开电源，调大音量）；对讲机不是本程序支持的型号或频段。</source>
+        <translation>通常是以下原因之一：串口线的插头没有完全插进对讲机的耳机/话筒插孔（用力插到底）；对讲机没有开机（打开电源，调大音量）；对讲机不是本程序支持的型号或频段。</translation>
     </message>
     <message>
         <source>没有插着的 USB 串口线。</source>
@@ -1283,8 +1283,8 @@ sudo udevadm control --reload-rules
         <translation>写 COM1 到 COM8、设备路径（如 /dev/ttyUSB0）或 sim。</translation>
     </message>
     <message>
-        <source>这是内置的虚拟电台，没有设备。</source>
-        <translation>这是内置的虚拟电台，没有设备。</translation>
+        <source>这是内置的虚拟对讲机，没有设备。</source>
+        <translation>这是内置的虚拟对讲机，没有设备。</translation>
     </message>
     <message>
         <source>设备</source>
@@ -1311,8 +1311,8 @@ sudo udevadm control --reload-rules
         <translation>调制解调器管理器</translation>
     </message>
     <message>
-        <source>电台唤醒</source>
-        <translation>电台唤醒</translation>
+        <source>对讲机唤醒</source>
+        <translation>对讲机唤醒</translation>
     </message>
     <message>
         <source>%1：%2</source>
@@ -2199,8 +2199,8 @@ sudo udevadm control --reload-rules
         <translation>编程日志(&amp;L)…</translation>
     </message>
     <message>
-        <source>批量编程(&amp;B)…</source>
-        <translation>批量编程(&amp;B)…</translation>
+        <source>编程工作台(&amp;B)…</source>
+        <translation>编程工作台(&amp;B)…</translation>
     </message>
     <message>
         <source>更新信道(&amp;U)…</source>
@@ -2859,8 +2859,8 @@ sudo udevadm control --reload-rules
         <translation>校验</translation>
     </message>
     <message>
-        <source>批量编程</source>
-        <translation>批量编程</translation>
+        <source>编程工作台</source>
+        <translation>编程工作台</translation>
     </message>
     <message>
         <source>更新信道</source>
@@ -3027,40 +3027,8 @@ sudo udevadm control --reload-rules
 <context>
     <name>mzc::RadioUpdateDialog</name>
     <message>
-        <source>ID 码</source>
-        <translation>ID 码</translation>
-    </message>
-    <message>
-        <source>PTT ID 开始码</source>
-        <translation>PTT ID 开始码</translation>
-    </message>
-    <message>
-        <source>PTT ID 结束码</source>
-        <translation>PTT ID 结束码</translation>
-    </message>
-    <message>
-        <source>嵌入信息第 1 行</source>
-        <translation>嵌入信息第 1 行</translation>
-    </message>
-    <message>
-        <source>嵌入信息第 2 行</source>
-        <translation>嵌入信息第 2 行</translation>
-    </message>
-    <message>
-        <source>测试频率</source>
-        <translation>测试频率</translation>
-    </message>
-    <message>
-        <source>功率校准（全部）</source>
-        <translation>功率校准（全部）</translation>
-    </message>
-    <message>
         <source>更新信道</source>
         <translation>更新信道</translation>
-    </message>
-    <message>
-        <source>先读出对讲机并保存为备份，再把工程的信道和设置写入对讲机。以下各项属于这台对讲机本身，保持对讲机中原有的值：</source>
-        <translation>先读出对讲机并保存为备份，再把工程的信道和设置写入对讲机。以下各项属于这台对讲机本身，保持对讲机中原有的值：</translation>
     </message>
     <message>
         <source>写入后读回校验(&amp;V)</source>
@@ -3107,6 +3075,22 @@ sudo udevadm control --reload-rules
     <message>
         <source>未能记入编程日志：%1</source>
         <translation>未能记入编程日志：%1</translation>
+    </message>
+    <message>
+        <source>没有ID码和嵌入信息</source>
+        <translation>没有ID码和嵌入信息</translation>
+    </message>
+    <message>
+        <source>读出 %1 上的对讲机并保存为备份，再把本工程的信道和设置写入这台对讲机，替换其中原有的信道和设置。以下各项属于这台对讲机本身，保持对讲机中原有的值：</source>
+        <translation>读出 %1 上的对讲机并保存为备份，再把本工程的信道和设置写入这台对讲机，替换其中原有的信道和设置。以下各项属于这台对讲机本身，保持对讲机中原有的值：</translation>
+    </message>
+    <message>
+        <source>还没有选择对讲机所接的端口：请先在“通信端口”菜单中选择。更新时先读出对讲机并保存为备份，再把本工程的信道和设置写入对讲机。以下各项属于这台对讲机本身，保持对讲机中原有的值：</source>
+        <translation>还没有选择对讲机所接的端口：请先在“通信端口”菜单中选择。更新时先读出对讲机并保存为备份，再把本工程的信道和设置写入对讲机。以下各项属于这台对讲机本身，保持对讲机中原有的值：</translation>
+    </message>
+    <message>
+        <source>读出的对讲机：%1</source>
+        <translation>读出的对讲机：%1</translation>
     </message>
 </context>
 <context>
@@ -3243,8 +3227,8 @@ sudo udevadm control --reload-rules
 <context>
     <name>mzc::SupportBundle</name>
     <message>
-        <source>没有备份：程序还没有从电台读取过数据。</source>
-        <translation>没有备份：程序还没有从电台读取过数据。</translation>
+        <source>没有备份：程序还没有从对讲机读取过数据。</source>
+        <translation>没有备份：程序还没有从对讲机读取过数据。</translation>
     </message>
     <message>
         <source>文件：%1</source>
@@ -3311,12 +3295,12 @@ sudo udevadm control --reload-rules
         <translation>最近一次读写的通信记录</translation>
     </message>
     <message>
-        <source>没有记录。要记录通信过程：打开“通信端口 → 诊断连接…”，勾选“记录每次读写的通信过程”，再读一次电台，然后重新保存支持信息包。</source>
-        <translation>没有记录。要记录通信过程：打开“通信端口 → 诊断连接…”，勾选“记录每次读写的通信过程”，再读一次电台，然后重新保存支持信息包。</translation>
+        <source>没有记录。要记录通信过程：打开“通信端口 → 诊断连接…”，勾选“记录每次读写的通信过程”，再读一次对讲机，然后重新保存支持信息包。</source>
+        <translation>没有记录。要记录通信过程：打开“通信端口 → 诊断连接…”，勾选“记录每次读写的通信过程”，再读一次对讲机，然后重新保存支持信息包。</translation>
     </message>
     <message>
-        <source>最新的电台数据备份</source>
-        <translation>最新的电台数据备份</translation>
+        <source>最新的对讲机数据备份</source>
+        <translation>最新的对讲机数据备份</translation>
     </message>
     <message>
         <source>连接诊断正在进行。请等它结束后再保存支持信息包。</source>
@@ -3334,14 +3318,14 @@ sudo udevadm control --reload-rules
         <source>支持信息包是一个文本文件，供帮助您解决问题的人查看。它包含：
 • 本程序的版本和您的操作系统、Qt 的版本；
 • 对%1的连接诊断结果（保存前会先诊断，可能要等几秒）；
-• 最近一次读写电台的通信记录（若已打开记录）；
-• 最新一次从电台读出的数据备份：其中有电台的全部信道和 ID 码等设置。
+• 最近一次读写对讲机的通信记录（若已打开记录）；
+• 最新一次从对讲机读出的数据备份：其中有对讲机的全部信道和 ID 码等设置。
 请只把它发给您信任的人。要继续吗？</source>
         <translation>支持信息包是一个文本文件，供帮助您解决问题的人查看。它包含：
 • 本程序的版本和您的操作系统、Qt 的版本；
 • 对%1的连接诊断结果（保存前会先诊断，可能要等几秒）；
-• 最近一次读写电台的通信记录（若已打开记录）；
-• 最新一次从电台读出的数据备份：其中有电台的全部信道和 ID 码等设置。
+• 最近一次读写对讲机的通信记录（若已打开记录）；
+• 最新一次从对讲机读出的数据备份：其中有对讲机的全部信道和 ID 码等设置。
 请只把它发给您信任的人。要继续吗？</translation>
     </message>
     <message>

@@ -128,6 +128,62 @@ private slots:
         QCOMPARE(entries.at(0).verified, verify ? std::optional<bool>(true) : std::nullopt);
     }
 
+    // The update's record names the radio as the log knows it: the unit, and
+    // the customer and job of its last programming unless the site names its
+    // own. A radio without any identity is not taken for another blank one.
+    void keepsWhatTheLogKnowsTheRadioBy_data() {
+        QTest::addColumn<bool>("blankRadio");
+        QTest::addColumn<QString>("siteCustomer");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("customer");
+        QTest::addColumn<QString>("job");
+        QTest::newRow("known radio") << false << QString() << u"CAR 9"_s << u"Acme"_s << u"fleet"_s;
+        QTest::newRow("the site's customer") << false << u"Harbour"_s << u"CAR 9"_s << u"Harbour"_s << QString();
+        QTest::newRow("blank radio") << true << QString() << QString() << QString() << QString();
+    }
+    void keepsWhatTheLogKnowsTheRadioBy() {
+        QFETCH(bool, blankRadio);
+        QFETCH(QString, siteCustomer);
+        QFETCH(QString, unit);
+        QFETCH(QString, customer);
+        QFETCH(QString, job);
+        StateSnapshot radio = radio_;
+        if (blankRadio) {
+            radio.optionalFunctions.idCode.clear();
+            radio.embeddedInfo.infoLine1.clear();
+            radio.embeddedInfo.infoLine2.clear();
+        }
+        const QString file = dir_.filePath(u"known-%1.DAT"_s.arg(QString::fromUtf8(QTest::currentDataTag())));
+        QCOMPARE(ProjectFile::write(file, encodeImage(radio)), std::nullopt);
+        SimProcess sim({u"--load"_s, file});
+        QVERIFY(sim.start());
+        auto opened = ProgrammingLog::open(
+            LogDatabase::sqlite(dir_.filePath(u"known-%1.sqlite"_s.arg(QString::fromUtf8(QTest::currentDataTag())))));
+        QVERIFY(std::holds_alternative<std::unique_ptr<ProgrammingLog>>(opened));
+        const auto log = std::move(std::get<std::unique_ptr<ProgrammingLog>>(opened));
+        // The bench programmed a radio with this identity for Acme's fleet job.
+        LogSite bench = LogSite::ofPort(u"/dev/ttyUSB9"_s);
+        bench.customer = u"Acme"_s;
+        bench.job = u"fleet"_s;
+        LogEntry programmed = logEntryFor(LogAction::Bench, bench, encodeImage(radio), LogOutcome::Success,
+                                          std::nullopt, {}, u"CAR 9"_s);
+        QCOMPARE(log->append(programmed), std::nullopt);
+
+        LogSite site = LogSite::ofPort(sim.device);
+        site.customer = siteCustomer;
+        RadioUpdate update(project_, site, openDevice(sim.device), {false}, log.get());
+        QSignalSpy finished(&update, &RadioUpdate::finished);
+        QVERIFY(update.start());
+        QVERIFY(finished.wait(30000));
+        QVERIFY(update.result()->succeeded());
+        const QList<LogEntry> entries = std::get<QList<LogEntry>>(log->list({}));
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.at(0).action, LogAction::Update);
+        QCOMPARE(entries.at(0).unitValues.unit, unit);
+        QCOMPARE(entries.at(0).customer, customer);
+        QCOMPARE(entries.at(0).job, job);
+    }
+
     // Stopped once the radio is read (a backup that could not be kept): nothing is written.
     void stoppedAfterTheRead() {
         const QString dump = dir_.filePath(u"stopped.DAT"_s);

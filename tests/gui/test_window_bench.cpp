@@ -277,7 +277,7 @@ void TestWindowBench::updateKeepsTheRadiosOwnValues() {
     RadioUpdateDialog* dialog = w.radioUpdateDialog();
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->keptFieldNames().contains(u"ID code"_s));
-    QCOMPARE(dialog->keptFieldNames().size(), 7);
+    QCOMPARE(dialog->keptFieldNames().size(), 8);
     QSignalSpy finished(dialog, &RadioUpdateDialog::updateFinished);
     QTest::keyClick(dialog->findChild<QPushButton*>(u"cmdUpdate"_s), Qt::Key_Return);
     QVERIFY(finished.wait(30000));

@@ -15,7 +15,7 @@
 #include "core/log/programming_log.h"
 #include "core/project/csv_text.h"
 #include "core/project/project_file.h"
-#include "gui/app/radio_recognition.h"
+#include "core/bench/known_radio.h"
 #include "gui/app/window_log.h"
 #include "gui/dialogs/fleet_write_dialog.h"
 #include "gui/dialogs/log_database_dialog.h"
@@ -291,9 +291,11 @@ void TestWindowLog::unitProgrammedAgainIsRecognisedWhenRead() {
     f.prompter.answers = {ButtonId::No};
     runTransfer(w, Run::Read);
     QCOMPARE(w.editingState().optionalFunctions.idCode, u"101"_s);
-    QCOMPARE(statusLine(w)->text(), LinkTexts::readSuccess() +
-                                        u" Unit 01 · customer Acme · job J1 · last programmed "_s +
-                                        QDate::currentDate().toString(Qt::ISODate));
+    QCOMPARE(statusLine(w)->text(), LinkTexts::readSuccess());
+    auto* note = w.findChild<QLabel*>(u"statusNote"_s);
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), u"Unit 01 · customer Acme · job J1 · last programmed "_s +
+                               QDate::currentDate().toString(Qt::ISODate));
     // The read's record names the unit the radio was recognised as.
     const LogEntry read = recordsIn(f.logPath()).front();
     QCOMPARE(read.action, LogAction::Read);
@@ -338,6 +340,7 @@ void TestWindowLog::unknownRadioAddsNothing() {
     runTransfer(w, Run::Read);
     QVERIFY(w.editingState().optionalFunctions.idCode.isEmpty());
     QCOMPARE(statusLine(w)->text(), LinkTexts::readSuccess());
+    QVERIFY(!w.findChild<QLabel*>(u"statusNote"_s)->isVisible());
 }
 
 void TestWindowLog::logThatCannotOpenIsToldOnce() {

@@ -1,5 +1,6 @@
 #include "core/bench/radio_update.h"
 
+#include "core/bench/known_radio.h"
 #include "core/bench/log_detail.h"
 #include "core/image/image_codec.h"
 #include "core/log/programming_log.h"
@@ -164,14 +165,20 @@ void RadioUpdate::finish(Result result) {
         const CodeplugImage image = result.sentImage    ? *result.sentImage
                                     : result.radioImage ? *result.radioImage
                                                         : encodeImage(project_);
-        // The radio is known by the identity it held: the unit a bench gave it.
+        // The radio is known by the identity it held: the unit a bench gave it,
+        // and the customer and job it was programmed for, unless the site names its own.
         QString unitName;
+        LogSite site = site_;
         if (result.radioImage) {
-            if (const auto last = log_->lastForIdentity(identityOf(decodeImage(*result.radioImage)))) {
+            if (const auto last = lastProgrammingOf(*log_, identityOf(decodeImage(*result.radioImage)))) {
                 unitName = last->unitValues.unit;
+                if (site.customer.isEmpty() && site.job.isEmpty()) {
+                    site.customer = last->customer;
+                    site.job = last->job;
+                }
             }
         }
-        LogEntry entry = logEntryFor(LogAction::Update, site_, image, outcome, verified, detail, unitName);
+        LogEntry entry = logEntryFor(LogAction::Update, site, image, outcome, verified, detail, unitName);
         entry.detailCode = detailCode;
         if (!result.sentImage && !result.radioImage) {
             entry.imageSha256.clear();

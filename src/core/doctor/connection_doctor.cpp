@@ -254,7 +254,7 @@ DoctorCheck modemManagerCheck(const std::optional<UsbIdentity>& usb, const Syste
     return failed("modem-manager", "modem-manager",
                   QCoreApplication::translate(
                       "mzc::Doctor", "调制解调器管理器（ModemManager）正在运行，并会向这根串口线（USB 编号 "
-                                     "%1）发送调制解调器指令，打乱与电台的通信。")
+                                     "%1）发送调制解调器指令，打乱与对讲机的通信。")
                       .arg(usbIdText(*usb)),
                   QCoreApplication::translate("mzc::Doctor",
                                               "只让它放过这种串口线（不用停掉它）：\necho '%1' | sudo tee "
@@ -274,28 +274,28 @@ DoctorCheck wakeUpCheck(const PortName& name, const DoctorOptions& options) {
     switch (answer.kind) {
     case WakeUpAnswer::Kind::Identified:
         return passed("wake-up",
-                      QCoreApplication::translate("mzc::Doctor", "电台应答了唤醒并报出了型号：连接正常。"));
+                      QCoreApplication::translate("mzc::Doctor", "对讲机应答了唤醒并报出了型号：连接正常。"));
     case WakeUpAnswer::Kind::Acknowledged:
         return failed("wake-up", "not-this-model",
                       QCoreApplication::translate("mzc::Doctor",
-                                                  "电台应答了唤醒，但报出的型号不是 MZ-C216（收到：%1）。")
+                                                  "对讲机应答了唤醒，但报出的型号不是 MZ-C216（收到：%1）。")
                           .arg(QString::fromLatin1(answer.received.toHex(' '))),
-                      QCoreApplication::translate("mzc::Doctor", "确认接的是 MZ-C216 电台。"));
+                      QCoreApplication::translate("mzc::Doctor", "确认接的是 MZ-C216 对讲机。"));
     case WakeUpAnswer::Kind::WrongAnswer:
         return failed(
             "wake-up", "wrong-answer",
-            QCoreApplication::translate("mzc::Doctor", "端口上有回应，但不是电台的应答（收到：%1）。")
+            QCoreApplication::translate("mzc::Doctor", "端口上有回应，但不是对讲机的应答（收到：%1）。")
                 .arg(QString::fromLatin1(answer.received.toHex(' '))),
             QCoreApplication::translate(
-                "mzc::Doctor", "通常是接错了设备或串口线芯片不良：确认串口线接的是电台，换一根串口线试试。"));
+                "mzc::Doctor", "通常是接错了设备或串口线芯片不良：确认串口线接的是对讲机，换一根串口线试试。"));
     case WakeUpAnswer::Kind::NoAnswer:
         break;
     }
-    return failed("wake-up", "no-answer", QCoreApplication::translate("mzc::Doctor", "电台没有应答唤醒。"),
+    return failed("wake-up", "no-answer", QCoreApplication::translate("mzc::Doctor", "对讲机没有应答唤醒。"),
                   QCoreApplication::translate(
                       "mzc::Doctor",
-                      "通常是以下原因之一：串口线的插头没有完全插进电台的耳机/话筒插孔（用力插到底）；"
-                      "电台没有开机（打开电源，调大音量）；电台不是本程序支持的型号或频段。"));
+                      "通常是以下原因之一：串口线的插头没有完全插进对讲机的耳机/话筒插孔（用力插到底）；"
+                      "对讲机没有开机（打开电源，调大音量）；对讲机不是本程序支持的型号或频段。"));
 }
 
 DoctorReport checksOf(const QString& portText, const DoctorOptions& options);
@@ -342,7 +342,7 @@ DoctorReport checksOf(const QString& portText, const DoctorOptions& options) {
     }
     if (name->kind == PortName::Kind::VirtualRadio) {
         report.append(
-            passed("device", QCoreApplication::translate("mzc::Doctor", "这是内置的虚拟电台，没有设备。")));
+            passed("device", QCoreApplication::translate("mzc::Doctor", "这是内置的虚拟对讲机，没有设备。")));
         report.append(wakeUpCheck(*name, options));
         return report;
     }

@@ -16,7 +16,7 @@ QString doctorCheckTitle(const QString& check) {
         {"holder", QT_TRANSLATE_NOOP("mzc::Doctor", "占用")},
         {"brltty", QT_TRANSLATE_NOOP("mzc::Doctor", "盲文显示器驱动")},
         {"modem-manager", QT_TRANSLATE_NOOP("mzc::Doctor", "调制解调器管理器")},
-        {"wake-up", QT_TRANSLATE_NOOP("mzc::Doctor", "电台唤醒")},
+        {"wake-up", QT_TRANSLATE_NOOP("mzc::Doctor", "对讲机唤醒")},
     };
     for (const auto& title : titles) {
         if (check == QLatin1String(title[0])) {

@@ -39,7 +39,7 @@ QByteArray base64Lines(const QByteArray& bytes) {
 QByteArray backupBody(const std::optional<BundledBackup>& backup) {
     if (!backup) {
         return line(
-            QCoreApplication::translate("mzc::SupportBundle", "没有备份：程序还没有从电台读取过数据。"));
+            QCoreApplication::translate("mzc::SupportBundle", "没有备份：程序还没有从对讲机读取过数据。"));
     }
     QByteArray out;
     out += line(QCoreApplication::translate("mzc::SupportBundle", "文件：%1")
@@ -107,9 +107,9 @@ QByteArray SupportBundle::text() const {
             ? line(QCoreApplication::translate(
                   "mzc::SupportBundle",
                   "没有记录。要记录通信过程：打开“通信端口 → 诊断连接…”，勾选“记录每次读写的通信过程”，"
-                  "再读一次电台，然后重新保存支持信息包。"))
+                  "再读一次对讲机，然后重新保存支持信息包。"))
             : trace);
-    addSection(out, "backup", QCoreApplication::translate("mzc::SupportBundle", "最新的电台数据备份"),
+    addSection(out, "backup", QCoreApplication::translate("mzc::SupportBundle", "最新的对讲机数据备份"),
                backupBody(backup));
     return out;
 }

@@ -12,35 +12,14 @@ namespace mzc {
 
 namespace {
 
-// What a screen reader calls each column. The two signalling columns share their
-// header on screen; spoken, each says which side it belongs to.
+// What a screen reader calls each column and each channel, in the interface language.
 QString spokenColumnName(int column) {
-    switch (column) {
-    case ChannelColumns::ChannelColumn:
-        return QCoreApplication::translate("mzc::ChannelTable", "信道号");
-    case ChannelColumns::RxFrequencyColumn:
-        return QCoreApplication::translate("mzc::ChannelTable", "接收频率");
-    case ChannelColumns::RxQtDqtColumn:
-        return QCoreApplication::translate("mzc::ChannelTable", "接收亚音频");
-    case ChannelColumns::TxFrequencyColumn:
-        return QCoreApplication::translate("mzc::ChannelTable", "发射频率");
-    case ChannelColumns::TxQtDqtColumn:
-        return QCoreApplication::translate("mzc::ChannelTable", "发射亚音频");
-    case ChannelColumns::PowerColumn:
-        return QCoreApplication::translate("mzc::ChannelTable", "功率");
-    case ChannelColumns::ForbidColumn:
-        return QCoreApplication::translate("mzc::ChannelTable", "禁发");
-    case ChannelColumns::BandwidthColumn:
-        return QCoreApplication::translate("mzc::ChannelTable", "宽窄带");
-    case ChannelColumns::ScanColumn:
-        return QCoreApplication::translate("mzc::ChannelTable", "扫描添加");
-    default:
-        return {};
-    }
+    const char* source = ChannelCells::spokenColumnSource(column);
+    return *source == '\0' ? QString() : QCoreApplication::translate("mzc::ChannelTable", source);
 }
 
 QString spokenChannel(int channel) {
-    return QCoreApplication::translate("mzc::ChannelTable", "信道 %1")
+    return QCoreApplication::translate("mzc::ChannelTable", ChannelCells::spokenChannelSource())
         .arg(ChannelTable::channelNumberText(channel));
 }
 

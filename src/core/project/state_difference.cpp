@@ -27,6 +27,23 @@ QString channelValueText(const ChannelDocumentValue& value) {
     return value.text ? quotedText(*value.text) : positionText(value.position);
 }
 
+// The grid's column that shows a channel field.
+int gridColumn(const ChannelDocumentField& field) {
+    switch (field.kind) {
+    case ChannelDocumentField::Kind::RxFrequency:
+        return ChannelColumns::RxFrequencyColumn;
+    case ChannelDocumentField::Kind::TxFrequency:
+        return ChannelColumns::TxFrequencyColumn;
+    case ChannelDocumentField::Kind::RxSignalling:
+        return ChannelColumns::RxQtDqtColumn;
+    case ChannelDocumentField::Kind::TxSignalling:
+        return ChannelColumns::TxQtDqtColumn;
+    case ChannelDocumentField::Kind::Option:
+        break;
+    }
+    return ChannelColumns::PowerColumn + static_cast<int>(field.option);
+}
+
 void compareChannels(const StateSnapshot& before, const StateSnapshot& after, QList<FieldDifference>& out) {
     for (std::size_t n = 0; n < before.channels.size(); ++n) {
         for (const ChannelDocumentField& field : channelDocumentFields) {
@@ -34,7 +51,8 @@ void compareChannels(const StateSnapshot& before, const StateSnapshot& after, QL
             const QString is = channelValueText(channelDocumentValue(field, after.channels[n]));
             if (was != is) {
                 out.append({QStringLiteral("channel %1 %2").arg(n + 1).arg(QLatin1String(field.name)),
-                            QStringLiteral("channels[%1].%2").arg(n).arg(QLatin1String(field.key)), was, is});
+                            QStringLiteral("channels[%1].%2").arg(n).arg(QLatin1String(field.key)), was, is,
+                            static_cast<int>(n) + 1, gridColumn(field), nullptr, 0});
             }
         }
     }
@@ -62,7 +80,7 @@ void compareRecords(const StateSnapshot& before, const StateSnapshot& after, QLi
             const QString was = positionText(selectedPosition(field, before));
             const QString is = positionText(selectedPosition(field, after));
             if (was != is) {
-                out.append({fieldName(field), elementPath(field, 0), was, is});
+                out.append({fieldName(field), elementPath(field, 0), was, is, 0, 0, &field, 0});
             }
             continue;
         }
@@ -70,8 +88,8 @@ void compareRecords(const StateSnapshot& before, const StateSnapshot& after, QLi
             const QString& was = field.textOf(before, k);
             const QString& is = field.textOf(after, k);
             if (was != is) {
-                out.append(
-                    {fieldElementName(field, k), elementPath(field, k), quotedText(was), quotedText(is)});
+                out.append({fieldElementName(field, k), elementPath(field, k), quotedText(was), quotedText(is), 0,
+                            0, &field, k});
             }
         }
     }

@@ -5,6 +5,7 @@
 
 namespace mzc {
 
+struct RecordField;
 struct StateSnapshot;
 
 // One field whose value differs between two states.
@@ -13,6 +14,14 @@ struct FieldDifference {
     QString path;    // the value's place in the state document: "channels[2].txFrequency"
     QString oldText; // the values as the state document writes them: a list position,
     QString newText; // a quoted text ("\"435.12500\""), or none for no selection
+
+    // The same place for showing it as the editor does: a channel's cell (channel
+    // 1..16 and the grid's column), or a field of the table and its text (element
+    // as the table numbers them; 0 for a position or a single text).
+    int channel = 0; // 0 for a setting
+    int column = 0;
+    const RecordField* field = nullptr;
+    int element = 0;
 
     friend bool operator==(const FieldDifference&, const FieldDifference&) = default;
 };

@@ -22,6 +22,13 @@ constexpr std::array<const char*, ChannelColumns::ColumnCount> headerSources{
     QT_TRANSLATE_NOOP("mzc::ChannelTable", "亚音频"),  QT_TRANSLATE_NOOP("mzc::ChannelTable", "功率"),
     QT_TRANSLATE_NOOP("mzc::ChannelTable", "禁发"),    QT_TRANSLATE_NOOP("mzc::ChannelTable", "宽\\窄带"),
     QT_TRANSLATE_NOOP("mzc::ChannelTable", "扫描添加")};
+constexpr std::array<const char*, ChannelColumns::ColumnCount> spokenColumnSources{
+    QT_TRANSLATE_NOOP("mzc::ChannelTable", "信道号"),     QT_TRANSLATE_NOOP("mzc::ChannelTable", "接收频率"),
+    QT_TRANSLATE_NOOP("mzc::ChannelTable", "接收亚音频"), QT_TRANSLATE_NOOP("mzc::ChannelTable", "发射频率"),
+    QT_TRANSLATE_NOOP("mzc::ChannelTable", "发射亚音频"), QT_TRANSLATE_NOOP("mzc::ChannelTable", "功率"),
+    QT_TRANSLATE_NOOP("mzc::ChannelTable", "禁发"),       QT_TRANSLATE_NOOP("mzc::ChannelTable", "宽窄带"),
+    QT_TRANSLATE_NOOP("mzc::ChannelTable", "扫描添加")};
+constexpr const char* spokenChannelText = QT_TRANSLATE_NOOP("mzc::ChannelTable", "信道 %1");
 
 } // namespace
 
@@ -69,6 +76,25 @@ QString headerIn(int column, UiLanguage language) {
 
 QString channelNumberText(int channel) {
     return QStringLiteral("%1").arg(channel, 2, 10, QLatin1Char('0'));
+}
+
+const char* spokenColumnSource(int column) {
+    return column >= 0 && column < ChannelColumns::ColumnCount
+               ? spokenColumnSources.at(static_cast<std::size_t>(column))
+               : "";
+}
+
+QString spokenColumnIn(int column, UiLanguage language) {
+    const char* source = spokenColumnSource(column);
+    return *source == '\0' ? QString() : translatedText(language, textContext, source);
+}
+
+const char* spokenChannelSource() {
+    return spokenChannelText;
+}
+
+QString spokenChannelIn(int channel, UiLanguage language) {
+    return translatedText(language, textContext, spokenChannelText).arg(channelNumberText(channel));
 }
 
 QString cellText(const ChannelRow& row, int channel, int column, const ChannelListTexts& texts) {

@@ -32,6 +32,13 @@ const char* headerSource(int column);
 QString headerIn(int column, UiLanguage language);
 // "01" .. "16".
 QString channelNumberText(int channel);
+// What names a column on its own, as a screen reader says it: the two signalling
+// columns share their header on screen, so each name says its side ("接收亚音频").
+const char* spokenColumnSource(int column);
+QString spokenColumnIn(int column, UiLanguage language);
+// What names a channel: "信道 03".
+const char* spokenChannelSource();
+QString spokenChannelIn(int channel, UiLanguage language);
 // The text a cell of a channel shows with the given list texts: the channel
 // number, a frequency, a signalling (Off in the list's words), or an option's
 // entry while the channel is in use (empty for a position other than 0 or 1).

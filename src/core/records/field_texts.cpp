@@ -6,6 +6,7 @@
 #include "core/i18n/prompter.h"
 #include "core/records/key_functions.h"
 #include "core/records/record_fields.h"
+#include "core/records/scan_delay.h"
 
 #include <QHash>
 #include <array>
@@ -119,6 +120,30 @@ constexpr Row rows[] = {
     {"Form5", "Combo22", 6, QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "D")},
     {"Form6", "Label1", -1, QT_TRANSLATE_NOOP("mzc::KeySettingsDialog", "PF1")},
     {"Form6", "Label2", -1, QT_TRANSLATE_NOOP("mzc::KeySettingsDialog", "PF2")},
+};
+
+// The names of the fields that no label captions, by field key: the name their
+// window gives them (the embedded information dialog's lines, the test frequency
+// dialog's title, the auto-dial grid's column), in that window's context.
+struct UnlabelledName {
+    const char* key;
+    const char* context;
+    const char* source;
+};
+
+constexpr UnlabelledName unlabelledNames[] = {
+    {"infoLine1", "mzc::EmbeddedInfoDialog", QT_TRANSLATE_NOOP("mzc::EmbeddedInfoDialog", "嵌入信息第 1 行")},
+    {"infoLine2", "mzc::EmbeddedInfoDialog", QT_TRANSLATE_NOOP("mzc::EmbeddedInfoDialog", "嵌入信息第 2 行")},
+    {"testFrequencies", "mzc::TestFrequencyDialog", QT_TRANSLATE_NOOP("mzc::TestFrequencyDialog", "测试频率")},
+    {"autoDialMemory", "mzc::OptionalFunctionsDialog",
+     QT_TRANSLATE_NOOP("mzc::OptionalFunctionsDialog", "自动拨号存储器")},
+};
+
+// The two frequencies of a test frequency pair, as the test frequency grid's
+// headers name them.
+constexpr std::array<const char*, 2> pairSideNames{
+    QT_TRANSLATE_NOOP("mzc::TestFrequencyDialog", "接收频率"),
+    QT_TRANSLATE_NOOP("mzc::TestFrequencyDialog", "发射频率"),
 };
 
 // The functions of the two programmable keys; both key lists of the key settings
@@ -319,6 +344,40 @@ QString settingCaption(const RecordField& field, UiLanguage language) {
         text.chop(1);
     }
     return text.trimmed();
+}
+
+QString shownFieldName(const RecordField& field, int element, UiLanguage language) {
+    QString name = settingCaption(field, language);
+    if (name.isEmpty()) {
+        for (const UnlabelledName& unlabelled : unlabelledNames) {
+            if (qstrcmp(unlabelled.key, field.key) == 0) {
+                name = translatedText(language, unlabelled.context, unlabelled.source);
+            }
+        }
+    }
+    if (name.isEmpty()) {
+        name = QString::fromLatin1(field.name);
+    }
+    if (element < 0 || field.elementCount() == 1) {
+        return name;
+    }
+    if (field.form == ImageForm::FrequencyPairs) {
+        const char* side = pairSideNames.at(static_cast<std::size_t>(element % 2));
+        return QStringLiteral("%1 %2 %3")
+            .arg(name)
+            .arg(element / 2 + 1)
+            .arg(translatedText(language, "mzc::TestFrequencyDialog", side));
+    }
+    return QStringLiteral("%1 %2").arg(name).arg(element + 1);
+}
+
+QString shownElementValue(const RecordField& field, const SettingRecords& records, int element,
+                          UiLanguage language) {
+    if (field.holdsPosition()) {
+        return settingValueText(field, records, language);
+    }
+    const QString& text = field.textOf(records, element);
+    return field.form == ImageForm::ScanDelay ? ScanDelay::shownText(text) : text;
 }
 
 QString settingValueText(const RecordField& field, const SettingRecords& records, UiLanguage language) {

@@ -49,6 +49,20 @@ QString fieldCaptionText(const RecordField& field, UiLanguage language);
 // a field that no caption names.
 QString settingCaption(const RecordField& field, UiLanguage language);
 
+// What names a field, or one text of a field of several texts (element as the
+// field table numbers them; -1 for the whole field), wherever the program names
+// it: the caption of its label, or for a field that no label captions the name
+// its window gives it ("嵌入信息第 1 行", "测试频率", "自动拨号存储器 3",
+// "测试频率 2 接收频率"). The English field name only for a field the windows
+// never name.
+QString shownFieldName(const RecordField& field, int element, UiLanguage language);
+
+// The value of one text of a field (element) or of a position field as the
+// editor shows it: settingValueText for a position, the delay box's text for a
+// scan delay, the text itself otherwise.
+QString shownElementValue(const RecordField& field, const SettingRecords& records, int element,
+                          UiLanguage language);
+
 // The value of a field as its control shows it: the list item, "是" / "Yes" for a
 // ticked box, the slider's number, the text; several texts (memories, frequency
 // pairs) one a line. Empty for no selection.

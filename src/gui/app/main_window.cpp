@@ -2,6 +2,7 @@
 
 #include "core/bench/bench_radio_result.h"
 #include "core/bench/log_detail.h"
+#include "core/bench/known_radio.h"
 #include "core/bench/log_site.h"
 #include "core/bench/program_again.h"
 #include "core/project/project_file.h"
@@ -43,7 +44,6 @@
 #include "gui/app/plan_commands.h"
 #include "gui/app/port_menu.h"
 #include "gui/app/project_commands.h"
-#include "gui/app/radio_recognition.h"
 #include "gui/app/save_before_writing.h"
 #include "gui/app/recent_files_menu.h"
 #include "gui/app/status_line.h"

@@ -1,9 +1,11 @@
 #include "gui/app/status_line.h"
 
 #include "gui/access/announcer.h"
+#include "gui/dialogs/wrapping_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QStyle>
 #include <algorithm>
@@ -102,12 +104,22 @@ StatusLine::StatusLine(QWidget* parent)
     message_->setFont(bold);
     keepPlaceWhenHidden(message_);
     message_->hide();
+    // The note wraps: however narrow the window or large the font, it shows whole.
+    note_ = new WrappingLabel(this);
+    note_->setObjectName(QStringLiteral("statusNote"));
+    note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    note_->hide();
     announcer_ = new Announcer(this);
-    auto* row = new QHBoxLayout(this);
+    auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(time_);
     row->addWidget(message_, 1);
     row->addWidget(announcer_);
+    auto* lines = new QVBoxLayout(this);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    lines->addLayout(row);
+    lines->addWidget(note_);
     retranslate();
 }
 
@@ -136,17 +148,19 @@ void StatusLine::beginTransfer() {
     release();
 }
 
-void StatusLine::keep(const QString& text, QTime at) {
+void StatusLine::keep(const QString& text, QTime at, const QString& note) {
     kept_ = true;
     keptText_ = text;
+    keptNote_ = note;
     keptTime_ = at.toString(QStringLiteral("HH:mm"));
     refresh();
-    announcer_->announce(text);
+    announcer_->announce(note.isEmpty() ? text : text + QLatin1Char(' ') + note);
 }
 
 void StatusLine::keepNote(const QString& text) {
     kept_ = true;
     keptText_ = text;
+    keptNote_.clear();
     keptTime_.clear();
     refresh();
     announcer_->announce(text);
@@ -155,6 +169,7 @@ void StatusLine::keepNote(const QString& text) {
 void StatusLine::release() {
     kept_ = false;
     keptText_.clear();
+    keptNote_.clear();
     keptTime_.clear();
     refresh();
 }
@@ -162,6 +177,8 @@ void StatusLine::release() {
 void StatusLine::refresh() {
     message_->setWholeText(kept_ ? keptText_ : transferText_);
     message_->setVisible(kept_ || transferVisible_);
+    note_->setWholeText(kept_ ? keptNote_ : QString());
+    note_->setVisible(kept_ && !keptNote_.isEmpty());
     time_->setText(keptTime_);
     time_->setVisible(kept_ && !keptTime_.isEmpty());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/dialogs/wrapping_label.h"
+
 #include <QLabel>
 #include <QTime>
 #include <QWidget>
@@ -41,7 +43,9 @@ private:
 // transfer runs it shows the transfer's own status text, which may blink. A
 // result or a note is kept with the local time it came ("14:03 The radio was
 // written successfully.") until the next transfer or the next kept line takes
-// its place. However long a text, the line never widens the window.
+// its place. However long a text, the line never widens the window. A kept
+// line may carry a note (what the window knows about the radio just read),
+// shown whole under it, wrapped to the width the line has.
 class StatusLine : public QWidget {
     Q_OBJECT
 
@@ -56,15 +60,18 @@ public:
 
     // Keeps a result or a note with the time it came, until the next one; the
     // text is announced to a screen reader.
-    void keep(const QString& text, QTime at);
+    void keep(const QString& text, QTime at, const QString& note = {});
     // Keeps a note about a state rather than an event: shown without a time.
     void keepNote(const QString& text);
     // Lets the kept line go; the transfer's last line shows again if it was showing.
     void release();
     QString keptText() const { return keptText_; }
+    QString keptNote() const { return keptNote_; }
 
     // The message part ("Label"); its text() is the whole text shown.
     ElidingLabel* message() const { return message_; }
+    // The kept line's note ("statusNote"), wrapped under it; hidden without one.
+    WrappingLabel* note() const { return note_; }
     // The time of the kept line ("statusTime"), shown with it.
     QLabel* time() const { return time_; }
     // Where the window's announcements to a screen reader go.
@@ -79,11 +86,13 @@ private:
 
     QLabel* time_ = nullptr;
     ElidingLabel* message_ = nullptr;
+    WrappingLabel* note_ = nullptr;
     Announcer* announcer_ = nullptr;
     QString transferText_;
     bool transferVisible_ = false;
     bool kept_ = false;
     QString keptText_;
+    QString keptNote_;
     QString keptTime_; // empty: a note without a time
 };
 

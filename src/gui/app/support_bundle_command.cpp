@@ -52,8 +52,8 @@ bool SupportBundleCommand::save() {
                                     "支持信息包是一个文本文件，供帮助您解决问题的人查看。它包含：\n"
                                     "• 本程序的版本和您的操作系统、Qt 的版本；\n"
                                     "• 对%1的连接诊断结果（保存前会先诊断，可能要等几秒）；\n"
-                                    "• 最近一次读写电台的通信记录（若已打开记录）；\n"
-                                    "• 最新一次从电台读出的数据备份：其中有电台的全部信道和 ID 码等设置。\n"
+                                    "• 最近一次读写对讲机的通信记录（若已打开记录）；\n"
+                                    "• 最新一次从对讲机读出的数据备份：其中有对讲机的全部信道和 ID 码等设置。\n"
                                     "请只把它发给您信任的人。要继续吗？")
             .arg(portWords);
     if (prompter.localMessageBox(question, MessageType::OkCancelQuestion, {}) != ButtonId::Ok) {

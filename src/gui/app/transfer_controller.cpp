@@ -219,13 +219,8 @@ void TransferController::onFinished(const SessionOutcome& outcome) {
     updateCancel();
     if (!verify_->running()) {
         tracer_.end(session_);
-        QString line = sessionResultText(outcome);
-        if (const QString note =
-                readNote_ && outcome.command == SessionCommand::Read ? readNote_(outcome) : QString();
-            !note.isEmpty()) {
-            line += QLatin1Char(' ') + note;
-        }
-        keepAfterBlinking(line);
+        keepAfterBlinking(sessionResultText(outcome),
+                          readNote_ && outcome.command == SessionCommand::Read ? readNote_(outcome) : QString());
     }
     if (outcome.command == SessionCommand::Write) {
         showResult(LinkTexts::writeSuccess());
@@ -256,7 +251,7 @@ void TransferController::onFailed(const SessionFailure& failure) {
         setBlinkTimerEnabled(false);
         resultShown_ = false;
         if (!verifying) {
-            pendingLine_ = KeptLine{sessionResultText(failure), QTime()};
+            pendingLine_ = KeptLine{sessionResultText(failure), QTime(), {}};
         }
         message(LinkTexts::communicationError(), MessageType::Critical);
         break;
@@ -279,7 +274,7 @@ void TransferController::onFailed(const SessionFailure& failure) {
     case SessionFailure::Kind::Cancelled:
     case SessionFailure::Kind::DeviceLost:
         if (!verifying) {
-            pendingLine_ = KeptLine{sessionResultText(failure), QTime()};
+            pendingLine_ = KeptLine{sessionResultText(failure), QTime(), {}};
         }
         endSessionAtOnce(LinkTexts::sessionFailureMessage(failure));
         if (failure.kind == SessionFailure::Kind::DeviceLost) {
@@ -400,14 +395,15 @@ void TransferController::message(const QString& text, int type) {
     updateBusy();
 }
 
-void TransferController::keepAfterBlinking(const QString& line) {
-    pendingLine_ = KeptLine{line, QTime::currentTime()};
+void TransferController::keepAfterBlinking(const QString& line, const QString& note) {
+    pendingLine_ = KeptLine{line, QTime::currentTime(), note};
 }
 
 void TransferController::keepPendingLine() {
     if (pendingLine_) {
         parts_.statusLine->keep(pendingLine_->text,
-                                pendingLine_->at.isValid() ? pendingLine_->at : QTime::currentTime());
+                                pendingLine_->at.isValid() ? pendingLine_->at : QTime::currentTime(),
+                                pendingLine_->note);
         pendingLine_.reset();
     }
 }

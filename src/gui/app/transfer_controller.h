@@ -135,7 +135,7 @@ private:
     void endSessionAtOnce(const QString& text);
     void message(const QString& text, int type);
     // The line the session leaves once its result has blinked.
-    void keepAfterBlinking(const QString& line);
+    void keepAfterBlinking(const QString& line, const QString& note = {});
     void keepPendingLine();
     void setStatusText(const QString& text);
     void setStatusVisible(bool visible);
@@ -164,6 +164,7 @@ private:
     struct KeptLine {
         QString text;
         QTime at;
+        QString note; // the read radio's note, shown under the line
     };
     std::optional<KeptLine> pendingLine_;
     ReadNote readNote_;

@@ -282,7 +282,7 @@ BenchDialog::~BenchDialog() {
 }
 
 void BenchDialog::retranslate() {
-    setWindowTitle(tr("批量编程"));
+    setWindowTitle(tr("编程工作台"));
     projectCaption_->setText(tr("工程："));
     customerCaption_->setText(tr("客户(&U)："));
     numbering_->setTitle(tr("按编号生成单元"));
@@ -440,7 +440,7 @@ void BenchDialog::onDeviceAdded(const SerialPortEntry& port) {
     pulledPorts_.removeIf([&](const QString& p) { return samePort(p, port.name); });
     listPorts();
     if (programming() || !portsLeft_.isEmpty()) {
-        cableNote_->setText(tr("已插入写频线 %1：这台电台写完后可以选用它。").arg(port.name));
+        cableNote_->setText(tr("已插入写频线 %1：这台对讲机写完后可以选用它。").arg(port.name));
     } else {
         for (int i = 0; i < chosenPort_->count(); ++i) {
             if (samePort(chosenPort_->itemData(i, portNameRole).toString(), port.name)) {

@@ -3,6 +3,7 @@
 #include "core/bench/port_read.h"
 #include "core/bench/radio_update.h"
 #include "core/i18n/prompter.h"
+#include "core/i18n/ui_language.h"
 #include "core/link/port_selection.h"
 #include "core/link/transport.h"
 #include "gui/dialogs/dialog_controls.h"
@@ -152,21 +153,33 @@ void CompareRadioDialog::onReadFinished() {
         return;
     }
     // The radio's values of their own; the editor is only read.
-    const StateSnapshot radio = result.outcome->readValues(StateSnapshot{});
-    differences_ = compareWithRadio(editor_(), radio);
+    editorValues_ = editor_();
+    radioValues_ = result.outcome->readValues(StateSnapshot{});
+    differences_ = compareWithRadio(editorValues_, radioValues_);
     comparedOnce_ = true;
     showDifferences();
     emit compared();
 }
 
+QList<ShownDifference> CompareRadioDialog::shownDifferences() const {
+    QList<ShownDifference> shown;
+    for (int row = 0; row < list_->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = list_->topLevelItem(row);
+        shown.append({item->text(FieldColumn), item->text(EditorColumn), item->text(RadioColumn)});
+    }
+    return shown;
+}
+
 void CompareRadioDialog::showDifferences() {
     list_->clear();
+    // Named and valued as the editor shows them, in the language shown now.
+    const UiLanguage language = uiLanguage();
     for (const FieldDifference& difference : std::as_const(differences_)) {
+        const ShownDifference shown = shownDifference(difference, editorValues_, radioValues_, language);
         auto* item = new QTreeWidgetItem(list_);
-        item->setText(FieldColumn, difference.name);
-        item->setText(EditorColumn, difference.oldText);
-        item->setText(RadioColumn, difference.newText);
-        item->setToolTip(FieldColumn, difference.path);
+        item->setText(FieldColumn, shown.field);
+        item->setText(EditorColumn, shown.before);
+        item->setText(RadioColumn, shown.after);
     }
     for (int column = 0; column + 1 < ColumnCount; ++column) {
         list_->resizeColumnToContents(column);

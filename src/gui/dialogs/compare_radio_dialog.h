@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/project/shown_difference.h"
 #include "core/project/state_difference.h"
 #include "core/records/state_snapshot.h"
 
@@ -40,6 +41,8 @@ public:
     void cancelRead();
     bool reading() const { return read_ != nullptr; }
     const QList<FieldDifference>& differences() const { return differences_; }
+    // The differences as the list shows them now, in the interface language.
+    QList<ShownDifference> shownDifferences() const;
     QString summary() const;
 
 signals:
@@ -60,6 +63,8 @@ private:
     EditorValues editor_;
     std::unique_ptr<PortRead> read_;
     QList<FieldDifference> differences_;
+    StateSnapshot editorValues_; // the two states compared last
+    StateSnapshot radioValues_;
     bool comparedOnce_ = false;
 
     QLabel* summary_ = nullptr;

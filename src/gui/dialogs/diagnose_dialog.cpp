@@ -93,7 +93,7 @@ void DiagnoseDialog::retranslate() {
     portCaption_->setText(tr("端口(&P)："));
     diagnoseButton_->setText(tr("诊断(&D)"));
     traceSessions_->setText(tr("记录每次读写的通信过程(&R)"));
-    traceSessions_->setToolTip(tr("窗口读写电台时记下线上来往的每个字节；最近一次的记录可以放进支持信息包（帮"
+    traceSessions_->setToolTip(tr("窗口读写对讲机时记下线上来往的每个字节；最近一次的记录可以放进支持信息包（帮"
                                   "助 → 保存支持信息包…）。"));
     copyButton_->setText(tr("复制报告(&C)"));
     closeButton_->setText(tr("关闭"));
@@ -168,7 +168,7 @@ bool DiagnoseDialog::diagnose() {
         return false;
     }
     if (!runner_.start(port)) {
-        state_->setText(tr("窗口正在用 %1 读写电台。等读写结束后再诊断。").arg(port));
+        state_->setText(tr("窗口正在用 %1 读写对讲机。等读写结束后再诊断。").arg(port));
         return false;
     }
     return true;
@@ -229,7 +229,7 @@ void DiagnoseDialog::updateState() {
             : QString());
     if (running) {
         state_->setText(
-            tr("正在诊断 %1…（唤醒电台要等几秒；可以关闭这个窗口，诊断会在后台完成）").arg(runningPort_));
+            tr("正在诊断 %1…（唤醒对讲机要等几秒；可以关闭这个窗口，诊断会在后台完成）").arg(runningPort_));
     } else if (report_.isEmpty()) {
         state_->setText(tr("选择端口后按“诊断”。"));
     } else if (DoctorReportFormat::allPassed(report_)) {

@@ -1,6 +1,8 @@
 #include "gui/dialogs/embedded_info_dialog.h"
 
 #include "core/editor/editing_state.h"
+#include "core/i18n/ui_language.h"
+#include "core/records/field_texts.h"
 #include "core/records/record_fields.h"
 #include "core/records/text_entry.h"
 #include "gui/access/accessible_names.h"
@@ -35,9 +37,8 @@ EmbeddedInfoDialog::EmbeddedInfoDialog(EditingState& state, QWidget* parent)
         }
         QLineEdit* line = makeInfoLine(this);
         controls_.bindText(*field, line);
-        const bool first = field == &recordField("infoLine1");
-        followLanguage(line, [line, first] {
-            line->setAccessibleName(first ? tr("嵌入信息第 1 行") : tr("嵌入信息第 2 行"));
+        followLanguage(line, [line, field] {
+            line->setAccessibleName(shownFieldName(*field, -1, uiLanguage()));
             line->setAccessibleDescription(tr("最多 32 个字节，汉字每字占 2 个字节"));
         });
         contentLayout()->addWidget(line);

@@ -42,7 +42,7 @@ QString logActionText(LogAction action) {
     case LogAction::Verify:
         return QCoreApplication::translate("mzc::ProgrammingLogDialog", "校验");
     case LogAction::Bench:
-        return QCoreApplication::translate("mzc::ProgrammingLogDialog", "批量编程");
+        return QCoreApplication::translate("mzc::ProgrammingLogDialog", "编程工作台");
     case LogAction::Update:
         return QCoreApplication::translate("mzc::ProgrammingLogDialog", "更新信道");
     }

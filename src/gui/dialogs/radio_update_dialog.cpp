@@ -1,16 +1,24 @@
 #include "gui/dialogs/radio_update_dialog.h"
 
+#include "core/bench/known_radio.h"
 #include "core/bench/log_site.h"
 #include "core/bench/radio_update.h"
 #include "core/i18n/prompter.h"
+#include "core/i18n/ui_language.h"
+#include "core/image/image_codec.h"
+#include "core/log/programming_log.h"
 #include "core/link/port_selection.h"
 #include "core/link/transport.h"
 #include "core/project/backup_store.h"
 #include "core/records/plan_check.h"
 #include "core/records/plan_check_gate.h"
+#include "core/records/field_texts.h"
 #include "core/records/radio_identity.h"
+#include "core/records/record_fields.h"
+#include "core/records/visible_text.h"
 #include "gui/app/window_log.h"
 #include "gui/dialogs/dialog_controls.h"
+#include "gui/dialogs/wrapping_label.h"
 #include "link_texts/link_texts.h"
 
 #include <QCheckBox>
@@ -27,45 +35,35 @@
 
 namespace mzc {
 
-namespace {
-
-// The name of one field the radio keeps, by its key in the field table.
-QString radioOwnFieldName(std::string_view key) {
-    if (key == "idCode") {
-        return QCoreApplication::translate("mzc::RadioUpdateDialog", "ID 码");
-    }
-    if (key == "launchStartCode") {
-        return QCoreApplication::translate("mzc::RadioUpdateDialog", "PTT ID 开始码");
-    }
-    if (key == "launchEndCode") {
-        return QCoreApplication::translate("mzc::RadioUpdateDialog", "PTT ID 结束码");
-    }
-    if (key == "infoLine1") {
-        return QCoreApplication::translate("mzc::RadioUpdateDialog", "嵌入信息第 1 行");
-    }
-    if (key == "infoLine2") {
-        return QCoreApplication::translate("mzc::RadioUpdateDialog", "嵌入信息第 2 行");
-    }
-    if (key == "testFrequencies") {
-        return QCoreApplication::translate("mzc::RadioUpdateDialog", "测试频率");
-    }
-    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
-}
-
-} // namespace
-
 QStringList radioOwnFieldNames() {
     QStringList names;
-    for (const char* key : radioOwnFieldKeys) {
-        names << radioOwnFieldName(key);
-    }
-    // Every field of these sections is the radio's own too.
-    for (const RecordSection section : radioOwnSections) {
-        if (section == RecordSection::PowerCalibration) {
-            names << QCoreApplication::translate("mzc::RadioUpdateDialog", "功率校准（全部）");
+    for (const RecordField& field : recordFields) {
+        if (isRadioOwnField(field)) {
+            names << shownFieldName(field, -1, uiLanguage());
         }
     }
     return names;
+}
+
+QString radioDescription(const UnitValues& identity, const std::optional<LogEntry>& record) {
+    QStringList parts;
+    const std::array<std::pair<const RecordField*, const QString*>, 3> shown{{
+        {&recordField("idCode"), &identity.idCode},
+        {&recordField("infoLine1"), &identity.infoLine1},
+        {&recordField("infoLine2"), &identity.infoLine2},
+    }};
+    for (const auto& [field, value] : shown) {
+        if (!value->isEmpty()) {
+            parts << shownFieldName(*field, -1, uiLanguage()) + u' ' + visibleText(*value);
+        }
+    }
+    if (parts.isEmpty()) {
+        parts << QCoreApplication::translate("mzc::RadioUpdateDialog", "没有ID码和嵌入信息");
+    }
+    if (record) {
+        parts << recognitionNote(*record);
+    }
+    return parts.join(QStringLiteral(" · "));
 }
 
 RadioUpdateDialog::RadioUpdateDialog(PortSelection& ports, Prompter& prompter, WindowLog& log,
@@ -78,8 +76,10 @@ RadioUpdateDialog::RadioUpdateDialog(PortSelection& ports, Prompter& prompter, W
     , source_(std::move(source)) {
     setObjectName(QStringLiteral("frmUpdateChannels"));
     setWindowModality(Qt::ApplicationModal);
-    explanation_ = named(new QLabel(this), "lblExplanation");
-    explanation_->setWordWrap(true);
+    explanation_ = named(new WrappingLabel(this), "lblExplanation");
+    radio_ = named(new WrappingLabel(this), "lblRadio");
+    radio_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    radio_->hide();
     keptFields_ = named(new QListWidget(this), "lstKeptFields");
     keptFields_->setFocusPolicy(Qt::NoFocus);
     verify_ = named(new QCheckBox(this), "chkVerify");
@@ -88,8 +88,7 @@ RadioUpdateDialog::RadioUpdateDialog(PortSelection& ports, Prompter& prompter, W
     progress_->setTextVisible(false);
     progress_->setRange(0, 1);
     progress_->setValue(0);
-    result_ = named(new QLabel(this), "lblResult");
-    result_->setWordWrap(true);
+    result_ = named(new WrappingLabel(this), "lblResult");
     result_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     updateButton_ = named(new QPushButton(this), "cmdUpdate");
     updateButton_->setDefault(true);
@@ -105,6 +104,7 @@ RadioUpdateDialog::RadioUpdateDialog(PortSelection& ports, Prompter& prompter, W
     buttons->addWidget(closeButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(explanation_);
+    layout->addWidget(radio_);
     layout->addWidget(keptFields_, 1);
     layout->addWidget(verify_);
     layout->addWidget(progress_);
@@ -116,6 +116,9 @@ RadioUpdateDialog::RadioUpdateDialog(PortSelection& ports, Prompter& prompter, W
     connect(updateButton_, &QPushButton::clicked, this, &RadioUpdateDialog::startUpdate);
     connect(cancelButton_, &QPushButton::clicked, this, &RadioUpdateDialog::cancelUpdate);
     connect(closeButton_, &QPushButton::clicked, this, &RadioUpdateDialog::close);
+    // The port named is the one the update will use.
+    connect(&ports_, &PortSelection::checkMarksChanged, this, &RadioUpdateDialog::retranslate);
+    connect(&ports_, &PortSelection::transportChanged, this, &RadioUpdateDialog::retranslate);
     updateState();
 }
 
@@ -125,10 +128,18 @@ RadioUpdateDialog::~RadioUpdateDialog() {
 
 void RadioUpdateDialog::retranslate() {
     setWindowTitle(QCoreApplication::translate("mzc::RadioUpdateDialog", "更新信道"));
-    explanation_->setText(QCoreApplication::translate("mzc::RadioUpdateDialog",
-                                                      "先读出对讲机并保存为备份，再把工程的信道和设置"
-                                                      "写入对讲机。以下各项属于这台对讲机本身，"
-                                                      "保持对讲机中原有的值："));
+    const auto port = ports_.checkedPort();
+    explanation_->setWholeText(
+        port ? QCoreApplication::translate("mzc::RadioUpdateDialog",
+                                           "读出 %1 上的对讲机并保存为备份，再把本工程的信道和设置写入"
+                                           "这台对讲机，替换其中原有的信道和设置。以下各项属于这台对讲机"
+                                           "本身，保持对讲机中原有的值：")
+                   .arg(visibleText(port->displayName()))
+             : QCoreApplication::translate("mzc::RadioUpdateDialog",
+                                           "还没有选择对讲机所接的端口：请先在“通信端口”菜单中选择。更新时先"
+                                           "读出对讲机并保存为备份，再把本工程的信道和设置写入对讲机。以下"
+                                           "各项属于这台对讲机本身，保持对讲机中原有的值："));
+    showRadio();
     keptFields_->clear();
     keptFields_->addItems(radioOwnFieldNames());
     verify_->setText(QCoreApplication::translate("mzc::RadioUpdateDialog", "写入后读回校验(&V)"));
@@ -152,12 +163,34 @@ QStringList RadioUpdateDialog::keptFieldNames() const {
     return names;
 }
 
+QString RadioUpdateDialog::explanationText() const {
+    return explanation_->text();
+}
+
+QString RadioUpdateDialog::radioText() const {
+    return radio_->isVisibleTo(this) ? radio_->text() : QString();
+}
+
+void RadioUpdateDialog::showRadio() {
+    if (!radioIdentity_) {
+        radio_->setWholeText({});
+        radio_->hide();
+        return;
+    }
+    radio_->setWholeText(QCoreApplication::translate("mzc::RadioUpdateDialog", "读出的对讲机：%1")
+                        .arg(radioDescription(*radioIdentity_, radioRecord_)));
+    radio_->show();
+}
+
 QString RadioUpdateDialog::resultText() const {
     return result_->text();
 }
 
 void RadioUpdateDialog::present() {
-    result_->clear();
+    result_->setWholeText({});
+    radioIdentity_.reset();
+    radioRecord_.reset();
+    retranslate();
     progress_->setValue(0);
     updateState();
     show();
@@ -183,7 +216,10 @@ bool RadioUpdateDialog::startUpdate() {
     LogSite site = LogSite::ofPort(port->displayName());
     site.projectFile = source->projectFile;
     backupFailure_.clear();
-    result_->clear();
+    result_->setWholeText({});
+    radioIdentity_.reset();
+    radioRecord_.reset();
+    showRadio();
     update_ = std::make_unique<RadioUpdate>(source->plan, site, *line,
                                             RadioUpdate::Options{verify_->isChecked()}, log_.log());
     update_->setResultWording(&LinkTexts::sessionFailureMessage, &LinkTexts::portWriteMessage);
@@ -205,7 +241,7 @@ bool RadioUpdateDialog::startUpdate() {
     connect(update_.get(), &RadioUpdate::finished, this, &RadioUpdateDialog::onFinished,
             Qt::QueuedConnection);
     progress_->setRange(0, 0);
-    result_->setText(LinkTexts::communicating());
+    result_->setWholeText(LinkTexts::communicating());
     updateState();
     if (!update_->start()) {
         // Said like any other end, once this call has returned.
@@ -216,6 +252,13 @@ bool RadioUpdateDialog::startUpdate() {
 }
 
 void RadioUpdateDialog::onRadioRead(const CodeplugImage& image, int band) {
+    // Which radio this is, before anything is written to it.
+    radioIdentity_ = identityOf(decodeImage(image));
+    radioRecord_.reset();
+    if (const ProgrammingLog* log = log_.log()) {
+        radioRecord_ = lastProgrammingOf(*log, *radioIdentity_);
+    }
+    showRadio();
     // Nothing is written before the radio's own contents are kept.
     const BackupStore::SaveResult backup = BackupStore(backupFolder_).save(image, band);
     if (!backup.error.isEmpty()) {
@@ -266,7 +309,7 @@ void RadioUpdateDialog::onFinished() {
             QLatin1Char('\n') + QCoreApplication::translate("mzc::RadioUpdateDialog", "未能记入编程日志：%1")
                                     .arg(*result.logFailure);
     }
-    result_->setText(text);
+    result_->setWholeText(text);
     updateState();
     prompter_.localMessageBox(text, result.succeeded() ? MessageType::Information : MessageType::Warning, {});
     emit updateFinished(result.succeeded());

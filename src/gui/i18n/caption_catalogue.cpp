@@ -94,7 +94,7 @@ constexpr Row rows[] = {
     {"Form1", "mnuwriteFre", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::MainWindow", "写频(&W)")},
     {"Form1", "mnuWriteVerify", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::MainWindow", "写频并校验(&V)")},
     {"Form1", "mnuWriteFleet", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::MainWindow", "批量写频(&M)…")},
-    {"Form1", "mnuBench", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::MainWindow", "批量编程(&B)…")},
+    {"Form1", "mnuBench", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::MainWindow", "编程工作台(&B)…")},
     {"Form1", "mnuUpdateChannels", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::MainWindow", "更新信道(&U)…")},
     {"Form1", "mnuCompareRadio", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::MainWindow", "与对讲机比较(&C)")},
     {"Form1", "mnuLogDatabase", -1, P::Text, -1, QT_TRANSLATE_NOOP("mzc::MainWindow", "编程日志数据库(&G)…")},

@@ -1,6 +1,7 @@
-#include "gui/app/radio_recognition.h"
+#include "core/bench/known_radio.h"
 
 #include "core/log/programming_log.h"
+#include "core/records/visible_text.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -17,13 +18,14 @@ std::optional<LogEntry> lastProgrammingOf(const ProgrammingLog& log, const UnitV
 QString recognitionNote(const LogEntry& last) {
     QStringList parts;
     if (!last.unitValues.unit.isEmpty()) {
-        parts << QCoreApplication::translate("mzc::RadioRecognition", "单元 %1").arg(last.unitValues.unit);
+        parts << QCoreApplication::translate("mzc::RadioRecognition", "单元 %1")
+                     .arg(visibleText(last.unitValues.unit));
     }
     if (!last.customer.isEmpty()) {
-        parts << QCoreApplication::translate("mzc::RadioRecognition", "客户 %1").arg(last.customer);
+        parts << QCoreApplication::translate("mzc::RadioRecognition", "客户 %1").arg(visibleText(last.customer));
     }
     if (!last.job.isEmpty()) {
-        parts << QCoreApplication::translate("mzc::RadioRecognition", "任务 %1").arg(last.job);
+        parts << QCoreApplication::translate("mzc::RadioRecognition", "任务 %1").arg(visibleText(last.job));
     }
     parts << QCoreApplication::translate("mzc::RadioRecognition", "上次编程 %1")
                  .arg(last.at.toLocalTime().date().toString(Qt::ISODate));
