@@ -3,6 +3,7 @@
 // units radio after radio (each radio's memory carries its own unit), a failed
 // radio keeps its unit, the unit list lives beside the project; Update
 // channels… keeps a radio's own values; Compare with radio changes nothing.
+#include "common/log_records.h"
 #include "common/sim_process.h"
 #include "common/window_fixture.h"
 #include "core/bench/bench_job.h"
@@ -34,17 +35,6 @@ using namespace mzc::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The records of a log file, newest first.
-QList<LogEntry> recordsIn(const QString& path) {
-    auto opened = ProgrammingLog::open(LogDatabase::sqlite(path));
-    if (!std::holds_alternative<std::unique_ptr<ProgrammingLog>>(opened)) {
-        return {};
-    }
-    auto listed = std::get<std::unique_ptr<ProgrammingLog>>(opened)->list(LogFilter{});
-    return std::holds_alternative<QList<LogEntry>>(listed) ? std::get<QList<LogEntry>>(listed)
-                                                           : QList<LogEntry>{};
-}
 
 // A window on a port of its own (English) with one channel, saved as fleet.DAT.
 MainWindow& startWithProject(WindowFixture& f, const QString& port = u"COM1"_s) {

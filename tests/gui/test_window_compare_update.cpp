@@ -4,6 +4,7 @@
 // an update names the port it will overwrite and the radio it read, and its
 // record keeps the customer and job the log knows the radio by; the note on a
 // recognised radio shows whole under the status line.
+#include "common/log_records.h"
 #include "common/sim_process.h"
 #include "common/window_fixture.h"
 #include "core/bench/known_radio.h"
@@ -29,17 +30,6 @@ using namespace mzc::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The records of a log file, newest first.
-QList<LogEntry> recordsIn(const QString& path) {
-    auto opened = ProgrammingLog::open(LogDatabase::sqlite(path));
-    if (!std::holds_alternative<std::unique_ptr<ProgrammingLog>>(opened)) {
-        return {};
-    }
-    auto listed = std::get<std::unique_ptr<ProgrammingLog>>(opened)->list(LogFilter{});
-    return std::holds_alternative<QList<LogEntry>>(listed) ? std::get<QList<LogEntry>>(listed)
-                                                           : QList<LogEntry>{};
-}
 
 // A radio in service: its own ID code and first information line, one channel.
 StateSnapshot radioInService() {

@@ -4,6 +4,7 @@
 // told once while the radio work goes on; File → Programming log… lists,
 // filters, exports and programs a unit again; the log's place is chosen and
 // tested in its own dialog.
+#include "common/log_records.h"
 #include "common/file_bytes.h"
 #include "common/sim_process.h"
 #include "common/window_fixture.h"
@@ -59,18 +60,6 @@ void runTransfer(MainWindow& w, Run run) {
     command(w, item)->trigger();
     QVERIFY(!w.sessionCommandsEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(w.sessionCommandsEnabled(), 20000);
-}
-
-// The records of a log file, newest first.
-QList<LogEntry> recordsIn(const QString& path) {
-    auto opened = ProgrammingLog::open(LogDatabase::sqlite(path));
-    if (!std::holds_alternative<std::unique_ptr<ProgrammingLog>>(opened)) {
-        qWarning("the log did not open: %s", qPrintable(std::get<QString>(opened)));
-        return {};
-    }
-    auto listed = std::get<std::unique_ptr<ProgrammingLog>>(opened)->list(LogFilter{});
-    return std::holds_alternative<QList<LogEntry>>(listed) ? std::get<QList<LogEntry>>(listed)
-                                                           : QList<LogEntry>{};
 }
 
 LogEntry record(const QString& unit, const QString& customer, LogOutcome outcome, const QDateTime& at,
