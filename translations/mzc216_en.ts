@@ -431,6 +431,10 @@ Give it to another radio too?</translation>
         <source>已取消</source>
         <translation>Cancelled</translation>
     </message>
+    <message>
+        <source>这台对讲机的写入进度</source>
+        <translation>Progress of writing this radio</translation>
+    </message>
 </context>
 <context>
     <name>mzc::BenchJob</name>

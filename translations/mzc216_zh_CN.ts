@@ -431,6 +431,10 @@
         <source>已取消</source>
         <translation>已取消</translation>
     </message>
+    <message>
+        <source>这台对讲机的写入进度</source>
+        <translation>这台对讲机的写入进度</translation>
+    </message>
 </context>
 <context>
     <name>mzc::BenchJob</name>

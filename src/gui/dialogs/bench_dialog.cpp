@@ -310,6 +310,7 @@ void BenchDialog::retranslate() {
     portList_->setAccessibleDescription(tr("勾选的端口依次写入"));
     portName_->setAccessibleName(tr("要添加的端口名称"));
     results_->setAccessibleName(tr("写入结果"));
+    progress_->setAccessibleName(tr("这台对讲机的写入进度"));
     refreshUnits();
 }
 
